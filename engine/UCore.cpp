@@ -1,0 +1,277 @@
+#include "UCore.h"
+
+#include "UIntFile.h"
+
+#include <cmath>
+
+TCore::~TCore() = default;
+
+std::unique_ptr<TCore> TCore::Create(const TOption &options)
+{
+    if (options.Limited())
+        return std::make_unique<TCoreWithLim>(options);
+    return std::make_unique<TCoreWithoutLim>(options);
+}
+
+std::unique_ptr<TCore> TCore::Load(TIntReader &file)
+{
+    const int kindCode = file.Read();
+    if (kindCode == LimitedKindCode)
+        return std::make_unique<TCoreWithLim>(file);
+    if (kindCode == UnlimitedKindCode)
+        return std::make_unique<TCoreWithoutLim>(file);
+    throw EInvalidSave("unknown game kind");
+}
+
+void TCore::BuildNew(const TOption &options)
+{
+    Options = std::make_unique<TOption>(options);
+    Transformer = std::make_unique<TTransformer>(*Options);
+    Board = std::make_unique<TField>(Options->Width(), Options->Height());
+    RightReach = std::make_unique<TField>(Options->Width(), Options->Height());
+    LeftReach = std::make_unique<TField>(Options->Width(), Options->Height());
+    DownReach = std::make_unique<TField>(Options->Width(), Options->Height());
+    ClearReach();
+    Figure = std::make_unique<TFigure>(*Options);
+    RotatedFigure = std::make_unique<TFigure>(*Options);
+}
+
+void TCore::LoadParts(TIntReader &file)
+{
+    Options = std::make_unique<TOption>(file);
+    // Everything behind the options block is sized by these three values.
+    if (Options->FigureKinds() != 7 || Options->FigureWidth() != 5 || Options->FigureHeight() != 5)
+        throw EInvalidSave("figure box does not match the game");
+    Transformer = std::make_unique<TTransformer>(*Options);
+    Board = std::make_unique<TField>(file, Options->Width(), Options->Height());
+    RightReach = std::make_unique<TField>(Options->Width(), Options->Height());
+    LeftReach = std::make_unique<TField>(Options->Width(), Options->Height());
+    DownReach = std::make_unique<TField>(Options->Width(), Options->Height());
+    ClearReach();
+    Figure = std::make_unique<TFigure>(file, *Options);
+    RotatedFigure = std::make_unique<TFigure>(file, *Options);
+}
+
+namespace {
+bool SameShape(const TFigure &a, const TFigure &b) { return a.Shape == b.Shape; }
+} // namespace
+
+// A saved game always has an intact frame, one of the seven figures in one of
+// its four positions standing where it fits, and that figure's turned twin.
+// Anything else would let a figure walk off the board, where the reach walks
+// never end, so such a file is refused as damaged.
+void TCore::CheckLoaded() const
+{
+    if (!Board->HasFrame())
+        throw EInvalidSave("board frame is broken");
+
+    bool known = false;
+    TFigure turned(*Options);
+    TFigure next(*Options);
+    for (int kind = 0; kind < static_cast<int>(FigureCells.size()) && !known; ++kind) {
+        Transformer->CopyShape(turned, *Factory->Prototypes[static_cast<std::size_t>(kind)]);
+        for (int quarter = 0; quarter < 4 && !known; ++quarter) {
+            known = SameShape(turned, *Figure);
+            Transformer->TurnClockwise(next, turned);
+            Transformer->CopyShape(turned, next);
+        }
+    }
+    if (!known)
+        throw EInvalidSave("falling figure is not a known figure");
+
+    if (Options->RotateLeft())
+        Transformer->TurnCounterClockwise(turned, *Figure);
+    else
+        Transformer->TurnClockwise(turned, *Figure);
+    if (!SameShape(turned, *RotatedFigure))
+        throw EInvalidSave("turned figure does not match the falling figure");
+
+    // Every figure covers the centre cell of its box; with that cell on the
+    // board and the figure clear of the frame, no cell can lie beyond the frame.
+    const int centreX = Options->FigureX() + 2;
+    const int centreY = Options->FigureY() + 2;
+    if (centreX < 1 || centreX > Options->Width() - 2 || centreY < 1 || centreY > Options->Height() - 2 ||
+        !Transformer->FitsHere(*Board, *Figure, *Options))
+        throw EInvalidSave("falling figure is off the board");
+}
+
+void TCore::SaveParts(TIntWriter &file, std::int32_t kindCode) const
+{
+    file.Write(kindCode);
+    Options->SaveTo(file);
+    Board->SaveTo(file);
+    Figure->SaveTo(file);
+    RotatedFigure->SaveTo(file);
+    Factory->SaveTo(file);
+}
+
+bool TCore::IsGameOver() const { return false; }
+
+bool TCore::SpawnFigure()
+{
+    Figure = Factory->TakeFigure(*Options);
+    Factory->Advance(*Options);
+    // Trunc((Width - FigureWidth) / 2) + 1, the division in real numbers.
+    Options->SetFigureX(static_cast<int>(std::trunc((Options->Width() - Options->FigureWidth()) / 2.0)) + 1);
+    Options->SetFigureY(1 - Figure->LeadingEmptyRows());
+    const bool fits = Transformer->FitsAt(Options->FigureX(), Options->FigureY(), *Board, *Figure);
+    Options->SetFiguresUsed(Options->FiguresUsed() + 1);
+    return fits;
+}
+
+void TCore::UpdateRotated()
+{
+    if (Options->RotateLeft())
+        Transformer->TurnCounterClockwise(*RotatedFigure, *Figure);
+    else
+        Transformer->TurnClockwise(*RotatedFigure, *Figure);
+}
+
+bool TCore::MoveBy(int dx, int dy) { return Transformer->Shift(dx, dy, *Options, *Figure, *Board); }
+
+bool TCore::MoveLeft() { return MoveBy(-1, 0); }
+
+bool TCore::MoveRight() { return MoveBy(1, 0); }
+
+bool TCore::CanRotate() const { return Transformer->FitsHere(*Board, *RotatedFigure, *Options); }
+
+void TCore::Rotate()
+{
+    if (!CanRotate())
+        return;
+    Transformer->CopyShape(*Figure, *RotatedFigure);
+    UpdateRotated();
+}
+
+void TCore::StepDown()
+{
+    if (MoveBy(0, 1))
+        return;
+    Transformer->Stamp(1, *Board, *Options, *Figure);
+    const int rows = Board->RemoveFullRows();
+    Options->SetLines(Options->Lines() + rows);
+    ScoreRows(rows);
+    if (rows > 0 && Options->LevelChange())
+        CheckClearBonus();
+    NextFigure();
+}
+
+void TCore::Drop()
+{
+    while (MoveBy(0, 1)) {
+    }
+    StepDown();
+}
+
+void TCore::ScoreRows(int rows)
+{
+    const int points = rows >= 1 && rows <= 4 ? 100 * rows * rows : 0;
+    Options->SetScore(Options->Score() + points);
+    if (points == 0)
+        return;
+    Options->SetCurrentSpeed(Options->Speed() - Options->Score() / 10000);
+    const int bonus = Options->Skill() * rows;
+    Factory->AddFigures(bonus);
+    Options->SetFigureLimit(Options->FigureLimit() + bonus);
+    Factory->Options.SetFigureLimit(Factory->Options.FigureLimit() + Factory->Options.Skill() * rows);
+}
+
+void TCore::CheckClearBonus()
+{
+    if (!Board->IsCleared())
+        return;
+    Options->SetScore(Options->Score() + 1000);
+    Options->SetLevel(Options->Level() + 1);
+    Board->AddDebris(Options->Level());
+}
+
+void TCore::ClearReach()
+{
+    DownReach->Clear();
+    RightReach->Clear();
+    LeftReach->Clear();
+}
+
+void TCore::ComputeReach()
+{
+    const int s = Options->CurrentSpeed();
+    Transformer->MarkReach(s + 3, 1, 0, *Options, *Figure, *Board, false, *RightReach);
+    Transformer->MarkReach(s + 3, -1, 0, *Options, *Figure, *Board, false, *LeftReach);
+    Transformer->MarkReach(0, 0, 1, *Options, *Figure, *Board, true, *DownReach);
+}
+
+// ---- unlimited game ----
+
+TCoreWithoutLim::TCoreWithoutLim(const TOption &options)
+{
+    BuildNew(options);
+    Factory = std::make_unique<TFFWithoutLim>(options);
+    Board->AddFrame();
+    Board->AddDebris(Options->Level());
+    NextFigure();
+}
+
+TCoreWithoutLim::TCoreWithoutLim(TIntReader &file)
+{
+    LoadParts(file);
+    Factory = std::make_unique<TFFWithoutLim>(file, *Options);
+    CheckLoaded();
+}
+
+bool TCoreWithoutLim::IsGameOver() const { return GameOver; }
+
+void TCoreWithoutLim::SaveTo(TIntWriter &file) const { SaveParts(file, UnlimitedKindCode); }
+
+void TCoreWithoutLim::NextFigure()
+{
+    if (SpawnFigure()) {
+        UpdateRotated();
+        GameOver = false;
+    } else {
+        GameOver = true;
+    }
+}
+
+// ---- limited game ----
+
+TCoreWithLim::TCoreWithLim(const TOption &options)
+{
+    BuildNew(options);
+    Factory = std::make_unique<TFFWithLim>(options);
+    Board->AddFrame();
+    Board->AddDebris(Options->Level());
+    NextFigure();
+}
+
+TCoreWithLim::TCoreWithLim(TIntReader &file)
+{
+    LoadParts(file);
+    Factory = std::make_unique<TFFWithLim>(file, *Options);
+    CheckLoaded();
+}
+
+bool TCoreWithLim::IsGameOver() const { return GameOver || Options->FiguresUsed() > Options->FigureLimit(); }
+
+void TCoreWithLim::SaveTo(TIntWriter &file) const { SaveParts(file, LimitedKindCode); }
+
+void TCoreWithLim::NextFigure()
+{
+    if (Options->FiguresUsed() < Options->FigureLimit()) {
+        if (SpawnFigure()) {
+            UpdateRotated();
+            GameOver = false;
+        } else {
+            GameOver = true;
+        }
+    } else {
+        GameOver = true;
+    }
+}
+
+void SaveGameFile(const std::string &path, const TCore &core)
+{
+    ReplaceFile(path, [&core](TIntWriter &file) {
+        file.Write(SavedGameMagic);
+        core.SaveTo(file);
+    });
+}

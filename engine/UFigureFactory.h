@@ -1,0 +1,89 @@
+#pragma once
+
+#include "UField.h"
+#include "UOption.h"
+
+#include <array>
+#include <memory>
+#include <vector>
+
+class TIntReader;
+class TIntWriter;
+
+struct TCell {
+    int Col;
+    int Row;
+};
+
+// The seven figures as cells of the 5 by 5 box; kind 7 is the empty figure.
+inline constexpr int EmptyKind = 7;
+inline constexpr std::array<std::array<TCell, 4>, 7> FigureCells{{
+    {{{0, 2}, {1, 2}, {2, 2}, {3, 2}}}, // four in a row
+    {{{0, 2}, {1, 2}, {2, 2}, {2, 3}}}, // three, one below the right end
+    {{{0, 2}, {1, 2}, {2, 2}, {2, 1}}}, // three, one above the right end
+    {{{2, 1}, {2, 2}, {2, 3}, {3, 2}}}, // three upright, one right of the middle
+    {{{1, 1}, {2, 1}, {1, 2}, {2, 2}}}, // square
+    {{{1, 2}, {2, 2}, {2, 1}, {3, 1}}}, // rising step
+    {{{1, 1}, {2, 1}, {2, 2}, {3, 2}}}, // falling step
+}};
+
+// The supply of figures. Every figure it hands out is new and belongs to the caller.
+class TFigureFactory {
+public:
+    virtual ~TFigureFactory() = default;
+    TFigureFactory(const TFigureFactory &) = delete;
+    TFigureFactory &operator=(const TFigureFactory &) = delete;
+
+    virtual std::unique_ptr<TFigure> CandidateFigure(const TOption &options, int index) const;
+    virtual std::unique_ptr<TFigure> TakeFigure(const TOption &options) const;
+    virtual std::unique_ptr<TFigure> FigureAt(const TOption &options, int index) const;
+    virtual void Advance(const TOption &options) = 0;
+    virtual void AddFigures(int count) = 0;
+    virtual void SaveTo(TIntWriter &file) const = 0;
+
+    // A new figure of the kind (0 to 7) built from the given options.
+    std::unique_ptr<TFigure> MakeFigure(const TOption &options, int kind) const;
+
+    std::vector<std::unique_ptr<TFigure>> Prototypes;
+    TOption Options;
+
+protected:
+    explicit TFigureFactory(const TOption &options);
+    void BuildPrototypes();
+};
+
+// Unlimited game: NextCount random candidates before every figure, one of them
+// secretly chosen.
+class TFFWithoutLim : public TFigureFactory {
+public:
+    explicit TFFWithoutLim(const TOption &options);
+    TFFWithoutLim(TIntReader &file, const TOption &options);
+
+    std::unique_ptr<TFigure> CandidateFigure(const TOption &options, int index) const override;
+    std::unique_ptr<TFigure> TakeFigure(const TOption &options) const override;
+    void Advance(const TOption &options) override;
+    void AddFigures(int count) override;
+    void SaveTo(TIntWriter &file) const override;
+    void Roll(int count);
+
+    std::array<int, 4> Candidates{EmptyKind, EmptyKind, EmptyKind, EmptyKind};
+    int LastKind = EmptyKind;
+    int Chosen = 0;
+};
+
+// Limited game: the whole sequence is known from the start and grows by the
+// skill bonus.
+class TFFWithLim : public TFigureFactory {
+public:
+    explicit TFFWithLim(const TOption &options);
+    TFFWithLim(TIntReader &file, const TOption &options);
+
+    std::unique_ptr<TFigure> CandidateFigure(const TOption &options, int index) const override;
+    std::unique_ptr<TFigure> TakeFigure(const TOption &options) const override;
+    std::unique_ptr<TFigure> FigureAt(const TOption &options, int index) const override;
+    void Advance(const TOption &options) override;
+    void AddFigures(int count) override;
+    void SaveTo(TIntWriter &file) const override;
+
+    std::vector<int> Sequence;
+};

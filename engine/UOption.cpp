@@ -1,0 +1,145 @@
+#include "UOption.h"
+
+#include "UIntFile.h"
+
+#include <algorithm>
+
+TOption::TOption()
+{
+    figureWidth = 5;
+    figureHeight = 5;
+    figureKinds = 7;
+    figureX = 0;
+    figureY = 0;
+    SetWidth(12);
+    SetHeight(22);
+    SetSpeed(100);
+    SetLevel(0);
+    SetRotateLeft(false);
+    SetLevelChange(false);
+    SetInvisible(false);
+    SetLimited(true);
+    SetSkill(0);
+    SetNextCount(1);
+    SetFiguresUsed(0);
+    SetLines(0);
+    SetScore(0);
+    SetFigureLimit(10);
+    SetRecordLines(0);
+    SetRecordScore(0);
+}
+
+TOption::TOption(const TOption &source)
+{
+    figureKinds = 7;
+    // Width and Height go first so that they bound what follows.
+    SetWidth(source.Width());
+    SetHeight(source.Height());
+    SetFigureWidth(source.FigureWidth());
+    SetFigureHeight(source.FigureHeight());
+    SetFigureX(source.FigureX());
+    SetFigureY(source.FigureY());
+    SetLimited(source.Limited());
+    SetSkill(source.Skill());
+    SetNextCount(source.NextCount());
+    SetLevel(source.Level());
+    SetFigureLimit(source.FigureLimit());
+    SetSpeed(source.Speed());
+    SetRotateLeft(source.RotateLeft());
+    SetInvisible(source.Invisible());
+    SetLevelChange(source.LevelChange());
+    SetFiguresUsed(0);
+    SetLines(0);
+    SetScore(0);
+    SetRecordLines(source.RecordLines());
+    SetRecordScore(source.RecordScore());
+}
+
+TOption::TOption(TIntReader &file)
+{
+    SetWidth(file.Read());
+    SetHeight(file.Read());
+    SetSpeed(file.Read());
+    SetLevel(file.Read());
+    SetScore(file.Read());
+    SetLines(file.Read());
+    SetRotateLeft(file.ReadBool());
+    SetLevelChange(file.ReadBool());
+    SetInvisible(file.ReadBool());
+    SetLimited(file.ReadBool());
+    SetSkill(file.Read());
+    SetNextCount(file.Read());
+    SetFigureLimit(file.Read());
+    figureKinds = file.Read();
+    SetFigureWidth(file.Read());
+    SetFigureHeight(file.Read());
+    SetFiguresUsed(file.Read());
+    SetCurrentSpeed(file.Read());
+    SetFigureX(file.Read());
+    SetFigureY(file.Read());
+    SetCurrentSpeed(file.Read());
+    recordLines = 0;
+    recordScore = 0;
+}
+
+void TOption::SaveTo(TIntWriter &file) const
+{
+    file.Write(width);
+    file.Write(height);
+    file.Write(speed);
+    file.Write(level);
+    file.Write(score);
+    file.Write(lines);
+    file.WriteBool(rotateLeft);
+    file.WriteBool(levelChange);
+    file.WriteBool(invisible);
+    file.WriteBool(limited);
+    file.Write(skill);
+    file.Write(nextCount);
+    file.Write(figureLimit);
+    file.Write(figureKinds);
+    file.Write(figureWidth);
+    file.Write(figureHeight);
+    file.Write(figuresUsed);
+    file.Write(currentSpeed);
+    file.Write(figureX);
+    file.Write(figureY);
+    file.Write(currentSpeed);
+}
+
+void TOption::Reclamp()
+{
+    SetLevel(level);
+    SetSpeed(speed);
+}
+
+namespace {
+// Clamps to the range [low, high]; when the range is empty the upper end wins,
+// as a chain of "below gives low, above gives high" tests would have it.
+int Clamp(int value, int low, int high)
+{
+    if (value < low)
+        value = low;
+    if (value > high)
+        value = high;
+    return value;
+}
+} // namespace
+
+void TOption::SetCurrentSpeed(int value) { currentSpeed = Clamp(value, 0, width - 4); }
+void TOption::SetLevel(int value) { level = Clamp(value, 0, height - 8); }
+void TOption::SetSpeed(int value)
+{
+    speed = Clamp(value, 0, width - 4);
+    currentSpeed = speed;
+}
+void TOption::SetFigureLimit(int value) { figureLimit = Clamp(value, 10, MaxFigureLimit); }
+void TOption::SetSkill(int value) { skill = Clamp(value, 0, 7); }
+void TOption::SetNextCount(int value) { nextCount = Clamp(value, 1, 4); }
+void TOption::SetWidth(int value) { width = Clamp(value, 8, 12); }
+void TOption::SetHeight(int value) { height = Clamp(value, 8, 22); }
+void TOption::SetFiguresUsed(int value) { figuresUsed = std::max(value, 0); }
+void TOption::SetLines(int value) { lines = std::max(value, 0); }
+void TOption::SetScore(int value) { score = std::max(value, 0); }
+void TOption::SetRecordLines(int value) { recordLines = std::max(value, 0); }
+void TOption::SetRecordScore(int value) { recordScore = std::max(value, 0); }

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <cstdint>
+
+class TIntReader;
+class TIntWriter;
+
+// Every setting and counter of a game. Setters clamp silently so that no caller
+// ever range-checks an option.
+class TOption {
+public:
+    // The options of a first start.
+    TOption();
+    // The options of a fresh game with the source's settings: counters at zero
+    // and the chosen speed in force. Not a plain copy, hence explicit.
+    explicit TOption(const TOption &source);
+    // The options block of a saved game; every value passes its setter.
+    explicit TOption(TIntReader &file);
+    TOption &operator=(const TOption &) = delete;
+
+    void SaveTo(TIntWriter &file) const;
+    // Pulls Level and Speed back into the ranges of the current board size.
+    void Reclamp();
+
+    bool operator==(const TOption &) const = default;
+
+    int CurrentSpeed() const { return currentSpeed; }
+    int Level() const { return level; }
+    int Speed() const { return speed; }
+    bool RotateLeft() const { return rotateLeft; }
+    int FigureLimit() const { return figureLimit; }
+    bool Invisible() const { return invisible; }
+    bool Limited() const { return limited; }
+    bool LevelChange() const { return levelChange; }
+    int Skill() const { return skill; }
+    int NextCount() const { return nextCount; }
+    int FigureKinds() const { return figureKinds; }
+    int FigureWidth() const { return figureWidth; }
+    int FigureHeight() const { return figureHeight; }
+    int Width() const { return width; }
+    int Height() const { return height; }
+    int FiguresUsed() const { return figuresUsed; }
+    int Lines() const { return lines; }
+    int Score() const { return score; }
+    int FigureX() const { return figureX; }
+    int FigureY() const { return figureY; }
+    int RecordLines() const { return recordLines; }
+    int RecordScore() const { return recordScore; }
+
+    void SetCurrentSpeed(int value);
+    void SetLevel(int value);
+    void SetSpeed(int value);
+    void SetRotateLeft(bool value) { rotateLeft = value; }
+    void SetFigureLimit(int value);
+    void SetInvisible(bool value) { invisible = value; }
+    void SetLimited(bool value) { limited = value; }
+    void SetLevelChange(bool value) { levelChange = value; }
+    void SetSkill(int value);
+    void SetNextCount(int value);
+    void SetFigureWidth(int value) { figureWidth = value; }
+    void SetFigureHeight(int value) { figureHeight = value; }
+    void SetWidth(int value);
+    void SetHeight(int value);
+    void SetFiguresUsed(int value);
+    void SetLines(int value);
+    void SetScore(int value);
+    void SetFigureX(int value) { figureX = value; }
+    void SetFigureY(int value) { figureY = value; }
+    void SetRecordLines(int value);
+    void SetRecordScore(int value);
+
+    static constexpr int MaxFigureLimit = 9990;
+
+private:
+    std::int32_t currentSpeed = 0;
+    std::int32_t level = 0;
+    std::int32_t speed = 0;
+    bool rotateLeft = false;
+    std::int32_t figureLimit = 10;
+    bool invisible = false;
+    bool limited = false;
+    bool levelChange = false;
+    std::int32_t skill = 0;
+    std::int32_t nextCount = 1;
+    std::int32_t figureKinds = 7;
+    std::int32_t figureWidth = 5;
+    std::int32_t figureHeight = 5;
+    std::int32_t width = 12;
+    std::int32_t height = 22;
+    std::int32_t figuresUsed = 0;
+    std::int32_t lines = 0;
+    std::int32_t score = 0;
+    std::int32_t figureX = 0;
+    std::int32_t figureY = 0;
+    std::int32_t recordLines = 0;
+    std::int32_t recordScore = 0;
+};

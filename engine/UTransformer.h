@@ -1,0 +1,26 @@
+#pragma once
+
+#include "UField.h"
+#include "UOption.h"
+
+// Every geometric operation on a figure and a board. It keeps no game state: the
+// falling figure's position lives in the options object passed in.
+class TTransformer {
+public:
+    explicit TTransformer(const TOption &options);
+
+    bool FitsHere(const TField &board, const TFigure &figure, const TOption &options) const;
+    bool FitsAt(int x, int y, const TField &board, const TFigure &figure) const;
+    void Stamp(int value, TField &board, const TOption &options, const TFigure &figure) const;
+    void CopyShape(TFigure &target, const TFigure &source) const;
+    void MarkAt(int x, int y, const TFigure &figure, TField &grid, int step) const;
+    // Quarter turns of the whole box about its centre cell; target and source
+    // must be different figures.
+    void TurnCounterClockwise(TFigure &target, const TFigure &source) const;
+    void TurnClockwise(TFigure &target, const TFigure &source) const;
+    bool Shift(int dx, int dy, TOption &options, const TFigure &figure, const TField &board) const;
+    void MarkReach(int limit, int dx, int dy, const TOption &options, const TFigure &figure,
+                   const TField &board, bool unlimited, TField &grid) const;
+
+    TOption Options;
+};

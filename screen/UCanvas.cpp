@@ -1,0 +1,363 @@
+#include "UCanvas.h"
+
+#include <QColor>
+#include <QPainter>
+#include <QPen>
+#include <QPoint>
+#include <QRect>
+#include <QString>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+// Every pixel this layer writes is opaque, so that a picture copied to the window
+// or saved never picks up transparency from a colour written without alpha.
+constexpr std::uint32_t Opaque = 0xFF000000u;
+
+std::uint32_t ToArgb(TColor color)
+{
+    return Opaque | (color & 0xFFFFFFu);
+}
+
+QColor ToQColor(TColor color)
+{
+    return QColor::fromRgb(ToArgb(color));
+}
+
+// Direct access to the 32-bit pixels. Non-const access detaches the image once,
+// so a picture that shares its data with a copy is never written through.
+struct TPixels {
+    std::uint32_t *Bits;
+    qsizetype Stride; // in pixels
+    int Width;
+    int Height;
+
+    std::uint32_t *Row(int y) const { return Bits + Stride * y; }
+};
+
+// Pictures handed to the canvas from outside (a QImage assigned to Image(), a
+// window buffer) may come in another format; everything below assumes 0xAARRGGBB.
+void EnsureRgb32(QImage &image)
+{
+    if (!image.isNull() && image.format() != QImage::Format_RGB32) {
+        image.convertTo(QImage::Format_RGB32);
+    }
+}
+
+TPixels WritablePixels(QImage &image)
+{
+    EnsureRgb32(image);
+    if (image.isNull()) {
+        return {nullptr, 0, 0, 0};
+    }
+    auto *bits = reinterpret_cast<std::uint32_t *>(image.bits());
+    return {bits, image.bytesPerLine() / 4, image.width(), image.height()};
+}
+
+// Clips the half-open span [from, to) to [0, limit); false when nothing is left.
+bool ClipSpan(int &from, int &to, int limit)
+{
+    from = std::max(from, 0);
+    to = std::min(to, limit);
+    return from < to;
+}
+
+void FillArea(const TPixels &pixels, int left, int top, int right, int bottom, std::uint32_t argb)
+{
+    if (!ClipSpan(left, right, pixels.Width) || !ClipSpan(top, bottom, pixels.Height)) {
+        return;
+    }
+    const auto count = static_cast<std::size_t>(right - left);
+    for (int y = top; y < bottom; ++y) {
+        std::fill_n(pixels.Row(y) + left, count, argb);
+    }
+}
+
+void PutPixel(const TPixels &pixels, int x, int y, std::uint32_t argb)
+{
+    if (x >= 0 && y >= 0 && x < pixels.Width && y < pixels.Height) {
+        pixels.Row(y)[x] = argb;
+    }
+}
+
+// Bresenham from (x0, y0) towards (x1, y1): the start pixel is drawn, the end
+// pixel is not, so a polyline built with LineTo draws each corner exactly once.
+void DrawLine(const TPixels &pixels, int x0, int y0, int x1, int y1, std::uint32_t argb)
+{
+    if (y0 == y1) {
+        // Horizontal: the covered columns are x0 .. x1 exclusive of x1, either way round.
+        int from = x0 <= x1 ? x0 : x1 + 1;
+        int to = x0 <= x1 ? x1 : x0 + 1;
+        FillArea(pixels, from, y0, to, y0 + 1, argb);
+        return;
+    }
+    if (x0 == x1) {
+        int from = y0 <= y1 ? y0 : y1 + 1;
+        int to = y0 <= y1 ? y1 : y0 + 1;
+        FillArea(pixels, x0, from, x0 + 1, to, argb);
+        return;
+    }
+    // A line wholly beyond one edge of the picture touches none of it.
+    if ((x0 < 0 && x1 < 0) || (y0 < 0 && y1 < 0) || (x0 >= pixels.Width && x1 >= pixels.Width) ||
+        (y0 >= pixels.Height && y1 >= pixels.Height)) {
+        return;
+    }
+    // 64-bit error terms: far-away end points must not overflow.
+    const long long dx = std::llabs(static_cast<long long>(x1) - x0);
+    const long long dy = -std::llabs(static_cast<long long>(y1) - y0);
+    const int sx = x0 < x1 ? 1 : -1;
+    const int sy = y0 < y1 ? 1 : -1;
+    long long err = dx + dy;
+    int x = x0;
+    int y = y0;
+    while (x != x1 || y != y1) {
+        PutPixel(pixels, x, y, argb);
+        const long long e2 = 2 * err;
+        if (e2 >= dy) {
+            err += dy;
+            x += sx;
+        }
+        if (e2 <= dx) {
+            err += dx;
+            y += sy;
+        }
+    }
+}
+
+void DrawOutline(const TPixels &pixels, int left, int top, int right, int bottom, std::uint32_t argb)
+{
+    if (right <= left || bottom <= top) {
+        return;
+    }
+    FillArea(pixels, left, top, right, top + 1, argb);
+    FillArea(pixels, left, bottom - 1, right, bottom, argb);
+    FillArea(pixels, left, top, left + 1, bottom, argb);
+    FillArea(pixels, right - 1, top, right, bottom, argb);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// TCanvas
+
+TCanvas::TCanvas(QImage &target) : image(target)
+{
+    EnsureRgb32(image);
+}
+
+void TCanvas::SetBrushColor(TColor color)
+{
+    brushColor = color & 0xFFFFFFu;
+    brushStyle = TBrushStyle::Solid;
+}
+
+void TCanvas::SetBrushStyle(TBrushStyle style)
+{
+    brushStyle = style;
+}
+
+void TCanvas::SetPenColor(TColor color)
+{
+    penColor = color & 0xFFFFFFu;
+}
+
+void TCanvas::FillRect(int left, int top, int right, int bottom)
+{
+    FillArea(WritablePixels(image), left, top, right, bottom, ToArgb(brushColor));
+}
+
+void TCanvas::Rectangle(int left, int top, int right, int bottom)
+{
+    if (right <= left || bottom <= top) {
+        return;
+    }
+    const TPixels pixels = WritablePixels(image);
+    if (brushStyle == TBrushStyle::Solid) {
+        FillArea(pixels, left + 1, top + 1, right - 1, bottom - 1, ToArgb(brushColor));
+    }
+    DrawOutline(pixels, left, top, right, bottom, ToArgb(penColor));
+}
+
+void TCanvas::Outline(int left, int top, int right, int bottom, TColor color)
+{
+    DrawOutline(WritablePixels(image), left, top, right, bottom, ToArgb(color));
+}
+
+namespace {
+
+// QPainter for the shapes whose edges are left to Qt's rasterisation: aliased,
+// 1-pixel pen, brush or none.
+void PreparePainter(QPainter &painter, TColor pen, TColor brush, TBrushStyle style)
+{
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    QPen qpen(ToQColor(pen));
+    qpen.setWidth(0); // cosmetic: one pixel whatever the transform
+    painter.setPen(qpen);
+    if (style == TBrushStyle::Clear) {
+        painter.setBrush(Qt::NoBrush);
+    } else {
+        painter.setBrush(ToQColor(brush));
+    }
+}
+
+} // namespace
+
+void TCanvas::Polygon(std::initializer_list<TPoint> corners)
+{
+    EnsureRgb32(image);
+    if (image.isNull() || corners.size() == 0) {
+        return;
+    }
+    std::vector<QPoint> points;
+    points.reserve(corners.size());
+    for (const TPoint &corner : corners) {
+        points.emplace_back(corner.X, corner.Y);
+    }
+    QPainter painter(&image);
+    PreparePainter(painter, penColor, brushColor, brushStyle);
+    painter.drawPolygon(points.data(), static_cast<int>(points.size()));
+}
+
+void TCanvas::Ellipse(int left, int top, int right, int bottom)
+{
+    EnsureRgb32(image);
+    if (image.isNull() || right <= left || bottom <= top) {
+        return;
+    }
+    QPainter painter(&image);
+    PreparePainter(painter, penColor, brushColor, brushStyle);
+    // An aliased 1-pixel outline of a QRect covers one column and one row beyond
+    // width and height, so the rectangle is made one smaller to end at r-1, b-1.
+    painter.drawEllipse(QRect(left, top, right - left - 1, bottom - top - 1));
+}
+
+void TCanvas::MoveTo(int x, int y)
+{
+    penX = x;
+    penY = y;
+}
+
+void TCanvas::LineTo(int x, int y)
+{
+    DrawLine(WritablePixels(image), penX, penY, x, y, ToArgb(penColor));
+    penX = x;
+    penY = y;
+}
+
+void TCanvas::Line(int x1, int y1, int x2, int y2)
+{
+    MoveTo(x1, y1);
+    LineTo(x2, y2);
+}
+
+void TCanvas::Draw(int x, int y, const TBitmap &picture)
+{
+    const QImage *source = &picture.Image();
+    QImage converted;
+    if (source == &image || source->format() != QImage::Format_RGB32) {
+        // A picture copied onto itself is read from a shared copy: writing to the
+        // target detaches it, so the copy keeps the pixels as they were before.
+        converted = source->convertToFormat(QImage::Format_RGB32);
+        source = &converted;
+    }
+    if (source->isNull()) {
+        return;
+    }
+    const TPixels target = WritablePixels(image);
+    int left = x;
+    int right = x + source->width();
+    int top = y;
+    int bottom = y + source->height();
+    if (!ClipSpan(left, right, target.Width) || !ClipSpan(top, bottom, target.Height)) {
+        return;
+    }
+    const auto bytes = static_cast<std::size_t>(right - left) * sizeof(std::uint32_t);
+    for (int row = top; row < bottom; ++row) {
+        const auto *from = reinterpret_cast<const std::uint32_t *>(source->constScanLine(row - y));
+        std::memcpy(target.Row(row) + left, from + (left - x), bytes);
+    }
+}
+
+void TCanvas::SetPixel(int x, int y, TColor color)
+{
+    PutPixel(WritablePixels(image), x, y, ToArgb(color));
+}
+
+TColor TCanvas::Pixel(int x, int y) const
+{
+    if (x < 0 || y < 0 || x >= image.width() || y >= image.height()) {
+        return NoColor;
+    }
+    if (image.format() != QImage::Format_RGB32) {
+        return image.pixel(x, y) & 0xFFFFFFu;
+    }
+    return reinterpret_cast<const std::uint32_t *>(image.constScanLine(y))[x] & 0xFFFFFFu;
+}
+
+int TCanvas::Width() const
+{
+    return image.width();
+}
+
+int TCanvas::Height() const
+{
+    return image.height();
+}
+
+// ---------------------------------------------------------------------------
+// TBitmap
+
+TBitmap::TBitmap() : canvas(image) {}
+
+TBitmap::TBitmap(int width, int height) : canvas(image)
+{
+    SetSize(width, height);
+}
+
+void TBitmap::SetSize(int width, int height)
+{
+    width = std::max(width, 0);
+    height = std::max(height, 0);
+    if (width == image.width() && height == image.height()) {
+        return;
+    }
+    QImage resized(width, height, QImage::Format_RGB32);
+    if (resized.isNull()) {
+        image = QImage();
+        return;
+    }
+    resized.fill(0xFFFFFFFFu);
+    if (!image.isNull()) {
+        // What fits of the old picture stays, at the top left, as a resize
+        // in two steps (width, then height) expects.
+        TCanvas(resized).Draw(0, 0, *this);
+    }
+    image = std::move(resized);
+}
+
+void TBitmap::LoadFromFile(const std::string &path)
+{
+    QImage loaded;
+    if (!loaded.load(QString::fromStdString(path), "BMP")) {
+        throw EPictureError("Cannot read the picture \"" + path + "\".");
+    }
+    loaded.convertTo(QImage::Format_RGB32);
+    image = std::move(loaded);
+}
+
+std::unique_ptr<TBitmap> TBitmap::FromFile(const std::string &path)
+{
+    auto picture = std::make_unique<TBitmap>();
+    picture->LoadFromFile(path);
+    return picture;
+}
+
+TColor TBitmap::Pixel(int x, int y) const
+{
+    return canvas.Pixel(x, y);
+}
