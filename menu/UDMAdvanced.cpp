@@ -1,0 +1,33 @@
+#include "UDMAdvanced.h"
+
+#include "UDrawCommon.h"
+
+namespace {
+constexpr int TabLeft = 356;
+constexpr int TabTop = 300;
+constexpr int TabWidth = 215;
+constexpr int TabHeight = 45;
+} // namespace
+
+TDMAdvanced::TDMAdvanced() : Picture(TBitmap::FromFile("media/advanced.bmp")) {}
+
+void TDMAdvanced::Click(int x, int y)
+{
+    if (TDrawCommon::InRect(Left, Top, BoxWidth, BoxHeight, x, y))
+        Common->BasicPage = false;
+}
+
+void TDMAdvanced::Paint(TCanvas &canvas) { canvas.Draw(Left, Top, *Picture); }
+
+// Only the tab that leads to the other page is up.
+bool TDMAdvanced::AcceptsClicks() { return IsShown(); }
+
+bool TDMAdvanced::IsShown() { return Common->InMenu && Common->BasicPage; }
+
+void TDMAdvanced::Prepare()
+{
+    Left = TabLeft;
+    Top = TabTop;
+    BoxWidth = TabWidth;
+    BoxHeight = TabHeight;
+}

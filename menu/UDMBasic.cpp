@@ -1,0 +1,33 @@
+#include "UDMBasic.h"
+
+#include "UDrawCommon.h"
+
+namespace {
+constexpr int TabLeft = 0;
+constexpr int TabTop = 300;
+constexpr int TabWidth = 195;
+constexpr int TabHeight = 45;
+} // namespace
+
+TDMBasic::TDMBasic() : Picture(TBitmap::FromFile("media/basic.bmp")) {}
+
+void TDMBasic::Click(int x, int y)
+{
+    if (TDrawCommon::InRect(Left, Top, BoxWidth, BoxHeight, x, y))
+        Common->BasicPage = true;
+}
+
+void TDMBasic::Paint(TCanvas &canvas) { canvas.Draw(Left, Top, *Picture); }
+
+// Only the tab that leads to the other page is up.
+bool TDMBasic::AcceptsClicks() { return IsShown(); }
+
+bool TDMBasic::IsShown() { return Common->InMenu && !Common->BasicPage; }
+
+void TDMBasic::Prepare()
+{
+    Left = TabLeft;
+    Top = TabTop;
+    BoxWidth = TabWidth;
+    BoxHeight = TabHeight;
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "UCanvas.h"
+#include "UDrawSimple.h"
+
+#include <memory>
+
+// The board height stepper of the advanced page.
+class TDMHeight : public TDrawSimple {
+public:
+    TDMHeight();
+
+    void Click(int x, int y) override;
+    void Paint(TCanvas &canvas) override;
+    bool AcceptsClicks() override;
+    bool IsShown() override;
+    void Prepare() override;
+
+    std::unique_ptr<TBitmap> Picture;
+    int Left = 0;
+    int Top = 0;
+};

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "UCanvas.h"
+#include "UDrawSimple.h"
+
+#include <memory>
+
+// The next count stepper of the basic page, for unlimited games: how many
+// candidates for the next figure are shown.
+class TDMNext : public TDrawSimple {
+public:
+    TDMNext();
+
+    void Click(int x, int y) override;
+    void Paint(TCanvas &canvas) override;
+    bool AcceptsClicks() override;
+    bool IsShown() override;
+    void Prepare() override;
+
+    std::unique_ptr<TBitmap> Picture;
+    int Left = 0;
+    int Top = 0;
+};

@@ -1,0 +1,42 @@
+#include "UDMRecord.h"
+
+#include "UDrawCommon.h"
+#include "UOption.h"
+
+namespace {
+constexpr int BlockLeft = 10;
+constexpr int BlockTop = 80;
+// The lines row sits one row of 30 pixels below the score row; both numbers
+// stand to the right of their labels.
+constexpr int LinesRowTop = 30;
+constexpr int NumberLeft = 96;
+constexpr int NumberTop = 7;
+} // namespace
+
+TDMRecord::TDMRecord()
+    : LinesPicture(TBitmap::FromFile("media/lines.bmp")), ScorePicture(TBitmap::FromFile("media/score.bmp"))
+{
+}
+
+TDMRecord::~TDMRecord()
+{
+    LinesPicture.reset();
+    ScorePicture.reset();
+}
+
+void TDMRecord::Paint(TCanvas &canvas)
+{
+    const TOption &options = Common->Options();
+    canvas.Draw(Left, Top, *ScorePicture);
+    Common->Digits->DrawNumber(canvas, Left + NumberLeft, Top + NumberTop, options.RecordScore());
+    canvas.Draw(Left, Top + LinesRowTop, *LinesPicture);
+    Common->Digits->DrawNumber(canvas, Left + NumberLeft, Top + LinesRowTop + NumberTop, options.RecordLines());
+}
+
+bool TDMRecord::IsShown() { return Common->InMenu; }
+
+void TDMRecord::Prepare()
+{
+    Left = BlockLeft;
+    Top = BlockTop;
+}

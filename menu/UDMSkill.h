@@ -1,0 +1,23 @@
+#pragma once
+
+#include "UCanvas.h"
+#include "UDrawSimple.h"
+
+#include <memory>
+
+// The skill stepper of the basic page, for limited games: the figures added to
+// the sequence for every removed row.
+class TDMSkill : public TDrawSimple {
+public:
+    TDMSkill();
+
+    void Click(int x, int y) override;
+    void Paint(TCanvas &canvas) override;
+    bool AcceptsClicks() override;
+    bool IsShown() override;
+    void Prepare() override;
+
+    std::unique_ptr<TBitmap> Picture;
+    int Left = 0;
+    int Top = 0;
+};

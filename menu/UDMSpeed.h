@@ -1,0 +1,23 @@
+#pragma once
+
+#include "UCanvas.h"
+#include "UDrawSimple.h"
+
+#include <memory>
+
+// The speed stepper of the basic page: the columns a figure may shift sideways in
+// one turn, on top of the one it always may.
+class TDMSpeed : public TDrawSimple {
+public:
+    TDMSpeed();
+
+    void Click(int x, int y) override;
+    void Paint(TCanvas &canvas) override;
+    bool AcceptsClicks() override;
+    bool IsShown() override;
+    void Prepare() override;
+
+    std::unique_ptr<TBitmap> Picture;
+    int Left = 0;
+    int Top = 0;
+};

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "UCanvas.h"
+#include "UDrawSimple.h"
+
+#include <memory>
+
+// The start button: a new game from the menu's current options.
+class TDMStart : public TDrawSimple {
+public:
+    TDMStart();
+
+    void Click(int x, int y) override;
+    void Paint(TCanvas &canvas) override;
+    bool AcceptsClicks() override;
+    bool IsShown() override;
+    void Prepare() override;
+
+    std::unique_ptr<TBitmap> Picture;
+    int Left = 0;
+    int Top = 0;
+    int BoxWidth = 0;
+    int BoxHeight = 0;
+};

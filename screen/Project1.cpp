@@ -1,0 +1,32 @@
+#include "Unit1.h"
+#include "Unit2.h"
+#include "Unit4.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+#include <exception>
+
+int main(int argc, char *argv[])
+{
+    // The web engine, loaded later with the first web page, needs this set
+    // before the application object exists.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // The screen is pixel art: scale it by whole factors only, so it stays
+    // sharp and every click lands on the cell it was aimed at.
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
+    QApplication application(argc, argv);
+    application.setApplicationName("Plenko");
+
+    TForm2 Form2;
+    TForm4 Form4;
+    TPlenko Plenko(Form2, Form4);
+    try {
+        Plenko.init();
+    } catch (const std::exception &error) {
+        QMessageBox::critical(nullptr, "Plenko", QString("The game cannot start.\n\n%1").arg(error.what()));
+        return 1;
+    }
+    Plenko.show();
+    return application.exec();
+}

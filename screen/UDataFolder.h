@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+#include <string>
+
+// The game's files ("media/", "pages/") are looked up in the working folder
+// first, as the game always did, and otherwise in the folder it was installed to.
+std::string FindDataFile(const std::string &relative);
+
+// Where the web browser module is: next to the program, or where it was installed.
+QString WebModulePath();
+
+// The home page address is a build setting; without one, the pages shipped with
+// the game are used. The rules page is "review.html" beside the home page.
+QString HomePageAddress();
+QString RulesPageAddress();

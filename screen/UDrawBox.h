@@ -1,0 +1,41 @@
+#pragma once
+
+#include "UCanvas.h"
+#include "UDrawCommon.h"
+
+#include <QImage>
+
+#include <memory>
+
+class QPainter;
+
+// The screen: the back buffer, the shared state and the fixed list of items.
+class TDrawBox {
+public:
+    static constexpr int BufferWidth = 800;
+    static constexpr int BufferHeight = 600;
+
+    TDrawBox(TOption &options, std::unique_ptr<TCore> &core, TItemMaker itemMaker);
+    ~TDrawBox();
+    TDrawBox(const TDrawBox &) = delete;
+    TDrawBox &operator=(const TDrawBox &) = delete;
+
+    // Offers the click to every item that accepts it, asking each at its own
+    // turn, then lets every item that needs it lay itself out again.
+    void ClickAt(int x, int y);
+    // Repaints the whole back buffer: a black fill, then every shown item.
+    void Render();
+    // Copies the shown part of the back buffer to the window, unscaled.
+    void Present(QPainter &painter) const;
+
+    const QImage &BufferImage() const { return Buffer->Image(); }
+
+    // Destroyed in reverse order: the shared state, then the items, then the
+    // buffer they painted on.
+    std::unique_ptr<TBitmap> Buffer;
+    TItemList Items;
+    std::unique_ptr<TDrawCommon> Common;
+
+private:
+    void PrepareItems();
+};

@@ -1,0 +1,130 @@
+#include "UDrawCommon.h"
+
+#include "UCanvas.h"
+#include "UCore.h"
+#include "UDrawBox.h"
+#include "UDrawSimple.h"
+#include "UIntFile.h"
+#include "UOption.h"
+
+TDrawCommon::TDrawCommon(TDrawBox &box, TOption &options, std::unique_ptr<TCore> &core, TItemMaker itemMaker)
+    : Digits(std::make_unique<TMyNumber>()), box(box), options(options), core(core), itemMaker(std::move(itemMaker))
+{
+    Reset();
+}
+
+TDrawCommon::~TDrawCommon() = default;
+
+void TDrawCommon::Reset()
+{
+    InMenu = true;
+    InGame = false;
+    FutureOffset = 0;
+    BasicPage = true;
+}
+
+void TDrawCommon::EnterGame()
+{
+    InMenu = false;
+    InGame = true;
+    FutureOffset = 0;
+}
+
+void TDrawCommon::LeaveGame()
+{
+    InGame = false;
+    InMenu = true;
+    UpdateRecords();
+}
+
+void TDrawCommon::UpdateRecords()
+{
+    if (!core)
+        return;
+    const TOption &game = *core->Options;
+    if (game.Score() > options.RecordScore()) {
+        options.SetRecordScore(game.Score());
+        options.SetRecordLines(game.Lines());
+    } else if (game.Score() == options.RecordScore() && game.Lines() < options.RecordLines()) {
+        // The same score reached with fewer rows is the better record.
+        options.SetRecordLines(game.Lines());
+    }
+}
+
+void TDrawCommon::NewGame()
+{
+    EnterGame();
+    core.reset();
+    core = TCore::Create(options);
+    core->ComputeReach();
+}
+
+void TDrawCommon::LoadGame(TIntReader &file)
+{
+    std::unique_ptr<TCore> loaded = TCore::Load(file);
+    loaded->ComputeReach();
+    EnterGame();
+    core = std::move(loaded);
+    // A click far outside the screen: no item reacts, but the board items lay
+    // themselves out for the loaded game before it is painted.
+    box.ClickAt(1000, 1000);
+}
+
+void TDrawCommon::CreateItems(TItemList &list)
+{
+    if (itemMaker)
+        itemMaker(list);
+}
+
+void TDrawCommon::ClearScreen(TCanvas &canvas)
+{
+    canvas.SetBrushColor(0x000000);
+    canvas.FillRect(0, 0, ClientWidth, ClientHeight);
+}
+
+void TDrawCommon::RaiseFutureOffset(int n)
+{
+    if (FutureOffset < n)
+        FutureOffset = n;
+}
+
+void TDrawCommon::TurnDown(int n)
+{
+    core->ClearReach();
+    for (int k = 1; k < n; ++k)
+        core->StepDown();
+    core->ComputeReach();
+}
+
+void TDrawCommon::TurnRight(int n)
+{
+    core->ClearReach();
+    for (int k = 1; k < n; ++k)
+        core->MoveRight();
+    core->StepDown();
+    core->ComputeReach();
+}
+
+void TDrawCommon::TurnLeft(int n)
+{
+    core->ClearReach();
+    for (int k = 1; k < n; ++k)
+        core->MoveLeft();
+    core->StepDown();
+    core->ComputeReach();
+}
+
+void TDrawCommon::TurnRotate()
+{
+    core->ClearReach();
+    core->Rotate();
+    core->StepDown();
+    core->ComputeReach();
+}
+
+void TDrawCommon::TurnDrop()
+{
+    core->ClearReach();
+    core->Drop();
+    core->ComputeReach();
+}

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "UNumber.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class TCanvas;
+class TCore;
+class TDrawBox;
+class TDrawSimple;
+class TIntReader;
+class TOption;
+
+using TItemList = std::vector<std::unique_ptr<TDrawSimple>>;
+// Appends the screen items, in their fixed order, to an empty list.
+using TItemMaker = std::function<void(TItemList &)>;
+
+// The state all screen items share, and the one place where the screen acts on
+// the game: page flags, starting, loading and leaving games, the turn actions
+// and the records. It works on the main window's options and engine, which it
+// does not own.
+class TDrawCommon {
+public:
+    TDrawCommon(TDrawBox &box, TOption &options, std::unique_ptr<TCore> &core, TItemMaker itemMaker);
+    ~TDrawCommon();
+    TDrawCommon(const TDrawCommon &) = delete;
+    TDrawCommon &operator=(const TDrawCommon &) = delete;
+
+    bool InMenu = true;
+    bool InGame = false;
+    int FutureOffset = 0;
+    std::unique_ptr<TMyNumber> Digits;
+    bool BasicPage = true;
+
+    // The main window's fields that items read.
+    TOption &Options() { return options; }
+    TCore *Core() { return core.get(); }
+    TDrawBox &Box() { return box; }
+
+    void Reset();
+    void EnterGame();
+    void LeaveGame();
+    void UpdateRecords();
+    void NewGame();
+    // Reads the engine behind the magic number. The new engine is built and
+    // checked completely before anything changes; if reading fails the error
+    // passes on and the screen stays as it was, with its old engine.
+    void LoadGame(TIntReader &file);
+    void CreateItems(TItemList &list);
+    void ClearScreen(TCanvas &canvas);
+    void RaiseFutureOffset(int n);
+
+    void TurnDown(int n);
+    void TurnRight(int n);
+    void TurnLeft(int n);
+    void TurnRotate();
+    void TurnDrop();
+
+    // Strict on all four sides: a point on an edge is outside.
+    static bool InRect(int left, int top, int width, int height, int x, int y)
+    {
+        return left < x && x < left + width && top < y && y < top + height;
+    }
+
+    // The window's client area; the part of the back buffer that is shown.
+    static constexpr int ClientWidth = 572;
+    static constexpr int ClientHeight = 410;
+
+private:
+    TDrawBox &box;
+    TOption &options;
+    std::unique_ptr<TCore> &core;
+    TItemMaker itemMaker;
+};

@@ -1,0 +1,7 @@
+#pragma once
+
+#include "UDrawCommon.h"
+
+// Appends the 24 screen items in their fixed order, which is both the order of
+// painting and the order in which a click is offered.
+void CreateScreenItems(TItemList &list);

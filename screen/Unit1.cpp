@@ -1,0 +1,213 @@
+#include "Unit1.h"
+
+#include "UCore.h"
+#include "UDataFolder.h"
+#include "UIntFile.h"
+#include "UItems.h"
+#include "UOption.h"
+#include "USettings.h"
+#include "Unit2.h"
+#include "Unit4.h"
+
+#include <QCloseEvent>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPainter>
+
+namespace {
+const QString SavedGameFilter = "Saved game (*.sav)";
+}
+
+TPlenko::TPlenko(TForm2 &form2, TForm4 &form4)
+    : form2(form2), form4(form4),
+      view(
+          this, [this](QPainter &painter) {
+              if (Box)
+                  Box->Present(painter);
+              else
+                  painter.fillRect(rect(), Qt::black);
+          },
+          [this](int x, int y) { check(x, y); })
+{
+    setWindowTitle("Plenko v.1.04");
+    view.setFixedSize(TDrawCommon::ClientWidth, TDrawCommon::ClientHeight);
+    setCentralWidget(&view);
+    setStyleSheet("QMainWindow { background: black; }");
+    move(195, 94);
+
+    QMenuBar *bar = menuBar();
+    Game1.addAction("Save game", this, [this] { Save(); })->setObjectName("Savegame1");
+    Game1.addAction("Load Game", this, [this] { Load(); })->setObjectName("LoadGame1");
+    Game1.addAction("Leave to menu", this, [this] { Leavetomenu1Click(); })->setObjectName("Leavetomenu1");
+    Help1.addAction("Game rules(online)", this, [this] { Gamerules1Click(); })->setObjectName("Gamerules1");
+    Help1.addAction("Go to homepage", this, [this] { Gotohomepage1Click(); })->setObjectName("Gotohomepage1");
+    Help1.addAction("About", this, [this] { About1Click(); })->setObjectName("About1");
+    bar->addMenu(&Game1);
+    bar->addMenu(&Help1);
+    bar->addAction("Exit", this, [this] { Exit1Click(); })->setObjectName("exit1");
+    // The client area has one size; the window cannot be resized.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+TPlenko::~TPlenko()
+{
+    Box.reset();
+    Core.reset();
+    Options.reset();
+}
+
+void TPlenko::init()
+{
+    try {
+        Options = LoadSettings(SettingsFileName);
+    } catch (const std::exception &error) {
+        throw std::runtime_error(std::string("Cannot read the settings file \"") + SettingsFileName + "\": " +
+                                 error.what());
+    }
+    Box = std::make_unique<TDrawBox>(*Options, Core, CreateScreenItems);
+    Redraw();
+    view.repaint();
+}
+
+void TPlenko::Redraw() { Box->Render(); }
+
+void TPlenko::RedrawAndRepaint()
+{
+    Redraw();
+    view.repaint();
+}
+
+void TPlenko::check(int x, int y)
+{
+    if (!Box)
+        return;
+    Box->ClickAt(x, y);
+    Redraw();
+    view.update();
+}
+
+void TPlenko::Message(const QString &caption, const QString &text)
+{
+    QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Ok, this);
+    box.exec();
+}
+
+void TPlenko::IOError()
+{
+    QMessageBox box(QMessageBox::Critical, "Error", "File I/O error.", QMessageBox::Ok, this);
+    box.exec();
+}
+
+void TPlenko::Save()
+{
+    if (!Box->Common->InGame || !Core || Core->IsGameOver()) {
+        Message("Save error", "Begin new game and try to save game again.");
+        RedrawAndRepaint();
+        return;
+    }
+    QFileDialog dialog(this, "Save game");
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilter(SavedGameFilter);
+    dialog.setDefaultSuffix("sav");
+    dialog.selectFile("my.sav");
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        RedrawAndRepaint();
+        return;
+    }
+    try {
+        SaveGameFile(dialog.selectedFiles().first().toStdString(), *Core);
+    } catch (const std::exception &) {
+        IOError();
+    }
+    RedrawAndRepaint();
+}
+
+void TPlenko::Load()
+{
+    if (!Box->Common->InMenu) {
+        Message("Load error", "Leave to menu and try to load game again or at first save your game.");
+        RedrawAndRepaint();
+        return;
+    }
+    QFileDialog dialog(this, "Load Game");
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilter(SavedGameFilter);
+    dialog.setDefaultSuffix("sav");
+    dialog.selectFile("my.sav");
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        RedrawAndRepaint();
+        return;
+    }
+    try {
+        // Opened for reading only: a read-only saved game loads as well.
+        TIntReader file(dialog.selectedFiles().first().toStdString());
+        if (file.Read() == SavedGameMagic)
+            Box->Common->LoadGame(file);
+        else
+            Message("Load error", "Invalid save file!");
+    } catch (const EInvalidSave &) {
+        Message("Load error", "Invalid save file!");
+    } catch (const std::exception &) {
+        IOError();
+    }
+    RedrawAndRepaint();
+}
+
+void TPlenko::Leavetomenu1Click()
+{
+    if (Box->Common->InMenu)
+        return;
+    Box->Common->LeaveGame();
+    RedrawAndRepaint();
+}
+
+void TPlenko::OpenPage(const QString &address)
+{
+    QString error;
+    if (!form2.Navigate(address, error))
+        QMessageBox::warning(this, "Plenko", "The web page window cannot be opened: " + error);
+}
+
+void TPlenko::Gamerules1Click() { OpenPage(RulesPageAddress()); }
+
+void TPlenko::Gotohomepage1Click() { OpenPage(HomePageAddress()); }
+
+void TPlenko::About1Click()
+{
+    form4.show();
+    form4.raise();
+}
+
+void TPlenko::Exit1Click() { close(); }
+
+void TPlenko::closeEvent(QCloseEvent *event)
+{
+    myclose();
+    event->accept();
+}
+
+void TPlenko::myclose()
+{
+    if (closed)
+        return;
+    closed = true;
+    if (Options) {
+        try {
+            SaveSettings(SettingsFileName, *Options);
+        } catch (const std::exception &error) {
+            // The close goes on: the earlier settings file is still intact.
+            QMessageBox::warning(this, "Plenko",
+                                 QString("Your options and record could not be saved to \"%1\": %2")
+                                     .arg(SettingsFileName, error.what()));
+        }
+    }
+    Box.reset();
+    Core.reset();
+    Options.reset();
+    form2.close();
+    form4.close();
+}

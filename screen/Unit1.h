@@ -1,0 +1,61 @@
+#pragma once
+
+#include "UDrawBox.h"
+#include "UScreenView.h"
+
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+
+#include <memory>
+
+class TCore;
+class TForm2;
+class TForm4;
+class TOption;
+
+// The main window: it owns the options, the screen and the engine of the
+// current or last game, passes clicks to the screen and carries out the menu
+// commands.
+class TPlenko : public QMainWindow {
+public:
+    TPlenko(TForm2 &form2, TForm4 &form4);
+    ~TPlenko() override;
+
+    // Start-up: settings, screen, first paint. Raises on failure with a message
+    // that names what failed.
+    void init();
+
+    void check(int x, int y);
+    void Save();
+    void Load();
+    void Leavetomenu1Click();
+    void Gamerules1Click();
+    void Gotohomepage1Click();
+    void About1Click();
+    void Exit1Click();
+    void Redraw();
+
+    // Declared in this order so that the screen, which refers to the options
+    // and the engine, goes first when the window is destroyed.
+    std::unique_ptr<TOption> Options;
+    std::unique_ptr<TCore> Core;
+    std::unique_ptr<TDrawBox> Box;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void myclose();
+    void RedrawAndRepaint();
+    void Message(const QString &caption, const QString &text);
+    void IOError();
+    void OpenPage(const QString &address);
+
+    TForm2 &form2;
+    TForm4 &form4;
+    TScreenView view;
+    QMenu Game1{"Game"};
+    QMenu Help1{"Help"};
+    bool closed = false;
+};

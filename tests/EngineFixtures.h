@@ -1,0 +1,392 @@
+#pragma once
+
+// Shared helpers of the engine tests: grids drawn as rows of characters, the
+// seven figures drawn independently of the engine's own table, byte builders for
+// saved games and the five turn forms of the screen.
+
+#include "UCore.h"
+#include "UField.h"
+#include "UFigureFactory.h"
+#include "UIntFile.h"
+#include "UOption.h"
+#include "UTransformer.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace fixtures {
+
+using TRows = std::vector<std::string>;
+
+// '.' is 0, '#' is 1, '1'..'9' their value, 'a'..'z' 10 and up (step numbers).
+inline int CellValue(char c)
+{
+    if (c == '.')
+        return 0;
+    if (c == '#')
+        return 1;
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'z')
+        return 10 + (c - 'a');
+    ADD_FAILURE() << "unknown cell character '" << c << "'";
+    return 0;
+}
+
+inline char CellChar(int value, bool onesAsHash)
+{
+    if (value == 0)
+        return '.';
+    if (value == 1 && onesAsHash)
+        return '#';
+    if (value >= 1 && value <= 9)
+        return static_cast<char>('0' + value);
+    if (value >= 10 && value < 36)
+        return static_cast<char>('a' + value - 10);
+    return '?';
+}
+
+inline void FillFromRows(TField &field, const TRows &rows)
+{
+    ASSERT_EQ(static_cast<int>(rows.size()), field.RowCount());
+    for (int r = 0; r < field.RowCount(); ++r) {
+        ASSERT_EQ(static_cast<int>(rows[r].size()), field.ColCount()) << "row " << r;
+        for (int c = 0; c < field.ColCount(); ++c)
+            field.Put(c, r, CellValue(rows[r][c]));
+    }
+}
+
+inline TField FieldFromRows(const TRows &rows)
+{
+    TField field(rows.empty() ? 0 : static_cast<int>(rows[0].size()), static_cast<int>(rows.size()));
+    FillFromRows(field, rows);
+    return field;
+}
+
+// A board or shape: 1 drawn as '#'.
+inline TRows BoardRows(const TField &field)
+{
+    TRows rows(static_cast<std::size_t>(field.RowCount()), std::string(static_cast<std::size_t>(field.ColCount()), '.'));
+    for (int r = 0; r < field.RowCount(); ++r)
+        for (int c = 0; c < field.ColCount(); ++c)
+            rows[r][c] = CellChar(field.Get(c, r), true);
+    return rows;
+}
+
+// A reach grid: step numbers as digits.
+inline TRows StepRows(const TField &field)
+{
+    TRows rows(static_cast<std::size_t>(field.RowCount()), std::string(static_cast<std::size_t>(field.ColCount()), '.'));
+    for (int r = 0; r < field.RowCount(); ++r)
+        for (int c = 0; c < field.ColCount(); ++c)
+            rows[r][c] = CellChar(field.Get(c, r), false);
+    return rows;
+}
+
+inline TRows EmptyRows(int width, int height)
+{
+    return TRows(static_cast<std::size_t>(height), std::string(static_cast<std::size_t>(width), '.'));
+}
+
+inline TRows FramedRows(int width, int height)
+{
+    TRows rows(static_cast<std::size_t>(height), "#" + std::string(static_cast<std::size_t>(width - 2), '.') + "#");
+    rows.front() = std::string(static_cast<std::size_t>(width), '#');
+    rows.back() = rows.front();
+    return rows;
+}
+
+// The seven figures and the empty one, drawn from the rules of the game.
+inline const std::array<TRows, 8> &KindDrawings()
+{
+    static const std::array<TRows, 8> drawings{{
+        {".....", ".....", "####.", ".....", "....."}, // straight
+        {".....", ".....", "###..", "..#..", "....."},
+        {".....", "..#..", "###..", ".....", "....."},
+        {".....", "..#..", "..##.", "..#..", "....."},
+        {".....", ".##..", ".##..", ".....", "....."}, // square
+        {".....", "..##.", ".##..", ".....", "....."},
+        {".....", ".##..", "..##.", ".....", "....."},
+        {".....", ".....", ".....", ".....", "....."}, // empty
+    }};
+    return drawings;
+}
+
+inline const TRows &KindShape(int kind) { return KindDrawings().at(static_cast<std::size_t>(kind)); }
+
+// The box row of the figure's top filled cell; the entry row is 1 minus it.
+inline int EntryFigureY(int kind)
+{
+    const TRows &rows = KindShape(kind);
+    for (int r = 0; r < 5; ++r)
+        if (rows[r].find('#') != std::string::npos)
+            return 1 - r;
+    return 1 - 5;
+}
+
+// The kind whose drawing the figure's shape matches exactly, or -1.
+inline int KindOf(const TFigure &figure)
+{
+    const TRows rows = BoardRows(figure.Shape);
+    for (int kind = 0; kind < 8; ++kind)
+        if (rows == KindShape(kind))
+            return kind;
+    return -1;
+}
+
+// Quarter turn of a drawn square box about its centre: counter-clockwise on the
+// screen when `left`, clockwise otherwise.
+inline TRows TurnRows(const TRows &rows, bool left)
+{
+    const int n = static_cast<int>(rows.size());
+    TRows out = rows;
+    for (int j = 0; j < n; ++j)
+        for (int i = 0; i < n; ++i)
+            out[j][i] = left ? rows[i][n - 1 - j] : rows[n - 1 - i][j];
+    return out;
+}
+
+inline void SetShape(TFigure &figure, const TRows &rows) { FillFromRows(figure.Shape, rows); }
+
+// Board size first, so that Speed is bounded by the new width.
+inline void SetBoardSize(TOption &options, int width, int height, int speed)
+{
+    options.SetWidth(width);
+    options.SetHeight(height);
+    options.SetSpeed(speed);
+    options.SetLevel(0);
+}
+
+inline void SetBoard(TCore &core, const TRows &rows) { FillFromRows(*core.Board, rows); }
+
+// Puts a figure of the given shape at (x, y) with the turned twin that the
+// engine keeps beside it.
+inline void PlaceFigure(TCore &core, const TRows &shape, int x, int y)
+{
+    SetShape(*core.Figure, shape);
+    SetShape(*core.RotatedFigure, TurnRows(shape, core.Options->RotateLeft()));
+    core.Options->SetFigureX(x);
+    core.Options->SetFigureY(y);
+}
+
+inline TFFWithLim &LimitedSupply(TCore &core) { return dynamic_cast<TFFWithLim &>(*core.Factory); }
+inline TFFWithoutLim &UnlimitedSupply(TCore &core) { return dynamic_cast<TFFWithoutLim &>(*core.Factory); }
+
+// The five forms of a turn, as the screen composes them from the engine's operations.
+enum class TMove { Fall, Right, Left, Turn, Drop };
+
+inline const char *MoveName(TMove move)
+{
+    switch (move) {
+    case TMove::Fall: return "fall";
+    case TMove::Right: return "right";
+    case TMove::Left: return "left";
+    case TMove::Turn: return "turn";
+    case TMove::Drop: return "drop";
+    }
+    return "?";
+}
+
+inline void PlayMove(TCore &core, TMove move, int n)
+{
+    core.ClearReach();
+    switch (move) {
+    case TMove::Fall:
+        for (int i = 0; i < n - 1; ++i)
+            core.StepDown();
+        break;
+    case TMove::Right:
+        for (int i = 0; i < n - 1; ++i)
+            core.MoveRight();
+        core.StepDown();
+        break;
+    case TMove::Left:
+        for (int i = 0; i < n - 1; ++i)
+            core.MoveLeft();
+        core.StepDown();
+        break;
+    case TMove::Turn:
+        core.Rotate();
+        core.StepDown();
+        break;
+    case TMove::Drop:
+        core.Drop();
+        break;
+    }
+    core.ComputeReach();
+}
+
+inline int MaxStep(const TField &grid)
+{
+    int best = 0;
+    for (int c = 0; c < grid.ColCount(); ++c)
+        for (int r = 0; r < grid.RowCount(); ++r)
+            best = std::max(best, grid.Get(c, r));
+    return best;
+}
+
+struct TMoveChoice {
+    TMove Move;
+    int N;
+};
+
+// A move that the board view would offer now: a step of a reach grid, a turn
+// when the figure can turn, or a drop. The reach grids must be up to date.
+inline TMoveChoice ChooseMove(const TCore &core, std::mt19937 &rng)
+{
+    std::vector<TMoveChoice> offered;
+    auto offerSteps = [&](TMove move, const TField &grid, int first) {
+        const int last = MaxStep(grid);
+        if (last >= first)
+            offered.push_back({move, std::uniform_int_distribution<int>(first, last)(rng)});
+    };
+    offerSteps(TMove::Fall, *core.DownReach, 2);
+    offerSteps(TMove::Right, *core.RightReach, 1);
+    offerSteps(TMove::Left, *core.LeftReach, 1);
+    if (core.CanRotate())
+        offered.push_back({TMove::Turn, 0});
+    offered.push_back({TMove::Drop, 0});
+    return offered[std::uniform_int_distribution<std::size_t>(0, offered.size() - 1)(rng)];
+}
+
+// Whole option sets as "Name=value" lines, so a mismatch names the property.
+inline TRows OptionDump(const TOption &o)
+{
+    auto line = [](const char *name, int value) { return std::string(name) + "=" + std::to_string(value); };
+    return {
+        line("CurrentSpeed", o.CurrentSpeed()), line("Level", o.Level()),
+        line("Speed", o.Speed()), line("RotateLeft", o.RotateLeft()),
+        line("FigureLimit", o.FigureLimit()), line("Invisible", o.Invisible()),
+        line("Limited", o.Limited()), line("LevelChange", o.LevelChange()),
+        line("Skill", o.Skill()), line("NextCount", o.NextCount()),
+        line("FigureKinds", o.FigureKinds()), line("FigureWidth", o.FigureWidth()),
+        line("FigureHeight", o.FigureHeight()), line("Width", o.Width()),
+        line("Height", o.Height()), line("FiguresUsed", o.FiguresUsed()),
+        line("Lines", o.Lines()), line("Score", o.Score()),
+        line("FigureX", o.FigureX()), line("FigureY", o.FigureY()),
+        line("RecordLines", o.RecordLines()), line("RecordScore", o.RecordScore()),
+    };
+}
+
+// Little-endian 32-bit words, built by hand from the file layout.
+class TBytes {
+public:
+    TBytes &Put(std::int32_t value)
+    {
+        const auto bits = static_cast<std::uint32_t>(value);
+        for (int shift = 0; shift < 32; shift += 8)
+            bytes.push_back(static_cast<char>((bits >> shift) & 0xFF));
+        return *this;
+    }
+    TBytes &Put(std::initializer_list<std::int32_t> values)
+    {
+        for (std::int32_t v : values)
+            Put(v);
+        return *this;
+    }
+    // A grid column by column, after its two sizes.
+    TBytes &PutGrid(const TRows &rows)
+    {
+        const int cols = static_cast<int>(rows[0].size());
+        const int rowCount = static_cast<int>(rows.size());
+        Put(cols).Put(rowCount);
+        for (int c = 0; c < cols; ++c)
+            for (int r = 0; r < rowCount; ++r)
+                Put(CellValue(rows[r][c]));
+        return *this;
+    }
+    std::string bytes;
+};
+
+inline std::int32_t WordAt(const std::string &bytes, std::size_t offset)
+{
+    std::uint32_t value = 0;
+    for (int k = 3; k >= 0; --k)
+        value = value << 8 | static_cast<unsigned char>(bytes.at(offset + static_cast<std::size_t>(k)));
+    return static_cast<std::int32_t>(value);
+}
+
+inline void PatchWord(std::string &bytes, std::size_t offset, std::int32_t value)
+{
+    const auto bits = static_cast<std::uint32_t>(value);
+    for (int k = 0; k < 4; ++k)
+        bytes.at(offset + static_cast<std::size_t>(k)) = static_cast<char>((bits >> (8 * k)) & 0xFF);
+}
+
+// The engine's part of a saved game (kind code onwards).
+inline std::string EngineBytes(const TCore &core)
+{
+    std::ostringstream out(std::ios::binary);
+    TIntWriter writer(out);
+    core.SaveTo(writer);
+    return out.str();
+}
+
+inline std::unique_ptr<TCore> LoadEngineBytes(const std::string &bytes)
+{
+    std::istringstream in(bytes, std::ios::binary);
+    TIntReader reader(in);
+    return TCore::Load(reader);
+}
+
+// A whole saved game, magic first, read the way the load command reads it.
+inline std::unique_ptr<TCore> LoadSavedGame(const std::string &bytes)
+{
+    std::istringstream in(bytes, std::ios::binary);
+    TIntReader reader(in);
+    EXPECT_EQ(reader.Read(), SavedGameMagic);
+    return TCore::Load(reader);
+}
+
+// Everything that a player can see or that decides the rest of the game.
+inline void ExpectSameGame(const TCore &a, const TCore &b, bool compareSupply = true)
+{
+    EXPECT_EQ(a.IsGameOver(), b.IsGameOver());
+    EXPECT_EQ(BoardRows(*a.Board), BoardRows(*b.Board));
+    EXPECT_EQ(BoardRows(a.Figure->Shape), BoardRows(b.Figure->Shape));
+    EXPECT_EQ(BoardRows(a.RotatedFigure->Shape), BoardRows(b.RotatedFigure->Shape));
+    EXPECT_EQ(OptionDump(*a.Options), OptionDump(*b.Options));
+    EXPECT_EQ(StepRows(*a.RightReach), StepRows(*b.RightReach));
+    EXPECT_EQ(StepRows(*a.LeftReach), StepRows(*b.LeftReach));
+    EXPECT_EQ(StepRows(*a.DownReach), StepRows(*b.DownReach));
+    EXPECT_EQ(a.CanRotate(), b.CanRotate());
+    if (!compareSupply)
+        return;
+    const auto *limitedA = dynamic_cast<const TFFWithLim *>(a.Factory.get());
+    const auto *limitedB = dynamic_cast<const TFFWithLim *>(b.Factory.get());
+    ASSERT_EQ(limitedA == nullptr, limitedB == nullptr);
+    if (limitedA != nullptr) {
+        const int limit = a.Options->FigureLimit();
+        ASSERT_GE(static_cast<int>(limitedA->Sequence.size()), limit);
+        ASSERT_GE(static_cast<int>(limitedB->Sequence.size()), limit);
+        EXPECT_TRUE(std::equal(limitedA->Sequence.begin(), limitedA->Sequence.begin() + limit,
+                               limitedB->Sequence.begin()));
+        EXPECT_EQ(a.Factory->Options.FigureLimit(), b.Factory->Options.FigureLimit());
+        for (int index = 0; index <= limit + 1; ++index)
+            EXPECT_EQ(BoardRows(a.Factory->FigureAt(*a.Options, index)->Shape),
+                      BoardRows(b.Factory->FigureAt(*b.Options, index)->Shape))
+                << "FigureAt " << index;
+    } else {
+        const auto &unlimitedA = dynamic_cast<const TFFWithoutLim &>(*a.Factory);
+        const auto &unlimitedB = dynamic_cast<const TFFWithoutLim &>(*b.Factory);
+        EXPECT_EQ(unlimitedA.Candidates, unlimitedB.Candidates);
+        EXPECT_EQ(unlimitedA.Chosen, unlimitedB.Chosen);
+        EXPECT_EQ(unlimitedA.LastKind, unlimitedB.LastKind);
+    }
+    for (int index = 0; index < 4; ++index)
+        EXPECT_EQ(BoardRows(a.Factory->CandidateFigure(*a.Options, index)->Shape),
+                  BoardRows(b.Factory->CandidateFigure(*b.Options, index)->Shape))
+            << "CandidateFigure " << index;
+    EXPECT_EQ(BoardRows(a.Factory->TakeFigure(*a.Options)->Shape),
+              BoardRows(b.Factory->TakeFigure(*b.Options)->Shape));
+}
+
+} // namespace fixtures

@@ -1,0 +1,384 @@
+#include "EngineFixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+using namespace fixtures;
+
+namespace {
+
+std::string BlockBytes(const std::vector<std::int32_t> &words)
+{
+    TBytes bytes;
+    for (std::int32_t w : words)
+        bytes.Put(w);
+    return bytes.bytes;
+}
+
+std::vector<std::int32_t> SavedWords(const TOption &options)
+{
+    std::ostringstream out(std::ios::binary);
+    TIntWriter writer(out);
+    options.SaveTo(writer);
+    const std::string bytes = out.str();
+    std::vector<std::int32_t> words;
+    for (std::size_t offset = 0; offset + 4 <= bytes.size(); offset += 4)
+        words.push_back(WordAt(bytes, offset));
+    EXPECT_EQ(bytes.size() % 4, 0u);
+    return words;
+}
+
+std::unique_ptr<TOption> LoadBlock(const std::vector<std::int32_t> &words)
+{
+    std::istringstream in(BlockBytes(words), std::ios::binary);
+    TIntReader reader(in);
+    return std::make_unique<TOption>(reader);
+}
+
+// A valid block in file order: first-start options with a few counters running.
+const std::vector<std::int32_t> BaseBlock{12, 22, 8, 0, 500, 3, 0, 0, 0, 1, 0, 1, 10, 7, 5, 5, 4, 8, 4, 0, 8};
+
+struct TClampCase {
+    const char *Name;
+    int Width;
+    int Height;
+    void (*Set)(TOption &, int);
+    int (*Get)(const TOption &);
+    int Written;
+    int Expected;
+};
+
+class OptionSetterClamps : public testing::TestWithParam<TClampCase> {};
+
+TEST_P(OptionSetterClamps, StoresTheClampedValue)
+{
+    const TClampCase &c = GetParam();
+    TOption options;
+    options.SetWidth(c.Width);
+    options.SetHeight(c.Height);
+    c.Set(options, c.Written);
+    EXPECT_EQ(c.Get(options), c.Expected);
+}
+
+#define SETTER(Prop) +[](TOption &o, int v) { o.Set##Prop(v); }, +[](const TOption &o) { return static_cast<int>(o.Prop()); }
+
+INSTANTIATE_TEST_SUITE_P(
+    EverySetter, OptionSetterClamps,
+    testing::Values(
+        TClampCase{"WidthBelow", 12, 22, SETTER(Width), 7, 8}, TClampCase{"WidthLowest", 12, 22, SETTER(Width), 8, 8},
+        TClampCase{"WidthHighest", 12, 22, SETTER(Width), 12, 12},
+        TClampCase{"WidthAbove", 12, 22, SETTER(Width), 13, 12},
+        TClampCase{"WidthNegative", 12, 22, SETTER(Width), -5, 8},
+        TClampCase{"HeightBelow", 12, 22, SETTER(Height), 7, 8},
+        TClampCase{"HeightInside", 12, 22, SETTER(Height), 15, 15},
+        TClampCase{"HeightAbove", 12, 22, SETTER(Height), 23, 22},
+        TClampCase{"SpeedNegative", 12, 22, SETTER(Speed), -1, 0},
+        TClampCase{"SpeedTopOfWide", 12, 22, SETTER(Speed), 8, 8},
+        TClampCase{"SpeedAboveWide", 12, 22, SETTER(Speed), 9, 8},
+        TClampCase{"SpeedAboveNarrow", 9, 22, SETTER(Speed), 6, 5},
+        TClampCase{"CurrentSpeedNegative", 12, 22, SETTER(CurrentSpeed), -1, 0},
+        TClampCase{"CurrentSpeedInside", 12, 22, SETTER(CurrentSpeed), 3, 3},
+        TClampCase{"CurrentSpeedAboveWide", 12, 22, SETTER(CurrentSpeed), 9, 8},
+        TClampCase{"CurrentSpeedAboveNarrow", 8, 22, SETTER(CurrentSpeed), 5, 4},
+        TClampCase{"LevelNegative", 12, 22, SETTER(Level), -1, 0},
+        TClampCase{"LevelTopOfTall", 12, 22, SETTER(Level), 14, 14},
+        TClampCase{"LevelAboveTall", 12, 22, SETTER(Level), 15, 14},
+        TClampCase{"LevelOnLowestBoard", 12, 8, SETTER(Level), 3, 0},
+        TClampCase{"LevelAboveShortBoard", 12, 10, SETTER(Level), 3, 2},
+        TClampCase{"FigureLimitBelow", 12, 22, SETTER(FigureLimit), 9, 10},
+        TClampCase{"FigureLimitNegative", 12, 22, SETTER(FigureLimit), -3, 10},
+        TClampCase{"FigureLimitHighest", 12, 22, SETTER(FigureLimit), 9990, 9990},
+        TClampCase{"FigureLimitAbove", 12, 22, SETTER(FigureLimit), 10000, 9990},
+        TClampCase{"SkillNegative", 12, 22, SETTER(Skill), -1, 0},
+        TClampCase{"SkillHighest", 12, 22, SETTER(Skill), 7, 7},
+        TClampCase{"SkillAbove", 12, 22, SETTER(Skill), 8, 7},
+        TClampCase{"NextCountBelow", 12, 22, SETTER(NextCount), 0, 1},
+        TClampCase{"NextCountHighest", 12, 22, SETTER(NextCount), 4, 4},
+        TClampCase{"NextCountAbove", 12, 22, SETTER(NextCount), 5, 4},
+        TClampCase{"FiguresUsedNegative", 12, 22, SETTER(FiguresUsed), -1, 0},
+        TClampCase{"FiguresUsedLarge", 12, 22, SETTER(FiguresUsed), 20000, 20000},
+        TClampCase{"LinesNegative", 12, 22, SETTER(Lines), -1, 0},
+        TClampCase{"ScoreNegative", 12, 22, SETTER(Score), -100, 0},
+        TClampCase{"ScoreLarge", 12, 22, SETTER(Score), 123456, 123456},
+        TClampCase{"RecordLinesNegative", 12, 22, SETTER(RecordLines), -1, 0},
+        TClampCase{"RecordScoreNegative", 12, 22, SETTER(RecordScore), -1, 0},
+        TClampCase{"RecordScoreLarge", 12, 22, SETTER(RecordScore), 99999, 99999},
+        TClampCase{"FigureXUnchecked", 12, 22, SETTER(FigureX), -3, -3},
+        TClampCase{"FigureYUnchecked", 12, 22, SETTER(FigureY), -1, -1},
+        TClampCase{"FigureWidthUnchecked", 12, 22, SETTER(FigureWidth), 7, 7},
+        TClampCase{"FigureHeightUnchecked", 12, 22, SETTER(FigureHeight), 3, 3}),
+    [](const testing::TestParamInfo<TClampCase> &info) { return std::string(info.param.Name); });
+
+#undef SETTER
+
+TEST(OptionSetters, WritingSpeedResetsCurrentSpeedButNotTheOtherWayRound)
+{
+    TOption options;
+    options.SetCurrentSpeed(2);
+    options.SetSpeed(6);
+    EXPECT_EQ(options.CurrentSpeed(), 6);
+    options.SetCurrentSpeed(3);
+    EXPECT_EQ(options.Speed(), 6);
+    EXPECT_EQ(options.CurrentSpeed(), 3);
+    options.SetSpeed(100);
+    EXPECT_EQ(options.Speed(), 8);
+    EXPECT_EQ(options.CurrentSpeed(), 8);
+}
+
+TEST(OptionConstruction, FirstStartOffersLargestBoardTopSpeedAndTenFigures)
+{
+    const TOption options;
+    EXPECT_EQ(OptionDump(options),
+              (TRows{"CurrentSpeed=8", "Level=0", "Speed=8", "RotateLeft=0", "FigureLimit=10", "Invisible=0",
+                     "Limited=1", "LevelChange=0", "Skill=0", "NextCount=1", "FigureKinds=7", "FigureWidth=5",
+                     "FigureHeight=5", "Width=12", "Height=22", "FiguresUsed=0", "Lines=0", "Score=0",
+                     "FigureX=0", "FigureY=0", "RecordLines=0", "RecordScore=0"}));
+}
+
+TEST(OptionConstruction, CopyStartsAFreshGameWithTheSourceSettings)
+{
+    TOption source;
+    source.SetWidth(9);
+    source.SetHeight(12);
+    source.SetSpeed(5);
+    source.SetCurrentSpeed(3);
+    source.SetLevel(2);
+    source.SetScore(500);
+    source.SetLines(4);
+    source.SetFiguresUsed(7);
+    source.SetRotateLeft(true);
+    source.SetInvisible(true);
+    source.SetLevelChange(true);
+    source.SetLimited(false);
+    source.SetSkill(3);
+    source.SetNextCount(4);
+    source.SetFigureLimit(50);
+    source.SetFigureX(3);
+    source.SetFigureY(-1);
+    source.SetRecordLines(11);
+    source.SetRecordScore(2200);
+
+    const TOption copy(source);
+    EXPECT_EQ(OptionDump(copy),
+              (TRows{"CurrentSpeed=5", "Level=2", "Speed=5", "RotateLeft=1", "FigureLimit=50", "Invisible=1",
+                     "Limited=0", "LevelChange=1", "Skill=3", "NextCount=4", "FigureKinds=7", "FigureWidth=5",
+                     "FigureHeight=5", "Width=9", "Height=12", "FiguresUsed=0", "Lines=0", "Score=0",
+                     "FigureX=3", "FigureY=-1", "RecordLines=11", "RecordScore=2200"}));
+}
+
+TEST(OptionConstruction, CopyWritesBoardSizeBeforeTheValuesItBounds)
+{
+    // Narrowing or shortening the board does not re-clamp the source, so the
+    // copy only gets valid values if Width and Height are in place first.
+    TOption source;
+    source.SetSpeed(8);
+    source.SetLevel(14);
+    source.SetWidth(8);
+    source.SetHeight(8);
+    ASSERT_EQ(source.Speed(), 8);
+    ASSERT_EQ(source.Level(), 14);
+
+    const TOption copy(source);
+    EXPECT_EQ(copy.Speed(), 4);
+    EXPECT_EQ(copy.CurrentSpeed(), 4);
+    EXPECT_EQ(copy.Level(), 0);
+}
+
+TEST(OptionConstruction, CopyAlwaysHasSevenFigureKinds)
+{
+    std::vector<std::int32_t> words = BaseBlock;
+    words[13] = 9;
+    const auto loaded = LoadBlock(words);
+    ASSERT_EQ(loaded->FigureKinds(), 9);
+    EXPECT_EQ(TOption(*loaded).FigureKinds(), 7);
+}
+
+TEST(OptionReclamp, PullsSpeedAndLevelIntoTheNewBoard)
+{
+    TOption options;
+    options.SetLevel(14);
+    options.SetWidth(8);
+    options.SetHeight(10);
+    EXPECT_EQ(options.Speed(), 8);
+    EXPECT_EQ(options.CurrentSpeed(), 8);
+    EXPECT_EQ(options.Level(), 14);
+
+    options.Reclamp();
+    EXPECT_EQ(options.Speed(), 4);
+    EXPECT_EQ(options.CurrentSpeed(), 4);
+    EXPECT_EQ(options.Level(), 2);
+}
+
+TEST(OptionReclamp, PutsTheChosenSpeedBackInForce)
+{
+    TOption options;
+    options.SetSpeed(3);
+    options.SetCurrentSpeed(1);
+    options.Reclamp();
+    EXPECT_EQ(options.Speed(), 3);
+    EXPECT_EQ(options.CurrentSpeed(), 3);
+}
+
+struct TBlockCase {
+    const char *Name;
+    void (*Configure)(TOption &);
+    std::vector<std::int32_t> Words;
+};
+
+class OptionBlock : public testing::TestWithParam<TBlockCase> {};
+
+TEST_P(OptionBlock, SavesTwentyOneWordsAndLoadsThemBack)
+{
+    TOption options;
+    GetParam().Configure(options);
+    EXPECT_EQ(SavedWords(options), GetParam().Words);
+
+    const auto loaded = LoadBlock(GetParam().Words);
+    TRows expected = OptionDump(options);
+    expected[20] = "RecordLines=0";
+    expected[21] = "RecordScore=0";
+    EXPECT_EQ(OptionDump(*loaded), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RoundTrip, OptionBlock,
+    testing::Values(
+        TBlockCase{"LimitedGameTurningLeft",
+                   [](TOption &o) {
+                       o.SetWidth(11);
+                       o.SetHeight(20);
+                       o.SetSpeed(6);
+                       o.SetCurrentSpeed(4);
+                       o.SetLevel(3);
+                       o.SetScore(4500);
+                       o.SetLines(17);
+                       o.SetRotateLeft(true);
+                       o.SetLevelChange(false);
+                       o.SetInvisible(true);
+                       o.SetLimited(true);
+                       o.SetSkill(2);
+                       o.SetNextCount(3);
+                       o.SetFigureLimit(44);
+                       o.SetFiguresUsed(9);
+                       o.SetFigureX(2);
+                       o.SetFigureY(-1);
+                       o.SetRecordLines(8);
+                       o.SetRecordScore(999);
+                   },
+                   {11, 20, 6, 3, 4500, 17, 1, 0, 1, 1, 2, 3, 44, 7, 5, 5, 9, 4, 2, -1, 4}},
+        TBlockCase{"UnlimitedGameWithLevelChange",
+                   [](TOption &o) {
+                       o.SetWidth(8);
+                       o.SetHeight(9);
+                       o.SetSpeed(2);
+                       o.SetLevel(1);
+                       o.SetScore(12300);
+                       o.SetLines(42);
+                       o.SetRotateLeft(false);
+                       o.SetLevelChange(true);
+                       o.SetInvisible(false);
+                       o.SetLimited(false);
+                       o.SetSkill(7);
+                       o.SetNextCount(4);
+                       o.SetFigureLimit(9990);
+                       o.SetFiguresUsed(123);
+                       o.SetFigureX(3);
+                       o.SetFigureY(5);
+                   },
+                   {8, 9, 2, 1, 12300, 42, 0, 1, 0, 0, 7, 4, 9990, 7, 5, 5, 123, 2, 3, 5, 2}}),
+    [](const testing::TestParamInfo<TBlockCase> &info) { return std::string(info.param.Name); });
+
+struct TSwitchWordCase {
+    int Word; // 0-based position in the block
+    std::int32_t Value;
+    bool Expected;
+};
+
+TEST(OptionBlockLoading, SwitchIsSetOnlyByExactlyOne)
+{
+    const std::vector<TSwitchWordCase> cases{
+        {6, 1, true},  {6, 2, false},  {6, -1, false}, {6, 0, false},  {7, 1, true},  {7, 2, false},
+        {7, -1, false}, {8, 1, true},  {8, 2, false},  {8, -1, false}, {9, 1, true},  {9, 2, false},
+        {9, -1, false}, {9, 0, false}, {9, 257, false},
+    };
+    for (const TSwitchWordCase &c : cases) {
+        SCOPED_TRACE("word " + std::to_string(c.Word + 1) + " = " + std::to_string(c.Value));
+        std::vector<std::int32_t> words = BaseBlock;
+        words[static_cast<std::size_t>(c.Word)] = c.Value;
+        const auto loaded = LoadBlock(words);
+        const bool switches[] = {loaded->RotateLeft(), loaded->LevelChange(), loaded->Invisible(),
+                                 loaded->Limited()};
+        EXPECT_EQ(switches[c.Word - 6], c.Expected);
+    }
+}
+
+TEST(OptionBlockLoading, OutOfRangeWordsPassTheSettersInFileOrder)
+{
+    std::vector<std::int32_t> words = BaseBlock;
+    words[0] = 20;  // Width
+    words[2] = 9;   // Speed
+    words[1] = 30;  // Height
+    words[3] = 30;  // Level
+    words[4] = -5;  // Score
+    words[5] = -5;  // Lines
+    words[10] = 9;  // Skill
+    words[11] = 9;  // NextCount
+    words[12] = 5;  // FigureLimit
+    words[16] = -1; // FiguresUsed
+    words[17] = 2;  // CurrentSpeed, first copy
+    words[20] = 99; // CurrentSpeed, second copy
+    const auto loaded = LoadBlock(words);
+    EXPECT_EQ(loaded->Width(), 12);
+    EXPECT_EQ(loaded->Height(), 22);
+    EXPECT_EQ(loaded->Speed(), 8);
+    EXPECT_EQ(loaded->Level(), 14);
+    EXPECT_EQ(loaded->Score(), 0);
+    EXPECT_EQ(loaded->Lines(), 0);
+    EXPECT_EQ(loaded->Skill(), 7);
+    EXPECT_EQ(loaded->NextCount(), 4);
+    EXPECT_EQ(loaded->FigureLimit(), 10);
+    EXPECT_EQ(loaded->FiguresUsed(), 0);
+    EXPECT_EQ(loaded->CurrentSpeed(), 8);
+}
+
+TEST(OptionBlockLoading, SecondCurrentSpeedWordWins)
+{
+    std::vector<std::int32_t> words = BaseBlock;
+    words[2] = 6;
+    words[17] = 2;
+    words[20] = 5;
+    const auto loaded = LoadBlock(words);
+    EXPECT_EQ(loaded->Speed(), 6);
+    EXPECT_EQ(loaded->CurrentSpeed(), 5);
+}
+
+TEST(OptionBlockLoading, BoundsComeFromTheLoadedBoardSize)
+{
+    std::vector<std::int32_t> words = BaseBlock;
+    words[0] = 9;  // Width: speeds up to 5
+    words[1] = 10; // Height: levels up to 2
+    words[2] = 8;
+    words[3] = 5;
+    words[17] = 8;
+    words[20] = 8;
+    const auto loaded = LoadBlock(words);
+    EXPECT_EQ(loaded->Speed(), 5);
+    EXPECT_EQ(loaded->CurrentSpeed(), 5);
+    EXPECT_EQ(loaded->Level(), 2);
+}
+
+TEST(OptionBlockLoading, ShortBlockRaisesInOutError)
+{
+    const std::string whole = BlockBytes(BaseBlock);
+    for (std::size_t length = 0; length < whole.size(); ++length) {
+        SCOPED_TRACE("length " + std::to_string(length));
+        std::istringstream in(whole.substr(0, length), std::ios::binary);
+        TIntReader reader(in);
+        EXPECT_THROW(TOption{reader}, EInOutError);
+    }
+}
+
+} // namespace

@@ -1,0 +1,700 @@
+// Draws every picture that the game loads from its media folder and writes them
+// as 24-bit BMP files into the folder named on the command line.
+//
+// The pictures are pixel art built from integer arithmetic and fixed tables
+// only (no floating point, no fonts of the system, no image library), so the
+// output is the same bytes on every machine and a test can hold the committed
+// files to it.
+//
+// The game draws these pictures opaque at fixed places and paints numbers and
+// selection frames over them at fixed offsets; the constants below put each
+// control exactly where the game's click rectangles and number positions are.
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstdlib>
+#include <exception>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+using TColor = std::uint32_t; // 0xRRGGBB
+
+// The colours of the parts that the game paints itself, so the pictures sit
+// among them as one piece of work.
+constexpr TColor Black = 0x000000;
+constexpr TColor White = 0xFFFFFF;
+constexpr TColor Wood = 0xC89664;
+constexpr TColor WoodLine = 0x9B6437;
+constexpr TColor WoodDark = 0x4A2C12;
+constexpr TColor Yellow = 0xE6E600;
+constexpr TColor YellowRim = 0x949400;
+constexpr TColor YellowMid = 0xC4C400;
+constexpr TColor Green = 0x00C400;
+constexpr TColor GreenRim = 0x008000;
+constexpr TColor Red = 0xE00000;
+constexpr TColor RedRim = 0x800000;
+constexpr TColor FrameGrey = 0x606060;
+constexpr TColor LabelColor = Wood;
+
+class TImage {
+public:
+    TImage(int width, int height)
+        : width(width), height(height), pixels(static_cast<std::size_t>(width) * height, Black)
+    {
+    }
+
+    int Width() const { return width; }
+    int Height() const { return height; }
+
+    TColor Get(int x, int y) const { return pixels[Index(x, y)]; }
+
+    // Drawing outside the picture is clipped, so shapes near an edge need no checks.
+    void Put(int x, int y, TColor color)
+    {
+        if (x >= 0 && y >= 0 && x < width && y < height)
+            pixels[Index(x, y)] = color;
+    }
+
+    // Areas follow the raster convention: (l, t)-(r, b) covers columns l..r-1, rows t..b-1.
+    void Fill(int l, int t, int r, int b, TColor color)
+    {
+        for (int y = t; y < b; ++y)
+            for (int x = l; x < r; ++x)
+                Put(x, y, color);
+    }
+
+    void Outline(int l, int t, int r, int b, TColor color)
+    {
+        for (int x = l; x < r; ++x) {
+            Put(x, t, color);
+            Put(x, b - 1, color);
+        }
+        for (int y = t; y < b; ++y) {
+            Put(l, y, color);
+            Put(r - 1, y, color);
+        }
+    }
+
+private:
+    std::size_t Index(int x, int y) const { return static_cast<std::size_t>(y) * width + x; }
+
+    int width;
+    int height;
+    std::vector<TColor> pixels;
+};
+
+// ---------------------------------------------------------------------------
+// Pixel font: 5 by 7 capitals and digits, drawn at integer scales only.
+
+constexpr int GlyphWidth = 5;
+constexpr int GlyphHeight = 7;
+
+struct TGlyph {
+    char Code;
+    std::array<std::string_view, GlyphHeight> Rows;
+};
+
+constexpr std::array Font{
+    TGlyph{' ', {".....", ".....", ".....", ".....", ".....", ".....", "....."}},
+    TGlyph{'A', {".###.", "#...#", "#...#", "#####", "#...#", "#...#", "#...#"}},
+    TGlyph{'B', {"####.", "#...#", "#...#", "####.", "#...#", "#...#", "####."}},
+    TGlyph{'C', {".###.", "#...#", "#....", "#....", "#....", "#...#", ".###."}},
+    TGlyph{'D', {"####.", "#...#", "#...#", "#...#", "#...#", "#...#", "####."}},
+    TGlyph{'E', {"#####", "#....", "#....", "####.", "#....", "#....", "#####"}},
+    TGlyph{'F', {"#####", "#....", "#....", "####.", "#....", "#....", "#...."}},
+    TGlyph{'G', {".###.", "#...#", "#....", "#.###", "#...#", "#...#", ".####"}},
+    TGlyph{'H', {"#...#", "#...#", "#...#", "#####", "#...#", "#...#", "#...#"}},
+    TGlyph{'I', {".###.", "..#..", "..#..", "..#..", "..#..", "..#..", ".###."}},
+    TGlyph{'J', {"..###", "...#.", "...#.", "...#.", "...#.", "#..#.", ".##.."}},
+    TGlyph{'K', {"#...#", "#..#.", "#.#..", "##...", "#.#..", "#..#.", "#...#"}},
+    TGlyph{'L', {"#....", "#....", "#....", "#....", "#....", "#....", "#####"}},
+    TGlyph{'M', {"#...#", "##.##", "#.#.#", "#.#.#", "#...#", "#...#", "#...#"}},
+    TGlyph{'N', {"#...#", "#...#", "##..#", "#.#.#", "#..##", "#...#", "#...#"}},
+    TGlyph{'O', {".###.", "#...#", "#...#", "#...#", "#...#", "#...#", ".###."}},
+    TGlyph{'P', {"####.", "#...#", "#...#", "####.", "#....", "#....", "#...."}},
+    TGlyph{'Q', {".###.", "#...#", "#...#", "#...#", "#.#.#", "#..#.", ".##.#"}},
+    TGlyph{'R', {"####.", "#...#", "#...#", "####.", "#.#..", "#..#.", "#...#"}},
+    TGlyph{'S', {".####", "#....", "#....", ".###.", "....#", "....#", "####."}},
+    TGlyph{'T', {"#####", "..#..", "..#..", "..#..", "..#..", "..#..", "..#.."}},
+    TGlyph{'U', {"#...#", "#...#", "#...#", "#...#", "#...#", "#...#", ".###."}},
+    TGlyph{'V', {"#...#", "#...#", "#...#", "#...#", "#...#", ".#.#.", "..#.."}},
+    TGlyph{'W', {"#...#", "#...#", "#...#", "#.#.#", "#.#.#", "#.#.#", ".#.#."}},
+    TGlyph{'X', {"#...#", "#...#", ".#.#.", "..#..", ".#.#.", "#...#", "#...#"}},
+    TGlyph{'Y', {"#...#", "#...#", ".#.#.", "..#..", "..#..", "..#..", "..#.."}},
+    TGlyph{'Z', {"#####", "....#", "...#.", "..#..", ".#...", "#....", "#####"}},
+    TGlyph{'0', {".###.", "#...#", "#..##", "#.#.#", "##..#", "#...#", ".###."}},
+    TGlyph{'1', {"..#..", ".##..", "..#..", "..#..", "..#..", "..#..", ".###."}},
+    TGlyph{'2', {".###.", "#...#", "....#", "...#.", "..#..", ".#...", "#####"}},
+    TGlyph{'3', {"#####", "...#.", "..#..", "...#.", "....#", "#...#", ".###."}},
+    TGlyph{'4', {"...#.", "..##.", ".#.#.", "#..#.", "#####", "...#.", "...#."}},
+    TGlyph{'5', {"#####", "#....", "####.", "....#", "....#", "#...#", ".###."}},
+    TGlyph{'6', {"..##.", ".#...", "#....", "####.", "#...#", "#...#", ".###."}},
+    TGlyph{'7', {"#####", "....#", "...#.", "..#..", ".#...", ".#...", ".#..."}},
+    TGlyph{'8', {".###.", "#...#", "#...#", ".###.", "#...#", "#...#", ".###."}},
+    TGlyph{'9', {".###.", "#...#", "#...#", ".####", "....#", "...#.", ".##.."}},
+    TGlyph{'-', {".....", ".....", ".....", "#####", ".....", ".....", "....."}},
+    TGlyph{'+', {".....", "..#..", "..#..", "#####", "..#..", "..#..", "....."}},
+    TGlyph{'/', {"....#", "....#", "...#.", "..#..", ".#...", "#....", "#...."}},
+    TGlyph{'!', {"..#..", "..#..", "..#..", "..#..", "..#..", ".....", "..#.."}},
+    TGlyph{'?', {".###.", "#...#", "....#", "...#.", "..#..", ".....", "..#.."}},
+    TGlyph{'.', {".....", ".....", ".....", ".....", ".....", ".##..", ".##.."}},
+};
+
+const TGlyph &FindGlyph(char code)
+{
+    for (const TGlyph &glyph : Font)
+        if (glyph.Code == code)
+            return glyph;
+    throw std::invalid_argument(std::string("no glyph for '") + code + "'");
+}
+
+// Glyphs are one blank font column apart.
+int TextWidth(std::string_view text, int scale)
+{
+    if (text.empty())
+        return 0;
+    return (static_cast<int>(text.size()) * (GlyphWidth + 1) - 1) * scale;
+}
+
+int TextHeight(int scale) { return GlyphHeight * scale; }
+
+void DrawText(TImage &image, int x, int y, std::string_view text, int scale, TColor color)
+{
+    for (char code : text) {
+        const TGlyph &glyph = FindGlyph(code);
+        for (int row = 0; row < GlyphHeight; ++row)
+            for (int column = 0; column < GlyphWidth; ++column)
+                if (glyph.Rows[row][column] == '#')
+                    image.Fill(x + column * scale, y + row * scale, x + (column + 1) * scale,
+                               y + (row + 1) * scale, color);
+        x += (GlyphWidth + 1) * scale;
+    }
+}
+
+// Text with a one-pixel darker edge on its lower right, for the large words.
+void DrawShadedText(TImage &image, int x, int y, std::string_view text, int scale, TColor color,
+                    TColor shade)
+{
+    DrawText(image, x + 1, y + 1, text, scale, shade);
+    DrawText(image, x, y, text, scale, color);
+}
+
+// ---------------------------------------------------------------------------
+// Shapes.
+
+// A block like the falling figure's cells on the board: a black top row and left
+// column keep neighbouring blocks apart, the rest is bevelled yellow.
+void DrawBlock(TImage &image, int x, int y, int size)
+{
+    image.Fill(x + 1, y + 1, x + size, y + size, Yellow);
+    image.Outline(x + 1, y + 1, x + size, y + size, YellowRim);
+    if (size >= 6)
+        image.Outline(x + 2, y + 2, x + size - 1, y + size - 1, YellowMid);
+}
+
+// Words spelt in blocks, one block per font pixel.
+void DrawBlockText(TImage &image, int x, int y, std::string_view text, int block)
+{
+    for (char code : text) {
+        const TGlyph &glyph = FindGlyph(code);
+        for (int row = 0; row < GlyphHeight; ++row)
+            for (int column = 0; column < GlyphWidth; ++column)
+                if (glyph.Rows[row][column] == '#')
+                    DrawBlock(image, x + column * block, y + row * block, block);
+        x += (GlyphWidth + 1) * block;
+    }
+}
+
+int BlockTextWidth(std::string_view text, int block)
+{
+    // The last block's black left column belongs to the gap, so count it in.
+    return TextWidth(text, block);
+}
+
+// A wooden plate like the board's walls: two dark lines around a wood face and a
+// black last column and row that set it apart from whatever lies next to it.
+void DrawPlate(TImage &image, int l, int t, int r, int b)
+{
+    image.Fill(l, t, r - 1, b - 1, Wood);
+    image.Outline(l, t, r - 1, b - 1, WoodLine);
+    image.Outline(l + 1, t + 1, r - 2, b - 2, WoodLine);
+}
+
+// A triangle with its tip at (tipX, midY) pointing left (direction -1) or right
+// (+1); it is 2 * half + 1 rows high and half + 1 columns wide.
+void DrawArrowHead(TImage &image, int tipX, int midY, int half, int direction, TColor color)
+{
+    for (int k = 0; k <= half; ++k)
+        for (int y = midY - k; y <= midY + k; ++y)
+            image.Put(tipX - direction * k, y, color);
+}
+
+// A small wooden key that fills the rectangle (left, top, size, size) exactly,
+// with one arrow, or two for the large step, pointing in `direction`.
+void DrawStepKey(TImage &image, int left, int top, int size, int direction, bool doubled)
+{
+    image.Fill(left, top, left + size, top + size, Wood);
+    image.Outline(left, top, left + size, top + size, WoodLine);
+    const int half = (size - 7) / 2;
+    const int midY = top + size / 2;
+    if (!doubled) {
+        const int start = left + (size - (half + 1)) / 2;
+        const int tip = direction < 0 ? start : start + half;
+        DrawArrowHead(image, tip, midY, half, direction, Black);
+        return;
+    }
+    const int span = 2 * (half + 1);
+    const int start = left + (size - span + 1) / 2;
+    for (int i = 0; i < 2; ++i) {
+        const int first = start + i * (half + 1);
+        const int tip = direction < 0 ? first : first + half;
+        DrawArrowHead(image, tip, midY, half, direction, Black);
+    }
+}
+
+// A turning arrow: a ring with its upper right quarter cut away and an arrow head
+// at the top pointing into the gap, so it runs clockwise; mirrored, it runs the
+// other way. Radii are given squared to keep to integers.
+struct TTurnArrowShape {
+    int Width;
+    int Height;
+    int CentreX;
+    int CentreY;
+    int InnerSquared;
+    int OuterSquared;
+    int HeadHalf;
+};
+
+constexpr TTurnArrowShape SmallTurnArrow{19, 19, 9, 10, 30, 72, 3};
+constexpr TTurnArrowShape LargeTurnArrow{23, 24, 11, 13, 45, 105, 4};
+
+void DrawTurnArrow(TImage &image, int left, int top, const TTurnArrowShape &shape,
+                   bool clockwise, TColor color)
+{
+    TImage mark(shape.Width, shape.Height);
+    int bandTop = -1;
+    int bandBottom = -1;
+    for (int y = 0; y < shape.Height; ++y)
+        for (int x = 0; x < shape.Width; ++x) {
+            const int dx = x - shape.CentreX;
+            const int dy = y - shape.CentreY;
+            const int distance = dx * dx + dy * dy;
+            const bool inRing = distance >= shape.InnerSquared && distance <= shape.OuterSquared;
+            if (!inRing || (dx > 0 && dy < 0))
+                continue;
+            mark.Put(x, y, color);
+            if (dx == 0 && dy < 0) {
+                if (bandTop < 0)
+                    bandTop = y;
+                bandBottom = y;
+            }
+        }
+    const int headMid = (bandTop + bandBottom) / 2;
+    for (int k = 0; k <= shape.HeadHalf; ++k)
+        for (int y = headMid - (shape.HeadHalf - k); y <= headMid + (shape.HeadHalf - k); ++y)
+            mark.Put(shape.CentreX + k, y, color);
+    for (int y = 0; y < shape.Height; ++y)
+        for (int x = 0; x < shape.Width; ++x) {
+            const int sourceX = clockwise ? x : shape.Width - 1 - x;
+            if (mark.Get(sourceX, y) != Black)
+                image.Put(left + x, top + y, mark.Get(sourceX, y));
+        }
+}
+
+// A line of `thickness` by `thickness` dots from one point to the other, end included.
+void DrawThickLine(TImage &image, int x0, int y0, int x1, int y1, int thickness, TColor color)
+{
+    const int dx = std::abs(x1 - x0);
+    const int dy = -std::abs(y1 - y0);
+    const int stepX = x0 < x1 ? 1 : -1;
+    const int stepY = y0 < y1 ? 1 : -1;
+    int error = dx + dy;
+    for (;;) {
+        image.Fill(x0, y0, x0 + thickness, y0 + thickness, color);
+        if (x0 == x1 && y0 == y1)
+            return;
+        const int doubled = 2 * error;
+        if (doubled >= dy) {
+            error += dy;
+            x0 += stepX;
+        }
+        if (doubled <= dx) {
+            error += dx;
+            y0 += stepY;
+        }
+    }
+}
+
+// Yes and no marks for a 19 by 19 place.
+void DrawTick(TImage &image, int left, int top)
+{
+    DrawThickLine(image, left + 2, top + 9, left + 6, top + 13, 3, GreenRim);
+    DrawThickLine(image, left + 6, top + 13, left + 14, top + 4, 3, GreenRim);
+    DrawThickLine(image, left + 2, top + 8, left + 6, top + 12, 2, Green);
+    DrawThickLine(image, left + 6, top + 12, left + 15, top + 3, 2, Green);
+}
+
+void DrawCross(TImage &image, int left, int top)
+{
+    DrawThickLine(image, left + 3, top + 3, left + 14, top + 14, 3, RedRim);
+    DrawThickLine(image, left + 14, top + 3, left + 3, top + 14, 3, RedRim);
+    DrawThickLine(image, left + 3, top + 3, left + 14, top + 14, 2, Red);
+    DrawThickLine(image, left + 14, top + 3, left + 3, top + 14, 2, Red);
+}
+
+// Two rings side by side: the sign for "no end".
+void DrawInfinity(TImage &image, int centreX, int centreY, TColor color)
+{
+    for (int y = -7; y <= 7; ++y)
+        for (int x = -14; x <= 14; ++x)
+            for (int side : {-6, 6}) {
+                const int dx = x - side;
+                const int distance = dx * dx + y * y;
+                if (distance >= 12 && distance <= 40)
+                    image.Put(centreX + x, centreY + y, color);
+            }
+}
+
+// ---------------------------------------------------------------------------
+// Menu controls. Offsets are from the picture's top-left corner and match the
+// click rectangles and number places of the menu items.
+
+struct TRect {
+    int Left;
+    int Top;
+    int Width;
+    int Height;
+};
+
+constexpr int StepperWidth = 232;
+constexpr int SelectorHeight = 45;
+
+struct TStepperLayout {
+    std::string_view Label;
+    int LabelTop;
+    TRect Minus;
+    TRect Plus;
+};
+
+TImage MakeStepper(const TStepperLayout &layout)
+{
+    TImage image(StepperWidth, SelectorHeight);
+    DrawText(image, 0, layout.LabelTop, layout.Label, 2, LabelColor);
+    DrawStepKey(image, layout.Minus.Left, layout.Minus.Top, layout.Minus.Width, -1, false);
+    DrawStepKey(image, layout.Plus.Left, layout.Plus.Top, layout.Plus.Width, +1, false);
+    return image;
+}
+
+TImage MakeFiguresStepper()
+{
+    // Two rows of keys around one number: the upper row steps by 10, the lower by 100.
+    constexpr TRect MinusTen{99, 4, 15, 15};
+    constexpr TRect MinusHundred{99, 21, 15, 15};
+    constexpr TRect PlusTen{198, 4, 15, 15};
+    constexpr TRect PlusHundred{198, 21, 15, 15};
+    TImage image(StepperWidth, SelectorHeight);
+    DrawText(image, 0, 14, "FIGURES", 2, LabelColor);
+    DrawStepKey(image, MinusTen.Left, MinusTen.Top, MinusTen.Width, -1, false);
+    DrawStepKey(image, MinusHundred.Left, MinusHundred.Top, MinusHundred.Width, -1, true);
+    DrawStepKey(image, PlusTen.Left, PlusTen.Top, PlusTen.Width, +1, false);
+    DrawStepKey(image, PlusHundred.Left, PlusHundred.Top, PlusHundred.Width, +1, true);
+    DrawText(image, PlusTen.Left + PlusTen.Width + 2, PlusTen.Top + 4, "10", 1, FrameGrey);
+    DrawText(image, PlusHundred.Left + PlusHundred.Width + 2, PlusHundred.Top + 4, "100", 1,
+             FrameGrey);
+    return image;
+}
+
+// The boxes of a yes/no switch. The game frames the chosen box with a 2-pixel
+// outline whose inner edge runs at `FrameLeft`, top offset 10, 25 pixels square;
+// the visible box sits inside that frame with a black pixel to spare.
+constexpr int SwitchWidth = 212;
+constexpr int TrueFrameLeft = 144;
+constexpr int FalseFrameLeft = 181;
+constexpr int FrameTop = 10;
+constexpr int FrameSize = 25;
+
+void DrawSwitchBox(TImage &image, int frameLeft)
+{
+    image.Outline(frameLeft + 2, FrameTop + 2, frameLeft + FrameSize - 2, FrameTop + FrameSize - 2,
+                  FrameGrey);
+}
+
+// Where a mark of 19 by 19 goes inside a switch box.
+constexpr int MarkInset = 3;
+
+TImage MakeSwitch(std::string_view firstLine, std::string_view secondLine)
+{
+    TImage image(SwitchWidth, SelectorHeight);
+    if (secondLine.empty()) {
+        DrawText(image, 0, 15, firstLine, 2, LabelColor);
+    } else {
+        DrawText(image, 0, 6, firstLine, 2, LabelColor);
+        DrawText(image, 0, 24, secondLine, 2, LabelColor);
+    }
+    DrawSwitchBox(image, TrueFrameLeft);
+    DrawSwitchBox(image, FalseFrameLeft);
+    return image;
+}
+
+TImage MakeRotateSwitch()
+{
+    TImage image = MakeSwitch("ROTATE", "");
+    DrawTurnArrow(image, TrueFrameLeft + MarkInset, FrameTop + MarkInset, SmallTurnArrow, false,
+                  Yellow);
+    DrawTurnArrow(image, FalseFrameLeft + MarkInset, FrameTop + MarkInset, SmallTurnArrow, true,
+                  Yellow);
+    return image;
+}
+
+TImage MakeYesNoSwitch(std::string_view firstLine, std::string_view secondLine)
+{
+    TImage image = MakeSwitch(firstLine, secondLine);
+    DrawTick(image, TrueFrameLeft + MarkInset, FrameTop + MarkInset);
+    DrawCross(image, FalseFrameLeft + MarkInset, FrameTop + MarkInset);
+    return image;
+}
+
+TImage MakeLimitSwitch()
+{
+    // Unlimited on the left, limited on the right; the game's green frame runs
+    // just inside the top and bottom of the picture, so each box keeps a black
+    // pixel inside the frame's inner edge.
+    constexpr int Width = 302;
+    constexpr int Height = 30;
+    constexpr int EndlessLeft = 210;
+    constexpr int EndlessRight = 257;
+    constexpr int LimitLeft = 264;
+    constexpr int LimitRight = 298;
+    constexpr int BoxTop = 1;
+    constexpr int BoxBottom = 27;
+    TImage image(Width, Height);
+    DrawText(image, 0, 8, "GAME MODE", 2, LabelColor);
+    image.Outline(EndlessLeft + 2, BoxTop + 2, EndlessRight - 2, BoxBottom - 2, FrameGrey);
+    image.Outline(LimitLeft + 2, BoxTop + 2, LimitRight - 2, BoxBottom - 2, FrameGrey);
+    const int endlessMid = (EndlessLeft + EndlessRight) / 2;
+    DrawInfinity(image, endlessMid, 10, Yellow);
+    DrawText(image, endlessMid - TextWidth("ENDLESS", 1) / 2, 18, "ENDLESS", 1, LabelColor);
+    const int limitMid = (LimitLeft + LimitRight) / 2;
+    DrawText(image, limitMid - TextWidth("LIMIT", 1) / 2, 10, "LIMIT", 1, LabelColor);
+    return image;
+}
+
+// ---------------------------------------------------------------------------
+// Buttons, titles and labels.
+
+TImage MakeButton(int width, int height, std::string_view text, int scale, int arrowDirection)
+{
+    TImage image(width, height);
+    DrawPlate(image, 0, 0, width, height);
+    const int half = scale * 3;
+    const int arrowWidth = arrowDirection == 0 ? 0 : half + 1 + 3 * scale;
+    const int contentWidth = TextWidth(text, scale) + arrowWidth;
+    int x = (width - 1 - contentWidth) / 2;
+    const int y = (height - 1 - TextHeight(scale)) / 2;
+    const int midY = y + TextHeight(scale) / 2;
+    if (arrowDirection < 0) {
+        DrawArrowHead(image, x, midY, half, -1, WoodDark);
+        x += arrowWidth;
+    }
+    DrawText(image, x, y, text, scale, WoodDark);
+    if (arrowDirection > 0)
+        DrawArrowHead(image, x + contentWidth - 1, midY, half, +1, WoodDark);
+    return image;
+}
+
+TImage MakeTitle()
+{
+    // The record block sits just below the title, at the left; its heading is
+    // part of this picture, right above the record numbers.
+    constexpr int Width = 372;
+    constexpr int Height = 58;
+    constexpr int Block = 6;
+    TImage image(Width, Height);
+    const int titleWidth = BlockTextWidth("PLENKO", Block);
+    DrawBlockText(image, (Width - titleWidth) / 2, 0, "PLENKO", Block);
+    DrawText(image, 6, 44, "RECORD", 2, LabelColor);
+    return image;
+}
+
+// A label of one line for the record block and the notes panel: 28 pixels high
+// with the words on the rows where the game paints the number beside them.
+TImage MakeLabel(std::string_view text)
+{
+    TImage image(TextWidth(text, 2) + 2, 28);
+    DrawText(image, 0, 7, text, 2, LabelColor);
+    return image;
+}
+
+TImage MakeFiguresLeftLabel()
+{
+    // "figures left" in words does not fit before the number, so a figure stands
+    // for the first word.
+    constexpr int Block = 7;
+    TImage image(24 + TextWidth("LEFT", 2) + 2, 28);
+    DrawBlock(image, 0, 7, Block);
+    DrawBlock(image, Block, 7, Block);
+    DrawBlock(image, 2 * Block, 7, Block);
+    DrawBlock(image, Block, 7 + Block, Block);
+    DrawText(image, 24, 7, "LEFT", 2, LabelColor);
+    return image;
+}
+
+TImage MakeTurnSign(bool clockwise)
+{
+    TImage image(LargeTurnArrow.Width, LargeTurnArrow.Height);
+    DrawTurnArrow(image, 0, 0, LargeTurnArrow, clockwise, Yellow);
+    return image;
+}
+
+TImage MakeGameOver()
+{
+    constexpr int Width = 300;
+    constexpr int Height = 90;
+    TImage image(Width, Height);
+    DrawPlate(image, 0, 0, Width, Height);
+    image.Fill(8, 8, Width - 9, Height - 9, Black);
+    const int scale = 4;
+    const int x = (Width - 1 - TextWidth("GAME OVER", scale)) / 2;
+    const int y = (Height - 1 - TextHeight(scale)) / 2;
+    DrawShadedText(image, x, y, "GAME OVER", scale, Red, RedRim);
+    return image;
+}
+
+// ---------------------------------------------------------------------------
+// The pictures and their file names.
+
+struct TPicture {
+    std::string_view Name;
+    TImage (*Make)();
+};
+
+constexpr std::array Pictures{
+    TPicture{"title.bmp", [] { return MakeTitle(); }},
+    TPicture{"basic.bmp", [] { return MakeButton(195, 45, "BASIC", 2, -1); }},
+    TPicture{"advanced.bmp", [] { return MakeButton(215, 45, "ADVANCED", 2, +1); }},
+    TPicture{"start.bmp", [] { return MakeButton(150, 80, "START", 3, +1); }},
+    TPicture{"lines.bmp", [] { return MakeLabel("ROWS"); }},
+    TPicture{"score.bmp", [] { return MakeLabel("SCORE"); }},
+    TPicture{"menu_speed.bmp",
+             [] { return MakeStepper({"SPEED", 17, {131, 16, 17, 17}, {199, 16, 17, 17}}); }},
+    TPicture{"menu_level.bmp",
+             [] { return MakeStepper({"LEVEL", 17, {131, 16, 15, 15}, {199, 16, 15, 15}}); }},
+    TPicture{"menu_next.bmp", [] {
+                 return MakeStepper({"NEXT CHOICES", 14, {176, 13, 15, 15}, {216, 13, 15, 15}});
+             }},
+    TPicture{"menu_skill.bmp",
+             [] { return MakeStepper({"SKILL", 14, {132, 13, 15, 15}, {200, 13, 15, 15}}); }},
+    TPicture{"menu_figures.bmp", [] { return MakeFiguresStepper(); }},
+    TPicture{"menu_width.bmp",
+             [] { return MakeStepper({"WIDTH", 14, {132, 13, 15, 15}, {200, 13, 15, 15}}); }},
+    TPicture{"menu_height.bmp",
+             [] { return MakeStepper({"HEIGHT", 14, {132, 13, 15, 15}, {200, 13, 15, 15}}); }},
+    TPicture{"menu_limit.bmp", [] { return MakeLimitSwitch(); }},
+    TPicture{"menu_rotate.bmp", [] { return MakeRotateSwitch(); }},
+    TPicture{"menu_level_change.bmp", [] { return MakeYesNoSwitch("LEVEL UP", "ON CLEAR"); }},
+    TPicture{"menu_invisible.bmp", [] { return MakeYesNoSwitch("INVISIBLE", "BLOCKS"); }},
+    TPicture{"figures.bmp", [] { return MakeFiguresLeftLabel(); }},
+    TPicture{"rotate.bmp", [] { return MakeLabel("ROTATE"); }},
+    TPicture{"rotateleft.bmp", [] { return MakeTurnSign(false); }},
+    TPicture{"rotateright.bmp", [] { return MakeTurnSign(true); }},
+    TPicture{"speed.bmp", [] { return MakeLabel("SPEED"); }},
+    TPicture{"level.bmp", [] { return MakeLabel("LEVEL"); }},
+    TPicture{"exit.bmp", [] { return MakeButton(100, 50, "MENU", 2, -1); }},
+    TPicture{"gameover.bmp", [] { return MakeGameOver(); }},
+};
+
+// ---------------------------------------------------------------------------
+// BMP: file header, 40-byte info header, bottom-up rows of blue, green, red
+// bytes, each row padded to a multiple of four bytes.
+
+void PutLittleEndian(std::vector<std::uint8_t> &bytes, std::uint32_t value, int size)
+{
+    for (int i = 0; i < size; ++i)
+        bytes.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
+}
+
+std::vector<std::uint8_t> EncodeBmp(const TImage &image)
+{
+    constexpr std::uint32_t HeadersSize = 14 + 40;
+    constexpr std::uint32_t PixelsPerMetre = 2835; // 72 dots per inch
+    const std::uint32_t rowSize = (static_cast<std::uint32_t>(image.Width()) * 3 + 3) / 4 * 4;
+    const std::uint32_t dataSize = rowSize * static_cast<std::uint32_t>(image.Height());
+
+    std::vector<std::uint8_t> bytes;
+    bytes.reserve(HeadersSize + dataSize);
+    bytes.push_back('B');
+    bytes.push_back('M');
+    PutLittleEndian(bytes, HeadersSize + dataSize, 4);
+    PutLittleEndian(bytes, 0, 4); // reserved
+    PutLittleEndian(bytes, HeadersSize, 4);
+    PutLittleEndian(bytes, 40, 4);
+    PutLittleEndian(bytes, static_cast<std::uint32_t>(image.Width()), 4);
+    PutLittleEndian(bytes, static_cast<std::uint32_t>(image.Height()), 4); // positive: bottom-up
+    PutLittleEndian(bytes, 1, 2);  // planes
+    PutLittleEndian(bytes, 24, 2); // bits per pixel
+    PutLittleEndian(bytes, 0, 4);  // no compression
+    PutLittleEndian(bytes, dataSize, 4);
+    PutLittleEndian(bytes, PixelsPerMetre, 4);
+    PutLittleEndian(bytes, PixelsPerMetre, 4);
+    PutLittleEndian(bytes, 0, 4); // colours used
+    PutLittleEndian(bytes, 0, 4); // important colours
+
+    for (int y = image.Height() - 1; y >= 0; --y) {
+        std::uint32_t written = 0;
+        for (int x = 0; x < image.Width(); ++x) {
+            const TColor color = image.Get(x, y);
+            bytes.push_back(static_cast<std::uint8_t>(color));
+            bytes.push_back(static_cast<std::uint8_t>(color >> 8));
+            bytes.push_back(static_cast<std::uint8_t>(color >> 16));
+            written += 3;
+        }
+        for (; written < rowSize; ++written)
+            bytes.push_back(0);
+    }
+    return bytes;
+}
+
+// Written beside the target and renamed over it, so an interrupted run never
+// leaves half a picture behind.
+void WriteFile(const std::filesystem::path &path, const std::vector<std::uint8_t> &bytes)
+{
+    std::filesystem::path temporary = path;
+    temporary += ".tmp";
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char *>(bytes.data()),
+                  static_cast<std::streamsize>(bytes.size()));
+        out.close();
+        if (!out)
+            throw std::runtime_error("cannot write " + temporary.string());
+    }
+    std::filesystem::rename(temporary, path);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc != 2) {
+        std::cerr << "usage: plenko_make_media <output folder>\n";
+        return 2;
+    }
+    try {
+        const std::filesystem::path folder = argv[1];
+        std::filesystem::create_directories(folder);
+        for (const TPicture &picture : Pictures)
+            WriteFile(folder / picture.Name, EncodeBmp(picture.Make()));
+    } catch (const std::exception &error) {
+        std::cerr << "plenko_make_media: " << error.what() << '\n';
+        return 1;
+    }
+    return 0;
+}
