@@ -16,7 +16,7 @@ namespace {
 
 // Every pixel this layer writes is opaque, so that a picture copied to the window
 // or saved never picks up transparency from a colour written without alpha.
-constexpr std::uint32_t Opaque = 0;
+constexpr std::uint32_t Opaque = 0xFF000000u;
 
 std::uint32_t ToArgb(TColor color)
 {

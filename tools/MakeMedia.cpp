@@ -36,12 +36,13 @@ constexpr TColor WoodLine = 0x9B6437;
 constexpr TColor WoodDark = 0x4A2C12;
 constexpr TColor Yellow = 0xE6E600;
 constexpr TColor YellowRim = 0x949400;
-constexpr TColor YellowMid = 0xC4C400;
+constexpr TColor YellowLight = 0xD7D700;
 constexpr TColor Green = 0x00C400;
 constexpr TColor GreenRim = 0x008000;
 constexpr TColor Red = 0xE00000;
 constexpr TColor RedRim = 0x800000;
 constexpr TColor FrameGrey = 0x606060;
+constexpr TColor PanelGrey = 0x282828;
 constexpr TColor LabelColor = Wood;
 
 class TImage {
@@ -196,27 +197,52 @@ void DrawBlock(TImage &image, int x, int y, int size)
 {
     image.Fill(x + 1, y + 1, x + size, y + size, Yellow);
     image.Outline(x + 1, y + 1, x + size, y + size, YellowRim);
-    if (size >= 6)
-        image.Outline(x + 2, y + 2, x + size - 1, y + size - 1, YellowMid);
+    if (size >= 9)
+        image.Outline(x + 2, y + 2, x + size - 1, y + size - 1, YellowLight);
 }
 
-// Words spelt in blocks, one block per font pixel.
-void DrawBlockText(TImage &image, int x, int y, std::string_view text, int block)
+// The title's letters, four blocks wide and five high, so that the word reads as
+// built from the game's own blocks.
+constexpr int TitleGlyphWidth = 4;
+constexpr int TitleGlyphHeight = 5;
+
+struct TTitleGlyph {
+    char Code;
+    std::array<std::string_view, TitleGlyphHeight> Rows;
+};
+
+constexpr std::array TitleFont{
+    TTitleGlyph{'P', {"###.", "#..#", "###.", "#...", "#..."}},
+    TTitleGlyph{'L', {"#...", "#...", "#...", "#...", "####"}},
+    TTitleGlyph{'E', {"####", "#...", "###.", "#...", "####"}},
+    TTitleGlyph{'N', {"#..#", "##.#", "#.##", "#..#", "#..#"}},
+    TTitleGlyph{'K', {"#..#", "#.#.", "##..", "#.#.", "#..#"}},
+    TTitleGlyph{'O', {".##.", "#..#", "#..#", "#..#", ".##."}},
+};
+
+const TTitleGlyph &FindTitleGlyph(char code)
 {
-    for (char code : text) {
-        const TGlyph &glyph = FindGlyph(code);
-        for (int row = 0; row < GlyphHeight; ++row)
-            for (int column = 0; column < GlyphWidth; ++column)
-                if (glyph.Rows[row][column] == '#')
-                    DrawBlock(image, x + column * block, y + row * block, block);
-        x += (GlyphWidth + 1) * block;
-    }
+    for (const TTitleGlyph &glyph : TitleFont)
+        if (glyph.Code == code)
+            return glyph;
+    throw std::invalid_argument(std::string("no title glyph for '") + code + "'");
 }
 
 int BlockTextWidth(std::string_view text, int block)
 {
-    // The last block's black left column belongs to the gap, so count it in.
-    return TextWidth(text, block);
+    return static_cast<int>(text.size()) * (TitleGlyphWidth + 1) * block - block;
+}
+
+void DrawBlockText(TImage &image, int x, int y, std::string_view text, int block)
+{
+    for (char code : text) {
+        const TTitleGlyph &glyph = FindTitleGlyph(code);
+        for (int row = 0; row < TitleGlyphHeight; ++row)
+            for (int column = 0; column < TitleGlyphWidth; ++column)
+                if (glyph.Rows[row][column] == '#')
+                    DrawBlock(image, x + column * block, y + row * block, block);
+        x += (TitleGlyphWidth + 1) * block;
+    }
 }
 
 // A wooden plate like the board's walls: two dark lines around a wood face and a
@@ -350,18 +376,55 @@ void DrawCross(TImage &image, int left, int top)
     DrawThickLine(image, left + 14, top + 3, left + 3, top + 14, 2, Red);
 }
 
-// Two rings side by side: the sign for "no end".
-void DrawInfinity(TImage &image, int centreX, int centreY, TColor color)
+// Small signs drawn pixel by pixel: '#' is the sign's colour, 'w' white, 'b'
+// black, '.' leaves the picture as it is.
+template <std::size_t Rows>
+void DrawPattern(TImage &image, int left, int top, const std::array<std::string_view, Rows> &rows,
+                 TColor color)
 {
-    for (int y = -7; y <= 7; ++y)
-        for (int x = -14; x <= 14; ++x)
-            for (int side : {-6, 6}) {
-                const int dx = x - side;
-                const int distance = dx * dx + y * y;
-                if (distance >= 12 && distance <= 40)
-                    image.Put(centreX + x, centreY + y, color);
+    for (int y = 0; y < static_cast<int>(Rows); ++y)
+        for (int x = 0; x < static_cast<int>(rows[y].size()); ++x)
+            switch (rows[y][x]) {
+            case '#':
+                image.Put(left + x, top + y, color);
+                break;
+            case 'w':
+                image.Put(left + x, top + y, White);
+                break;
+            case 'b':
+                image.Put(left + x, top + y, Black);
+                break;
+            default:
+                break;
             }
 }
+
+// The sign for "no end".
+constexpr std::array<std::string_view, 9> InfinitySign{
+    "..###.......###..",
+    ".#####.....#####.",
+    "##...##...##...##",
+    "##....##.##....##",
+    "##.....###.....##",
+    "##....##.##....##",
+    "##...##...##...##",
+    ".#####.....#####.",
+    "..###.......###..",
+};
+
+// A chequered flag on a pole, the sign for "this game has a finish".
+constexpr std::array<std::string_view, 10> FinishFlag{
+    "#wwbbwwbbww",
+    "#wwbbwwbbww",
+    "#bbwwbbwwbb",
+    "#bbwwbbwwbb",
+    "#wwbbwwbbww",
+    "#wwbbwwbbww",
+    "#..........",
+    "#..........",
+    "#..........",
+    "#..........",
+};
 
 // ---------------------------------------------------------------------------
 // Menu controls. Offsets are from the picture's top-left corner and match the
@@ -406,9 +469,9 @@ TImage MakeFiguresStepper()
     DrawStepKey(image, MinusHundred.Left, MinusHundred.Top, MinusHundred.Width, -1, true);
     DrawStepKey(image, PlusTen.Left, PlusTen.Top, PlusTen.Width, +1, false);
     DrawStepKey(image, PlusHundred.Left, PlusHundred.Top, PlusHundred.Width, +1, true);
-    DrawText(image, PlusTen.Left + PlusTen.Width + 2, PlusTen.Top + 4, "10", 1, FrameGrey);
+    DrawText(image, PlusTen.Left + PlusTen.Width + 2, PlusTen.Top + 4, "10", 1, LabelColor);
     DrawText(image, PlusHundred.Left + PlusHundred.Width + 2, PlusHundred.Top + 4, "100", 1,
-             FrameGrey);
+             LabelColor);
     return image;
 }
 
@@ -464,9 +527,9 @@ TImage MakeYesNoSwitch(std::string_view firstLine, std::string_view secondLine)
 
 TImage MakeLimitSwitch()
 {
-    // Unlimited on the left, limited on the right; the game's green frame runs
-    // just inside the top and bottom of the picture, so each box keeps a black
-    // pixel inside the frame's inner edge.
+    // Unlimited on the left, limited on the right. The game's green frame runs
+    // along the top and bottom rows of the boxes, so each box is a dark panel
+    // a black pixel inside the frame's inner edge, holding a sign over a word.
     constexpr int Width = 302;
     constexpr int Height = 30;
     constexpr int EndlessLeft = 210;
@@ -475,15 +538,19 @@ TImage MakeLimitSwitch()
     constexpr int LimitRight = 298;
     constexpr int BoxTop = 1;
     constexpr int BoxBottom = 27;
+    constexpr int SignTop = 4;
+    constexpr int WordTop = 16;
     TImage image(Width, Height);
-    DrawText(image, 0, 8, "GAME MODE", 2, LabelColor);
-    image.Outline(EndlessLeft + 2, BoxTop + 2, EndlessRight - 2, BoxBottom - 2, FrameGrey);
-    image.Outline(LimitLeft + 2, BoxTop + 2, LimitRight - 2, BoxBottom - 2, FrameGrey);
-    const int endlessMid = (EndlessLeft + EndlessRight) / 2;
-    DrawInfinity(image, endlessMid, 10, Yellow);
-    DrawText(image, endlessMid - TextWidth("ENDLESS", 1) / 2, 18, "ENDLESS", 1, LabelColor);
-    const int limitMid = (LimitLeft + LimitRight) / 2;
-    DrawText(image, limitMid - TextWidth("LIMIT", 1) / 2, 10, "LIMIT", 1, LabelColor);
+    const int labelWidth = TextWidth("GAME MODE", 2);
+    DrawText(image, EndlessLeft - 14 - labelWidth, 8, "GAME MODE", 2, LabelColor);
+    image.Fill(EndlessLeft + 2, BoxTop + 2, EndlessRight - 2, BoxBottom - 2, PanelGrey);
+    image.Fill(LimitLeft + 2, BoxTop + 2, LimitRight - 2, BoxBottom - 2, PanelGrey);
+    const int endlessMid = (EndlessLeft + EndlessRight - 1) / 2;
+    DrawPattern(image, endlessMid - 8, SignTop, InfinitySign, Yellow);
+    DrawText(image, endlessMid - TextWidth("ENDLESS", 1) / 2, WordTop, "ENDLESS", 1, LabelColor);
+    const int limitMid = (LimitLeft + LimitRight - 1) / 2;
+    DrawPattern(image, limitMid - 5, SignTop, FinishFlag, Wood);
+    DrawText(image, limitMid - TextWidth("LIMIT", 1) / 2, WordTop, "LIMIT", 1, LabelColor);
     return image;
 }
 
@@ -513,14 +580,15 @@ TImage MakeButton(int width, int height, std::string_view text, int scale, int a
 TImage MakeTitle()
 {
     // The record block sits just below the title, at the left; its heading is
-    // part of this picture, right above the record numbers.
-    constexpr int Width = 372;
+    // part of this picture, right above the record numbers, and the title
+    // stands to the right of it.
+    constexpr int Block = 10;
+    constexpr int TitleLeft = 92;
     constexpr int Height = 58;
-    constexpr int Block = 6;
-    TImage image(Width, Height);
-    const int titleWidth = BlockTextWidth("PLENKO", Block);
-    DrawBlockText(image, (Width - titleWidth) / 2, 0, "PLENKO", Block);
-    DrawText(image, 6, 44, "RECORD", 2, LabelColor);
+    constexpr int HeadingTop = Height - 14;
+    TImage image(TitleLeft + BlockTextWidth("PLENKO", Block) + 2, Height);
+    DrawBlockText(image, TitleLeft, 0, "PLENKO", Block);
+    DrawText(image, 6, HeadingTop, "RECORD", 2, LabelColor);
     return image;
 }
 
@@ -556,8 +624,10 @@ TImage MakeTurnSign(bool clockwise)
 
 TImage MakeGameOver()
 {
-    constexpr int Width = 300;
-    constexpr int Height = 90;
+    // Over the board, clear of the notes panel below (from y 230 on screen) and
+    // of the strip of coming figures on the right (from x 430).
+    constexpr int Width = 296;
+    constexpr int Height = 80;
     TImage image(Width, Height);
     DrawPlate(image, 0, 0, Width, Height);
     image.Fill(8, 8, Width - 9, Height - 9, Black);

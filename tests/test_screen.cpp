@@ -1,0 +1,304 @@
+// The screen framework: the click pass and relayout pass, the shared state's
+// switches, records, turn actions and loading.
+
+#include "UCore.h"
+#include "UDrawBox.h"
+#include "UDrawSimple.h"
+#include "UIntFile.h"
+#include "UOption.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using TLog = std::vector<std::string>;
+
+// An item that logs what it is asked and can flip the game state on a click.
+class TLoggingItem : public TDrawSimple {
+public:
+    TLoggingItem(std::string name, TLog &log, bool inMenuOnly, bool startsGame)
+        : name(std::move(name)), log(log), inMenuOnly(inMenuOnly), startsGame(startsGame)
+    {
+    }
+    void Click(int x, int y) override
+    {
+        log.push_back(name + ".Click(" + std::to_string(x) + "," + std::to_string(y) + ")");
+        if (startsGame) {
+            Common->InMenu = false;
+            Common->InGame = true;
+        }
+    }
+    bool AcceptsClicks() override
+    {
+        log.push_back(name + ".AcceptsClicks");
+        return inMenuOnly ? Common->InMenu : Common->InGame;
+    }
+    bool NeedsRelayout() override
+    {
+        log.push_back(name + ".NeedsRelayout");
+        return name == "b";
+    }
+    void Relayout() override { log.push_back(name + ".Relayout"); }
+    void Prepare() override { log.push_back(name + ".Prepare" + (Common ? "+common" : "")); }
+    bool IsShown() override { return true; }
+    void Paint(TCanvas &canvas) override
+    {
+        canvas.SetBrushColor(color);
+        canvas.FillRect(0, 0, 10, 10);
+    }
+
+    TColor color = 0;
+
+private:
+    std::string name;
+    TLog &log;
+    bool inMenuOnly;
+    bool startsGame;
+};
+
+struct TScreen {
+    TOption options;
+    std::unique_ptr<TCore> core;
+    TLog log;
+    std::unique_ptr<TDrawBox> box;
+
+    TScreen()
+    {
+        box = std::make_unique<TDrawBox>(options, core, [this](TItemList &list) {
+            list.push_back(std::make_unique<TLoggingItem>("a", log, true, true));
+            list.push_back(std::make_unique<TLoggingItem>("b", log, false, false));
+            list.push_back(std::make_unique<TLoggingItem>("c", log, true, false));
+        });
+    }
+    TLoggingItem &Item(int i) { return static_cast<TLoggingItem &>(*box->Items[static_cast<std::size_t>(i)]); }
+};
+
+TEST(DrawBox, PreparesEachItemBeforeHandingItTheSharedState)
+{
+    TScreen screen;
+    EXPECT_EQ(screen.log, (TLog{"a.Prepare", "b.Prepare", "c.Prepare"}));
+    for (auto &item : screen.box->Items)
+        EXPECT_EQ(item->Common, screen.box->Common.get());
+}
+
+TEST(DrawBox, AsksEachItemAtItsOwnTurnSoAnEarlierClickChangesWhoAccepts)
+{
+    TScreen screen;
+    screen.log.clear();
+    screen.box->ClickAt(5, 6);
+    // "a" starts a game: "b" (game item) now accepts the same click, "c" (menu item) no longer does.
+    EXPECT_EQ(screen.log, (TLog{"a.AcceptsClicks", "a.Click(5,6)", "b.AcceptsClicks", "b.Click(5,6)",
+                                "c.AcceptsClicks", "a.NeedsRelayout", "b.NeedsRelayout", "b.Relayout",
+                                "c.NeedsRelayout"}));
+}
+
+TEST(DrawBox, RunsTheRelayoutPassAfterAClickThatNoItemTakes)
+{
+    TScreen screen;
+    screen.box->Common->InMenu = false; // neither menu nor game: nobody accepts
+    screen.log.clear();
+    screen.box->ClickAt(1000, 1000);
+    EXPECT_EQ(screen.log, (TLog{"a.AcceptsClicks", "b.AcceptsClicks", "c.AcceptsClicks", "a.NeedsRelayout",
+                                "b.NeedsRelayout", "b.Relayout", "c.NeedsRelayout"}));
+}
+
+TEST(DrawBox, RenderFillsTheClientAreaBlackAndPaintsItemsInListOrder)
+{
+    TScreen screen;
+    QImage &buffer = screen.box->Buffer->Image();
+    buffer.fill(QColor(0x12, 0x34, 0x56));
+    screen.Item(0).color = 0xFF0000;
+    screen.Item(2).color = 0x00FF00;
+    screen.box->Render();
+    EXPECT_EQ(buffer.pixel(3, 3) & 0xFFFFFF, 0x00FF00u); // the last item painted wins
+    EXPECT_EQ(buffer.pixel(100, 100) & 0xFFFFFF, 0x000000u);
+    EXPECT_EQ(buffer.pixel(571, 409) & 0xFFFFFF, 0x000000u);
+    // Beyond the client area the buffer is never cleared again.
+    EXPECT_EQ(buffer.pixel(572, 0) & 0xFFFFFF, 0x123456u);
+    EXPECT_EQ(buffer.pixel(0, 410) & 0xFFFFFF, 0x123456u);
+}
+
+TEST(DrawCommon, InRectIsStrictOnAllFourSides)
+{
+    struct TCase {
+        int left, top, width, height, x, y;
+        bool inside;
+    };
+    const std::vector<TCase> cases{
+        {10, 20, 30, 40, 11, 21, true},  {10, 20, 30, 40, 39, 59, true},  {10, 20, 30, 40, 10, 30, false},
+        {10, 20, 30, 40, 40, 30, false}, {10, 20, 30, 40, 20, 20, false}, {10, 20, 30, 40, 20, 60, false},
+        {10, 20, 1, 40, 10, 30, false},  {10, 20, 1, 40, 11, 30, false},  {10, 20, 30, 0, 20, 20, false},
+        {10, 20, 2, 2, 11, 21, true},
+    };
+    for (const TCase &c : cases)
+        EXPECT_EQ(TDrawCommon::InRect(c.left, c.top, c.width, c.height, c.x, c.y), c.inside)
+            << c.left << "," << c.top << "," << c.width << "," << c.height << " at " << c.x << "," << c.y;
+}
+
+TEST(DrawCommon, StateSwitchesKeepThePageAndResetTheStrip)
+{
+    TScreen screen;
+    TDrawCommon &common = *screen.box->Common;
+    EXPECT_TRUE(common.InMenu);
+    EXPECT_FALSE(common.InGame);
+    EXPECT_TRUE(common.BasicPage);
+    common.BasicPage = false;
+    common.FutureOffset = 7;
+    common.NewGame();
+    EXPECT_FALSE(common.InMenu);
+    EXPECT_TRUE(common.InGame);
+    EXPECT_EQ(common.FutureOffset, 0);
+    EXPECT_FALSE(common.BasicPage);
+    common.RaiseFutureOffset(5);
+    common.RaiseFutureOffset(3);
+    EXPECT_EQ(common.FutureOffset, 5);
+    common.LeaveGame();
+    EXPECT_TRUE(common.InMenu);
+    EXPECT_FALSE(common.InGame);
+    EXPECT_EQ(common.FutureOffset, 5);
+    EXPECT_FALSE(common.BasicPage);
+    EXPECT_NE(screen.core, nullptr); // the finished game stays until the next one
+}
+
+TEST(DrawCommon, NewGameBuildsTheKindThatLimitedSelectsWithReachReady)
+{
+    for (bool limited : {true, false}) {
+        TScreen screen;
+        screen.options.SetLimited(limited);
+        screen.box->Common->NewGame();
+        ASSERT_NE(screen.core, nullptr);
+        EXPECT_EQ(dynamic_cast<TCoreWithLim *>(screen.core.get()) != nullptr, limited);
+        EXPECT_EQ(screen.core->DownReach->Get(screen.core->Options->FigureX() + 2, screen.core->Options->FigureY() + 2),
+                  1);
+    }
+}
+
+TEST(DrawCommon, RecordsTakeTheHigherScoreOrTheSameScoreWithFewerRows)
+{
+    struct TCase {
+        int recordScore, recordLines, score, lines, newScore, newLines;
+    };
+    const std::vector<TCase> cases{
+        {1000, 5, 1200, 9, 1200, 9}, // higher score wins even with more rows
+        {1000, 5, 1000, 3, 1000, 3}, // same score, fewer rows
+        {1000, 5, 1000, 5, 1000, 5}, // same score, same rows
+        {1000, 5, 1000, 8, 1000, 5}, // same score, more rows
+        {1000, 5, 900, 1, 1000, 5},  // lower score, even with fewer rows
+        {0, 0, 0, 0, 0, 0},
+    };
+    for (const TCase &c : cases) {
+        TScreen screen;
+        screen.options.SetRecordScore(c.recordScore);
+        screen.options.SetRecordLines(c.recordLines);
+        screen.box->Common->NewGame();
+        screen.core->Options->SetScore(c.score);
+        screen.core->Options->SetLines(c.lines);
+        screen.box->Common->LeaveGame();
+        EXPECT_EQ(screen.options.RecordScore(), c.newScore) << c.score << "/" << c.lines;
+        EXPECT_EQ(screen.options.RecordLines(), c.newLines) << c.score << "/" << c.lines;
+    }
+}
+
+// Records every engine call a turn action makes.
+class TCallLog : public TCoreWithoutLim {
+public:
+    explicit TCallLog(const TOption &options) : TCoreWithoutLim(options) {}
+    void Rotate() override { calls += "Rotate "; }
+    bool MoveLeft() override { calls += "MoveLeft "; return true; }
+    bool MoveRight() override { calls += "MoveRight "; return true; }
+    void StepDown() override { calls += "StepDown "; }
+    void Drop() override { calls += "Drop "; }
+    void ComputeReach() override { calls += "ComputeReach"; }
+    void ClearReach() override { calls += "ClearReach "; }
+    std::string calls;
+};
+
+TEST(DrawCommon, TurnActionsMakeTheCallsOfOneTurn)
+{
+    struct TCase {
+        std::function<void(TDrawCommon &)> action;
+        std::string calls;
+    };
+    const std::vector<TCase> cases{
+        {[](TDrawCommon &c) { c.TurnDown(1); }, "ClearReach ComputeReach"},
+        {[](TDrawCommon &c) { c.TurnDown(3); }, "ClearReach StepDown StepDown ComputeReach"},
+        {[](TDrawCommon &c) { c.TurnRight(1); }, "ClearReach StepDown ComputeReach"},
+        {[](TDrawCommon &c) { c.TurnRight(3); }, "ClearReach MoveRight MoveRight StepDown ComputeReach"},
+        {[](TDrawCommon &c) { c.TurnLeft(2); }, "ClearReach MoveLeft StepDown ComputeReach"},
+        {[](TDrawCommon &c) { c.TurnLeft(0); }, "ClearReach StepDown ComputeReach"},
+        {[](TDrawCommon &c) { c.TurnRotate(); }, "ClearReach Rotate StepDown ComputeReach"},
+        {[](TDrawCommon &c) { c.TurnDrop(); }, "ClearReach Drop ComputeReach"},
+    };
+    for (const TCase &c : cases) {
+        TScreen screen;
+        auto log = std::make_unique<TCallLog>(screen.options);
+        TCallLog &calls = *log;
+        screen.core = std::move(log);
+        c.action(*screen.box->Common);
+        EXPECT_EQ(calls.calls, c.calls);
+    }
+}
+
+std::string SavedBytes(const TCore &core)
+{
+    std::ostringstream out(std::ios::binary);
+    TIntWriter writer(out);
+    core.SaveTo(writer);
+    return out.str();
+}
+
+TEST(DrawCommon, LoadGameSwitchesToTheGameAndRunsTheRelayoutPass)
+{
+    TOption options;
+    options.SetLimited(false);
+    auto saved = TCore::Create(options);
+    std::istringstream in(SavedBytes(*saved), std::ios::binary);
+    TIntReader reader(in);
+
+    TScreen screen;
+    screen.log.clear();
+    screen.box->Common->LoadGame(reader);
+    EXPECT_TRUE(screen.box->Common->InGame);
+    ASSERT_NE(screen.core, nullptr);
+    EXPECT_EQ(*screen.core->Board, *saved->Board);
+    EXPECT_EQ(*screen.core->Options, *saved->Options);
+    EXPECT_NE(std::find(screen.log.begin(), screen.log.end(), "b.Relayout"), screen.log.end());
+}
+
+TEST(DrawCommon, LoadThatFailsHalfWayKeepsTheOldEngineAndTheMenu)
+{
+    TOption options;
+    auto saved = TCore::Create(options);
+    const std::string bytes = SavedBytes(*saved);
+    std::string badKind = bytes;
+    badKind[0] = 1;
+
+    struct TCase {
+        std::string bytes;
+        bool invalid; // damaged rather than short
+    };
+    const std::vector<TCase> cases{{bytes.substr(0, bytes.size() - 1), false}, {"", false}, {badKind, true}};
+    for (const TCase &c : cases) {
+        TScreen screen;
+        screen.box->Common->NewGame();
+        screen.box->Common->LeaveGame();
+        TCore *before = screen.core.get();
+        std::istringstream in(c.bytes, std::ios::binary);
+        TIntReader reader(in);
+        if (c.invalid)
+            EXPECT_THROW(screen.box->Common->LoadGame(reader), EInvalidSave);
+        else
+            EXPECT_THROW(screen.box->Common->LoadGame(reader), EInOutError);
+        EXPECT_EQ(screen.core.get(), before);
+        EXPECT_TRUE(screen.box->Common->InMenu);
+        EXPECT_FALSE(screen.box->Common->InGame);
+    }
+}
+
+} // namespace

@@ -1,0 +1,170 @@
+// The settings file "config.ini": 14 little-endian integers.
+
+#include "UIntFile.h"
+#include "UOption.h"
+#include "USettings.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class SettingsFile : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        folder = fs::temp_directory_path() /
+                 ("plenko-settings-" + std::to_string(::getpid()) + "-" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        path = (folder / "config.ini").string();
+    }
+    void TearDown() override
+    {
+        fs::permissions(folder, fs::perms::owner_all);
+        fs::remove_all(folder);
+    }
+
+    void WriteWords(const std::vector<std::int32_t> &words) const
+    {
+        std::ofstream out(path, std::ios::binary);
+        for (std::int32_t w : words)
+            for (int b = 0; b < 4; ++b)
+                out.put(static_cast<char>(static_cast<std::uint32_t>(w) >> (8 * b) & 0xFF));
+    }
+    std::vector<std::int32_t> ReadWords() const
+    {
+        std::ifstream in(path, std::ios::binary);
+        std::vector<std::int32_t> words;
+        unsigned char b[4];
+        while (in.read(reinterpret_cast<char *>(b), 4))
+            words.push_back(static_cast<std::int32_t>(b[0] | b[1] << 8 | b[2] << 16 | std::uint32_t{b[3]} << 24));
+        return words;
+    }
+
+    fs::path folder;
+    std::string path;
+};
+
+// magic, RecordLines, RecordScore, Width, Height, Speed, Level, RotateLeft,
+// LevelChange, Invisible, Limited, Skill, NextCount, FigureLimit
+using TWords = std::vector<std::int32_t>;
+
+TEST_F(SettingsFile, WritesTheFiftySixBytesInTheirOrder)
+{
+    TOption options;
+    options.SetRecordLines(12);
+    options.SetRecordScore(3400);
+    options.SetWidth(10);
+    options.SetHeight(15);
+    options.SetSpeed(3);
+    options.SetLevel(2);
+    options.SetRotateLeft(true);
+    options.SetLevelChange(false);
+    options.SetInvisible(true);
+    options.SetLimited(false);
+    options.SetSkill(4);
+    options.SetNextCount(3);
+    options.SetFigureLimit(250);
+    SaveSettings(path, options);
+    EXPECT_EQ(fs::file_size(path), 56u);
+    EXPECT_EQ(ReadWords(), (TWords{123456789, 12, 3400, 10, 15, 3, 2, 1, 0, 1, 0, 4, 3, 250}));
+}
+
+TEST_F(SettingsFile, DefaultOptionsWriteTheFirstStartValues)
+{
+    TOption options;
+    SaveSettings(path, options);
+    EXPECT_EQ(ReadWords(), (TWords{123456789, 0, 0, 12, 22, 8, 0, 0, 0, 0, 1, 0, 1, 10}));
+}
+
+TEST_F(SettingsFile, ReadsEveryValueThroughItsSetter)
+{
+    struct TCase {
+        TWords stored;
+        TWords expected; // as written back
+    };
+    const std::vector<TCase> cases{
+        {{123456789, 12, 3400, 10, 15, 3, 2, 1, 0, 1, 0, 4, 3, 250},
+         {123456789, 12, 3400, 10, 15, 3, 2, 1, 0, 1, 0, 4, 3, 250}},
+        // width 20 gives 12, then a speed of 9 gives 8
+        {{123456789, 0, 0, 20, 22, 9, 0, 0, 0, 0, 1, 0, 1, 10}, {123456789, 0, 0, 12, 22, 8, 0, 0, 0, 0, 1, 0, 1, 10}},
+        // stored width 8 bounds the speed, height 8 the level
+        {{123456789, 0, 0, 8, 8, 7, 5, 0, 0, 0, 1, 0, 1, 10}, {123456789, 0, 0, 8, 8, 4, 0, 0, 0, 0, 1, 0, 1, 10}},
+        // booleans are true only for exactly 1
+        {{123456789, 0, 0, 12, 22, 8, 0, 2, -1, 1, 7, 0, 1, 10}, {123456789, 0, 0, 12, 22, 8, 0, 0, 0, 1, 0, 0, 1, 10}},
+        // figure limit 5 and 10000, negative records, skill and next count out of range
+        {{123456789, -3, -100, 12, 22, 8, 0, 0, 0, 0, 1, 9, 0, 5}, {123456789, 0, 0, 12, 22, 8, 0, 0, 0, 0, 1, 7, 1, 10}},
+        {{123456789, 0, 0, 12, 22, 8, 0, 0, 0, 0, 1, -1, 5, 10000},
+         {123456789, 0, 0, 12, 22, 8, 0, 0, 0, 0, 1, 0, 4, 9990}},
+        // a wrong magic number leaves every option at its default, records included
+        {{5, 12, 3400, 10, 15, 3, 2, 1, 0, 1, 0, 4, 3, 250}, {123456789, 0, 0, 12, 22, 8, 0, 0, 0, 0, 1, 0, 1, 10}},
+        // integers after the fourteenth are never read
+        {{123456789, 1, 2, 12, 22, 8, 0, 0, 0, 0, 1, 0, 1, 10, 99, 98}, {123456789, 1, 2, 12, 22, 8, 0, 0, 0, 0, 1, 0, 1, 10}},
+    };
+    for (const TCase &c : cases) {
+        WriteWords(c.stored);
+        auto options = LoadSettings(path);
+        SaveSettings(path, *options);
+        EXPECT_EQ(ReadWords(), c.expected) << "stored width " << c.stored[3];
+    }
+}
+
+TEST_F(SettingsFile, MissingFileIsAFirstStart)
+{
+    auto options = LoadSettings(path);
+    EXPECT_EQ(*options, TOption());
+}
+
+TEST_F(SettingsFile, ShortOrEmptyFileWithoutAllValuesIsRefused)
+{
+    for (std::size_t words : {0u, 1u, 5u, 13u}) {
+        TWords stored{123456789, 0, 0, 12, 22, 8, 0, 0, 0, 0, 1, 0, 1, 10};
+        stored.resize(words);
+        WriteWords(stored);
+        EXPECT_THROW(LoadSettings(path), EInOutError) << words << " words";
+    }
+}
+
+TEST_F(SettingsFile, ReadOnlyFileStillLoads)
+{
+    WriteWords({123456789, 4, 500, 11, 20, 2, 1, 0, 0, 0, 1, 0, 1, 30});
+    fs::permissions(path, fs::perms::owner_read);
+    auto options = LoadSettings(path);
+    EXPECT_EQ(options->RecordScore(), 500);
+    EXPECT_EQ(options->FigureLimit(), 30);
+}
+
+TEST_F(SettingsFile, FailedWriteLeavesTheEarlierFileIntact)
+{
+    WriteWords({123456789, 4, 500, 11, 20, 2, 1, 0, 0, 0, 1, 0, 1, 30});
+    const TWords before = ReadWords();
+    // A folder without write permission refuses the temporary file (root
+    // ignores permissions, so the failure is made another way there too).
+    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+    TOption options;
+    if (::geteuid() != 0) {
+        EXPECT_THROW(SaveSettings(path, options), EInOutError);
+    }
+    fs::permissions(folder, fs::perms::owner_all);
+    EXPECT_THROW(ReplaceFile(path,
+                             [](TIntWriter &file) {
+                                 file.Write(123456789);
+                                 throw EInOutError("disk full");
+                             }),
+                 EInOutError);
+    EXPECT_EQ(ReadWords(), before);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1); // no temporary left
+}
+
+} // namespace
