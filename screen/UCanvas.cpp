@@ -257,29 +257,37 @@ void TCanvas::Line(int x1, int y1, int x2, int y2)
 
 void TCanvas::Draw(int x, int y, const TBitmap &picture)
 {
-    const QImage *source = &picture.Image();
-    QImage converted;
-    if (source == &image || source->format() != QImage::Format_RGB32) {
+    const QImage &source = picture.Image();
+    if (&source == &image || source.format() != QImage::Format_RGB32) {
         // A picture copied onto itself is read from a shared copy: writing to the
         // target detaches it, so the copy keeps the pixels as they were before.
-        converted = source->convertToFormat(QImage::Format_RGB32);
-        source = &converted;
+        CopyImage(x, y, source.convertToFormat(QImage::Format_RGB32));
+    } else {
+        CopyImage(x, y, source);
     }
-    if (source->isNull()) {
+}
+
+void TCanvas::CopyImage(int x, int y, const QImage &source)
+{
+    if (source.isNull()) {
         return;
     }
     const TPixels target = WritablePixels(image);
     int left = x;
-    int right = x + source->width();
+    int right = x + source.width();
     int top = y;
-    int bottom = y + source->height();
+    int bottom = y + source.height();
     if (!ClipSpan(left, right, target.Width) || !ClipSpan(top, bottom, target.Height)) {
         return;
     }
     const auto bytes = static_cast<std::size_t>(right - left) * sizeof(std::uint32_t);
+    const qsizetype sourceStride = source.bytesPerLine() / 4;
+    const auto *from = reinterpret_cast<const std::uint32_t *>(source.constBits()) + sourceStride * (top - y) + (left - x);
+    std::uint32_t *to = target.Row(top) + left;
     for (int row = top; row < bottom; ++row) {
-        const auto *from = reinterpret_cast<const std::uint32_t *>(source->constScanLine(row - y));
-        std::memcpy(target.Row(row) + left, from + (left - x), bytes);
+        std::memcpy(to, from, bytes);
+        from += sourceStride;
+        to += target.Stride;
     }
 }
 

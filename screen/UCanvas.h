@@ -74,6 +74,8 @@ public:
     int Height() const;
 
 private:
+    void CopyImage(int x, int y, const QImage &source);
+
     QImage &image;
     TColor brushColor = 0xFFFFFF;
     TBrushStyle brushStyle = TBrushStyle::Solid;

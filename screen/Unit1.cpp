@@ -11,6 +11,7 @@
 
 #include <QCloseEvent>
 #include <QFileDialog>
+#include <QLayout>
 #include <QMessageBox>
 #include <QPainter>
 

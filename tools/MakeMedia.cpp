@@ -10,7 +10,6 @@
 // selection frames over them at fixed offsets; the constants below put each
 // control exactly where the game's click rectangles and number positions are.
 
-#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdlib>
@@ -34,6 +33,8 @@ constexpr TColor White = 0xFFFFFF;
 constexpr TColor Wood = 0xC89664;
 constexpr TColor WoodLine = 0x9B6437;
 constexpr TColor WoodDark = 0x4A2C12;
+constexpr TColor WoodLight = 0xE6C08E;
+constexpr TColor WoodShade = 0xB07E4E;
 constexpr TColor Yellow = 0xE6E600;
 constexpr TColor YellowRim = 0x949400;
 constexpr TColor YellowLight = 0xD7D700;
@@ -247,11 +248,16 @@ void DrawBlockText(TImage &image, int x, int y, std::string_view text, int block
 
 // A wooden plate like the board's walls: two dark lines around a wood face and a
 // black last column and row that set it apart from whatever lies next to it.
+// A light line along the top and left of the face lifts it into a button.
 void DrawPlate(TImage &image, int l, int t, int r, int b)
 {
     image.Fill(l, t, r - 1, b - 1, Wood);
     image.Outline(l, t, r - 1, b - 1, WoodLine);
     image.Outline(l + 1, t + 1, r - 2, b - 2, WoodLine);
+    image.Fill(l + 2, t + 2, r - 3, t + 3, WoodLight);
+    image.Fill(l + 2, t + 2, l + 3, b - 3, WoodLight);
+    image.Fill(l + 3, b - 4, r - 3, b - 3, WoodShade);
+    image.Fill(r - 4, t + 3, r - 3, b - 3, WoodShade);
 }
 
 // A triangle with its tip at (tipX, midY) pointing left (direction -1) or right
@@ -605,13 +611,14 @@ TImage MakeFiguresLeftLabel()
 {
     // "figures left" in words does not fit before the number, so a figure stands
     // for the first word.
-    constexpr int Block = 7;
-    TImage image(24 + TextWidth("LEFT", 2) + 2, 28);
-    DrawBlock(image, 0, 7, Block);
-    DrawBlock(image, Block, 7, Block);
-    DrawBlock(image, 2 * Block, 7, Block);
-    DrawBlock(image, Block, 7 + Block, Block);
-    DrawText(image, 24, 7, "LEFT", 2, LabelColor);
+    constexpr int Block = 8;
+    constexpr int IconTop = 6;
+    constexpr int WordLeft = 3 * Block + 5;
+    TImage image(WordLeft + TextWidth("LEFT", 2) + 2, 28);
+    for (int column = 0; column < 3; ++column)
+        DrawBlock(image, column * Block, IconTop, Block);
+    DrawBlock(image, Block, IconTop + Block, Block);
+    DrawText(image, WordLeft, 7, "LEFT", 2, LabelColor);
     return image;
 }
 
