@@ -22,14 +22,12 @@ TDMHeight::TDMHeight() : Picture(TBitmap::FromFile("media/menu_height.bmp")) {}
 void TDMHeight::Click(int x, int y)
 {
     TOption &options = Common->Options();
-    if (TDrawCommon::InRect(Left + MinusLeft, Top + ArrowTop, ArrowSize, ArrowSize, x, y))
-    {
+    if (TDrawCommon::InRect(Left + MinusLeft, Top + ArrowTop, ArrowSize, ArrowSize, x, y)) {
         options.SetHeight(options.Height() - 1);
-        // A smaller board narrows the ranges of Level and Speed.
+        // A lower board narrows the range of Level.
         options.Reclamp();
     }
-    if (TDrawCommon::InRect(Left + PlusLeft, Top + ArrowTop, ArrowSize, ArrowSize, x, y))
-    {
+    if (TDrawCommon::InRect(Left + PlusLeft, Top + ArrowTop, ArrowSize, ArrowSize, x, y)) {
         options.SetHeight(options.Height() + 1);
         options.Reclamp();
     }

@@ -18,6 +18,7 @@ TDMRecord::TDMRecord()
 {
 }
 
+// The pictures go in the order they were loaded.
 TDMRecord::~TDMRecord()
 {
     LinesPicture.reset();

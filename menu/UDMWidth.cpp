@@ -22,14 +22,12 @@ TDMWidth::TDMWidth() : Picture(TBitmap::FromFile("media/menu_width.bmp")) {}
 void TDMWidth::Click(int x, int y)
 {
     TOption &options = Common->Options();
-    if (TDrawCommon::InRect(Left + MinusLeft, Top + ArrowTop, ArrowSize, ArrowSize, x, y))
-    {
+    if (TDrawCommon::InRect(Left + MinusLeft, Top + ArrowTop, ArrowSize, ArrowSize, x, y)) {
         options.SetWidth(options.Width() - 1);
-        // A smaller board narrows the ranges of Level and Speed.
+        // A narrower board narrows the range of Speed.
         options.Reclamp();
     }
-    if (TDrawCommon::InRect(Left + PlusLeft, Top + ArrowTop, ArrowSize, ArrowSize, x, y))
-    {
+    if (TDrawCommon::InRect(Left + PlusLeft, Top + ArrowTop, ArrowSize, ArrowSize, x, y)) {
         options.SetWidth(options.Width() + 1);
         options.Reclamp();
     }

@@ -180,6 +180,40 @@ inline void PlaceFigure(TCore &core, const TRows &shape, int x, int y)
 inline TFFWithLim &LimitedSupply(TCore &core) { return dynamic_cast<TFFWithLim &>(*core.Factory); }
 inline TFFWithoutLim &UnlimitedSupply(TCore &core) { return dynamic_cast<TFFWithoutLim &>(*core.Factory); }
 
+inline const TRows VerticalBar{"..#..", "..#..", "..#..", "..#..", "....."};
+
+// A game on a board of the given size whose coming figures are all `nextKind`,
+// so that every landing brings in a known figure.
+inline std::unique_ptr<TCore> SmallGame(int width, int height, int speed, void (*configure)(TOption &) = nullptr,
+                                 int nextKind = 4)
+{
+    TOption options;
+    SetBoardSize(options, width, height, speed);
+    options.SetLimited(true);
+    options.SetFigureLimit(40);
+    if (configure != nullptr)
+        configure(options);
+    auto core = TCore::Create(options);
+    if (auto *limited = dynamic_cast<TFFWithLim *>(core->Factory.get()))
+        std::fill(limited->Sequence.begin(), limited->Sequence.end(), nextKind);
+    core->Board->AddFrame();
+    return core;
+}
+
+// The lowest `rows` playable rows are full but for column `gap`, and a vertical
+// bar waits above the gap: dropping it removes exactly those rows.
+inline void PrepareRowsForBar(TCore &core, int rows, int gap)
+{
+    const int width = core.Options->Width();
+    const int height = core.Options->Height();
+    TRows board = FramedRows(width, height);
+    for (int r = height - 1 - rows; r <= height - 2; ++r)
+        for (int c = 1; c <= width - 2; ++c)
+            board[r][c] = c == gap ? '.' : '#';
+    SetBoard(core, board);
+    PlaceFigure(core, VerticalBar, gap - 2, 1);
+}
+
 // The five forms of a turn, as the screen composes them from the engine's operations.
 enum class TMove { Fall, Right, Left, Turn, Drop };
 

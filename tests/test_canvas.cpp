@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <ostream>
@@ -160,16 +161,18 @@ INSTANTIATE_TEST_SUITE_P(
                      "........"}},
         TRasterCase{"RectangleWithClearBrushKeepsTheInside",
                     [](TCanvas &c) {
+                        c.SetBrushColor(Mark);
                         c.FillRect(0, 0, 8, 6);
+                        c.SetBrushColor(Brush);
                         c.SetBrushStyle(TBrushStyle::Clear);
                         c.Rectangle(1, 1, 7, 5);
                     },
-                    {"BBBBBBBB",
-                     "BPPPPPPB",
-                     "BPBBBBPB",
-                     "BPBBBBPB",
-                     "BPPPPPPB",
-                     "BBBBBBBB"}},
+                    {"MMMMMMMM",
+                     "MPPPPPPM",
+                     "MPMMMMPM",
+                     "MPMMMMPM",
+                     "MPPPPPPM",
+                     "MMMMMMMM"}},
         TRasterCase{"SetBrushColorMakesAClearBrushSolidAgain",
                     [](TCanvas &c) {
                         c.SetBrushStyle(TBrushStyle::Clear);
@@ -361,9 +364,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Draw, PictureOntoItselfCopiesThePixelsAsTheyWereBefore)
 {
-    auto picture = PictureFrom({"PBMk.."});
-    picture->Canvas().Draw(2, 0, *picture);
-    EXPECT_EQ(Render(*picture), (TPicture{"PBPBMk"}));
+    // Copied row by row in place, the first row would spread all the way down.
+    auto picture = PictureFrom({"P", "B", "M", "k"});
+    picture->Canvas().Draw(0, 1, *picture);
+    EXPECT_EQ(Render(*picture), (TPicture{"P", "P", "B", "M"}));
 }
 
 // Polygons and ellipses follow Qt's rasterisation along their edges; what is
@@ -421,6 +425,7 @@ TEST(Ellipse, WithClearBrushOnlyTheEdgeIsPainted)
     TBitmap bitmap(16, 16);
     TCanvas &canvas = bitmap.Canvas();
     canvas.SetPenColor(Pen);
+    canvas.SetBrushColor(Brush);
     canvas.SetBrushStyle(TBrushStyle::Clear);
     canvas.Ellipse(3, 2, 13, 14);
 
@@ -450,6 +455,7 @@ TEST(Polygon, WithClearBrushKeepsTheInside)
     TBitmap bitmap(24, 24);
     TCanvas &canvas = bitmap.Canvas();
     canvas.SetPenColor(Pen);
+    canvas.SetBrushColor(Brush);
     canvas.SetBrushStyle(TBrushStyle::Clear);
     canvas.Polygon({{2, 20}, {20, 20}, {20, 2}});
 
@@ -506,9 +512,14 @@ TEST(Canvas, WritesOpaquePixelsIntoTheCallersImage)
     canvas.SetPenColor(0xABCDEF);
     canvas.Line(2, 1, 4, 1);
 
-    EXPECT_EQ(buffer.pixel(1, 1), 0xFF123456u);
-    EXPECT_EQ(buffer.pixel(3, 1), 0xFFABCDEFu);
-    EXPECT_EQ(buffer.pixel(3, 0), 0xFFFFFFFFu);
+    // Raw words: QImage::pixel would add the 0xFF alpha that RGB32 requires
+    // whether or not it was written.
+    const auto *row0 = reinterpret_cast<const std::uint32_t *>(buffer.constScanLine(0));
+    const auto *row1 = reinterpret_cast<const std::uint32_t *>(buffer.constScanLine(1));
+    EXPECT_EQ((std::vector<std::uint32_t>(row0, row0 + 4)),
+              (std::vector<std::uint32_t>{0xFF123456u, 0xFF123456u, 0xFFFFFFFFu, 0xFFFFFFFFu}));
+    EXPECT_EQ((std::vector<std::uint32_t>(row1, row1 + 4)),
+              (std::vector<std::uint32_t>{0xFF123456u, 0xFF123456u, 0xFFABCDEFu, 0xFFABCDEFu}));
 }
 
 TEST(LoadFromFile, MissingFileRaisesPictureErrorNamingTheFile)

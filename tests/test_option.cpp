@@ -51,6 +51,8 @@ struct TClampCase {
     int Expected;
 };
 
+void PrintTo(const TClampCase &c, std::ostream *os) { *os << c.Name; }
+
 class OptionSetterClamps : public testing::TestWithParam<TClampCase> {};
 
 TEST_P(OptionSetterClamps, StoresTheClampedValue)
@@ -227,6 +229,8 @@ struct TBlockCase {
     void (*Configure)(TOption &);
     std::vector<std::int32_t> Words;
 };
+
+void PrintTo(const TBlockCase &c, std::ostream *os) { *os << c.Name; }
 
 class OptionBlock : public testing::TestWithParam<TBlockCase> {};
 

@@ -40,15 +40,14 @@ start_xvfb() {
 start_game() {
   (cd "$WORK/play" && exec "$GAME") >"$WORK/game.log" 2>&1 &
   GAME_PID=$!
-  WIN=$(wait_window "^Plenko v.1.04$")
-  [ -n "$WIN" ] || { cat "$WORK/game.log"; fail "main window did not appear"; }
+  WIN=$(wait_window "^Plenko v.1.04$") || { cat "$WORK/game.log" "$WORK/xvfb.log"; fail "main window did not appear"; }
   sleep 0.5
 }
 
 # wait_window PATTERN: prints the id of the first window whose name matches.
 wait_window() {
   local id=
-  for _ in $(seq 100); do
+  for _ in $(seq 300); do
     id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1 || true)
     [ -n "$id" ] && { echo "$id"; return 0; }
     sleep 0.1

@@ -1,0 +1,145 @@
+// How fast the engine plays and how fast a long game is saved and loaded.
+// Goals: at least 1,000,000 turn actions per second; save and load of a limited
+// game of 9990 figures well under a millisecond.
+
+#include "UCore.h"
+#include "UIntFile.h"
+#include "UOption.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <sstream>
+#include <string>
+
+namespace {
+
+// A small, fast generator: the benchmark must measure the engine, not the dice.
+class TDice {
+public:
+    explicit TDice(std::uint64_t seed) : state(seed) {}
+    int Below(int n)
+    {
+        state ^= state << 13;
+        state ^= state >> 7;
+        state ^= state << 17;
+        return static_cast<int>(state % static_cast<std::uint64_t>(n));
+    }
+
+private:
+    std::uint64_t state;
+};
+
+int MaxStep(const TField &grid)
+{
+    int best = 0;
+    for (int c = 0; c < grid.ColCount(); ++c)
+        for (int r = 0; r < grid.RowCount(); ++r)
+            best = std::max(best, grid.Get(c, r));
+    return best;
+}
+
+// One turn action as the screen composes it, with a legal move chosen at random
+// from what the reach grids and CanRotate offer.
+void PlayRandomTurn(TCore &core, TDice &dice)
+{
+    const int down = MaxStep(*core.DownReach);
+    const int right = MaxStep(*core.RightReach);
+    const int left = MaxStep(*core.LeftReach);
+    for (;;) {
+        switch (dice.Below(5)) {
+        case 0:
+            if (down < 2)
+                continue;
+            core.ClearReach();
+            for (int i = 0, n = 2 + dice.Below(down - 1); i < n - 1; ++i)
+                core.StepDown();
+            break;
+        case 1:
+            if (right < 1)
+                continue;
+            core.ClearReach();
+            for (int i = 0, n = 1 + dice.Below(right); i < n - 1; ++i)
+                core.MoveRight();
+            core.StepDown();
+            break;
+        case 2:
+            if (left < 1)
+                continue;
+            core.ClearReach();
+            for (int i = 0, n = 1 + dice.Below(left); i < n - 1; ++i)
+                core.MoveLeft();
+            core.StepDown();
+            break;
+        case 3:
+            if (!core.CanRotate())
+                continue;
+            core.ClearReach();
+            core.Rotate();
+            core.StepDown();
+            break;
+        default:
+            core.ClearReach();
+            core.Drop();
+            break;
+        }
+        core.ComputeReach();
+        return;
+    }
+}
+
+void BM_TurnActions(benchmark::State &state)
+{
+    TOption window;
+    window.SetLimited(state.range(0) != 0);
+    window.SetNextCount(4);
+    window.SetFigureLimit(TOption::MaxFigureLimit);
+    TDice dice(0x9E3779B97F4A7C15ull);
+    auto core = TCore::Create(window);
+    core->ComputeReach();
+    std::int64_t games = 1;
+    for (auto _ : state) {
+        if (core->IsGameOver()) {
+            core = TCore::Create(window);
+            core->ComputeReach();
+            ++games;
+        }
+        PlayRandomTurn(*core, dice);
+    }
+    state.SetItemsProcessed(state.iterations());
+    state.counters["games"] = static_cast<double>(games);
+}
+BENCHMARK(BM_TurnActions)->ArgName("limited")->Arg(0)->Arg(1);
+
+void BM_SaveAndLoadLongLimitedGame(benchmark::State &state)
+{
+    TOption window;
+    window.SetLimited(true);
+    window.SetFigureLimit(TOption::MaxFigureLimit);
+    const auto core = TCore::Create(window);
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        std::stringstream file(std::ios::in | std::ios::out | std::ios::binary);
+        {
+            TIntWriter writer(file);
+            writer.Write(SavedGameMagic);
+            core->SaveTo(writer);
+        }
+        TIntReader reader(file);
+        if (reader.Read() != SavedGameMagic)
+            state.SkipWithError("magic number lost");
+        auto loaded = TCore::Load(reader);
+        loaded->ComputeReach();
+        benchmark::DoNotOptimize(loaded.get());
+        bytes = file.str().size();
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes));
+    state.counters["file_bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_SaveAndLoadLongLimitedGame)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

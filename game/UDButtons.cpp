@@ -1,0 +1,67 @@
+#include "UDButtons.h"
+
+#include "UCore.h"
+#include "UDrawCommon.h"
+
+namespace {
+
+constexpr TColor White = 0xFFFFFF;
+constexpr TColor Grey = 0x808080;
+constexpr TColor Black = 0x000000;
+
+// A grey button with a white one-pixel rim and a black triangle.
+std::unique_ptr<TBitmap> DrawArrow(int width, int height, std::initializer_list<TPoint> triangle)
+{
+    auto arrow = std::make_unique<TBitmap>(width, height);
+    TCanvas &canvas = arrow->Canvas();
+    canvas.SetPenColor(White);
+    canvas.SetBrushColor(White);
+    canvas.Rectangle(0, 0, width - 1, height - 1);
+    canvas.SetBrushColor(Grey);
+    canvas.FillRect(1, 1, width - 1, height - 1);
+    canvas.SetPenColor(Grey);
+    canvas.SetBrushColor(Black);
+    canvas.Polygon(triangle);
+    return arrow;
+}
+
+} // namespace
+
+void tdbuttons::Click(int x, int y)
+{
+    const TOption &options = *Common->Core()->Options;
+    if (TDrawCommon::InRect(Left, Top, ButtonWidth, ButtonHeight, x, y) && Common->FutureOffset > 0)
+        --Common->FutureOffset;
+    if (TDrawCommon::InRect(Left, Top + ButtonSpacing, ButtonWidth, ButtonHeight, x, y) &&
+        Common->FutureOffset < options.FigureLimit())
+        ++Common->FutureOffset;
+}
+
+void tdbuttons::Paint(TCanvas &canvas)
+{
+    canvas.Draw(Left, Top, *Arrows[UpArrow]);
+    canvas.Draw(Left, Top + ButtonSpacing, *Arrows[DownArrow]);
+}
+
+bool tdbuttons::AcceptsClicks()
+{
+    const TCore *core = Common->Core();
+    return Common->InGame && core && !core->IsGameOver() && core->Options->Limited();
+}
+
+bool tdbuttons::IsShown()
+{
+    const TCore *core = Common->Core();
+    return Common->InGame && core && core->Options->Limited();
+}
+
+void tdbuttons::Prepare()
+{
+    Left = 430;
+    Top = 10;
+    ButtonHeight = 19;
+    ButtonWidth = 51;
+    ButtonSpacing = 180;
+    Arrows[UpArrow] = DrawArrow(ButtonWidth, ButtonHeight, {{35, 14}, {15, 14}, {25, 4}});
+    Arrows[DownArrow] = DrawArrow(ButtonWidth, ButtonHeight, {{35, 4}, {15, 4}, {25, 14}});
+}

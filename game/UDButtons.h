@@ -1,0 +1,27 @@
+#pragma once
+
+#include "UCanvas.h"
+#include "UDrawSimple.h"
+
+#include <array>
+#include <memory>
+
+// The two arrow buttons above and below the future strip of a limited game.
+// They move only the strip's scroll position and never play a turn.
+class tdbuttons : public TDrawSimple {
+public:
+    enum TArrow : int { UpArrow = 0, DownArrow = 1 };
+
+    void Click(int x, int y) override;
+    void Paint(TCanvas &canvas) override;
+    bool AcceptsClicks() override;
+    bool IsShown() override;
+    void Prepare() override;
+
+    std::array<std::unique_ptr<TBitmap>, 2> Arrows;
+    int Left = 430;
+    int Top = 10;
+    int ButtonSpacing = 180;
+    int ButtonHeight = 19;
+    int ButtonWidth = 51;
+};

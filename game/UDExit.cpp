@@ -1,0 +1,25 @@
+#include "UDExit.h"
+
+#include "UDrawCommon.h"
+
+TDExit::TDExit() : Picture(TBitmap::FromFile("media/exit.bmp")) {}
+
+void TDExit::Click(int x, int y)
+{
+    if (TDrawCommon::InRect(Left, Top, BoxWidth, BoxHeight, x, y))
+        Common->LeaveGame();
+}
+
+void TDExit::Paint(TCanvas &canvas) { canvas.Draw(Left, Top, *Picture); }
+
+bool TDExit::AcceptsClicks() { return Common->InGame; }
+
+bool TDExit::IsShown() { return Common->InGame; }
+
+void TDExit::Prepare()
+{
+    Left = 455;
+    Top = 355;
+    BoxHeight = 50;
+    BoxWidth = 100;
+}

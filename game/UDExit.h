@@ -1,0 +1,26 @@
+#pragma once
+
+#include "UCanvas.h"
+#include "UDrawSimple.h"
+
+#include <memory>
+
+// The exit button: leaves the game for the menu, running or over, and so
+// records its result.
+class TDExit : public TDrawSimple {
+public:
+    // Loads "media/exit.bmp"; a missing picture raises EPictureError.
+    TDExit();
+
+    void Click(int x, int y) override;
+    void Paint(TCanvas &canvas) override;
+    bool AcceptsClicks() override;
+    bool IsShown() override;
+    void Prepare() override;
+
+    std::unique_ptr<TBitmap> Picture;
+    int Left = 455;
+    int Top = 355;
+    int BoxWidth = 100;
+    int BoxHeight = 50;
+};

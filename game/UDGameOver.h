@@ -1,0 +1,21 @@
+#pragma once
+
+#include "UCanvas.h"
+#include "UDrawSimple.h"
+
+#include <memory>
+
+// The banner that announces the end of a game, painted over the final board.
+class TDgameover : public TDrawSimple {
+public:
+    // Loads "media/gameover.bmp"; a missing picture raises EPictureError.
+    TDgameover();
+
+    void Paint(TCanvas &canvas) override;
+    bool IsShown() override;
+    void Prepare() override;
+
+    std::unique_ptr<TBitmap> Picture;
+    int Left = 134;
+    int Top = 150;
+};

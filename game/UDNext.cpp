@@ -1,0 +1,74 @@
+#include "UDNext.h"
+
+#include "UCore.h"
+#include "UDrawCommon.h"
+
+namespace {
+
+constexpr TColor Black = 0x000000;
+constexpr TColor White = 0xFFFFFF;
+
+// Places of the preview grid: 80 pixels apart, each framed 66 by 66.
+constexpr int PlacePitch = 80;
+constexpr int FrameSize = 66;
+constexpr int ShownCells = 4;
+
+} // namespace
+
+void TDnext::DrawFigureCells(TCanvas &canvas, const TFigure &figure, const TCellPictures &pictures, int left, int top,
+                             int cellWidth, int cellHeight)
+{
+    for (int k = 0; k < ShownCells; ++k)
+        for (int l = 0; l < ShownCells; ++l)
+            canvas.Draw(left + 1 + k * cellWidth, top + 1 + l * cellHeight,
+                        *pictures[figure.Shape.Get(k, l) == 1 ? FigureCellPicture : EmptyCellPicture]);
+}
+
+void TDnext::Paint(TCanvas &canvas)
+{
+    const TCore &core = *Common->Core();
+    const TOption &options = *core.Options;
+    const int count = options.Limited() ? 1 : options.NextCount();
+    for (int g = 0; g < 2; ++g) {
+        for (int h = 0; h < 2; ++h) {
+            const int index = 2 * g + h;
+            if (index >= count)
+                continue;
+            const std::unique_ptr<TFigure> figure = core.Factory->CandidateFigure(options, index);
+            const int left = Left + PlacePitch * h;
+            const int top = Top + PlacePitch * g;
+            DrawFigureCells(canvas, *figure, CellPictures, left, top, CellWidth, CellHeight);
+            canvas.Outline(left, top, left + FrameSize, top + FrameSize, White);
+        }
+    }
+}
+
+bool TDnext::IsShown() { return Common->InGame; }
+
+void TDnext::Prepare()
+{
+    Left = 240;
+    Top = 30;
+    CellHeight = 16;
+    CellWidth = 16;
+
+    auto figureCell = std::make_unique<TBitmap>(CellWidth, CellHeight);
+    TCanvas &cell = figureCell->Canvas();
+    cell.SetBrushColor(Black);
+    cell.FillRect(0, 0, CellWidth, CellHeight);
+    cell.SetBrushColor(0x008000);
+    cell.FillRect(1, 1, 15, 15);
+    cell.Outline(1, 1, 16, 16, 0x00A000);
+    cell.Outline(2, 2, 15, 15, 0x00A000);
+    cell.Outline(3, 3, 14, 14, 0x009000);
+
+    auto emptyCell = std::make_unique<TBitmap>(CellWidth, CellHeight);
+    TCanvas &empty = emptyCell->Canvas();
+    empty.SetBrushColor(Black);
+    empty.FillRect(0, 0, CellWidth, CellHeight);
+    empty.SetBrushColor(0x808080);
+    empty.FillRect(1, 1, 16, 16);
+
+    CellPictures[FigureCellPicture] = std::move(figureCell);
+    CellPictures[EmptyCellPicture] = std::move(emptyCell);
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "UCanvas.h"
+#include "UDrawSimple.h"
+
+#include <array>
+#include <memory>
+
+class TFigure;
+
+// The preview of what comes next: the candidate figures of an unlimited game
+// (NextCount of them, in a 2 by 2 grid) or the one next figure of a limited game.
+class TDnext : public TDrawSimple {
+public:
+    enum TCellPicture : int { FigureCellPicture = 0, EmptyCellPicture = 1 };
+    using TCellPictures = std::array<std::unique_ptr<TBitmap>, 2>;
+
+    // Paints the top-left 4 by 4 cells of a figure's box, which hold every figure
+    // in the position in which it enters, with the box's top-left cell at
+    // (left + 1, top + 1). The previews and the future strip share it.
+    static void DrawFigureCells(TCanvas &canvas, const TFigure &figure, const TCellPictures &pictures, int left,
+                                int top, int cellWidth, int cellHeight);
+
+    void Paint(TCanvas &canvas) override;
+    bool IsShown() override;
+    void Prepare() override;
+
+    TCellPictures CellPictures;
+    int Left = 240;
+    int Top = 30;
+    int CellHeight = 16;
+    int CellWidth = 16;
+};

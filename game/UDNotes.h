@@ -1,0 +1,29 @@
+#pragma once
+
+#include "UCanvas.h"
+#include "UDrawSimple.h"
+
+#include <memory>
+
+// The column of labelled values below the preview: figures still to come (in a
+// limited game), rows removed, turning direction, speed in force, level, score.
+class TDNotes : public TDrawSimple {
+public:
+    // Loads the eight label pictures; a missing one raises EPictureError.
+    TDNotes();
+
+    void Paint(TCanvas &canvas) override;
+    bool IsShown() override;
+    void Prepare() override;
+
+    int Left = 240;
+    int Top = 230;
+    std::unique_ptr<TBitmap> LinesPicture;
+    std::unique_ptr<TBitmap> FiguresPicture;
+    std::unique_ptr<TBitmap> RotatePicture;
+    std::unique_ptr<TBitmap> RotateLeftPicture;
+    std::unique_ptr<TBitmap> RotateRightPicture;
+    std::unique_ptr<TBitmap> SpeedPicture;
+    std::unique_ptr<TBitmap> LevelPicture;
+    std::unique_ptr<TBitmap> ScorePicture;
+};

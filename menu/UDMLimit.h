@@ -1,0 +1,23 @@
+#pragma once
+
+#include "UCanvas.h"
+#include "UDrawSimple.h"
+
+#include <memory>
+
+// The limited mode switch on both menu pages: the unlimited box on the left, the
+// limited box on the right. It also decides which steppers the basic page shows.
+class TDMLimit : public TDrawSimple {
+public:
+    TDMLimit();
+
+    void Click(int x, int y) override;
+    void Paint(TCanvas &canvas) override;
+    bool AcceptsClicks() override;
+    bool IsShown() override;
+    void Prepare() override;
+
+    std::unique_ptr<TBitmap> Picture;
+    int Left = 0;
+    int Top = 0;
+};

@@ -1,0 +1,561 @@
+#include "EngineFixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace fixtures;
+
+namespace {
+
+const TRows Straight = KindShape(0);
+
+// ---------------------------------------------------------------- new game
+
+TEST(CoreNewGame, StartsWithAFramedBoardAndTheFirstFigureAtTheTop)
+{
+    for (bool limited : {true, false}) {
+        SCOPED_TRACE(limited ? "limited" : "unlimited");
+        TOption window;
+        window.SetLimited(limited);
+        window.SetScore(500);
+        window.SetLines(7);
+        window.SetFiguresUsed(3);
+        window.SetCurrentSpeed(2);
+        const auto core = TCore::Create(window);
+
+        EXPECT_FALSE(core->GameOver);
+        EXPECT_FALSE(core->IsGameOver());
+        EXPECT_EQ(BoardRows(*core->Board), FramedRows(12, 22));
+        for (const TField *grid : {core->RightReach.get(), core->LeftReach.get(), core->DownReach.get()})
+            EXPECT_EQ(StepRows(*grid), EmptyRows(12, 22));
+
+        const int kind = KindOf(*core->Figure);
+        ASSERT_GE(kind, 0);
+        ASSERT_LT(kind, 7);
+        EXPECT_EQ(BoardRows(core->RotatedFigure->Shape), TurnRows(KindShape(kind), false));
+
+        TRows expected = OptionDump(window);
+        expected[0] = "CurrentSpeed=8";
+        expected[15] = "FiguresUsed=1";
+        expected[16] = "Lines=0";
+        expected[17] = "Score=0";
+        expected[18] = "FigureX=4";
+        expected[19] = "FigureY=" + std::to_string(EntryFigureY(kind));
+        EXPECT_EQ(OptionDump(*core->Options), expected);
+
+        if (limited) {
+            const auto &supply = LimitedSupply(*core);
+            ASSERT_EQ(supply.Sequence.size(), 10u);
+            EXPECT_EQ(kind, supply.Sequence[0]);
+        } else {
+            EXPECT_EQ(kind, UnlimitedSupply(*core).LastKind);
+        }
+    }
+}
+
+TEST(CoreNewGame, LevelPutsDebrisInTheLowestRows)
+{
+    TOption window;
+    window.SetLevel(3);
+    const auto core = TCore::Create(window);
+    const TRows board = BoardRows(*core->Board);
+    const TRows framed = FramedRows(12, 22);
+    EXPECT_TRUE(std::equal(framed.begin(), framed.begin() + 18, board.begin()));
+    EXPECT_EQ(board[21], framed[21]);
+    EXPECT_TRUE(core->Board->HasFrame());
+    for (int r = 18; r <= 20; ++r) {
+        EXPECT_EQ(board[r].find_first_not_of(".#"), std::string::npos) << board[r];
+        EXPECT_NE(board[r].find('.'), std::string::npos) << "full debris row " << board[r];
+    }
+}
+
+TEST(CoreNewGame, EntryColumnDependsOnBoardWidth)
+{
+    const std::vector<std::pair<int, int>> cases{{8, 2}, {9, 3}, {10, 3}, {11, 4}, {12, 4}};
+    for (auto [width, column] : cases) {
+        SCOPED_TRACE("Width " + std::to_string(width));
+        TOption window;
+        window.SetWidth(width);
+        const auto core = TCore::Create(window);
+        EXPECT_EQ(core->Options->FigureX(), column);
+        EXPECT_EQ(core->Options->FigureY(), EntryFigureY(KindOf(*core->Figure)));
+    }
+}
+
+// ---------------------------------------------------------------- moves
+
+TEST(CoreMoves, DropOnAnEmptyBoardLandsOnTheLowestRowAndBringsTheNextFigure)
+{
+    for (int kind = 0; kind < 7; ++kind) {
+        SCOPED_TRACE("kind " + std::to_string(kind));
+        const int nextKind = (kind + 1) % 7;
+        auto core = TCore::Create(TOption());
+        LimitedSupply(*core).Sequence[1] = nextKind;
+        PlaceFigure(*core, KindShape(kind), 4, EntryFigureY(kind));
+        core->Drop();
+
+        const TRows &shape = KindShape(kind);
+        int lowest = 0;
+        for (int r = 0; r < 5; ++r)
+            if (shape[r].find('#') != std::string::npos)
+                lowest = r;
+        TRows expected = FramedRows(12, 22);
+        for (int r = 0; r < 5; ++r)
+            for (int c = 0; c < 5; ++c)
+                if (shape[r][c] == '#')
+                    expected[20 - lowest + r][4 + c] = '#';
+        EXPECT_EQ(BoardRows(*core->Board), expected);
+
+        EXPECT_FALSE(core->IsGameOver());
+        EXPECT_EQ(core->Options->FiguresUsed(), 2);
+        EXPECT_EQ(KindOf(*core->Figure), nextKind);
+        EXPECT_EQ(BoardRows(core->RotatedFigure->Shape), TurnRows(KindShape(nextKind), false));
+        EXPECT_EQ(core->Options->FigureX(), 4);
+        EXPECT_EQ(core->Options->FigureY(), EntryFigureY(nextKind));
+    }
+}
+
+const TRows BoardA{"########", "#......#", "#......#", "#......#", "#......#",
+                   "#......#", "#..#...#", "#......#", "#......#", "########"};
+
+struct TFormCase {
+    const char *Name;
+    TMove Move;
+    int N;
+    bool RotateLeft;
+    int ExpectedX;
+    int ExpectedY;
+    TRows ExpectedShape;
+    int ExpectedFiguresUsed;
+    TRows ExpectedBoard;
+};
+
+void PrintTo(const TFormCase &c, std::ostream *os) { *os << c.Name; }
+
+class CoreTurnForms : public testing::TestWithParam<TFormCase> {};
+
+TEST_P(CoreTurnForms, MoveThenFallOneRowOrLand)
+{
+    const TFormCase &c = GetParam();
+    auto core = SmallGame(8, 10, 0, c.RotateLeft ? +[](TOption &o) { o.SetRotateLeft(true); } : nullptr);
+    SetBoard(*core, BoardA);
+    PlaceFigure(*core, KindShape(2), 2, 1);
+    core->ComputeReach();
+
+    PlayMove(*core, c.Move, c.N);
+
+    EXPECT_EQ(core->Options->FigureX(), c.ExpectedX);
+    EXPECT_EQ(core->Options->FigureY(), c.ExpectedY);
+    EXPECT_EQ(BoardRows(core->Figure->Shape), c.ExpectedShape);
+    EXPECT_EQ(BoardRows(core->RotatedFigure->Shape), TurnRows(c.ExpectedShape, c.RotateLeft));
+    EXPECT_EQ(core->Options->FiguresUsed(), c.ExpectedFiguresUsed);
+    EXPECT_EQ(BoardRows(*core->Board), c.ExpectedBoard);
+    EXPECT_FALSE(core->IsGameOver());
+
+    // The grids describe the new position only: nothing is left of the old one.
+    TField right(8, 10), left(8, 10), down(8, 10);
+    const TTransformer &geometry = *core->Transformer;
+    geometry.MarkReach(3, 1, 0, *core->Options, *core->Figure, *core->Board, false, right);
+    geometry.MarkReach(3, -1, 0, *core->Options, *core->Figure, *core->Board, false, left);
+    geometry.MarkReach(0, 0, 1, *core->Options, *core->Figure, *core->Board, true, down);
+    EXPECT_EQ(StepRows(*core->RightReach), StepRows(right));
+    EXPECT_EQ(StepRows(*core->LeftReach), StepRows(left));
+    EXPECT_EQ(StepRows(*core->DownReach), StepRows(down));
+}
+
+const TRows HookAbove = KindShape(2);
+
+INSTANTIATE_TEST_SUITE_P(
+    FiveForms, CoreTurnForms,
+    testing::Values(
+        TFormCase{"FallTwoRows", TMove::Fall, 3, false, 2, 3, HookAbove, 1, BoardA},
+        TFormCase{"FallStepOneStaysPut", TMove::Fall, 1, false, 2, 1, HookAbove, 1, BoardA},
+        TFormCase{"RightTwoColumnsThenDown", TMove::Right, 3, false, 4, 2, HookAbove, 1, BoardA},
+        TFormCase{"RightStepOneOnlyFalls", TMove::Right, 1, false, 2, 2, HookAbove, 1, BoardA},
+        TFormCase{"LeftOneColumnThenDown", TMove::Left, 2, false, 1, 2, HookAbove, 1, BoardA},
+        TFormCase{"TurnClockwiseThenDown", TMove::Turn, 0, false, 2, 2, TurnRows(HookAbove, false), 1, BoardA},
+        TFormCase{"TurnCounterClockwiseThenDown", TMove::Turn, 0, true, 2, 2, TurnRows(HookAbove, true), 1,
+                  BoardA},
+        TFormCase{"DropLandsOnTheObstacle", TMove::Drop, 0, false, 2, 0, KindShape(4), 2,
+                  {"########", "#......#", "#......#", "#......#", "#...#..#", "#.###..#", "#..#...#", "#......#",
+                   "#......#", "########"}}),
+    [](const testing::TestParamInfo<TFormCase> &info) { return std::string(info.param.Name); });
+
+TEST(CoreMoves, MoveLeftAgainstTheFrameChangesNothing)
+{
+    auto core = SmallGame(8, 10, 0);
+    PlaceFigure(*core, KindShape(4), 0, 2);
+    const TRows options = OptionDump(*core->Options);
+    const TRows board = BoardRows(*core->Board);
+    EXPECT_FALSE(core->MoveLeft());
+    EXPECT_EQ(OptionDump(*core->Options), options);
+    EXPECT_EQ(BoardRows(*core->Board), board);
+    EXPECT_EQ(BoardRows(core->Figure->Shape), KindShape(4));
+
+    EXPECT_TRUE(core->MoveRight());
+    EXPECT_EQ(core->Options->FigureX(), 1);
+}
+
+struct TRotateCase {
+    const char *Name;
+    bool RotateLeft;
+    int ObstacleCol; // 0: no obstacle
+    int ObstacleRow;
+    bool CanRotate;
+};
+
+TEST(CoreRotate, TurnsInPlaceOnlyWhenTheTurnedFigureFits)
+{
+    // A straight figure lying on row 5; turned right it would stand in column 3
+    // on rows 3 to 6, turned left on rows 4 to 7.
+    const std::vector<TRotateCase> cases{
+        {"RightIntoFreeCells", false, 0, 0, true},
+        {"RightBlockedAbove", false, 3, 3, false},
+        {"RightFreeWhenOnlyBelowIsFilled", false, 3, 7, true},
+        {"LeftIntoFreeCells", true, 0, 0, true},
+        {"LeftBlockedBelow", true, 3, 7, false},
+        {"LeftFreeWhenOnlyAboveIsFilled", true, 3, 3, true},
+    };
+    for (const TRotateCase &c : cases) {
+        SCOPED_TRACE(c.Name);
+        auto core = SmallGame(8, 10, 0, c.RotateLeft ? +[](TOption &o) { o.SetRotateLeft(true); } : nullptr);
+        TRows board = FramedRows(8, 10);
+        if (c.ObstacleCol != 0)
+            board[c.ObstacleRow][c.ObstacleCol] = '#';
+        SetBoard(*core, board);
+        PlaceFigure(*core, Straight, 1, 3);
+
+        EXPECT_EQ(core->CanRotate(), c.CanRotate);
+        core->Rotate();
+        const TRows expected = c.CanRotate ? TurnRows(Straight, c.RotateLeft) : Straight;
+        EXPECT_EQ(BoardRows(core->Figure->Shape), expected);
+        EXPECT_EQ(BoardRows(core->RotatedFigure->Shape), TurnRows(expected, c.RotateLeft));
+        EXPECT_EQ(core->Options->FigureX(), 1);
+        EXPECT_EQ(core->Options->FigureY(), 3);
+        EXPECT_EQ(BoardRows(*core->Board), board);
+    }
+}
+
+TEST(CoreRotate, StraightFigureCannotTurnRightAfterEntering)
+{
+    for (bool left : {false, true}) {
+        SCOPED_TRACE(left ? "turning left" : "turning right");
+        TOption window;
+        window.SetRotateLeft(left);
+        auto core = TCore::Create(window);
+        LimitedSupply(*core).Sequence[1] = 0;
+        core->Drop();
+        ASSERT_EQ(KindOf(*core->Figure), 0);
+        ASSERT_EQ(core->Options->FigureY(), -1);
+
+        EXPECT_FALSE(core->CanRotate());
+        core->Rotate();
+        EXPECT_EQ(BoardRows(core->Figure->Shape), Straight);
+        EXPECT_EQ(BoardRows(core->RotatedFigure->Shape), TurnRows(Straight, left));
+    }
+}
+
+// ---------------------------------------------------------------- reach
+
+struct TReachCase {
+    const char *Name;
+    int Speed;
+    TRows Board;
+    int Kind;
+    int X;
+    int Y;
+    TRows Right;
+    TRows Left;
+    TRows Down;
+};
+
+void PrintTo(const TReachCase &c, std::ostream *os) { *os << c.Name; }
+
+class CoreComputeReach : public testing::TestWithParam<TReachCase> {};
+
+TEST_P(CoreComputeReach, SidewaysBySpeedAndDownToTheLanding)
+{
+    const TReachCase &c = GetParam();
+    auto core = SmallGame(8, 10, c.Speed);
+    ASSERT_EQ(core->Options->CurrentSpeed(), c.Speed);
+    SetBoard(*core, c.Board);
+    PlaceFigure(*core, KindShape(c.Kind), c.X, c.Y);
+    core->ClearReach();
+    core->ComputeReach();
+    EXPECT_EQ(StepRows(*core->RightReach), c.Right);
+    EXPECT_EQ(StepRows(*core->LeftReach), c.Left);
+    EXPECT_EQ(StepRows(*core->DownReach), c.Down);
+
+    core->ClearReach();
+    for (const TField *grid : {core->RightReach.get(), core->LeftReach.get(), core->DownReach.get()})
+        EXPECT_EQ(StepRows(*grid), EmptyRows(8, 10));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SmallBoard, CoreComputeReach,
+    testing::Values(
+        TReachCase{"SpeedZeroReachesOneColumn", 0, BoardA, 2, 2, 0,
+                   {"........", "....12..", "..1112..", "........", "........", "........", "........", "........",
+                    "........", "........"},
+                   {"........", "...21...", ".2111...", "........", "........", "........", "........", "........",
+                    "........", "........"},
+                   {"........", "....1...", "..111...", "..222...", "..333...", "..444...", "........", "........",
+                    "........", "........"}},
+        TReachCase{"SpeedTwoStopsAtObstacleAndFrame", 2,
+                   {"########", "#.....##", "#......#", "#......#", "#......#", "#......#", "#......#", "#......#",
+                    "#......#", "########"},
+                   4, 1, 0,
+                   {"........", "..1123..", "..1123..", "........", "........", "........", "........", "........",
+                    "........", "........"},
+                   {"........", ".211....", ".211....", "........", "........", "........", "........", "........",
+                    "........", "........"},
+                   {"........", "..11....", "..11....", "..22....", "..33....", "..44....", "..55....", "..66....",
+                    "..77....", "........"}}),
+    [](const testing::TestParamInfo<TReachCase> &info) { return std::string(info.param.Name); });
+
+// ---------------------------------------------------------------- landing and scoring
+
+TEST(CoreScoring, RowsRemovedAtOneLandingScoreTheSquare)
+{
+    for (int rows = 1; rows <= 4; ++rows) {
+        SCOPED_TRACE(std::to_string(rows) + " rows");
+        auto core = SmallGame(8, 10, 4);
+        core->Options->SetScore(50);
+        core->Options->SetLines(3);
+        PrepareRowsForBar(*core, rows, 3);
+        core->Drop();
+
+        EXPECT_EQ(core->Options->Score(), 50 + 100 * rows * rows);
+        EXPECT_EQ(core->Options->Lines(), 3 + rows);
+        // What is left of the bar has moved down by the removed rows.
+        TRows expected = FramedRows(8, 10);
+        for (int r = 5 + rows; r <= 8; ++r)
+            expected[r][3] = '#';
+        EXPECT_EQ(BoardRows(*core->Board), expected);
+        EXPECT_EQ(core->Options->FiguresUsed(), 2);
+        EXPECT_EQ(KindOf(*core->Figure), 4);
+        EXPECT_FALSE(core->IsGameOver());
+    }
+}
+
+TEST(CoreScoring, SpeedInForceDropsByOneForEveryTenThousandPoints)
+{
+    struct TCase {
+        int ScoreBefore;
+        int SpeedBefore;
+        int Expected;
+    };
+    const std::vector<TCase> cases{{0, 5, 5},     {9899, 5, 5},  {9900, 5, 4},  {19899, 5, 4},
+                                   {19900, 5, 3}, {49900, 5, 0}, {59900, 5, 0}, {0, 2, 5}};
+    for (const TCase &c : cases) {
+        SCOPED_TRACE("score " + std::to_string(c.ScoreBefore) + "+100");
+        auto core = SmallGame(10, 10, 5);
+        core->Options->SetScore(c.ScoreBefore);
+        core->Options->SetCurrentSpeed(c.SpeedBefore);
+        PrepareRowsForBar(*core, 1, 1);
+        core->Drop();
+        EXPECT_EQ(core->Options->Score(), c.ScoreBefore + 100);
+        EXPECT_EQ(core->Options->CurrentSpeed(), c.Expected);
+        EXPECT_EQ(core->Options->Speed(), 5);
+    }
+}
+
+TEST(CoreScoring, LandingWithoutRemovalKeepsTheSpeedInForce)
+{
+    auto core = SmallGame(10, 10, 5);
+    core->Options->SetScore(30000);
+    PlaceFigure(*core, VerticalBar, 0, 1);
+    core->Drop();
+    EXPECT_EQ(core->Options->Score(), 30000);
+    EXPECT_EQ(core->Options->CurrentSpeed(), 5);
+    EXPECT_EQ(core->Options->FiguresUsed(), 2);
+}
+
+struct TSkillCase {
+    const char *Name;
+    bool Limited;
+    int Skill;
+    int Rows;
+    int LimitBefore;
+    int LimitAfter;
+    int SequenceAfter; // limited only
+};
+
+TEST(CoreScoring, SkillBonusLengthensTheGameInBothOptionCopies)
+{
+    const std::vector<TSkillCase> cases{
+        {"LimitedSkillTwoThreeRows", true, 2, 3, 10, 16, 16},
+        {"LimitedSkillZero", true, 0, 4, 10, 10, 10},
+        {"UnlimitedCountsButDrawsNothing", false, 2, 3, 10, 16, 0},
+        {"CappedAtTheLargestLimit", true, 7, 1, 9988, 9990, 9995},
+    };
+    for (const TSkillCase &c : cases) {
+        SCOPED_TRACE(c.Name);
+        TOption window;
+        SetBoardSize(window, 8, 10, 4);
+        window.SetLimited(c.Limited);
+        window.SetSkill(c.Skill);
+        window.SetFigureLimit(c.LimitBefore);
+        auto core = TCore::Create(window);
+        core->Board->AddFrame();
+        std::vector<int> before;
+        if (c.Limited) {
+            auto &supply = LimitedSupply(*core);
+            std::fill(supply.Sequence.begin(), supply.Sequence.end(), 4);
+            before = supply.Sequence;
+        }
+        PrepareRowsForBar(*core, c.Rows, 3);
+        core->Drop();
+
+        EXPECT_EQ(core->Options->FigureLimit(), c.LimitAfter);
+        EXPECT_EQ(core->Factory->Options.FigureLimit(), c.LimitAfter);
+        if (c.Limited) {
+            const auto &sequence = LimitedSupply(*core).Sequence;
+            ASSERT_EQ(static_cast<int>(sequence.size()), c.SequenceAfter);
+            EXPECT_TRUE(std::equal(before.begin(), before.end(), sequence.begin()));
+            for (std::size_t p = before.size(); p < sequence.size(); ++p) {
+                EXPECT_GE(sequence[p], 0);
+                EXPECT_LE(sequence[p], 6);
+            }
+        }
+    }
+}
+
+struct TClearCase {
+    const char *Name;
+    int Height;
+    bool LevelChange;
+    int LevelBefore;
+    int ScoreBefore;
+    TRows Board;
+    int BarX;
+    int Score;
+    int Level;
+    int DebrisRows;
+    TRows Expected; // the debris rows are checked separately
+};
+
+TEST(CoreClearBonus, ClearedBoardRaisesTheLevelAndRefillsDebris)
+{
+    const TRows empty10 = FramedRows(8, 10);
+    auto with = [](TRows rows, std::initializer_list<std::pair<int, const char *>> changes) {
+        for (auto [r, text] : changes)
+            rows[static_cast<std::size_t>(r)] = text;
+        return rows;
+    };
+    const std::vector<TClearCase> cases{
+        {"BonusOnClearedBoard", 10, true, 0, 0, with(empty10, {{8, "###....#"}}), 3, 1100, 1, 1, empty10},
+        {"BonusWithCellsLeftInLowestRow", 10, true, 0, 0, with(empty10, {{7, "###....#"}, {8, "######.#"}}), 3,
+         1100, 1, 1, empty10},
+        {"NoBonusWithoutLevelChange", 10, false, 0, 0, with(empty10, {{8, "###....#"}}), 3, 100, 0, 0, empty10},
+        {"LowestBoardGetsPointsButNoDebris", 8, true, 0, 0, with(FramedRows(8, 8), {{6, "###....#"}}), 3, 1100, 0,
+         0, FramedRows(8, 8)},
+        {"NoRemovalNoBonus", 10, true, 0, 0, empty10, 2, 0, 0, 0, with(empty10, {{8, "#.####.#"}})},
+        {"RowsLeftAboveNoBonus", 10, true, 0, 0, with(empty10, {{5, "#.#....#"}, {8, "###....#"}}), 3, 100, 0, 0,
+         with(empty10, {{6, "#.#....#"}})},
+        {"LevelStopsAtItsCap", 10, true, 2, 0, with(empty10, {{8, "###....#"}}), 3, 1100, 2, 2, empty10},
+        {"BonusPointsDoNotChangeSpeed", 10, true, 0, 9800, with(empty10, {{8, "###....#"}}), 3, 10900, 1, 1,
+         empty10},
+    };
+    for (const TClearCase &c : cases) {
+        SCOPED_TRACE(c.Name);
+        TOption window;
+        SetBoardSize(window, 8, c.Height, 4);
+        window.SetLevelChange(c.LevelChange);
+        window.SetFigureLimit(40);
+        auto core = TCore::Create(window);
+        auto &supply = LimitedSupply(*core);
+        std::fill(supply.Sequence.begin(), supply.Sequence.end(), 4);
+        core->Options->SetLevel(c.LevelBefore);
+        core->Options->SetScore(c.ScoreBefore);
+        SetBoard(*core, c.Board);
+        PlaceFigure(*core, Straight, c.BarX, 1);
+        core->Drop();
+
+        EXPECT_EQ(core->Options->Score(), c.Score);
+        EXPECT_EQ(core->Options->Level(), c.Level);
+        EXPECT_EQ(core->Options->CurrentSpeed(), 4);
+        const TRows board = BoardRows(*core->Board);
+        const int firstDebris = c.Height - 1 - c.DebrisRows;
+        EXPECT_EQ(TRows(board.begin(), board.begin() + firstDebris),
+                  TRows(c.Expected.begin(), c.Expected.begin() + firstDebris));
+        EXPECT_EQ(board.back(), c.Expected.back());
+        for (int r = firstDebris; r <= c.Height - 2; ++r) {
+            EXPECT_EQ(board[r].front(), '#');
+            EXPECT_EQ(board[r].back(), '#');
+            EXPECT_EQ(board[r].find_first_not_of(".#"), std::string::npos) << board[r];
+            EXPECT_NE(board[r].substr(1, board[r].size() - 2).find('.'), std::string::npos)
+                << "full debris row " << board[r];
+        }
+    }
+}
+
+// ---------------------------------------------------------------- end of the game
+
+TEST(CoreGameOver, LimitedGameEndsWhenItsLastFigureLands)
+{
+    auto core = TCore::Create(TOption());
+    std::fill(LimitedSupply(*core).Sequence.begin(), LimitedSupply(*core).Sequence.end(), 0);
+    PlaceFigure(*core, Straight, 4, -1);
+    for (int figure = 1; figure <= 10; ++figure) {
+        SCOPED_TRACE("figure " + std::to_string(figure));
+        ASSERT_FALSE(core->IsGameOver());
+        ASSERT_EQ(core->Options->FiguresUsed(), figure);
+        core->Drop();
+    }
+    EXPECT_TRUE(core->IsGameOver());
+    EXPECT_TRUE(core->GameOver);
+    EXPECT_EQ(core->Options->FiguresUsed(), 10);
+    EXPECT_EQ(KindOf(*core->Figure), 0);
+    TRows expected = FramedRows(12, 22);
+    for (int r = 11; r <= 20; ++r)
+        expected[r] = "#...####...#";
+    EXPECT_EQ(BoardRows(*core->Board), expected);
+}
+
+TEST(CoreGameOver, LimitedGameIsOverOnceMoreFiguresWereUsedThanItHas)
+{
+    auto core = TCore::Create(TOption());
+    core->Options->SetFiguresUsed(10);
+    EXPECT_FALSE(core->IsGameOver());
+    core->Options->SetFiguresUsed(11);
+    EXPECT_TRUE(core->IsGameOver());
+    EXPECT_FALSE(core->GameOver);
+}
+
+TEST(CoreGameOver, BlockedEntryEndsTheGameWithTheFigureCounted)
+{
+    for (bool limited : {true, false}) {
+        SCOPED_TRACE(limited ? "limited" : "unlimited");
+        TOption window;
+        window.SetLimited(limited);
+        window.SetNextCount(3);
+        auto core = TCore::Create(window);
+        int nextKind = 3;
+        if (limited)
+            LimitedSupply(*core).Sequence[1] = nextKind;
+        else
+            nextKind = UnlimitedSupply(*core).Candidates[UnlimitedSupply(*core).Chosen];
+
+        TRows board = FramedRows(12, 22);
+        for (int r = 1; r <= 3; ++r)
+            board[r] = "#.##########";
+        SetBoard(*core, board);
+        PlaceFigure(*core, Straight, 4, 18);
+        core->Drop();
+
+        EXPECT_TRUE(core->IsGameOver());
+        EXPECT_TRUE(core->GameOver);
+        EXPECT_EQ(core->Options->FiguresUsed(), 2);
+        EXPECT_EQ(KindOf(*core->Figure), nextKind);
+        EXPECT_EQ(core->Options->FigureX(), 4);
+        EXPECT_EQ(core->Options->FigureY(), EntryFigureY(nextKind));
+        board[20] = "#...####...#";
+        EXPECT_EQ(BoardRows(*core->Board), board);
+    }
+}
+
+} // namespace

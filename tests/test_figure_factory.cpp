@@ -1,0 +1,262 @@
+#include "EngineFixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+using namespace fixtures;
+
+namespace {
+
+const TRows EmptyShape = KindShape(7);
+
+std::string SupplyBytes(const TFigureFactory &supply)
+{
+    std::ostringstream out(std::ios::binary);
+    TIntWriter writer(out);
+    supply.SaveTo(writer);
+    return out.str();
+}
+
+TEST(SupplyPrototypes, EachKindHasItsFourCellsAndTheLastIsEmpty)
+{
+    TOption options;
+    const TFFWithLim limited(options);
+    options.SetLimited(false);
+    const TFFWithoutLim unlimited(options);
+    for (const TFigureFactory *supply : {static_cast<const TFigureFactory *>(&limited),
+                                         static_cast<const TFigureFactory *>(&unlimited)}) {
+        ASSERT_EQ(supply->Prototypes.size(), 8u);
+        for (int kind = 0; kind < 8; ++kind) {
+            SCOPED_TRACE("kind " + std::to_string(kind));
+            EXPECT_EQ(BoardRows(supply->Prototypes[kind]->Shape), KindShape(kind));
+            EXPECT_EQ(BoardRows(supply->MakeFigure(options, kind)->Shape), KindShape(kind));
+        }
+    }
+}
+
+TEST(SupplyPrototypes, HandedOutFiguresAreNewCopies)
+{
+    const TOption options;
+    const TFFWithLim supply(options);
+    auto figure = supply.MakeFigure(options, 4);
+    figure->Shape.Clear();
+    EXPECT_EQ(BoardRows(supply.Prototypes[4]->Shape), KindShape(4));
+    EXPECT_EQ(BoardRows(supply.MakeFigure(options, 4)->Shape), KindShape(4));
+}
+
+TOption UnlimitedOptions(int nextCount)
+{
+    TOption options;
+    options.SetLimited(false);
+    options.SetNextCount(nextCount);
+    return TOption(options);
+}
+
+TEST(UnlimitedSupply, NextFigureIsAlwaysOneOfTheShownCandidates)
+{
+    std::set<int> kindsSeen;
+    std::set<int> chosenSeen;
+    for (int nextCount = 1; nextCount <= 4; ++nextCount) {
+        SCOPED_TRACE("NextCount " + std::to_string(nextCount));
+        const TOption options = UnlimitedOptions(nextCount);
+        TFFWithoutLim supply(options);
+        EXPECT_GE(supply.LastKind, 0);
+        EXPECT_LE(supply.LastKind, 6);
+        for (int round = 0; round < 200; ++round) {
+            for (int k = 0; k < 4; ++k) {
+                if (k < nextCount) {
+                    EXPECT_GE(supply.Candidates[k], 0);
+                    EXPECT_LE(supply.Candidates[k], 6);
+                    kindsSeen.insert(supply.Candidates[k]);
+                    EXPECT_EQ(BoardRows(supply.CandidateFigure(options, k)->Shape), KindShape(supply.Candidates[k]));
+                } else {
+                    EXPECT_EQ(supply.Candidates[k], EmptyKind);
+                    EXPECT_EQ(BoardRows(supply.CandidateFigure(options, k)->Shape), EmptyShape);
+                }
+            }
+            ASSERT_GE(supply.Chosen, 0);
+            ASSERT_LT(supply.Chosen, nextCount);
+            chosenSeen.insert(supply.Chosen);
+            const int chosenKind = supply.Candidates[supply.Chosen];
+            const auto taken = supply.TakeFigure(options);
+            EXPECT_EQ(BoardRows(taken->Shape), KindShape(chosenKind));
+            if (nextCount == 1) {
+                EXPECT_EQ(BoardRows(supply.CandidateFigure(options, 0)->Shape), BoardRows(taken->Shape));
+            }
+            supply.Advance(options);
+            EXPECT_EQ(supply.LastKind, chosenKind);
+            if (HasFailure())
+                return;
+        }
+    }
+    // The draws cover every kind and every candidate position.
+    EXPECT_EQ(kindsSeen, (std::set<int>{0, 1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(chosenSeen, (std::set<int>{0, 1, 2, 3}));
+}
+
+TEST(UnlimitedSupply, AddFiguresChangesNothing)
+{
+    const TOption options = UnlimitedOptions(3);
+    TFFWithoutLim supply(options);
+    const auto candidates = supply.Candidates;
+    const int chosen = supply.Chosen;
+    const int lastKind = supply.LastKind;
+    supply.AddFigures(5);
+    EXPECT_EQ(supply.Candidates, candidates);
+    EXPECT_EQ(supply.Chosen, chosen);
+    EXPECT_EQ(supply.LastKind, lastKind);
+}
+
+TEST(UnlimitedSupply, SavesLastKindChosenAndTheShownCandidates)
+{
+    const TOption options = UnlimitedOptions(3);
+    TFFWithoutLim supply(options);
+    supply.LastKind = 5;
+    supply.Chosen = 2;
+    supply.Candidates = {4, 0, 6, EmptyKind};
+    const std::string expected = TBytes().Put({5, 2, 4, 0, 6}).bytes;
+    ASSERT_EQ(SupplyBytes(supply), expected);
+
+    std::istringstream in(expected, std::ios::binary);
+    TIntReader reader(in);
+    const TFFWithoutLim loaded(reader, options);
+    EXPECT_EQ(loaded.LastKind, 5);
+    EXPECT_EQ(loaded.Chosen, 2);
+    EXPECT_EQ(loaded.Candidates, (std::array<int, 4>{4, 0, 6, EmptyKind}));
+    EXPECT_EQ(BoardRows(loaded.TakeFigure(options)->Shape), KindShape(6));
+}
+
+TOption LimitedOptions(int figureLimit)
+{
+    TOption options;
+    options.SetLimited(true);
+    options.SetFigureLimit(figureLimit);
+    return TOption(options);
+}
+
+TEST(LimitedSupply, SequenceHoldsFigureLimitKinds)
+{
+    const TOption options = LimitedOptions(10);
+    const TFFWithLim supply(options);
+    ASSERT_EQ(supply.Sequence.size(), 10u);
+    for (int p = 0; p < 10; ++p) {
+        EXPECT_GE(supply.Sequence[p], 0);
+        EXPECT_LE(supply.Sequence[p], 6);
+        EXPECT_EQ(BoardRows(supply.FigureAt(options, p)->Shape), KindShape(supply.Sequence[p]));
+    }
+    for (int index : {10, 11, 500})
+        EXPECT_EQ(BoardRows(supply.FigureAt(options, index)->Shape), EmptyShape) << index;
+}
+
+TEST(LimitedSupply, LongSequenceUsesEveryKind)
+{
+    const TOption options = LimitedOptions(TOption::MaxFigureLimit);
+    const TFFWithLim supply(options);
+    ASSERT_EQ(supply.Sequence.size(), static_cast<std::size_t>(TOption::MaxFigureLimit));
+    EXPECT_EQ(std::set<int>(supply.Sequence.begin(), supply.Sequence.end()), (std::set<int>{0, 1, 2, 3, 4, 5, 6}));
+}
+
+TEST(LimitedSupply, NextFigureFollowsFiguresUsedAndEndsWithTheEmptyFigure)
+{
+    TOption options = LimitedOptions(10);
+    TFFWithLim supply(options);
+    supply.Sequence = {3, 1, 4, 0, 5, 2, 6, 2, 0, 1};
+    struct TCase {
+        int FiguresUsed;
+        int Expected; // kind of CandidateFigure(0) and TakeFigure
+    };
+    for (const TCase &c : std::vector<TCase>{{0, 3}, {1, 1}, {5, 2}, {9, 1}, {10, EmptyKind}, {11, EmptyKind}}) {
+        SCOPED_TRACE("FiguresUsed " + std::to_string(c.FiguresUsed));
+        options.SetFiguresUsed(c.FiguresUsed);
+        EXPECT_EQ(BoardRows(supply.TakeFigure(options)->Shape), KindShape(c.Expected));
+        EXPECT_EQ(BoardRows(supply.CandidateFigure(options, 0)->Shape), KindShape(c.Expected));
+        EXPECT_EQ(BoardRows(supply.CandidateFigure(options, -1)->Shape), KindShape(c.Expected));
+        for (int index = 1; index < 4; ++index)
+            EXPECT_EQ(BoardRows(supply.CandidateFigure(options, index)->Shape), EmptyShape) << index;
+        supply.Advance(options);
+        EXPECT_EQ(supply.Sequence, (std::vector<int>{3, 1, 4, 0, 5, 2, 6, 2, 0, 1}));
+    }
+}
+
+TEST(LimitedSupply, AddedFiguresAreReachedOnceTheLimitGrows)
+{
+    TOption options = LimitedOptions(10);
+    TFFWithLim supply(options);
+    const std::vector<int> before = supply.Sequence;
+    supply.AddFigures(3);
+    ASSERT_EQ(supply.Sequence.size(), 13u);
+    EXPECT_TRUE(std::equal(before.begin(), before.end(), supply.Sequence.begin()));
+    EXPECT_EQ(BoardRows(supply.FigureAt(options, 10)->Shape), EmptyShape);
+
+    options.SetFigureLimit(13);
+    for (int p = 10; p < 13; ++p) {
+        EXPECT_GE(supply.Sequence[p], 0);
+        EXPECT_LE(supply.Sequence[p], 6);
+        EXPECT_EQ(BoardRows(supply.FigureAt(options, p)->Shape), KindShape(supply.Sequence[p]));
+    }
+    EXPECT_EQ(BoardRows(supply.FigureAt(options, 13)->Shape), EmptyShape);
+}
+
+TEST(LimitedSupply, SavesAsManyKindsAsItsOwnFigureLimit)
+{
+    const TOption options = LimitedOptions(10);
+    TFFWithLim supply(options);
+    supply.Sequence = {3, 1, 4, 0, 5, 2, 6, 2, 0, 1};
+    supply.AddFigures(3);
+    const std::vector<int> grown = supply.Sequence;
+    EXPECT_EQ(SupplyBytes(supply), TBytes().Put({3, 1, 4, 0, 5, 2, 6, 2, 0, 1}).bytes);
+
+    supply.Options.SetFigureLimit(13);
+    TBytes expected;
+    for (int kind : grown)
+        expected.Put(kind);
+    EXPECT_EQ(SupplyBytes(supply), expected.bytes);
+}
+
+TEST(LimitedSupply, LoadsTheSequenceForTheLoadedFigureLimit)
+{
+    const TOption options = LimitedOptions(12);
+    std::istringstream in(TBytes().Put({6, 5, 4, 3, 2, 1, 0, 1, 2, 3, 4, 5}).bytes, std::ios::binary);
+    TIntReader reader(in);
+    const TFFWithLim loaded(reader, options);
+    EXPECT_EQ(loaded.Sequence, (std::vector<int>{6, 5, 4, 3, 2, 1, 0, 1, 2, 3, 4, 5}));
+}
+
+TEST(SupplyFile, SavedAndLoadedSupplyGivesTheSameFiguresInTheSameOrder)
+{
+    {
+        SCOPED_TRACE("unlimited");
+        TOption options = UnlimitedOptions(4);
+        const TFFWithoutLim supply(options);
+        std::istringstream in(SupplyBytes(supply), std::ios::binary);
+        TIntReader reader(in);
+        const TFFWithoutLim loaded(reader, options);
+        EXPECT_EQ(loaded.Candidates, supply.Candidates);
+        EXPECT_EQ(loaded.Chosen, supply.Chosen);
+        EXPECT_EQ(loaded.LastKind, supply.LastKind);
+        for (int index = 0; index < 4; ++index)
+            EXPECT_EQ(BoardRows(loaded.CandidateFigure(options, index)->Shape),
+                      BoardRows(supply.CandidateFigure(options, index)->Shape));
+        EXPECT_EQ(BoardRows(loaded.TakeFigure(options)->Shape), BoardRows(supply.TakeFigure(options)->Shape));
+    }
+    {
+        SCOPED_TRACE("limited");
+        TOption options = LimitedOptions(40);
+        const TFFWithLim supply(options);
+        std::istringstream in(SupplyBytes(supply), std::ios::binary);
+        TIntReader reader(in);
+        const TFFWithLim loaded(reader, options);
+        EXPECT_EQ(loaded.Sequence, supply.Sequence);
+        for (int used = 0; used <= 40; ++used) {
+            options.SetFiguresUsed(used);
+            EXPECT_EQ(BoardRows(loaded.TakeFigure(options)->Shape), BoardRows(supply.TakeFigure(options)->Shape));
+            EXPECT_EQ(BoardRows(loaded.FigureAt(options, used)->Shape), BoardRows(supply.FigureAt(options, used)->Shape));
+        }
+    }
+}
+
+} // namespace

@@ -1,0 +1,765 @@
+#include "UDMAdvanced.h"
+#include "UDMBasic.h"
+#include "UDMFigures.h"
+#include "UDMHeight.h"
+#include "UDMInvisible.h"
+#include "UDMLevel.h"
+#include "UDMLevelChange.h"
+#include "UDMLimit.h"
+#include "UDMNext.h"
+#include "UDMRecord.h"
+#include "UDMRotate.h"
+#include "UDMSkill.h"
+#include "UDMSpeed.h"
+#include "UDMStart.h"
+#include "UDMTitle.h"
+#include "UDMWidth.h"
+
+#include "UCore.h"
+#include "UDrawBox.h"
+#include "UOption.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <ostream>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// ---------------------------------------------------------------------------
+// The menu screen under test
+
+template <typename T> T *Append(TItemList &list)
+{
+    auto item = std::make_unique<T>();
+    T *raw = item.get();
+    list.push_back(std::move(item));
+    return raw;
+}
+
+// A screen holding the sixteen menu items in the order the game's screen keeps
+// them. The game items between them are left out: none of them takes part
+// while the menu is up.
+class TMenuScreen {
+public:
+    TMenuScreen() : Box(Options, Core, [this](TItemList &list) { Fill(list); }) {}
+
+    TDrawCommon &Common() { return *Box.Common; }
+
+    // The item called name, e.g. "TDMSpeed".
+    TDrawSimple &Item(const std::string &name)
+    {
+        for (auto &[itemName, item] : Named)
+            if (itemName == name)
+                return *item;
+        throw std::logic_error("no item " + name);
+    }
+
+    TOption Options;
+    std::unique_ptr<TCore> Core;
+    // In list order.
+    std::vector<std::pair<std::string, TDrawSimple *>> Named;
+    TDrawBox Box;
+
+private:
+    template <typename T> void Add(TItemList &list, const char *name) { Named.emplace_back(name, Append<T>(list)); }
+
+    void Fill(TItemList &list)
+    {
+        Add<TDMStart>(list, "TDMStart");
+        Add<TDMAdvanced>(list, "TDMAdvanced");
+        Add<TDMBasic>(list, "TDMBasic");
+        Add<TDMTitle>(list, "TDMTitle");
+        Add<TDMFigures>(list, "TDMFigures");
+        Add<TDMHeight>(list, "TDMHeight");
+        Add<TDMInvisible>(list, "TDMInvisible");
+        Add<TDMLevel>(list, "TDMLevel");
+        Add<TDMSpeed>(list, "TDMSpeed");
+        Add<TDMWidth>(list, "TDMWidth");
+        Add<TDMSkill>(list, "TDMSkill");
+        Add<TDMNext>(list, "TDMNext");
+        Add<TDMLevelChange>(list, "TDMLevelChange");
+        Add<TDMRotate>(list, "TDMRotate");
+        Add<TDMLimit>(list, "TDMLimit");
+        Add<TDMRecord>(list, "TDMRecord");
+    }
+};
+
+// Everything a menu click may change: the options the menu edits and the
+// screen state.
+struct TState {
+    int Speed;
+    int Level;
+    int NextCount;
+    int Skill;
+    int FigureLimit;
+    int Width;
+    int Height;
+    bool Limited;
+    bool RotateLeft;
+    bool LevelChange;
+    bool Invisible;
+    bool InMenu;
+    bool InGame;
+    bool BasicPage;
+    bool HasEngine;
+
+    bool operator==(const TState &) const = default;
+};
+
+void PrintTo(const TState &s, std::ostream *os)
+{
+    *os << "{Speed " << s.Speed << ", Level " << s.Level << ", NextCount " << s.NextCount << ", Skill " << s.Skill
+        << ", FigureLimit " << s.FigureLimit << ", Width " << s.Width << ", Height " << s.Height << ", Limited "
+        << s.Limited << ", RotateLeft " << s.RotateLeft << ", LevelChange " << s.LevelChange << ", Invisible "
+        << s.Invisible << ", InMenu " << s.InMenu << ", InGame " << s.InGame << ", BasicPage " << s.BasicPage
+        << ", HasEngine " << s.HasEngine << "}";
+}
+
+TState StateOf(TMenuScreen &screen)
+{
+    const TOption &o = screen.Options;
+    const TDrawCommon &c = screen.Common();
+    return {o.Speed(),      o.Level(),      o.NextCount(),   o.Skill(),     o.FigureLimit(),
+            o.Width(),      o.Height(),     o.Limited(),     o.RotateLeft(), o.LevelChange(),
+            o.Invisible(),  c.InMenu,       c.InGame,        c.BasicPage,   screen.Core != nullptr};
+}
+
+// A menu whose Speed and Level sit at 0, so that changing the board's size
+// leaves them alone unless a case says otherwise.
+class MenuClick : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        screen.Options.SetSpeed(0);
+        screen.Options.SetLevel(0);
+    }
+
+    TMenuScreen screen;
+};
+
+// ---------------------------------------------------------------------------
+// Click rectangles in the back buffer: left, top, width, height. A click hits
+// only the points strictly inside.
+
+struct TRect {
+    int Left;
+    int Top;
+    int Width;
+    int Height;
+};
+
+constexpr TRect SpeedMinus{151, 166, 17, 17};
+constexpr TRect SpeedPlus{219, 166, 17, 17};
+constexpr TRect LevelMinus{411, 166, 15, 15};
+constexpr TRect LevelPlus{479, 166, 15, 15};
+constexpr TRect NextMinus{326, 263, 15, 15};
+constexpr TRect NextPlus{366, 263, 15, 15};
+constexpr TRect SkillMinus{282, 263, 15, 15};
+constexpr TRect SkillPlus{350, 263, 15, 15};
+constexpr TRect FiguresMinus10{379, 204, 15, 15};
+constexpr TRect FiguresPlus10{478, 204, 15, 15};
+constexpr TRect FiguresMinus100{379, 221, 15, 15};
+constexpr TRect FiguresPlus100{478, 221, 15, 15};
+constexpr TRect WidthMinus{412, 163, 15, 15};
+constexpr TRect WidthPlus{480, 163, 15, 15};
+constexpr TRect HeightMinus{152, 163, 15, 15};
+constexpr TRect HeightPlus{220, 163, 15, 15};
+constexpr TRect LimitedBox{504, 100, 37, 27};
+constexpr TRect UnlimitedBox{450, 100, 48, 27};
+constexpr TRect RotateLeftBox{166, 209, 25, 25};
+constexpr TRect RotateRightBox{203, 209, 25, 25};
+constexpr TRect LevelChangeOnBox{296, 259, 25, 25};
+constexpr TRect LevelChangeOffBox{333, 259, 25, 25};
+constexpr TRect InvisibleOnBox{296, 209, 25, 25};
+constexpr TRect InvisibleOffBox{333, 209, 25, 25};
+constexpr TRect StartButton{200, 325, 150, 80};
+constexpr TRect BasicTab{0, 300, 195, 45};
+constexpr TRect AdvancedTab{356, 300, 215, 45};
+
+struct TPointXY {
+    int X;
+    int Y;
+};
+
+// The first and the last point inside.
+std::vector<TPointXY> InnerCorners(const TRect &r)
+{
+    return {{r.Left + 1, r.Top + 1}, {r.Left + r.Width - 1, r.Top + r.Height - 1}};
+}
+
+// One point on each edge, and the top-left corner.
+std::vector<TPointXY> EdgePoints(const TRect &r)
+{
+    const int midX = r.Left + r.Width / 2;
+    const int midY = r.Top + r.Height / 2;
+    return {{r.Left, midY}, {r.Left + r.Width, midY}, {midX, r.Top}, {midX, r.Top + r.Height}, {r.Left, r.Top}};
+}
+
+// ---------------------------------------------------------------------------
+// Steppers
+
+struct TArrowCase {
+    const char *Name;
+    bool BasicPage;
+    bool Limited;
+    void (TOption::*Set)(int);
+    int TState::*Field;
+    TRect Arrow;
+    int From;
+    int To; // after one click inside the arrow
+};
+
+// Width 12 and Height 22 bound Speed to 0..8 and Level to 0..14.
+const TArrowCase ArrowCases[] = {
+    {"SpeedMinus", true, false, &TOption::SetSpeed, &TState::Speed, SpeedMinus, 5, 4},
+    {"SpeedMinusAtLowest", true, false, &TOption::SetSpeed, &TState::Speed, SpeedMinus, 0, 0},
+    {"SpeedPlus", true, true, &TOption::SetSpeed, &TState::Speed, SpeedPlus, 5, 6},
+    {"SpeedPlusAtHighest", true, false, &TOption::SetSpeed, &TState::Speed, SpeedPlus, 8, 8},
+    {"LevelMinus", true, true, &TOption::SetLevel, &TState::Level, LevelMinus, 5, 4},
+    {"LevelMinusAtLowest", true, false, &TOption::SetLevel, &TState::Level, LevelMinus, 0, 0},
+    {"LevelPlus", true, false, &TOption::SetLevel, &TState::Level, LevelPlus, 5, 6},
+    {"LevelPlusAtHighest", true, true, &TOption::SetLevel, &TState::Level, LevelPlus, 14, 14},
+    {"NextMinus", true, false, &TOption::SetNextCount, &TState::NextCount, NextMinus, 3, 2},
+    {"NextMinusAtLowest", true, false, &TOption::SetNextCount, &TState::NextCount, NextMinus, 1, 1},
+    {"NextPlus", true, false, &TOption::SetNextCount, &TState::NextCount, NextPlus, 2, 3},
+    {"NextPlusAtHighest", true, false, &TOption::SetNextCount, &TState::NextCount, NextPlus, 4, 4},
+    {"SkillMinus", true, true, &TOption::SetSkill, &TState::Skill, SkillMinus, 3, 2},
+    {"SkillMinusAtLowest", true, true, &TOption::SetSkill, &TState::Skill, SkillMinus, 0, 0},
+    {"SkillPlus", true, true, &TOption::SetSkill, &TState::Skill, SkillPlus, 3, 4},
+    {"SkillPlusAtHighest", true, true, &TOption::SetSkill, &TState::Skill, SkillPlus, 7, 7},
+    {"FiguresMinus10", true, true, &TOption::SetFigureLimit, &TState::FigureLimit, FiguresMinus10, 500, 490},
+    {"FiguresMinus10AtLowest", true, true, &TOption::SetFigureLimit, &TState::FigureLimit, FiguresMinus10, 10, 10},
+    {"FiguresPlus10", true, true, &TOption::SetFigureLimit, &TState::FigureLimit, FiguresPlus10, 500, 510},
+    {"FiguresPlus10NearHighest", true, true, &TOption::SetFigureLimit, &TState::FigureLimit, FiguresPlus10, 9985, 9990},
+    {"FiguresPlus10AtHighest", true, true, &TOption::SetFigureLimit, &TState::FigureLimit, FiguresPlus10, 9990, 9990},
+    {"FiguresMinus100", true, true, &TOption::SetFigureLimit, &TState::FigureLimit, FiguresMinus100, 500, 400},
+    {"FiguresMinus100NearLowest", true, true, &TOption::SetFigureLimit, &TState::FigureLimit, FiguresMinus100, 50, 10},
+    {"FiguresMinus100AtLowest", true, true, &TOption::SetFigureLimit, &TState::FigureLimit, FiguresMinus100, 10, 10},
+    {"FiguresPlus100", true, true, &TOption::SetFigureLimit, &TState::FigureLimit, FiguresPlus100, 500, 600},
+    {"FiguresPlus100NearHighest", true, true, &TOption::SetFigureLimit, &TState::FigureLimit, FiguresPlus100, 9950, 9990},
+    {"FiguresPlus100AtHighest", true, true, &TOption::SetFigureLimit, &TState::FigureLimit, FiguresPlus100, 9990, 9990},
+    {"WidthMinus", false, false, &TOption::SetWidth, &TState::Width, WidthMinus, 10, 9},
+    {"WidthMinusAtLowest", false, true, &TOption::SetWidth, &TState::Width, WidthMinus, 8, 8},
+    {"WidthPlus", false, false, &TOption::SetWidth, &TState::Width, WidthPlus, 10, 11},
+    {"WidthPlusAtHighest", false, false, &TOption::SetWidth, &TState::Width, WidthPlus, 12, 12},
+    {"HeightMinus", false, true, &TOption::SetHeight, &TState::Height, HeightMinus, 15, 14},
+    {"HeightMinusAtLowest", false, false, &TOption::SetHeight, &TState::Height, HeightMinus, 8, 8},
+    {"HeightPlus", false, false, &TOption::SetHeight, &TState::Height, HeightPlus, 15, 16},
+    {"HeightPlusAtHighest", false, false, &TOption::SetHeight, &TState::Height, HeightPlus, 22, 22},
+};
+
+class StepperClick : public MenuClick, public ::testing::WithParamInterface<TArrowCase> {
+protected:
+    // The page and the case's starting value; answers the state before the click.
+    TState Arrange()
+    {
+        const TArrowCase &c = GetParam();
+        screen.Common().BasicPage = c.BasicPage;
+        screen.Options.SetLimited(c.Limited);
+        (screen.Options.*c.Set)(c.From);
+        return StateOf(screen);
+    }
+};
+
+TEST_P(StepperClick, InsideTheArrowStepsTheValueWithinItsRange)
+{
+    const TArrowCase &c = GetParam();
+    for (const TPointXY &p : InnerCorners(c.Arrow)) {
+        TState expected = Arrange();
+        expected.*c.Field = c.To;
+        screen.Box.ClickAt(p.X, p.Y);
+        EXPECT_EQ(StateOf(screen), expected) << "click at (" << p.X << ", " << p.Y << ")";
+    }
+}
+
+TEST_P(StepperClick, OnTheArrowsEdgeChangesNothing)
+{
+    const TArrowCase &c = GetParam();
+    for (const TPointXY &p : EdgePoints(c.Arrow)) {
+        const TState expected = Arrange();
+        screen.Box.ClickAt(p.X, p.Y);
+        EXPECT_EQ(StateOf(screen), expected) << "click at (" << p.X << ", " << p.Y << ")";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Arrows, StepperClick, ::testing::ValuesIn(ArrowCases),
+                         [](const auto &info) { return std::string(info.param.Name); });
+
+// Every click on a size arrow pulls Speed and Level back into the ranges of the
+// board's size, also when the size itself is already at its end.
+struct TReclampCase {
+    const char *Name;
+    int Width, Height, Speed, Level; // Speed and Level are set on a 12 by 22 board first
+    TPointXY Click;
+    int NewWidth, NewHeight, NewSpeed, NewLevel;
+};
+
+const TReclampCase ReclampCases[] = {
+    {"NarrowerBoardLowersSpeed", 12, 22, 8, 0, {413, 164}, 11, 22, 7, 0},
+    {"WiderBoardKeepsSpeed", 10, 22, 6, 0, {481, 164}, 11, 22, 6, 0},
+    {"NarrowestBoardStillReclamps", 8, 22, 8, 0, {413, 164}, 8, 22, 4, 0},
+    {"LowerBoardLowersLevel", 12, 9, 0, 1, {153, 164}, 12, 8, 0, 0},
+    {"LowerBoardKeepsLevelInRange", 12, 15, 0, 3, {153, 164}, 12, 14, 0, 3},
+    {"LowestBoardStillReclamps", 12, 8, 0, 14, {153, 164}, 12, 8, 0, 0},
+    {"HigherBoardKeepsLevel", 12, 9, 0, 1, {221, 164}, 12, 10, 0, 1},
+    {"HigherBoardStillReclamps", 12, 9, 0, 14, {221, 164}, 12, 10, 0, 2},
+    {"WiderBoardStillReclamps", 9, 22, 8, 0, {481, 164}, 10, 22, 6, 0},
+};
+
+class BoardSizeClick : public MenuClick, public ::testing::WithParamInterface<TReclampCase> {};
+
+TEST_P(BoardSizeClick, PullsSpeedAndLevelIntoTheNewRanges)
+{
+    const TReclampCase &c = GetParam();
+    screen.Common().BasicPage = false;
+    screen.Options.SetSpeed(c.Speed);
+    screen.Options.SetLevel(c.Level);
+    // The size setters do not reclamp, so Speed or Level may now lie beyond
+    // the range of the new size until the next click.
+    screen.Options.SetWidth(c.Width);
+    screen.Options.SetHeight(c.Height);
+    TState expected = StateOf(screen);
+    expected.Width = c.NewWidth;
+    expected.Height = c.NewHeight;
+    expected.Speed = c.NewSpeed;
+    expected.Level = c.NewLevel;
+
+    screen.Box.ClickAt(c.Click.X, c.Click.Y);
+
+    EXPECT_EQ(StateOf(screen), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Reclamp, BoardSizeClick, ::testing::ValuesIn(ReclampCases),
+                         [](const auto &info) { return std::string(info.param.Name); });
+
+// ---------------------------------------------------------------------------
+// Switches
+
+struct TBoxCase {
+    const char *Name;
+    bool BasicPage;
+    void (TOption::*Set)(bool);
+    bool TState::*Field;
+    TRect Box;
+    bool Value; // what a click inside the box sets
+};
+
+const TBoxCase BoxCases[] = {
+    {"Limited", true, &TOption::SetLimited, &TState::Limited, LimitedBox, true},
+    {"Unlimited", true, &TOption::SetLimited, &TState::Limited, UnlimitedBox, false},
+    {"LimitedOnAdvancedPage", false, &TOption::SetLimited, &TState::Limited, LimitedBox, true},
+    {"UnlimitedOnAdvancedPage", false, &TOption::SetLimited, &TState::Limited, UnlimitedBox, false},
+    {"RotateLeft", true, &TOption::SetRotateLeft, &TState::RotateLeft, RotateLeftBox, true},
+    {"RotateRight", true, &TOption::SetRotateLeft, &TState::RotateLeft, RotateRightBox, false},
+    {"LevelChangeOn", false, &TOption::SetLevelChange, &TState::LevelChange, LevelChangeOnBox, true},
+    {"LevelChangeOff", false, &TOption::SetLevelChange, &TState::LevelChange, LevelChangeOffBox, false},
+    {"InvisibleOn", false, &TOption::SetInvisible, &TState::Invisible, InvisibleOnBox, true},
+    {"InvisibleOff", false, &TOption::SetInvisible, &TState::Invisible, InvisibleOffBox, false},
+};
+
+class SwitchClick : public MenuClick, public ::testing::WithParamInterface<TBoxCase> {
+protected:
+    TState Arrange(bool value)
+    {
+        const TBoxCase &c = GetParam();
+        screen.Common().BasicPage = c.BasicPage;
+        (screen.Options.*c.Set)(value);
+        return StateOf(screen);
+    }
+};
+
+TEST_P(SwitchClick, InsideTheBoxSetsItsValue)
+{
+    const TBoxCase &c = GetParam();
+    for (const bool before : {false, true}) {
+        for (const TPointXY &p : InnerCorners(c.Box)) {
+            TState expected = Arrange(before);
+            expected.*c.Field = c.Value;
+            screen.Box.ClickAt(p.X, p.Y);
+            EXPECT_EQ(StateOf(screen), expected) << "from " << before << ", click at (" << p.X << ", " << p.Y << ")";
+        }
+    }
+}
+
+TEST_P(SwitchClick, OnTheBoxsEdgeChangesNothing)
+{
+    const TBoxCase &c = GetParam();
+    for (const TPointXY &p : EdgePoints(c.Box)) {
+        const TState expected = Arrange(!c.Value);
+        screen.Box.ClickAt(p.X, p.Y);
+        EXPECT_EQ(StateOf(screen), expected) << "click at (" << p.X << ", " << p.Y << ")";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Boxes, SwitchClick, ::testing::ValuesIn(BoxCases),
+                         [](const auto &info) { return std::string(info.param.Name); });
+
+// ---------------------------------------------------------------------------
+// Pages
+
+struct TPageCase {
+    const char *Name;
+    bool InGame;
+    bool BasicPage;
+    bool Limited;
+    std::vector<std::string> Shown;     // in list order
+    std::vector<std::string> Clickable; // in list order
+};
+
+const TPageCase PageCases[] = {
+    {"BasicUnlimited", false, true, false,
+     {"TDMStart", "TDMAdvanced", "TDMTitle", "TDMLevel", "TDMSpeed", "TDMNext", "TDMRotate", "TDMLimit", "TDMRecord"},
+     {"TDMStart", "TDMAdvanced", "TDMLevel", "TDMSpeed", "TDMNext", "TDMRotate", "TDMLimit"}},
+    {"BasicLimited", false, true, true,
+     {"TDMStart", "TDMAdvanced", "TDMTitle", "TDMFigures", "TDMLevel", "TDMSpeed", "TDMSkill", "TDMRotate", "TDMLimit",
+      "TDMRecord"},
+     {"TDMStart", "TDMAdvanced", "TDMFigures", "TDMLevel", "TDMSpeed", "TDMSkill", "TDMRotate", "TDMLimit"}},
+    {"AdvancedUnlimited", false, false, false,
+     {"TDMStart", "TDMBasic", "TDMTitle", "TDMHeight", "TDMInvisible", "TDMWidth", "TDMLevelChange", "TDMLimit",
+      "TDMRecord"},
+     {"TDMStart", "TDMBasic", "TDMHeight", "TDMInvisible", "TDMWidth", "TDMLevelChange", "TDMLimit"}},
+    {"AdvancedLimited", false, false, true,
+     {"TDMStart", "TDMBasic", "TDMTitle", "TDMHeight", "TDMInvisible", "TDMWidth", "TDMLevelChange", "TDMLimit",
+      "TDMRecord"},
+     {"TDMStart", "TDMBasic", "TDMHeight", "TDMInvisible", "TDMWidth", "TDMLevelChange", "TDMLimit"}},
+    {"InGameFromBasicPage", true, true, true, {}, {}},
+    {"InGameFromAdvancedPage", true, false, false, {}, {}},
+};
+
+class MenuPage : public ::testing::TestWithParam<TPageCase> {
+protected:
+    TMenuScreen screen;
+};
+
+TEST_P(MenuPage, ShowsAndTakesClicksOnlyForItsItems)
+{
+    const TPageCase &c = GetParam();
+    screen.Common().BasicPage = c.BasicPage;
+    screen.Options.SetLimited(c.Limited);
+    if (c.InGame)
+        screen.Common().EnterGame();
+
+    std::vector<std::string> shown;
+    std::vector<std::string> clickable;
+    for (auto &[name, item] : screen.Named) {
+        if (item->IsShown())
+            shown.push_back(name);
+        if (item->AcceptsClicks())
+            clickable.push_back(name);
+    }
+
+    EXPECT_EQ(shown, c.Shown);
+    EXPECT_EQ(clickable, c.Clickable);
+}
+
+INSTANTIATE_TEST_SUITE_P(States, MenuPage, ::testing::ValuesIn(PageCases),
+                         [](const auto &info) { return std::string(info.param.Name); });
+
+// ---------------------------------------------------------------------------
+// Clicks that pass through several items in one pass
+
+struct TTabCase {
+    const char *Name;
+    bool BasicPage;
+    bool Limited;
+    TPointXY Click;
+    bool NewBasicPage;
+};
+
+const TTabCase TabCases[] = {
+    {"AdvancedTabTopLeft", true, false, {357, 301}, false},
+    {"AdvancedTabBottomRight", true, true, {570, 344}, false},
+    {"AdvancedTabLeftEdge", true, false, {356, 320}, true},
+    {"AdvancedTabRightEdge", true, false, {571, 320}, true},
+    {"AdvancedTabTopEdge", true, true, {450, 300}, true},
+    {"AdvancedTabBottomEdge", true, true, {450, 345}, true},
+    {"BasicTabTopLeft", false, false, {1, 301}, true},
+    {"BasicTabBottomRight", false, true, {194, 344}, true},
+    {"BasicTabLeftEdge", false, false, {0, 320}, false},
+    {"BasicTabRightEdge", false, false, {195, 320}, false},
+    {"BasicTabTopEdge", false, true, {100, 300}, false},
+    {"BasicTabBottomEdge", false, true, {100, 345}, false},
+    {"HiddenBasicTabOnBasicPage", true, false, {100, 320}, true},
+    {"HiddenAdvancedTabOnAdvancedPage", false, true, {450, 320}, false},
+};
+
+class TabClick : public MenuClick, public ::testing::WithParamInterface<TTabCase> {};
+
+TEST_P(TabClick, ChangesThePageAndNothingElse)
+{
+    const TTabCase &c = GetParam();
+    screen.Common().BasicPage = c.BasicPage;
+    screen.Options.SetLimited(c.Limited);
+    TState expected = StateOf(screen);
+    expected.BasicPage = c.NewBasicPage;
+
+    screen.Box.ClickAt(c.Click.X, c.Click.Y);
+
+    EXPECT_EQ(StateOf(screen), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tabs, TabClick, ::testing::ValuesIn(TabCases),
+                         [](const auto &info) { return std::string(info.param.Name); });
+
+struct TStartCase {
+    const char *Name;
+    bool BasicPage;
+    TPointXY Click;
+    bool Starts;
+};
+
+const TStartCase StartCases[] = {
+    {"TopLeftInside", true, {201, 326}, true},
+    {"BottomRightInside", false, {349, 404}, true},
+    {"LeftEdge", true, {200, 330}, false},
+    {"RightEdge", true, {350, 330}, false},
+    {"TopEdge", false, {275, 325}, false},
+    {"BottomEdge", true, {275, 405}, false},
+};
+
+class StartClick : public MenuClick, public ::testing::WithParamInterface<TStartCase> {};
+
+TEST_P(StartClick, StartsAGameOnlyInsideTheButton)
+{
+    const TStartCase &c = GetParam();
+    screen.Common().BasicPage = c.BasicPage;
+    TState expected = StateOf(screen);
+    if (c.Starts) {
+        expected.InMenu = false;
+        expected.InGame = true;
+        expected.HasEngine = true;
+    }
+
+    screen.Box.ClickAt(c.Click.X, c.Click.Y);
+
+    EXPECT_EQ(StateOf(screen), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Start, StartClick, ::testing::ValuesIn(StartCases),
+                         [](const auto &info) { return std::string(info.param.Name); });
+
+TEST_F(MenuClick, HiddenNextCountArrowIgnoresClicksInLimitedMode)
+{
+    screen.Options.SetLimited(true);
+    screen.Options.SetNextCount(3);
+    screen.Options.SetSkill(3);
+    const TState expected = StateOf(screen);
+
+    // Inside the next count stepper's minus arrow, between the skill arrows.
+    screen.Box.ClickAt(330, 268);
+
+    EXPECT_EQ(StateOf(screen), expected);
+}
+
+// ---------------------------------------------------------------------------
+// Painting
+
+constexpr TColor Background = 0x123456;
+
+std::unique_ptr<TBitmap> BlankBuffer()
+{
+    auto buffer = std::make_unique<TBitmap>(TDrawBox::BufferWidth, TDrawBox::BufferHeight);
+    buffer->Canvas().SetBrushColor(Background);
+    buffer->Canvas().FillRect(0, 0, buffer->Width(), buffer->Height());
+    return buffer;
+}
+
+// The item painted alone, on a canvas left as an earlier item might leave it:
+// a solid brush and a pen of another colour.
+std::unique_ptr<TBitmap> PaintAlone(TDrawSimple &item)
+{
+    auto buffer = BlankBuffer();
+    buffer->Canvas().SetBrushColor(0x654321);
+    buffer->Canvas().SetPenColor(0xABCDEF);
+    item.Paint(buffer->Canvas());
+    return buffer;
+}
+
+// Empty when both pictures are equal; otherwise where they first differ.
+std::string Difference(const TBitmap &actual, const TBitmap &expected)
+{
+    int count = 0;
+    std::ostringstream first;
+    for (int y = 0; y < expected.Height(); ++y)
+        for (int x = 0; x < expected.Width(); ++x)
+            if (actual.Pixel(x, y) != expected.Pixel(x, y) && count++ == 0)
+                first << "at (" << x << ", " << y << ") " << std::hex << actual.Pixel(x, y) << " instead of "
+                      << expected.Pixel(x, y);
+    if (count == 0)
+        return "";
+    return std::to_string(count) + " pixels differ, first " + first.str();
+}
+
+struct TPaintCase {
+    const char *Name;
+    const char *Item;
+    void (*Arrange)(TOption &);
+    const char *Picture;
+    TPointXY At;
+    // A number, if any: where and which.
+    bool HasNumber;
+    TPointXY NumberAt;
+    int Number;
+    // A frame, if any: its inner outline (l, t)-(r, b) and colour.
+    bool HasFrame;
+    int FrameLeft, FrameTop, FrameRight, FrameBottom;
+    TColor FrameColor;
+};
+
+void Unchanged(TOption &) {}
+
+const TPaintCase PaintCases[] = {
+    {"Title", "TDMTitle", Unchanged, "media/title.bmp", {100, 20}, false, {}, 0, false, 0, 0, 0, 0, 0},
+    {"BasicTab", "TDMBasic", Unchanged, "media/basic.bmp", {0, 300}, false, {}, 0, false, 0, 0, 0, 0, 0},
+    {"AdvancedTab", "TDMAdvanced", Unchanged, "media/advanced.bmp", {356, 300}, false, {}, 0, false, 0, 0, 0, 0, 0},
+    {"Start", "TDMStart", Unchanged, "media/start.bmp", {200, 325}, false, {}, 0, false, 0, 0, 0, 0, 0},
+    {"Speed", "TDMSpeed", [](TOption &o) { o.SetSpeed(7); }, "media/menu_speed.bmp", {20, 150}, true, {180, 166}, 7,
+     false, 0, 0, 0, 0, 0},
+    {"Level", "TDMLevel", [](TOption &o) { o.SetLevel(12); }, "media/menu_level.bmp", {280, 150}, true, {440, 166}, 12,
+     false, 0, 0, 0, 0, 0},
+    {"Next", "TDMNext", [](TOption &o) { o.SetNextCount(3); }, "media/menu_next.bmp", {150, 250}, true, {348, 263}, 3,
+     false, 0, 0, 0, 0, 0},
+    {"Skill", "TDMSkill", [](TOption &o) { o.SetSkill(6); }, "media/menu_skill.bmp", {150, 250}, true, {311, 264}, 6,
+     false, 0, 0, 0, 0, 0},
+    {"Figures", "TDMFigures", [](TOption &o) { o.SetFigureLimit(2340); }, "media/menu_figures.bmp", {280, 200}, true,
+     {424, 213}, 2340, false, 0, 0, 0, 0, 0},
+    {"WidthShowsPlayableColumns", "TDMWidth", [](TOption &o) { o.SetWidth(12); }, "media/menu_width.bmp", {280, 150},
+     true, {441, 164}, 10, false, 0, 0, 0, 0, 0},
+    {"HeightShowsPlayableRows", "TDMHeight", [](TOption &o) { o.SetHeight(17); }, "media/menu_height.bmp", {20, 150},
+     true, {181, 164}, 15, false, 0, 0, 0, 0, 0},
+    {"LimitedFrame", "TDMLimit", [](TOption &o) { o.SetLimited(true); }, "media/menu_limit.bmp", {240, 100}, false, {},
+     0, true, 504, 101, 538, 127, 0x008000},
+    {"UnlimitedFrame", "TDMLimit", [](TOption &o) { o.SetLimited(false); }, "media/menu_limit.bmp", {240, 100}, false,
+     {}, 0, true, 450, 101, 497, 127, 0x008000},
+    {"RotateLeftFrame", "TDMRotate", [](TOption &o) { o.SetRotateLeft(true); }, "media/menu_rotate.bmp", {20, 200},
+     false, {}, 0, true, 164, 210, 189, 235, 0xFFFFFF},
+    {"RotateRightFrame", "TDMRotate", [](TOption &o) { o.SetRotateLeft(false); }, "media/menu_rotate.bmp", {20, 200},
+     false, {}, 0, true, 201, 210, 226, 235, 0xFFFFFF},
+    {"LevelChangeOnFrame", "TDMLevelChange", [](TOption &o) { o.SetLevelChange(true); }, "media/menu_level_change.bmp",
+     {150, 250}, false, {}, 0, true, 294, 260, 319, 285, 0xFFFFFF},
+    {"LevelChangeOffFrame", "TDMLevelChange", [](TOption &o) { o.SetLevelChange(false); },
+     "media/menu_level_change.bmp", {150, 250}, false, {}, 0, true, 331, 260, 356, 285, 0xFFFFFF},
+    {"InvisibleOnFrame", "TDMInvisible", [](TOption &o) { o.SetInvisible(true); }, "media/menu_invisible.bmp",
+     {150, 200}, false, {}, 0, true, 294, 210, 319, 235, 0xFFFFFF},
+    {"InvisibleOffFrame", "TDMInvisible", [](TOption &o) { o.SetInvisible(false); }, "media/menu_invisible.bmp",
+     {150, 200}, false, {}, 0, true, 331, 210, 356, 235, 0xFFFFFF},
+};
+
+class ItemPaint : public ::testing::TestWithParam<TPaintCase> {
+protected:
+    TMenuScreen screen;
+};
+
+// The whole buffer: the picture at its place, the number or the two-pixel
+// frame over it, and nothing anywhere else.
+TEST_P(ItemPaint, DrawsItsPictureWithTheValueAtExactlyItsPixels)
+{
+    const TPaintCase &c = GetParam();
+    c.Arrange(screen.Options);
+
+    auto expected = BlankBuffer();
+    TCanvas &canvas = expected->Canvas();
+    canvas.Draw(c.At.X, c.At.Y, *TBitmap::FromFile(c.Picture));
+    if (c.HasNumber)
+        screen.Common().Digits->DrawNumber(canvas, c.NumberAt.X, c.NumberAt.Y, c.Number);
+    if (c.HasFrame) {
+        canvas.Outline(c.FrameLeft, c.FrameTop, c.FrameRight, c.FrameBottom, c.FrameColor);
+        canvas.Outline(c.FrameLeft - 1, c.FrameTop - 1, c.FrameRight + 1, c.FrameBottom + 1, c.FrameColor);
+    }
+
+    EXPECT_EQ(Difference(*PaintAlone(screen.Item(c.Item)), *expected), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Items, ItemPaint, ::testing::ValuesIn(PaintCases),
+                         [](const auto &info) { return std::string(info.param.Name); });
+
+struct TRecordCase {
+    const char *Name;
+    int Score;
+    int Lines;
+};
+
+class RecordPaint : public ::testing::TestWithParam<TRecordCase> {
+protected:
+    TMenuScreen screen;
+};
+
+TEST_P(RecordPaint, DrawsScoreAndLinesBesideTheirLabels)
+{
+    const TRecordCase &c = GetParam();
+    screen.Options.SetRecordScore(c.Score);
+    screen.Options.SetRecordLines(c.Lines);
+
+    auto expected = BlankBuffer();
+    TCanvas &canvas = expected->Canvas();
+    canvas.Draw(10, 80, *TBitmap::FromFile("media/score.bmp"));
+    screen.Common().Digits->DrawNumber(canvas, 106, 87, c.Score);
+    canvas.Draw(10, 110, *TBitmap::FromFile("media/lines.bmp"));
+    screen.Common().Digits->DrawNumber(canvas, 106, 117, c.Lines);
+
+    EXPECT_EQ(Difference(*PaintAlone(screen.Item("TDMRecord")), *expected), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Records, RecordPaint,
+                         ::testing::Values(TRecordCase{"ManyDigits", 123450, 678}, TRecordCase{"Zero", 0, 0}),
+                         [](const auto &info) { return std::string(info.param.Name); });
+
+// ---------------------------------------------------------------------------
+// Pictures and click rectangles
+
+struct TPictureRects {
+    const char *Picture;
+    TPointXY At;
+    std::vector<TRect> Rects;
+};
+
+const TPictureRects PictureRects[] = {
+    {"media/title.bmp", {100, 20}, {}},
+    {"media/score.bmp", {10, 80}, {}},
+    {"media/lines.bmp", {10, 110}, {}},
+    {"media/basic.bmp", {0, 300}, {BasicTab}},
+    {"media/advanced.bmp", {356, 300}, {AdvancedTab}},
+    {"media/start.bmp", {200, 325}, {StartButton}},
+    {"media/menu_speed.bmp", {20, 150}, {SpeedMinus, SpeedPlus}},
+    {"media/menu_level.bmp", {280, 150}, {LevelMinus, LevelPlus}},
+    {"media/menu_next.bmp", {150, 250}, {NextMinus, NextPlus}},
+    {"media/menu_skill.bmp", {150, 250}, {SkillMinus, SkillPlus}},
+    {"media/menu_figures.bmp", {280, 200}, {FiguresMinus10, FiguresPlus10, FiguresMinus100, FiguresPlus100}},
+    {"media/menu_width.bmp", {280, 150}, {WidthMinus, WidthPlus}},
+    {"media/menu_height.bmp", {20, 150}, {HeightMinus, HeightPlus}},
+    {"media/menu_limit.bmp", {240, 100}, {LimitedBox, UnlimitedBox}},
+    {"media/menu_rotate.bmp", {20, 200}, {RotateLeftBox, RotateRightBox}},
+    {"media/menu_level_change.bmp", {150, 250}, {LevelChangeOnBox, LevelChangeOffBox}},
+    {"media/menu_invisible.bmp", {150, 200}, {InvisibleOnBox, InvisibleOffBox}},
+};
+
+TEST(MenuPictures, EveryPictureLoadsAndHoldsItsClickRectangles)
+{
+    for (const TPictureRects &p : PictureRects) {
+        std::unique_ptr<TBitmap> picture;
+        ASSERT_NO_THROW(picture = TBitmap::FromFile(p.Picture)) << p.Picture;
+        EXPECT_GT(picture->Width(), 0) << p.Picture;
+        EXPECT_GT(picture->Height(), 0) << p.Picture;
+        const int right = p.At.X + picture->Width();
+        const int bottom = p.At.Y + picture->Height();
+        for (const TRect &r : p.Rects) {
+            EXPECT_TRUE(p.At.X <= r.Left && r.Left + r.Width <= right && p.At.Y <= r.Top && r.Top + r.Height <= bottom)
+                << p.Picture << " at (" << p.At.X << ", " << p.At.Y << ") is " << picture->Width() << " by "
+                << picture->Height() << " and misses the rectangle (" << r.Left << ", " << r.Top << ", " << r.Width
+                << ", " << r.Height << ")";
+        }
+    }
+}
+
+TEST(MenuPictures, EveryItemBuildsFromTheMediaFolder)
+{
+    EXPECT_NO_THROW(TMenuScreen screen);
+}
+
+} // namespace

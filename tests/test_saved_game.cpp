@@ -1,0 +1,509 @@
+#include "EngineFixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+using namespace fixtures;
+namespace fs = std::filesystem;
+
+namespace {
+
+// A private folder per test, removed afterwards.
+class TTempFolder {
+public:
+    TTempFolder()
+    {
+        const auto *info = testing::UnitTest::GetInstance()->current_test_info();
+        std::string name = "plenko_" + std::to_string(::getpid()) + "_" + info->test_suite_name() + "_" + info->name();
+        std::replace(name.begin(), name.end(), '/', '_');
+        path = fs::temp_directory_path() / name;
+        fs::remove_all(path);
+        fs::create_directories(path);
+    }
+    ~TTempFolder()
+    {
+        std::error_code ignored;
+        fs::permissions(path, fs::perms::owner_all, fs::perm_options::add, ignored);
+        fs::remove_all(path, ignored);
+    }
+    TTempFolder(const TTempFolder &) = delete;
+    TTempFolder &operator=(const TTempFolder &) = delete;
+
+    std::string File(const std::string &name) const { return (path / name).string(); }
+    std::vector<std::string> Names() const
+    {
+        std::vector<std::string> names;
+        for (const auto &entry : fs::directory_iterator(path))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    fs::path path;
+};
+
+std::string ReadWholeFile(const std::string &path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void ExpectSameBytes(const std::string &actual, const std::string &expected)
+{
+    EXPECT_EQ(actual.size(), expected.size());
+    const std::size_t common = std::min(actual.size(), expected.size());
+    const auto diff = std::mismatch(actual.begin(), actual.begin() + static_cast<std::ptrdiff_t>(common), expected.begin());
+    if (diff.first != actual.begin() + static_cast<std::ptrdiff_t>(common)) {
+        const std::size_t offset = static_cast<std::size_t>(diff.first - actual.begin()) / 4 * 4;
+        ADD_FAILURE() << "first difference in the word at byte offset " << offset << ": " << WordAt(actual, offset)
+                      << " instead of " << WordAt(expected, offset);
+    }
+}
+
+std::string SavedGameBytes(const TCore &core) { return TBytes().Put(SavedGameMagic).bytes + EngineBytes(core); }
+
+// ---------------------------------------------------------------- layout
+
+TEST(SavedGameLayout, LimitedFirstStartGameWordByWord)
+{
+    TTempFolder folder;
+    const auto core = TCore::Create(TOption());
+    const int kind = KindOf(*core->Figure);
+    ASSERT_GE(kind, 0);
+    ASSERT_LT(kind, 7);
+
+    TBytes expected;
+    expected.Put(111111111).Put(22222);
+    expected.Put({12, 22, 8, 0, 0, 0, 0, 0, 0, 1, 0, 1, 10, 7, 5, 5, 1, 8, 4, EntryFigureY(kind), 8});
+    expected.PutGrid(FramedRows(12, 22));
+    expected.PutGrid(KindShape(kind));
+    expected.PutGrid(TurnRows(KindShape(kind), false));
+    const auto &sequence = LimitedSupply(*core).Sequence;
+    ASSERT_EQ(sequence.size(), 10u);
+    for (int k : sequence)
+        expected.Put(k);
+
+    const std::string path = folder.File("my.sav");
+    SaveGameFile(path, *core);
+    const std::string bytes = ReadWholeFile(path);
+    EXPECT_EQ(bytes.size(), 1412u);
+    EXPECT_EQ(bytes.substr(0, 16),
+              std::string("\xC7\x6B\x9F\x06\xCE\x56\x00\x00\x0C\x00\x00\x00\x16\x00\x00\x00", 16));
+    ExpectSameBytes(bytes, expected.bytes);
+}
+
+TEST(SavedGameLayout, UnlimitedGameWithOneCandidate)
+{
+    TTempFolder folder;
+    TOption window;
+    window.SetLimited(false);
+    const auto core = TCore::Create(window);
+    const int kind = KindOf(*core->Figure);
+    ASSERT_GE(kind, 0);
+    ASSERT_LT(kind, 7);
+    const auto &supply = UnlimitedSupply(*core);
+
+    TBytes expected;
+    expected.Put(111111111).Put(11111);
+    expected.Put({12, 22, 8, 0, 0, 0, 0, 0, 0, 0, 0, 1, 10, 7, 5, 5, 1, 8, 4, EntryFigureY(kind), 8});
+    expected.PutGrid(FramedRows(12, 22));
+    expected.PutGrid(KindShape(kind));
+    expected.PutGrid(TurnRows(KindShape(kind), false));
+    expected.Put({kind, 0, supply.Candidates[0]}); // LastKind is the falling figure's kind
+
+    const std::string path = folder.File("my.sav");
+    SaveGameFile(path, *core);
+    const std::string bytes = ReadWholeFile(path);
+    EXPECT_EQ(bytes.size(), 1384u);
+    EXPECT_EQ(bytes.substr(4, 4), std::string("\x67\x2B\x00\x00", 4));
+    ExpectSameBytes(bytes, expected.bytes);
+}
+
+TEST(SavedGameLayout, SpeedInForceIsStoredTwiceAlike)
+{
+    auto core = SmallGame(10, 10, 5);
+    auto check = [&](const char *when, int expected) {
+        SCOPED_TRACE(when);
+        const std::string bytes = SavedGameBytes(*core);
+        EXPECT_EQ(WordAt(bytes, 76), expected);
+        EXPECT_EQ(WordAt(bytes, 88), expected);
+    };
+    check("new game", 5);
+    core->Options->SetScore(9900);
+    PrepareRowsForBar(*core, 1, 1);
+    core->Drop();
+    check("after the speed fell", 4);
+    const auto loaded = LoadSavedGame(SavedGameBytes(*core));
+    ASSERT_EQ(loaded->Options->CurrentSpeed(), 4);
+    const std::string resaved = SavedGameBytes(*loaded);
+    EXPECT_EQ(WordAt(resaved, 76), 4);
+    EXPECT_EQ(WordAt(resaved, 88), 4);
+}
+
+TEST(SavedGameLayout, GrownSequenceIsSavedAndLoadedWhole)
+{
+    TOption window;
+    SetBoardSize(window, 8, 10, 4);
+    window.SetSkill(2);
+    auto core = TCore::Create(window);
+    auto &supply = LimitedSupply(*core);
+    std::fill(supply.Sequence.begin(), supply.Sequence.end(), 4);
+    PrepareRowsForBar(*core, 3, 3);
+    core->Drop();
+    ASSERT_EQ(core->Options->FigureLimit(), 16);
+    ASSERT_EQ(supply.Sequence.size(), 16u);
+    core->ComputeReach();
+
+    const std::string bytes = SavedGameBytes(*core);
+    ASSERT_EQ(bytes.size(), 4u * (79 + 8 * 10 + 16));
+    const std::size_t sequenceStart = 100 + 4 * 8 * 10 + 216;
+    for (std::size_t p = 0; p < 16; ++p)
+        EXPECT_EQ(WordAt(bytes, sequenceStart + 4 * p), supply.Sequence[p]) << "kind " << p;
+
+    auto loaded = LoadSavedGame(bytes);
+    loaded->ComputeReach();
+    EXPECT_EQ(LimitedSupply(*loaded).Sequence, supply.Sequence);
+    EXPECT_EQ(loaded->Factory->Options.FigureLimit(), 16);
+    ExpectSameGame(*core, *loaded);
+}
+
+// ---------------------------------------------------------------- round trip
+
+struct TRoundTripCase {
+    const char *Name;
+    bool Limited;
+    bool RotateLeft;
+    int NextCount;
+    int Width;
+    int Height;
+    int Speed;
+    unsigned Seed;
+};
+
+void PrintTo(const TRoundTripCase &c, std::ostream *os) { *os << c.Name; }
+
+class SavedGameRoundTrip : public testing::TestWithParam<TRoundTripCase> {};
+
+TEST_P(SavedGameRoundTrip, LoadedGameContinuesExactlyLikeTheSavedOne)
+{
+    const TRoundTripCase &c = GetParam();
+    TOption window;
+    SetBoardSize(window, c.Width, c.Height, c.Speed);
+    window.SetLimited(c.Limited);
+    window.SetRotateLeft(c.RotateLeft);
+    window.SetNextCount(c.NextCount);
+    window.SetFigureLimit(60);
+    std::mt19937 rng(c.Seed);
+    std::unique_ptr<TCore> core;
+    // The figures are random: a game that ends before it is saved is replaced.
+    for (int attempt = 0; attempt < 50 && (core == nullptr || core->IsGameOver()); ++attempt) {
+        core = TCore::Create(window);
+        core->ComputeReach();
+        for (int move = 0; move < 12 && !core->IsGameOver(); ++move) {
+            const TMoveChoice choice = ChooseMove(*core, rng);
+            PlayMove(*core, choice.Move, choice.N);
+        }
+    }
+    ASSERT_FALSE(core->IsGameOver());
+
+    const std::string bytes = EngineBytes(*core);
+    auto loaded = LoadEngineBytes(bytes);
+    EXPECT_FALSE(loaded->GameOver);
+    for (const TField *grid : {loaded->RightReach.get(), loaded->LeftReach.get(), loaded->DownReach.get()})
+        EXPECT_EQ(StepRows(*grid), EmptyRows(c.Width, c.Height));
+    loaded->ComputeReach();
+    ExpectSameGame(*core, *loaded);
+    ExpectSameBytes(EngineBytes(*loaded), bytes);
+
+    const int figuresAtSave = core->Options->FiguresUsed();
+    int moves = 0;
+    while (!core->IsGameOver() && moves < 5000 && !HasFailure()) {
+        const TMoveChoice choice = ChooseMove(*core, rng);
+        SCOPED_TRACE("move " + std::to_string(++moves) + ": " + MoveName(choice.Move) + " " +
+                     std::to_string(choice.N));
+        const int figuresBefore = core->Options->FiguresUsed();
+        PlayMove(*core, choice.Move, choice.N);
+        PlayMove(*loaded, choice.Move, choice.N);
+        // An unlimited supply draws fresh candidates for every new figure, so
+        // the two games share their future only up to the figure that was chosen.
+        const bool newFigure = core->Options->FiguresUsed() != figuresBefore;
+        ExpectSameGame(*core, *loaded, c.Limited || !newFigure);
+        if (!c.Limited && newFigure)
+            break;
+    }
+    EXPECT_GT(core->Options->FiguresUsed(), figuresAtSave) << "no figure landed after loading";
+    if (c.Limited) {
+        EXPECT_TRUE(core->IsGameOver());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Games, SavedGameRoundTrip,
+    testing::Values(TRoundTripCase{"LimitedTurningRight", true, false, 1, 10, 16, 3, 11},
+                    TRoundTripCase{"LimitedTurningLeft", true, true, 1, 8, 12, 1, 12},
+                    TRoundTripCase{"UnlimitedThreeCandidates", false, false, 3, 12, 22, 8, 13},
+                    TRoundTripCase{"UnlimitedFourCandidatesTurningLeft", false, true, 4, 9, 14, 2, 14}),
+    [](const testing::TestParamInfo<TRoundTripCase> &info) { return std::string(info.param.Name); });
+
+// ---------------------------------------------------------------- damaged files
+
+// Both bases hold a game on an 8 by 10 board with the hook figure (kind 2) at its
+// entry position (2, 0), turned clockwise in its twin.
+constexpr std::size_t FigureCells = 100 + 4 * 8 * 10 + 8;
+constexpr std::size_t TurnedCells = FigureCells + 108;
+constexpr std::size_t SupplyStart = 100 + 4 * 8 * 10 + 216;
+
+constexpr std::size_t BoardCell(int col, int row) { return 100 + 4 * static_cast<std::size_t>(col * 10 + row); }
+constexpr std::size_t ShapeCell(std::size_t start, int col, int row)
+{
+    return start + 4 * static_cast<std::size_t>(col * 5 + row);
+}
+
+using TPatches = std::vector<std::pair<std::size_t, std::int32_t>>;
+
+TPatches ShapePatches(std::size_t start, const TRows &rows)
+{
+    TPatches patches;
+    for (int col = 0; col < 5; ++col)
+        for (int row = 0; row < 5; ++row)
+            patches.emplace_back(ShapeCell(start, col, row), CellValue(rows[row][col]));
+    return patches;
+}
+
+TPatches Join(std::initializer_list<TPatches> parts)
+{
+    TPatches all;
+    for (const TPatches &part : parts)
+        all.insert(all.end(), part.begin(), part.end());
+    return all;
+}
+
+std::string BaseGame(bool limited)
+{
+    TOption window;
+    SetBoardSize(window, 8, 10, 0);
+    window.SetLimited(limited);
+    window.SetNextCount(2);
+    auto core = TCore::Create(window);
+    core->Board->AddFrame();
+    if (limited) {
+        LimitedSupply(*core).Sequence = {0, 1, 2, 3, 4, 5, 6, 0, 1, 2};
+    } else {
+        auto &supply = UnlimitedSupply(*core);
+        supply.Candidates = {3, 5, EmptyKind, EmptyKind};
+        supply.Chosen = 1;
+        supply.LastKind = 2;
+    }
+    PlaceFigure(*core, KindShape(2), 2, 0);
+    return SavedGameBytes(*core);
+}
+
+struct TDamageCase {
+    const char *Name;
+    bool Limited;
+    TPatches Patches;
+};
+
+void PrintTo(const TDamageCase &c, std::ostream *os) { *os << c.Name; }
+
+const TRows Hook = KindShape(2);
+const TRows HookOneRowLower{".....", ".....", "..#..", "###..", "....."};
+
+class SavedGameDamage : public testing::TestWithParam<TDamageCase> {};
+
+TEST_P(SavedGameDamage, IsRefusedAsAnInvalidSave)
+{
+    std::string bytes = BaseGame(GetParam().Limited);
+    ASSERT_NO_THROW(LoadSavedGame(bytes));
+    for (auto [offset, value] : GetParam().Patches)
+        PatchWord(bytes, offset, value);
+    EXPECT_THROW(LoadSavedGame(bytes), EInvalidSave);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CheckedFields, SavedGameDamage,
+    testing::Values(
+        TDamageCase{"KindCodeZero", true, {{4, 0}}},
+        TDamageCase{"KindCodeOffByOne", true, {{4, 22223}}},
+        TDamageCase{"KindCodeNegated", true, {{4, -22222}}},
+        TDamageCase{"UnlimitedKindCodeOffByOne", false, {{4, 11112}}},
+        TDamageCase{"BoardWiderThanOptions", true, {{92, 9}}},
+        TDamageCase{"BoardNarrowerThanOptions", true, {{92, 7}}},
+        TDamageCase{"BoardTallerThanOptions", true, {{96, 11}}},
+        TDamageCase{"OptionsWidthDisagreesWithBoard", true, {{8, 9}}},
+        TDamageCase{"OptionsHeightClampsAwayFromBoard", true, {{12, 5}}},
+        TDamageCase{"FigureKindsNotSeven", true, {{60, 8}}},
+        TDamageCase{"FigureWidthNotFive", true, {{64, 4}}},
+        TDamageCase{"FigureHeightNotFive", true, {{68, 6}}},
+        TDamageCase{"FigureStoredNarrow", true, {{FigureCells - 8, 4}}},
+        TDamageCase{"FigureStoredTall", true, {{FigureCells - 4, 6}}},
+        TDamageCase{"TurnedFigureStoredEmpty", true, {{TurnedCells - 8, 0}}},
+        TDamageCase{"TurnedFigureStoredShort", true, {{TurnedCells - 4, 4}}},
+        TDamageCase{"FirstSequenceKindSeven", true, {{SupplyStart, 7}}},
+        TDamageCase{"SequenceKindNine", true, {{SupplyStart + 20, 9}}},
+        TDamageCase{"LastSequenceKindNegative", true, {{SupplyStart + 36, -1}}},
+        TDamageCase{"CandidateKindSeven", false, {{SupplyStart + 8, 7}}},
+        TDamageCase{"CandidateKindNegative", false, {{SupplyStart + 12, -1}}},
+        TDamageCase{"ChosenPastTheCandidates", false, {{SupplyStart + 4, 2}}},
+        TDamageCase{"ChosenNegative", false, {{SupplyStart + 4, -1}}},
+        TDamageCase{"FrameCornerEmpty", true, {{BoardCell(0, 0), 0}}},
+        TDamageCase{"TopFrameEmpty", true, {{BoardCell(3, 0), 0}}},
+        TDamageCase{"FloorEmpty", true, {{BoardCell(3, 9), 0}}},
+        TDamageCase{"LeftFrameEmpty", true, {{BoardCell(0, 5), 0}}},
+        TDamageCase{"RightFrameEmpty", false, {{BoardCell(7, 5), 0}}},
+        TDamageCase{"FrameCellHoldsTwo", true, {{BoardCell(3, 9), 2}}},
+        TDamageCase{"FigureMissingACell", true, {{ShapeCell(FigureCells, 2, 1), 0}}},
+        TDamageCase{"FigureWithAFifthCell", true, {{ShapeCell(FigureCells, 0, 0), 1}}},
+        TDamageCase{"FigureCellHoldsTwo", true, {{ShapeCell(FigureCells, 0, 2), 2}}},
+        TDamageCase{"FigureShiftedInsideItsBox", true,
+                    Join({ShapePatches(FigureCells, HookOneRowLower),
+                          ShapePatches(TurnedCells, TurnRows(HookOneRowLower, false))})},
+        TDamageCase{"EmptyFigure", false,
+                    Join({ShapePatches(FigureCells, KindShape(7)), ShapePatches(TurnedCells, KindShape(7))})},
+        TDamageCase{"FigureOverlapsTheFrame", true, {{80, 0}}},
+        TDamageCase{"FigureInTheFloor", true, {{84, 7}}},
+        TDamageCase{"FigureOverlapsABlock", true, {{BoardCell(3, 2), 1}}},
+        TDamageCase{"FigureFarRightOfTheBoard", false, {{80, 100}}},
+        TDamageCase{"TurnedFigureNotTurned", true, ShapePatches(TurnedCells, Hook)},
+        TDamageCase{"TurnedFigureTurnedTheOtherWay", true, ShapePatches(TurnedCells, TurnRows(Hook, true))},
+        TDamageCase{"DirectionSwitchDisagreesWithTurnedFigure", true, {{32, 1}}}),
+    [](const testing::TestParamInfo<TDamageCase> &info) { return std::string(info.param.Name); });
+
+TEST(SavedGameDamage, ValuesThatTheSettersOrRulesAcceptStillLoad)
+{
+    struct TCase {
+        const char *Name;
+        TPatches Patches;
+        TRows Figure;
+    };
+    const std::vector<TCase> cases{
+        {"WidthWordClampsToTheStoredBoard", {{8, 7}}, Hook},
+        {"SwitchWordTwoIsClear", {{40, 2}, {36, 2}}, Hook},
+        {"FigureInAnotherTurnedPosition",
+         Join({ShapePatches(FigureCells, TurnRows(Hook, false)),
+               ShapePatches(TurnedCells, TurnRows(TurnRows(Hook, false), false)), TPatches{{84, 1}}}),
+         TurnRows(Hook, false)},
+        {"TurningLeftWithMatchingTwin", Join({TPatches{{32, 1}}, ShapePatches(TurnedCells, TurnRows(Hook, true))}),
+         Hook},
+    };
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.Name);
+        std::string bytes = BaseGame(true);
+        for (auto [offset, value] : c.Patches)
+            PatchWord(bytes, offset, value);
+        std::unique_ptr<TCore> loaded;
+        ASSERT_NO_THROW(loaded = LoadSavedGame(bytes));
+        EXPECT_EQ(loaded->Options->Width(), 8);
+        EXPECT_FALSE(loaded->Options->Invisible());
+        EXPECT_EQ(BoardRows(loaded->Figure->Shape), c.Figure);
+    }
+}
+
+TEST(SavedGameDamage, FileCutShortAnywhereIsAnInOutError)
+{
+    for (bool limited : {true, false}) {
+        SCOPED_TRACE(limited ? "limited" : "unlimited");
+        const std::string engine = BaseGame(limited).substr(4);
+        ASSERT_NO_THROW(LoadEngineBytes(engine));
+        for (std::size_t length = 0; length < engine.size(); ++length) {
+            try {
+                LoadEngineBytes(engine.substr(0, length));
+                ADD_FAILURE() << "loaded a file cut at " << length << " of " << engine.size() << " bytes";
+            } catch (const EInOutError &) {
+            } catch (const std::exception &e) {
+                ADD_FAILURE() << "cut at " << length << ": wrong error: " << e.what();
+            }
+            if (HasFailure())
+                break;
+        }
+    }
+}
+
+// ---------------------------------------------------------------- files on disk
+
+TEST(SavedGameFile, SaveWritesMagicThenTheEngineAndReplacesAnEarlierFile)
+{
+    TTempFolder folder;
+    const std::string path = folder.File("game.sav");
+    auto first = SmallGame(8, 10, 2);
+    SaveGameFile(path, *first);
+    ExpectSameBytes(ReadWholeFile(path), SavedGameBytes(*first));
+
+    auto second = TCore::Create(TOption());
+    SaveGameFile(path, *second);
+    ExpectSameBytes(ReadWholeFile(path), SavedGameBytes(*second));
+    EXPECT_EQ(folder.Names(), (std::vector<std::string>{"game.sav"}));
+}
+
+TEST(SavedGameFile, FailedSaveLeavesTheEarlierFileUntouched)
+{
+    TTempFolder folder;
+    const std::string path = folder.File("game.sav");
+    const auto core = TCore::Create(TOption());
+    SaveGameFile(path, *core);
+    const std::string earlier = ReadWholeFile(path);
+
+    EXPECT_THROW(ReplaceFile(path,
+                             [](TIntWriter &file) {
+                                 file.Write(SavedGameMagic);
+                                 file.Write(LimitedKindCode);
+                                 throw EInOutError("disk full");
+                             }),
+                 EInOutError);
+    ExpectSameBytes(ReadWholeFile(path), earlier);
+    EXPECT_EQ(folder.Names(), (std::vector<std::string>{"game.sav"}));
+
+    EXPECT_THROW(SaveGameFile(folder.File("missing/game.sav"), *core), EInOutError);
+    EXPECT_EQ(folder.Names(), (std::vector<std::string>{"game.sav"}));
+    ExpectSameBytes(ReadWholeFile(path), earlier);
+}
+
+TEST(SavedGameFile, FailedSaveIntoAReadOnlyFolderLeavesTheEarlierFileUntouched)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "folder permissions do not bind the superuser";
+    TTempFolder folder;
+    const std::string path = folder.File("game.sav");
+    const auto core = TCore::Create(TOption());
+    SaveGameFile(path, *core);
+    const std::string earlier = ReadWholeFile(path);
+    fs::permissions(folder.path, fs::perms::owner_read | fs::perms::owner_exec);
+
+    EXPECT_THROW(SaveGameFile(path, *SmallGame(8, 10, 2)), EInOutError);
+    fs::permissions(folder.path, fs::perms::owner_all);
+    ExpectSameBytes(ReadWholeFile(path), earlier);
+    EXPECT_EQ(folder.Names(), (std::vector<std::string>{"game.sav"}));
+}
+
+TEST(SavedGameFile, ReadOnlySavedGameLoads)
+{
+    TTempFolder folder;
+    const std::string path = folder.File("game.sav");
+    auto core = SmallGame(9, 12, 3);
+    core->ComputeReach();
+    SaveGameFile(path, *core);
+    fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+
+    TIntReader reader(path);
+    ASSERT_EQ(reader.Read(), SavedGameMagic);
+    auto loaded = TCore::Load(reader);
+    loaded->ComputeReach();
+    ExpectSameGame(*core, *loaded);
+}
+
+TEST(SavedGameFile, MissingFileIsAnInOutError)
+{
+    TTempFolder folder;
+    EXPECT_THROW(TIntReader(folder.File("nothing.sav")), EInOutError);
+}
+
+} // namespace

@@ -1,0 +1,293 @@
+#include "EngineFixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace fixtures;
+
+namespace {
+
+const TRows Square = KindShape(4);
+const TRows NineFilled{"99999", "99999", "99999", "99999", "99999"};
+
+struct TTurnCase {
+    const char *Name;
+    TRows Source;
+    bool Left;
+    int Turns;
+    TRows Expected;
+};
+
+void PrintTo(const TTurnCase &c, std::ostream *os) { *os << c.Name; }
+
+class TransformerTurn : public testing::TestWithParam<TTurnCase> {};
+
+TEST_P(TransformerTurn, TurnsTheWholeBoxAboutItsCentre)
+{
+    const TTurnCase &c = GetParam();
+    const TOption options;
+    const TTransformer transformer(options);
+    TFigure current(options);
+    SetShape(current, c.Source);
+    for (int turn = 0; turn < c.Turns; ++turn) {
+        // The target is written whole, so leftovers in it must not survive.
+        TFigure target(options);
+        SetShape(target, NineFilled);
+        if (c.Left)
+            transformer.TurnCounterClockwise(target, current);
+        else
+            transformer.TurnClockwise(target, current);
+        transformer.CopyShape(current, target);
+    }
+    EXPECT_EQ(BoardRows(current.Shape), c.Expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EdgeCases, TransformerTurn,
+    testing::Values(
+        TTurnCase{"StraightLeft", KindShape(0), true, 1, {".....", "..#..", "..#..", "..#..", "..#.."}},
+        TTurnCase{"StraightRight", KindShape(0), false, 1, {"..#..", "..#..", "..#..", "..#..", "....."}},
+        TTurnCase{"StraightRightTwice", KindShape(0), false, 2, {".....", ".....", ".####", ".....", "....."}},
+        TTurnCase{"SquareRightMovesRight", Square, false, 1, {".....", "..##.", "..##.", ".....", "....."}},
+        TTurnCase{"SquareLeftMovesDown", Square, true, 1, {".....", ".....", ".##..", ".##..", "....."}},
+        TTurnCase{"HookAboveRight", KindShape(2), false, 1, {"..#..", "..#..", "..##.", ".....", "....."}},
+        TTurnCase{"HookAboveLeft", KindShape(2), true, 1, {".....", ".....", ".##..", "..#..", "..#.."}},
+        TTurnCase{"ValuesTravelWithTheirCells", {"23456", ".....", ".....", ".....", "....."}, false, 1,
+                  {"....2", "....3", "....4", "....5", "....6"}}),
+    [](const testing::TestParamInfo<TTurnCase> &info) { return std::string(info.param.Name); });
+
+TEST(TransformerTurn, FourTurnsInOneDirectionRestoreEveryKind)
+{
+    const TOption options;
+    const TTransformer transformer(options);
+    for (int kind = 0; kind < 8; ++kind) {
+        for (bool left : {false, true}) {
+            SCOPED_TRACE("kind " + std::to_string(kind) + (left ? " left" : " right"));
+            TFigure a(options);
+            TFigure b(options);
+            SetShape(a, KindShape(kind));
+            std::vector<TRows> seen;
+            for (int turn = 0; turn < 4; ++turn) {
+                if (left)
+                    transformer.TurnCounterClockwise(b, a);
+                else
+                    transformer.TurnClockwise(b, a);
+                transformer.CopyShape(a, b);
+                seen.push_back(BoardRows(a.Shape));
+            }
+            EXPECT_EQ(seen.back(), KindShape(kind));
+            // Each step matches an independent quarter turn of the drawing.
+            TRows expected = KindShape(kind);
+            for (int turn = 0; turn < 4; ++turn) {
+                expected = TurnRows(expected, left);
+                EXPECT_EQ(seen[turn], expected) << "after turn " << turn + 1;
+            }
+        }
+    }
+}
+
+TEST(TransformerCopy, CopyShapeOverwritesEveryCell)
+{
+    const TOption options;
+    const TTransformer transformer(options);
+    TFigure source(options);
+    TFigure target(options);
+    SetShape(source, KindShape(3));
+    SetShape(target, NineFilled);
+    transformer.CopyShape(target, source);
+    EXPECT_EQ(BoardRows(target.Shape), KindShape(3));
+}
+
+const TRows Board8x6{"########", "#......#", "#......#", "#......#", "#......#", "########"};
+
+struct TFitCase {
+    const char *Name;
+    int Kind;
+    int X;
+    int Y;
+    bool Fits;
+};
+
+TEST(TransformerFit, FilledCellsDecideNotTheBox)
+{
+    const std::vector<TFitCase> cases{
+        {"StraightAtEntryAboveTheBoard", 0, 1, -1, true},
+        {"StraightIntoLeftFrame", 0, 0, -1, false},
+        {"StraightIntoTopFrame", 0, 1, -2, false},
+        {"EmptyBoxColumnOverRightFrame", 0, 3, -1, true},
+        {"StraightIntoRightFrame", 0, 4, -1, false},
+        {"StraightOnLowestRow", 0, 1, 2, true},
+        {"StraightIntoFloor", 0, 1, 3, false},
+        {"WhollyAboveTheBoard", 0, 1, -10, true},
+        {"WhollyRightOfTheBoard", 0, 20, 1, true},
+        {"SquareIntoTopFrame", 4, 1, -1, false},
+        {"EmptyFigureOnTheFrame", 7, 0, 0, true},
+        {"EmptyFigureOnTheFloor", 7, 3, 3, true},
+    };
+    TOption options;
+    const TTransformer transformer(options);
+    const TField board = FieldFromRows(Board8x6);
+    for (const TFitCase &c : cases) {
+        SCOPED_TRACE(c.Name);
+        TFigure figure(options);
+        SetShape(figure, KindShape(c.Kind));
+        EXPECT_EQ(transformer.FitsAt(c.X, c.Y, board, figure), c.Fits);
+        options.SetFigureX(c.X);
+        options.SetFigureY(c.Y);
+        EXPECT_EQ(transformer.FitsHere(board, figure, options), c.Fits);
+    }
+}
+
+TEST(TransformerFit, ObstacleInsideTheBoardBlocksOnlyWhereCovered)
+{
+    TOption options;
+    const TTransformer transformer(options);
+    const TField board = FieldFromRows({"########", "#......#", "#...#..#", "#......#", "#......#", "########"});
+    TFigure figure(options);
+    SetShape(figure, KindShape(2)); // cells (0,2), (1,2), (2,2), (2,1)
+    EXPECT_FALSE(transformer.FitsAt(2, 0, board, figure)); // the row part meets (4, 2)
+    EXPECT_TRUE(transformer.FitsAt(1, 0, board, figure));
+    EXPECT_FALSE(transformer.FitsAt(2, 1, board, figure)); // the hook meets (4, 2)
+    EXPECT_TRUE(transformer.FitsAt(3, 1, board, figure));
+}
+
+struct TStampCase {
+    const char *Name;
+    int Kind;
+    int X;
+    int Y;
+    int Value;
+    TRows Expected;
+};
+
+TEST(TransformerStamp, WritesCoveredCellsInsideTheBoardOnly)
+{
+    const std::vector<TStampCase> cases{
+        {"InsideTheBoard", 2, 2, 1, 3, {"########", "#......#", "#...3..#", "#.333..#", "#......#", "########"}},
+        {"PartlyAboveTheBoard", 2, 1, -2, 3, {"#333####", "#......#", "#......#", "#......#", "#......#", "########"}},
+        {"EmptyFigure", 7, 1, 1, 3, Board8x6},
+    };
+    TOption options;
+    const TTransformer transformer(options);
+    for (const TStampCase &c : cases) {
+        SCOPED_TRACE(c.Name);
+        TField board = FieldFromRows(Board8x6);
+        TFigure figure(options);
+        SetShape(figure, KindShape(c.Kind));
+        options.SetFigureX(c.X);
+        options.SetFigureY(c.Y);
+        transformer.Stamp(c.Value, board, options, figure);
+        EXPECT_EQ(BoardRows(board), c.Expected);
+    }
+}
+
+struct TShiftCase {
+    const char *Name;
+    int X;
+    int Y;
+    int Dx;
+    int Dy;
+    bool Moved;
+    int ExpectedX;
+    int ExpectedY;
+};
+
+TEST(TransformerShift, MovesOnlyWhereTheFigureFits)
+{
+    const std::vector<TShiftCase> cases{
+        {"IntoLeftFrame", 0, 0, -1, 0, false, 0, 0},
+        {"IntoRightFrame", 4, 0, 1, 0, false, 4, 0},
+        {"RightIntoFreeCells", 3, 0, 1, 0, true, 4, 0},
+        {"LeftIntoFreeCells", 1, 2, -1, 0, true, 0, 2},
+        {"DownOntoTheFloor", 0, 1, 0, 1, true, 0, 2},
+        {"DownIntoTheFloor", 0, 2, 0, 1, false, 0, 2},
+        {"UpIntoTheTopFrame", 2, 0, 0, -1, false, 2, 0},
+        {"JumpTwoColumns", 1, 0, 2, 0, true, 3, 0},
+    };
+    const TField board = FieldFromRows(Board8x6);
+    for (const TShiftCase &c : cases) {
+        SCOPED_TRACE(c.Name);
+        TOption options;
+        const TTransformer transformer(options);
+        TFigure figure(options);
+        SetShape(figure, Square);
+        options.SetFigureX(c.X);
+        options.SetFigureY(c.Y);
+        EXPECT_EQ(transformer.Shift(c.Dx, c.Dy, options, figure, board), c.Moved);
+        EXPECT_EQ(options.FigureX(), c.ExpectedX);
+        EXPECT_EQ(options.FigureY(), c.ExpectedY);
+    }
+}
+
+const TRows Board10x5{"##########", "#........#", "#........#", "#........#", "##########"};
+const TRows Board6x8{"######", "#....#", "#....#", "#....#", "#....#", "#....#", "#....#", "######"};
+
+struct TReachCase {
+    const char *Name;
+    TRows Board;
+    TRows Shape;
+    int X;
+    int Y;
+    int Limit;
+    int Dx;
+    int Dy;
+    bool Unlimited;
+    TRows Initial; // empty: a cleared grid
+    TRows Expected;
+};
+
+void PrintTo(const TReachCase &c, std::ostream *os) { *os << c.Name; }
+
+class TransformerMarkReach : public testing::TestWithParam<TReachCase> {};
+
+TEST_P(TransformerMarkReach, MarksTheSmallestStepOfEveryCoveredCell)
+{
+    const TReachCase &c = GetParam();
+    TOption options;
+    const TTransformer transformer(options);
+    const TField board = FieldFromRows(c.Board);
+    TFigure figure(options);
+    SetShape(figure, c.Shape);
+    options.SetFigureX(c.X);
+    options.SetFigureY(c.Y);
+    TField grid = FieldFromRows(c.Initial.empty() ? EmptyRows(board.ColCount(), board.RowCount()) : c.Initial);
+    transformer.MarkReach(c.Limit, c.Dx, c.Dy, options, figure, board, c.Unlimited, grid);
+    EXPECT_EQ(StepRows(grid), c.Expected);
+    EXPECT_EQ(options.FigureX(), c.X);
+    EXPECT_EQ(options.FigureY(), c.Y);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SmallBoards, TransformerMarkReach,
+    testing::Values(
+        TReachCase{"LimitThreeMarksTwoSteps", Board10x5, Square, 0, 0, 3, 1, 0, false, {},
+                   {"..........", ".112......", ".112......", "..........", ".........."}},
+        TReachCase{"LimitTwoMarksTheCurrentPositionOnly", Board10x5, Square, 0, 0, 2, 1, 0, false, {},
+                   {"..........", ".11.......", ".11.......", "..........", ".........."}},
+        TReachCase{"LimitOneMarksNothing", Board10x5, Square, 0, 0, 1, 1, 0, false, {},
+                   EmptyRows(10, 5)},
+        TReachCase{"UnlimitedRunsToTheFrame", Board10x5, Square, 0, 0, 1, 1, 0, true, {},
+                   {"..........", ".11234567.", ".11234567.", "..........", ".........."}},
+        TReachCase{"StopsAtTheFirstObstacle",
+                   {"##########", "#........#", "#.....#..#", "#........#", "##########"}, Square, 0, 0, 20, 1, 0,
+                   false, {}, {"..........", ".11234....", ".11234....", "..........", ".........."}},
+        TReachCase{"LeftwardsWithLimitFour", Board10x5, Square, 5, 0, 4, -1, 0, false, {},
+                   {"..........", "....3211..", "....3211..", "..........", ".........."}},
+        TReachCase{"StartPositionBlockedMarksNothing", Board10x5, Square, -1, 0, 5, 1, 0, false, {},
+                   EmptyRows(10, 5)},
+        TReachCase{"EarlierMarksAreKept", Board10x5, Square, 3, 0, 3, 1, 0, false,
+                   {"..........", ".....9....", "..........", "..........", ".........."},
+                   {"..........", "....192...", "....112...", "..........", ".........."}},
+        TReachCase{"DownwardsToTheFloor", Board6x8, Square, 0, 0, 1, 0, 1, true, {},
+                   {"......", ".11...", ".11...", ".22...", ".33...", ".44...", ".55...", "......"}},
+        TReachCase{"DownwardsFromTheFloorMarksStepOne", Board6x8, Square, 0, 4, 1, 0, 1, true, {},
+                   {"......", "......", "......", "......", "......", ".11...", ".11...", "......"}},
+        TReachCase{"DownwardsHookStopsAboveObstacle",
+                   {"######", "#....#", "#....#", "#....#", "#....#", "#..#.#", "#....#", "######"}, KindShape(1),
+                   1, -1, 1, 0, 1, true, {},
+                   {"......", ".111..", ".221..", ".332..", "...3..", "......", "......", "......"}}),
+    [](const testing::TestParamInfo<TReachCase> &info) { return std::string(info.param.Name); });
+
+} // namespace
