@@ -337,9 +337,9 @@ TEST_P(ClickOnBoard, PlaysTheMoveOfTheCellOrNothing)
 }
 
 constexpr TFigureState Untouched{4, 3, 1, false};
-// Dropped: the figure lands and the second figure of the sequence, of the same
-// kind, enters at the entry column with its box on row 0.
-constexpr TFigureState Dropped{4, 0, 2, false};
+// Dropped: the figure lands and the second figure of the sequence, kind 1, enters
+// at the entry column; its box's top two rows are empty, so the box stands on row -1.
+constexpr TFigureState Dropped{4, -1, 2, false};
 
 INSTANTIATE_TEST_SUITE_P(
     BoardView, ClickOnBoard,
