@@ -1,5 +1,7 @@
 #include "UCanvas.h"
 
+#include "UDataFolder.h"
+
 #include <QColor>
 #include <QPainter>
 #include <QPen>
@@ -351,7 +353,7 @@ void TBitmap::SetSize(int width, int height)
 void TBitmap::LoadFromFile(const std::string &path)
 {
     QImage loaded;
-    if (!loaded.load(QString::fromStdString(path), "BMP")) {
+    if (!loaded.load(QString::fromStdString(FindDataFile(path)), "BMP")) {
         throw EPictureError("Cannot read the picture \"" + path + "\".");
     }
     loaded.convertTo(QImage::Format_RGB32);

@@ -12,15 +12,39 @@
 #ifndef PLENKO_MODULE_DIR
 #define PLENKO_MODULE_DIR ""
 #endif
+#ifndef PLENKO_DATA_FROM_PROGRAM
+#define PLENKO_DATA_FROM_PROGRAM ""
+#endif
+#ifndef PLENKO_MODULE_FROM_PROGRAM
+#define PLENKO_MODULE_FROM_PROGRAM ""
+#endif
 #ifndef PLENKO_HOME_PAGE
 #define PLENKO_HOME_PAGE ""
 #endif
+
+namespace {
+
+// The program's own folder; empty before the application object exists.
+std::string ProgramFolder()
+{
+    if (!QCoreApplication::instance())
+        return {};
+    return QCoreApplication::applicationDirPath().toStdString();
+}
+
+} // namespace
 
 std::string FindDataFile(const std::string &relative)
 {
     std::error_code error;
     if (std::filesystem::exists(relative, error))
         return relative;
+    const std::string program = ProgramFolder();
+    if (!program.empty() && std::string(PLENKO_DATA_FROM_PROGRAM) != "") {
+        const std::string moved = program + "/" + PLENKO_DATA_FROM_PROGRAM + "/" + relative;
+        if (std::filesystem::exists(moved, error))
+            return moved;
+    }
     const std::string installed = std::string(PLENKO_DATA_DIR) + "/" + relative;
     if (std::string(PLENKO_DATA_DIR).empty() || !std::filesystem::exists(installed, error))
         return relative;
@@ -30,9 +54,12 @@ std::string FindDataFile(const std::string &relative)
 QString WebModulePath()
 {
     const QString name = "libplenko_web.so";
-    const QString beside = QCoreApplication::applicationDirPath() + "/" + name;
-    if (QFileInfo::exists(beside))
-        return beside;
+    const QString program = QCoreApplication::applicationDirPath();
+    for (const QString &folder : {program, program + "/" + PLENKO_MODULE_FROM_PROGRAM}) {
+        const QString path = folder + "/" + name;
+        if (QFileInfo::exists(path))
+            return path;
+    }
     return QString(PLENKO_MODULE_DIR) + "/" + name;
 }
 

@@ -1,10 +1,28 @@
 #!/usr/bin/env bash
-# Builds everything with the tests and runs every test: unit tests, screen tests
-# painted off screen, and the real window driven under Xvfb.
+# Builds everything with the tests and runs every test three ways:
+#  1. the normal build: unit tests, screen tests painted off screen, and the real
+#     window driven under Xvfb;
+#  2. the same suite built with AddressSanitizer and UndefinedBehaviorSanitizer;
+#  3. a short run of each fuzz target (clang's libFuzzer) on its seeds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/deps.sh
+jobs=$(nproc)
+
+echo "== Build and test"
 cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON >/dev/null
-cmake --build build-test -j"$(nproc)"
-cd build-test
-ctest --output-on-failure -j"$(nproc)"
+cmake --build build-test -j"$jobs"
+(cd build-test && ctest --output-on-failure -j"$jobs")
+
+echo "== Build and test with AddressSanitizer and UndefinedBehaviorSanitizer"
+cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON \
+  -DPLENKO_SANITIZE=ON >/dev/null
+cmake --build build-sanitize -j"$jobs"
+(cd build-sanitize && ctest --output-on-failure -j"$jobs")
+
+echo "== Short fuzz runs"
+CC=clang-14 CXX=clang++-14 cmake -S fuzz -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DBUILD_TESTING=ON >/dev/null
+cmake --build build-fuzz -j"$jobs"
+(cd build-fuzz && ctest --output-on-failure)
+echo "All tests passed."

@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Installs the game into a fresh prefix and starts it the way the desktop menu
+# does: through the launcher, for a player whose data folder is empty. The game
+# must find its pictures in the installed data, keep "config.ini" in the
+# player's own folder and write nothing next to the program.
+#
+#   test_install.sh <build folder> <source folder> <shots folder>
+build=$1
+source_dir=$2
+prefix=$(mktemp -d /tmp/plenko-install.XXXXXX)
+trap 'rm -rf "$prefix"' EXIT
+cmake --install "$build" --prefix "$prefix" >/dev/null || { echo "FAIL: install" >&2; exit 1; }
+
+for file in bin/plenko libexec/plenko/plenko lib/plenko/libplenko_web.so \
+  share/plenko/media/title.bmp share/plenko/media/gameover.bmp share/plenko/pages/index.html \
+  share/plenko/pages/review.html share/applications/org.plenko.Plenko.desktop \
+  share/metainfo/org.plenko.Plenko.metainfo.xml share/icons/hicolor/scalable/apps/org.plenko.Plenko.svg; do
+  [ -e "$prefix/$file" ] || { echo "FAIL: $file was not installed" >&2; exit 1; }
+done
+touch "$prefix/.installed"
+
+source "$source_dir/tests/window/lib.sh" "$prefix/bin/plenko" "$source_dir" "$3"
+export XDG_DATA_HOME="$WORK/data"
+start_xvfb
+start_game
+client_origin
+shot installed-menu
+# The title picture came from the installed data: the launcher's folder has none.
+[ ! -e "$XDG_DATA_HOME/plenko/media" ] || fail "pictures were copied into the player's folder"
+menu 2 0
+for _ in $(seq 100); do kill -0 "$GAME_PID" 2>/dev/null || break; sleep 0.1; done
+wait "$GAME_PID" || fail "the installed game did not end cleanly"
+GAME_PID=
+[ "$(stat -c %s "$XDG_DATA_HOME/plenko/config.ini")" -eq 56 ] || fail "no 56-byte config.ini in the player's folder"
+written=$(find "$prefix" -newer "$prefix/.installed" -type f)
+[ -z "$written" ] || fail "the game wrote into its installation: $written"
+echo "installed game test passed"

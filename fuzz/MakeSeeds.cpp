@@ -1,0 +1,253 @@
+// Writes the seed corpus of the fuzz targets: saved games made by the engine
+// itself and settings files made by the settings writer, so that fuzzing starts
+// from files the game really writes.
+//
+//   plenko_fuzz_seeds <corpus folder>
+//
+// Saved games go to <corpus folder>/saved_game, settings files to
+// <corpus folder>/settings. The names carry no ".sav" or "config.ini", which the
+// repository ignores. The figures are drawn by the engine's own generator, so
+// every run writes other bytes; the sizes and kinds stay the same.
+
+#include "UCore.h"
+#include "UIntFile.h"
+#include "UOption.h"
+#include "USettings.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <random>
+#include <sstream>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string SaveToMemory(const TCore &core)
+{
+    std::ostringstream out(std::ios::binary);
+    TIntWriter file(out);
+    file.Write(SavedGameMagic);
+    core.SaveTo(file);
+    return out.str();
+}
+
+std::unique_ptr<TCore> LoadFromMemory(const std::string &bytes)
+{
+    std::istringstream in(bytes, std::ios::binary);
+    TIntReader file(in);
+    file.Read();
+    auto core = TCore::Load(file);
+    core->ComputeReach();
+    return core;
+}
+
+void WriteFile(const fs::path &path, const std::string &bytes)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (!out.flush())
+        throw std::runtime_error("cannot write " + path.string());
+}
+
+// One turn as a click plays it: some sideways steps or a quarter turn, then
+// the figure drops. A turn that ends the game is taken back, since an ended
+// game is never saved.
+void PlayTurn(std::unique_ptr<TCore> &core, std::mt19937 &choice)
+{
+    const std::string before = SaveToMemory(*core);
+    core->ClearReach();
+    const int steps = static_cast<int>(choice() % 5);
+    switch (choice() % 3) {
+    case 0:
+        for (int k = 0; k < steps; ++k)
+            core->MoveLeft();
+        break;
+    case 1:
+        for (int k = 0; k < steps; ++k)
+            core->MoveRight();
+        break;
+    default:
+        core->Rotate();
+        break;
+    }
+    core->Drop();
+    core->ComputeReach();
+    if (core->IsGameOver())
+        core = LoadFromMemory(before);
+}
+
+// Fills the row where the falling figure's lowest cells will come to rest, all
+// but those cells, so that the next drop removes a row and the skill bonus,
+// the score and the board-clear bonus come into play. Cells of that row never
+// lie in the figure's way down, so it lands where it would have landed anyway.
+void CompleteRowUnderDrop(TCore &core)
+{
+    const TOption &options = *core.Options;
+    const int x = options.FigureX();
+    int y = options.FigureY();
+    while (core.Transformer->FitsAt(x, y + 1, *core.Board, *core.Figure))
+        ++y;
+    int lowest = -1;
+    for (int j = 0; j < 5; ++j)
+        for (int i = 0; i < 5; ++i)
+            if (core.Figure->Shape.Get(i, j) == 1)
+                lowest = y + j;
+    for (int c = 1; c <= options.Width() - 2; ++c) {
+        const int i = c - x;
+        const int j = lowest - y;
+        if (core.Figure->Shape.Get(i, j) != 1)
+            core.Board->Put(c, lowest, 1);
+    }
+    core.ClearReach();
+    core.Drop();
+    core.ComputeReach();
+}
+
+std::string Pad(int value) { return (value < 10 ? "0" : "") + std::to_string(value); }
+
+void WriteSavedGames(const fs::path &folder)
+{
+    std::mt19937 choice(20240601);
+    int written = 0;
+    // Every height once, the widths in turn, so every width and every height
+    // appears; the two kinds, every candidate count, both turning directions,
+    // debris and a few turns already played.
+    for (int height = 8; height <= 22; ++height) {
+        const int index = height - 8;
+        const int width = 8 + index % 5;
+        TOption window;
+        window.SetWidth(width);
+        window.SetHeight(height);
+        window.SetLimited(index % 2 == 0);
+        window.SetNextCount(1 + index / 2 % 4);
+        window.SetSpeed(index % (width - 3));
+        window.SetLevel(index % 3 == 0 ? std::min(3, height - 8) : 0);
+        window.SetRotateLeft(index % 4 >= 2);
+        window.SetLevelChange(index % 3 == 1);
+        window.SetInvisible(index % 5 == 0);
+        window.SetSkill(index % 8);
+        window.SetFigureLimit(10 + index % 3);
+        auto core = TCore::Create(window);
+        core->ComputeReach();
+        for (int turn = 0; turn < index % 4; ++turn)
+            PlayTurn(core, choice);
+        std::string name = std::string(window.Limited() ? "limited" : "unlimited") + "-" + Pad(width) + "x" +
+                           Pad(height) + "-next" + std::to_string(window.NextCount());
+        if (window.Level() > 0)
+            name += "-debris";
+        WriteFile(folder / name, SaveToMemory(*core));
+        ++written;
+    }
+
+    // Removed rows: the skill bonus raises FigureLimit above 10 (a limited game
+    // then holds more than ten kinds), the score and the rows count grow, and
+    // with the level change switch an emptied board brings new debris.
+    struct TGrowth {
+        int Width;
+        int Height;
+        bool Limited;
+        int Skill;
+        int NextCount;
+        int Rows;
+    };
+    constexpr TGrowth growths[] = {
+        {12, 22, true, 3, 1, 3},
+        {8, 8, true, 7, 1, 2},
+        {10, 16, true, 1, 1, 4},
+        {11, 12, false, 5, 3, 3},
+    };
+    for (const TGrowth &growth : growths) {
+        TOption window;
+        window.SetWidth(growth.Width);
+        window.SetHeight(growth.Height);
+        window.SetLimited(growth.Limited);
+        window.SetSkill(growth.Skill);
+        window.SetNextCount(growth.NextCount);
+        window.SetLevelChange(true);
+        auto core = TCore::Create(window);
+        core->ComputeReach();
+        for (int k = 0; k < growth.Rows && !core->IsGameOver(); ++k)
+            CompleteRowUnderDrop(*core);
+        if (core->IsGameOver())
+            throw std::runtime_error("a seed game ended while its rows were removed");
+        const std::string name = std::string(growth.Limited ? "limited" : "unlimited") + "-" + Pad(growth.Width) +
+                                 "x" + Pad(growth.Height) + "-skill" + std::to_string(growth.Skill) + "-limit" +
+                                 std::to_string(core->Options->FigureLimit());
+        WriteFile(folder / name, SaveToMemory(*core));
+        ++written;
+    }
+    std::printf("%d saved games in %s\n", written, folder.c_str());
+}
+
+void WriteSettings(const fs::path &folder)
+{
+    int written = 0;
+    auto save = [&](const std::string &name, const TOption &options) {
+        SaveSettings((folder / name).string(), options);
+        ++written;
+    };
+    save("first-start", TOption());
+
+    TOption smallest;
+    smallest.SetWidth(8);
+    smallest.SetHeight(8);
+    smallest.SetSpeed(4);
+    smallest.SetRotateLeft(true);
+    smallest.SetLevelChange(true);
+    smallest.SetInvisible(true);
+    smallest.SetLimited(false);
+    smallest.SetSkill(7);
+    smallest.SetNextCount(4);
+    smallest.SetFigureLimit(TOption::MaxFigureLimit);
+    smallest.SetRecordLines(123);
+    smallest.SetRecordScore(45600);
+    save("smallest-board-every-switch", smallest);
+
+    TOption middle;
+    middle.SetWidth(10);
+    middle.SetHeight(15);
+    middle.SetSpeed(3);
+    middle.SetLevel(5);
+    middle.SetLevelChange(true);
+    middle.SetSkill(2);
+    middle.SetNextCount(2);
+    middle.SetFigureLimit(250);
+    middle.SetRecordLines(7);
+    middle.SetRecordScore(1900);
+    save("middle-board-with-records", middle);
+
+    // The stored values at the ends of their ranges, as a player gets them.
+    TOption largest;
+    largest.SetLevel(14);
+    largest.SetNextCount(3);
+    largest.SetRecordLines(2147483647);
+    largest.SetRecordScore(2147483647);
+    save("largest-level-and-records", largest);
+    std::printf("%d settings files in %s\n", written, folder.c_str());
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s <corpus folder>\n", argv[0]);
+        return 2;
+    }
+    try {
+        const fs::path corpus = argv[1];
+        fs::create_directories(corpus / "saved_game");
+        fs::create_directories(corpus / "settings");
+        WriteSavedGames(corpus / "saved_game");
+        WriteSettings(corpus / "settings");
+    } catch (const std::exception &error) {
+        std::fprintf(stderr, "%s\n", error.what());
+        return 1;
+    }
+    return 0;
+}

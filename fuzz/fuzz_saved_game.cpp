@@ -1,0 +1,187 @@
+// Any byte sequence handed to the saved-game loader, taken the way the window's
+// Load command takes it. A file may only be refused with EInOutError or
+// EInvalidSave; whatever loads must survive the turns of the game screen and
+// come back unchanged through a save and a second load. Every other outcome
+// (another exception, a sanitizer report, a hang) is a fault.
+//
+// Bytes left over behind a loaded game drive the turns, so the fuzzer learns to
+// play as well as to damage files.
+
+#include "UCore.h"
+#include "UFigureFactory.h"
+#include "UIntFile.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <string_view>
+
+namespace {
+
+[[noreturn]] void Fail(const std::string &what)
+{
+    std::fprintf(stderr, "\n*** saved game fault: %s\n", what.c_str());
+    std::fflush(stderr);
+    std::abort();
+}
+
+std::string SaveToMemory(const TCore &core)
+{
+    std::ostringstream out(std::ios::binary);
+    TIntWriter file(out);
+    file.Write(SavedGameMagic);
+    core.SaveTo(file);
+    return out.str();
+}
+
+// The window's Load command: magic number, engine, then the reach grids.
+// Null where the window would report "Invalid save file!" or "File I/O error.".
+std::unique_ptr<TCore> LoadLikeTheWindow(std::istream &in)
+{
+    TIntReader file(in);
+    std::unique_ptr<TCore> core;
+    try {
+        if (file.Read() != SavedGameMagic)
+            return nullptr;
+        core = TCore::Load(file);
+    } catch (const EInOutError &) {
+        return nullptr;
+    } catch (const EInvalidSave &) {
+        return nullptr;
+    }
+    core->ComputeReach();
+    return core;
+}
+
+// Keeps the reads of PaintLikeTheScreen from being optimised away.
+volatile unsigned paintedSum = 0;
+
+// What the game screen reads from the engine to paint one frame: the cells,
+// the candidates, the strip of coming figures and the turn button.
+void PaintLikeTheScreen(const TCore &core)
+{
+    const TOption &options = *core.Options;
+    // Cells of a loaded board may hold any value, so the sum wraps.
+    unsigned seen = 0;
+    auto see = [&seen](int value) { seen += static_cast<unsigned>(value); };
+    for (int c = 0; c < options.Width(); ++c)
+        for (int r = 0; r < options.Height(); ++r) {
+            see(core.Board->Get(c, r));
+            see(core.LeftReach->Get(c, r));
+            see(core.RightReach->Get(c, r));
+            see(core.DownReach->Get(c, r));
+            see(core.Figure->Shape.Get(c - options.FigureX(), r - options.FigureY()));
+            see(core.RotatedFigure->Shape.Get(c - options.FigureX(), r - options.FigureY()));
+        }
+    const int count = options.Limited() ? 1 : options.NextCount();
+    for (int index = 0; index < count; ++index)
+        see(core.Factory->CandidateFigure(options, index)->Shape.Get(2, 2));
+    // The strip of coming figures, shown in limited games, starts at the figure
+    // after the falling one and counts on in plain int, as the strip does.
+    if (options.Limited())
+        for (int b = 0; b < 3; ++b) {
+            const int position = options.FiguresUsed() + b;
+            see(core.Factory->FigureAt(options, position)->Shape.Get(2, 2));
+        }
+    see(core.CanRotate() ? 1 : 0);
+    see(core.IsGameOver() ? 1 : 0);
+    paintedSum = seen;
+}
+
+// The five turns a click on the board plays, as the screen state plays them.
+void PlayTurn(TCore &core, std::uint8_t code)
+{
+    const int n = 1 + (code / 5) % 24;
+    core.ClearReach();
+    switch (code % 5) {
+    case 0:
+        for (int k = 1; k < n; ++k)
+            core.StepDown();
+        break;
+    case 1:
+        for (int k = 1; k < n; ++k)
+            core.MoveRight();
+        core.StepDown();
+        break;
+    case 2:
+        for (int k = 1; k < n; ++k)
+            core.MoveLeft();
+        core.StepDown();
+        break;
+    case 3:
+        core.Rotate();
+        core.StepDown();
+        break;
+    default:
+        core.Drop();
+        break;
+    }
+    core.ComputeReach();
+}
+
+// A game that is up must load again from its own save and give the same bytes
+// and the same reach grids; otherwise a player who saves it loses it.
+void CheckRoundTrip(const TCore &core, const char *when)
+{
+    const std::string saved = SaveToMemory(core);
+    std::istringstream in(saved, std::ios::binary);
+    std::unique_ptr<TCore> again;
+    try {
+        TIntReader file(in);
+        if (file.Read() != SavedGameMagic)
+            Fail(std::string("the magic number is not written ") + when);
+        again = TCore::Load(file);
+    } catch (const std::exception &error) {
+        Fail(std::string("a game saved ") + when + " does not load again: " + error.what());
+    }
+    if (in.peek() != std::char_traits<char>::eof())
+        Fail(std::string("loading a game saved ") + when + " leaves bytes unread");
+    again->ComputeReach();
+    if (SaveToMemory(*again) != saved)
+        Fail(std::string("a game saved ") + when + " loads as a different game");
+    if (!(*again->LeftReach == *core.LeftReach) || !(*again->RightReach == *core.RightReach) ||
+        !(*again->DownReach == *core.DownReach))
+        Fail(std::string("a game saved ") + when + " offers other moves after loading");
+    if (again->IsGameOver() != core.IsGameOver())
+        Fail(std::string("a game saved ") + when + " changes its ended state when loaded");
+}
+
+constexpr std::uint8_t DefaultTurns[] = {4, 1 + 5 * 2, 2 + 5 * 2, 3, 0 + 5 * 1, 4};
+constexpr std::size_t MaxTurns = 64;
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    const std::string bytes(reinterpret_cast<const char *>(data), size);
+    std::istringstream in(bytes, std::ios::binary);
+    std::unique_ptr<TCore> core = LoadLikeTheWindow(in);
+    if (!core)
+        return 0;
+    PaintLikeTheScreen(*core);
+    if (!core->IsGameOver())
+        CheckRoundTrip(*core, "right after loading");
+
+    const auto used = static_cast<std::size_t>(in.tellg());
+    std::basic_string_view<std::uint8_t> turns(data + used, size - used);
+    if (turns.empty())
+        turns = std::basic_string_view<std::uint8_t>(DefaultTurns, std::size(DefaultTurns));
+    turns = turns.substr(0, MaxTurns);
+
+    // The board takes no clicks once the game has ended, and an ended game is
+    // never saved.
+    for (std::uint8_t code : turns) {
+        if (core->IsGameOver())
+            break;
+        PlayTurn(*core, code);
+        PaintLikeTheScreen(*core);
+    }
+    if (!core->IsGameOver())
+        CheckRoundTrip(*core, "after the turns");
+    return 0;
+}

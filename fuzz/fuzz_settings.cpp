@@ -1,0 +1,113 @@
+// Any byte sequence as the settings file. Reading it may only fail with
+// EInOutError (a file too short to hold its values); whatever reads must keep
+// the option ranges and must come back unchanged through the write at close
+// and the read at the next start, or the player loses the chosen options and
+// the records.
+
+#include "UIntFile.h"
+#include "UOption.h"
+#include "USettings.h"
+
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+[[noreturn]] void Fail(const std::string &what)
+{
+    std::fprintf(stderr, "\n*** settings file fault: %s\n", what.c_str());
+    std::fflush(stderr);
+    std::abort();
+}
+
+// One folder per fuzzing process. Memory-backed when possible: every write of
+// the settings file is flushed to disk, which would otherwise set the pace.
+fs::path folder;
+
+void RemoveFolder()
+{
+    std::error_code ignored;
+    fs::remove_all(folder, ignored);
+}
+
+std::string ReadWholeFile(const fs::path &path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void CheckRanges(const TOption &options)
+{
+    const bool inRange = options.Width() >= 8 && options.Width() <= 12 && options.Height() >= 8 &&
+                         options.Height() <= 22 && options.Speed() >= 0 && options.Speed() <= options.Width() - 4 &&
+                         options.CurrentSpeed() == options.Speed() && options.Level() >= 0 &&
+                         options.Level() <= options.Height() - 8 && options.Skill() >= 0 && options.Skill() <= 7 &&
+                         options.NextCount() >= 1 && options.NextCount() <= 4 && options.FigureLimit() >= 10 &&
+                         options.FigureLimit() <= TOption::MaxFigureLimit && options.RecordLines() >= 0 &&
+                         options.RecordScore() >= 0;
+    if (!inRange)
+        Fail("options read from the file are out of range");
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int *, char ***)
+{
+    const fs::path base = fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
+    folder = base / ("plenko_fuzz_settings_" + std::to_string(::getpid()));
+    fs::create_directories(folder);
+    std::atexit(RemoveFolder);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    const fs::path path = folder / SettingsFileName;
+    {
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char *>(data), static_cast<std::streamsize>(size));
+        if (!out.flush())
+            Fail("cannot write the input file");
+    }
+
+    std::unique_ptr<TOption> options;
+    try {
+        options = LoadSettings(path.string());
+    } catch (const EInOutError &) {
+        return 0;
+    }
+    CheckRanges(*options);
+
+    SaveSettings(path.string(), *options);
+    const std::string written = ReadWholeFile(path);
+    if (written.size() != 56)
+        Fail("the written file is " + std::to_string(written.size()) + " bytes long instead of 56");
+    std::unique_ptr<TOption> again;
+    try {
+        again = LoadSettings(path.string());
+    } catch (const std::exception &error) {
+        Fail(std::string("the written file does not read again: ") + error.what());
+    }
+    if (!(*again == *options))
+        Fail("the written file reads as other options");
+    SaveSettings(path.string(), *again);
+    if (ReadWholeFile(path) != written)
+        Fail("writing the same options twice gives different files");
+
+    std::error_code error;
+    for (const auto &entry : fs::directory_iterator(folder, error))
+        if (entry.path().filename() != SettingsFileName)
+            Fail("a temporary file was left beside the settings file: " + entry.path().filename().string());
+    return 0;
+}
