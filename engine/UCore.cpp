@@ -88,8 +88,9 @@ void TCore::CheckLoaded() const
 
     // Every figure covers the centre cell of its box; with that cell on the
     // board and the figure clear of the frame, no cell can lie beyond the frame.
-    const int centreX = Options->FigureX() + 2;
-    const int centreY = Options->FigureY() + 2;
+    // Computed wide: the stored box position may be any 32-bit value.
+    const long long centreX = static_cast<long long>(Options->FigureX()) + 2;
+    const long long centreY = static_cast<long long>(Options->FigureY()) + 2;
     if (centreX < 1 || centreX > Options->Width() - 2 || centreY < 1 || centreY > Options->Height() - 2 ||
         !Transformer->FitsHere(*Board, *Figure, *Options))
         throw EInvalidSave("falling figure is off the board");
