@@ -9,9 +9,11 @@
 
 int main(int argc, char *argv[])
 {
-    // The web engine, loaded later with the first web page, needs this set
-    // before the application object exists.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // No Qt::AA_ShareOpenGLContexts here, although the web engine asks for it:
+    // with it the application object creates an OpenGL context at once, which
+    // loads the GL driver (a software one on many machines: some 55 MB and a
+    // good part of the start-up time) before the first paint. The web module
+    // creates the shared context itself when the first page is opened.
     // The screen is pixel art: scale it by whole factors only, so it stays
     // sharp and every click lands on the cell it was aimed at.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);

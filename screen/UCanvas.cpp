@@ -74,8 +74,20 @@ void FillArea(const TPixels &pixels, int left, int top, int right, int bottom, s
         return;
     }
     const auto count = static_cast<std::size_t>(right - left);
-    for (int y = top; y < bottom; ++y) {
-        std::fill_n(pixels.Row(y) + left, count, argb);
+    std::uint32_t *first = pixels.Row(top) + left;
+    std::fill_n(first, count, argb);
+    if (count < 16) {
+        for (int y = top + 1; y < bottom; ++y) {
+            std::fill_n(pixels.Row(y) + left, count, argb);
+        }
+        return;
+    }
+    // A wide area repeats its first row: the library's block copy is several times
+    // faster than the store loop the compiler makes of fill_n, and the screen is
+    // cleared with one such fill on every repaint.
+    const std::size_t bytes = count * sizeof(std::uint32_t);
+    for (int y = top + 1; y < bottom; ++y) {
+        std::memcpy(pixels.Row(y) + left, first, bytes);
     }
 }
 
@@ -127,6 +139,22 @@ void DrawLine(const TPixels &pixels, int x0, int y0, int x1, int y1, std::uint32
             err += dx;
             y += sy;
         }
+    }
+}
+
+// The rows of the small pictures the screen is tiled with (cells, digits, frame
+// pieces) are too short for a library call per row to pay off: they are copied
+// in blocks of four pixels that the compiler turns into single moves.
+constexpr std::size_t ShortRow = 32;
+
+void CopyShortRow(std::uint32_t *to, const std::uint32_t *from, std::size_t count)
+{
+    std::size_t i = 0;
+    for (; i + 4 <= count; i += 4) {
+        std::memcpy(to + i, from + i, 4 * sizeof(std::uint32_t));
+    }
+    for (; i < count; ++i) {
+        to[i] = from[i];
     }
 }
 
@@ -282,10 +310,19 @@ void TCanvas::CopyImage(int x, int y, const QImage &source)
     if (!ClipSpan(left, right, target.Width) || !ClipSpan(top, bottom, target.Height)) {
         return;
     }
-    const auto bytes = static_cast<std::size_t>(right - left) * sizeof(std::uint32_t);
+    const auto count = static_cast<std::size_t>(right - left);
     const qsizetype sourceStride = source.bytesPerLine() / 4;
     const auto *from = reinterpret_cast<const std::uint32_t *>(source.constBits()) + sourceStride * (top - y) + (left - x);
     std::uint32_t *to = target.Row(top) + left;
+    if (count <= ShortRow) {
+        for (int row = top; row < bottom; ++row) {
+            CopyShortRow(to, from, count);
+            from += sourceStride;
+            to += target.Stride;
+        }
+        return;
+    }
+    const std::size_t bytes = count * sizeof(std::uint32_t);
     for (int row = top; row < bottom; ++row) {
         std::memcpy(to, from, bytes);
         from += sourceStride;

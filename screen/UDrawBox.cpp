@@ -52,5 +52,8 @@ void TDrawBox::Render()
 
 void TDrawBox::Present(QPainter &painter) const
 {
+    // Scaled to a high-density screen, every pixel must become a block of whole
+    // physical pixels: pixel art smoothed would blur the cells and the digits.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter.drawImage(0, 0, Buffer->Image(), 0, 0, TDrawCommon::ClientWidth, TDrawCommon::ClientHeight);
 }

@@ -1,0 +1,158 @@
+#!/usr/bin/env bash
+# Start-up time and memory of the game on a private X display.
+#
+#   tools/measure_startup.sh PLENKO_EXECUTABLE SOURCE_FOLDER [RUNS]
+#
+# Builds nothing. Each run starts the game in a fresh working folder holding a
+# copy of media/ and pages/ and measures:
+#   - the time from exec to the end of the first paint of the screen: the time
+#     is taken just before exec and the game prints its own when asked to by
+#     PLENKO_FIRST_PAINT_STAMP (both on the monotonic clock), with the part of
+#     that time the game spent on a processor and waiting for one;
+#   - VmRSS and VmHWM from /proc/PID/status once the menu is painted and the
+#     window has settled (SETTLE seconds, 0.5 by default);
+#   - that the web engine library is not mapped (it belongs in the separately
+#     loaded browser module).
+# Then prints the median, min and max of each. Goals: start-up under 300 ms,
+# resident memory under 60 MB. VERBOSE=1 lists the shared libraries mapped in
+# the last run with their resident size.
+set -euo pipefail
+
+if [ $# -lt 2 ]; then
+  echo "usage: $0 PLENKO_EXECUTABLE SOURCE_FOLDER [RUNS]" >&2
+  exit 2
+fi
+GAME=$(realpath "$1")
+SOURCE=$(realpath "$2")
+RUNS=${3:-10}
+SETTLE=${SETTLE:-0.5}
+[ -x "$GAME" ] || { echo "not an executable: $GAME" >&2; exit 2; }
+[ -d "$SOURCE/media" ] && [ -d "$SOURCE/pages" ] || { echo "no media/ and pages/ in $SOURCE" >&2; exit 2; }
+for tool in Xvfb xdotool import perl; do
+  command -v "$tool" >/dev/null || { echo "missing tool: $tool" >&2; exit 2; }
+done
+
+WORK=$(mktemp -d /tmp/plenko-startup.XXXXXX)
+XVFB_PID=
+GAME_PID=
+cleanup() {
+  [ -n "$GAME_PID" ] && kill "$GAME_PID" 2>/dev/null || true
+  [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
+  rm -rf "$WORK"
+}
+trap cleanup EXIT
+
+export QT_QPA_PLATFORM=xcb
+unset WAYLAND_DISPLAY
+
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$WORK/display" 2>"$WORK/xvfb.log" &
+XVFB_PID=$!
+for _ in $(seq 100); do
+  [ -s "$WORK/display" ] && break
+  sleep 0.1
+done
+[ -s "$WORK/display" ] || { cat "$WORK/xvfb.log" >&2; echo "Xvfb did not start" >&2; exit 1; }
+export DISPLAY=":$(head -n1 "$WORK/display")"
+
+# cpu_and_wait PID: milliseconds on a processor and waiting for one, summed
+# over the game's threads (from the scheduler's statistics). On a shared machine
+# the waiting part tells how much of the wall time went to other jobs.
+cpu_and_wait() {
+  cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ c += $1; w += $2 } END { printf "%.1f %.1f", c / 1e6, w / 1e6 }'
+}
+
+# kib_of FIELD PID: a /proc/PID/status size in KiB.
+kib_of() { awk -v f="$1:" '$1 == f { print $2 }' "/proc/$2/status"; }
+
+# A client-area pixel of the menu that is not black: the screen really shows.
+painted() {
+  local win
+  win=$(xdotool search --onlyvisible --name '^Plenko v' 2>/dev/null | head -n1 || true)
+  [ -n "$win" ] || return 1
+  local brightest
+  brightest=$(import -window "$win" -format '%[fx:maxima]' info: 2>/dev/null || echo 0)
+  awk -v m="$brightest" 'BEGIN { exit !(m > 0) }'
+}
+
+: >"$WORK/results"
+for run in $(seq "$RUNS"); do
+  PLAY="$WORK/run$run"
+  mkdir -p "$PLAY"
+  cp -r "$SOURCE/media" "$SOURCE/pages" "$PLAY/"
+  LOG="$PLAY/game.log"
+  # perl takes the time and execs the game in the same process, so the game's
+  # PID is the one started here.
+  (
+    cd "$PLAY"
+    PLENKO_FIRST_PAINT_STAMP=1 exec perl -MTime::HiRes=clock_gettime,CLOCK_MONOTONIC -e \
+      'open my $s, "<", "/proc/self/schedstat"; my @s = split " ", <$s>;
+       printf STDERR "plenko-exec %.0f %s %s\n", clock_gettime(CLOCK_MONOTONIC) * 1e9, $s[0], $s[1];
+       exec { $ARGV[0] } @ARGV or die "exec: $!"' \
+      "$GAME"
+  ) >"$LOG" 2>&1 &
+  GAME_PID=$!
+
+  for _ in $(seq 2000); do
+    grep -q '^plenko-first-paint ' "$LOG" && break
+    kill -0 "$GAME_PID" 2>/dev/null || break
+    sleep 0.01
+  done
+  if ! grep -q '^plenko-first-paint ' "$LOG"; then
+    cat "$LOG" >&2
+    echo "run $run: the game painted nothing" >&2
+    exit 1
+  fi
+  read -r CPU WAIT <<<"$(cpu_and_wait "$GAME_PID")"
+  START_NS=$(awk '$1 == "plenko-exec" { print $2 }' "$LOG")
+  # What perl itself used before the exec does not count.
+  CPU=$(awk -v t="$CPU" '$1 == "plenko-exec" { printf "%.1f", t - $3 / 1e6 }' "$LOG")
+  WAIT=$(awk -v t="$WAIT" '$1 == "plenko-exec" { printf "%.1f", t - $4 / 1e6 }' "$LOG")
+  PAINT_NS=$(awk '$1 == "plenko-first-paint" { print $2 }' "$LOG")
+
+  sleep "$SETTLE"
+  painted || { echo "run $run: the window is not mapped or its screen is black" >&2; exit 1; }
+  RSS=$(kib_of VmRSS "$GAME_PID")
+  HWM=$(kib_of VmHWM "$GAME_PID")
+  if grep -q 'libQt6WebEngineCore' "/proc/$GAME_PID/maps"; then
+    WEB=loaded
+  else
+    WEB=absent
+  fi
+  if [ "${VERBOSE:-0}" = 1 ] && [ "$run" -eq "$RUNS" ]; then
+    echo "Shared libraries mapped in run $run (resident KiB, path):"
+    awk '/^[0-9a-f]+-[0-9a-f]+ / { path = $6 } /^Rss:/ && path ~ /\.so/ { rss[path] += $2 }
+         END { for (p in rss) printf "%8d %s\n", rss[p], p }' "/proc/$GAME_PID/smaps" | sort -rn
+  fi
+  kill "$GAME_PID" 2>/dev/null || true
+  wait "$GAME_PID" 2>/dev/null || true
+  GAME_PID=
+  rm -rf "$PLAY"
+
+  MS=$(awk -v a="$START_NS" -v b="$PAINT_NS" 'BEGIN { printf "%.1f", (b - a) / 1e6 }')
+  printf 'run %2d: first paint %7.1f ms (cpu %6.1f, waiting for a cpu %6.1f)  VmRSS %5.1f MB  VmHWM %5.1f MB  web engine %s\n' \
+    "$run" "$MS" "$CPU" "$WAIT" "$(awk -v k="$RSS" 'BEGIN { print k / 1024 }')" \
+    "$(awk -v k="$HWM" 'BEGIN { print k / 1024 }')" "$WEB"
+  echo "$MS $RSS $HWM $WEB $CPU $WAIT" >>"$WORK/results"
+done
+
+# summary COLUMN SCALE LABEL UNIT: median, min and max of one column.
+summary() {
+  awk -v c="$1" '{ print $c }' "$WORK/results" | sort -g | awk -v s="$2" -v label="$3" -v unit="$4" '
+    { v[NR] = $1 / s }
+    END {
+      median = NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
+      printf "%-22s median %7.1f  min %7.1f  max %7.1f %s\n", label, median, v[1], v[NR], unit
+    }'
+}
+echo
+echo "$RUNS runs of $GAME"
+summary 1 1 "exec to first paint" ms
+summary 5 1 "  of it on a cpu" ms
+summary 6 1 "  waiting for a cpu" ms
+summary 2 1024 "VmRSS on the menu" MB
+summary 3 1024 "VmHWM on the menu" MB
+if grep -q loaded "$WORK/results"; then
+  echo "libQt6WebEngineCore: LOADED at start-up in $(grep -c loaded "$WORK/results") of $RUNS runs"
+  exit 1
+fi
+echo "libQt6WebEngineCore: not loaded in any run"
