@@ -32,11 +32,15 @@ private:
     std::uint64_t state;
 };
 
-int MaxStep(const TField &grid)
+// The furthest step marked in the columns first..last and rows top..bottom of a
+// reach grid. Sideways marks lie in the rows of the figure's box and falling
+// marks in its columns, so the chooser looks there only: it is the driver, and
+// what is measured is the engine.
+int MaxStep(const TField &grid, int first, int last, int top, int bottom)
 {
     int best = 0;
-    for (int c = 0; c < grid.ColCount(); ++c)
-        for (int r = 0; r < grid.RowCount(); ++r)
+    for (int c = first; c <= last; ++c)
+        for (int r = top; r <= bottom; ++r)
             best = std::max(best, grid.Get(c, r));
     return best;
 }
@@ -45,9 +49,13 @@ int MaxStep(const TField &grid)
 // from what the reach grids and CanRotate offer.
 void PlayRandomTurn(TCore &core, TDice &dice)
 {
-    const int down = MaxStep(*core.DownReach);
-    const int right = MaxStep(*core.RightReach);
-    const int left = MaxStep(*core.LeftReach);
+    const TOption &options = *core.Options;
+    const int x = options.FigureX();
+    const int y = options.FigureY();
+    const int box = options.FigureWidth() - 1;
+    const int down = MaxStep(*core.DownReach, x, x + box, 0, options.Height() - 1);
+    const int right = MaxStep(*core.RightReach, 0, options.Width() - 1, y, y + box);
+    const int left = MaxStep(*core.LeftReach, 0, options.Width() - 1, y, y + box);
     for (;;) {
         switch (dice.Below(5)) {
         case 0:
@@ -102,9 +110,12 @@ void BM_TurnActions(benchmark::State &state)
     std::int64_t games = 1;
     for (auto _ : state) {
         if (core->IsGameOver()) {
+            // A new game (a limited one draws its whole sequence) is not a turn.
+            state.PauseTiming();
             core = TCore::Create(window);
             core->ComputeReach();
             ++games;
+            state.ResumeTiming();
         }
         PlayRandomTurn(*core, dice);
     }

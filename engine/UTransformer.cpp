@@ -1,16 +1,73 @@
 #include "UTransformer.h"
 
+#include <array>
+#include <cstddef>
+#include <vector>
+
+namespace {
+
+struct TCell {
+    int Col;
+    int Row;
+};
+
+// The cells of a figure's box that hold 1, as offsets from the box's corner. A
+// figure has four of them in a box of 25; listing them once per test, and once
+// per reach walk rather than at every step of it, keeps the walks cheap.
+class TFigureCells {
+public:
+    TFigureCells(const TFigure &figure, int width, int height)
+    {
+        for (int i = 0; i < width; ++i)
+            for (int j = 0; j < height; ++j)
+                if (figure.Shape.Get(i, j) == 1)
+                    Add({i, j});
+    }
+
+    const TCell *begin() const { return spill.empty() ? fixed.data() : spill.data(); }
+    const TCell *end() const { return begin() + count; }
+
+    bool FitAt(int x, int y, const TField &board) const
+    {
+        for (const TCell &cell : *this)
+            if (board.Get(x + cell.Col, y + cell.Row) == 1)
+                return false;
+        return true;
+    }
+
+    void MarkAt(int x, int y, TField &grid, int step) const
+    {
+        for (const TCell &cell : *this)
+            if (grid.Get(x + cell.Col, y + cell.Row) == 0)
+                grid.Put(x + cell.Col, y + cell.Row, step);
+    }
+
+private:
+    // A box larger than the usual 5 by 5 still works, from the heap.
+    void Add(TCell cell)
+    {
+        if (spill.empty() && count < fixed.size()) {
+            fixed[count++] = cell;
+            return;
+        }
+        if (spill.empty())
+            spill.assign(fixed.begin(), fixed.begin() + static_cast<std::ptrdiff_t>(count));
+        spill.push_back(cell);
+        ++count;
+    }
+
+    std::array<TCell, 25> fixed{};
+    std::vector<TCell> spill;
+    std::size_t count = 0;
+};
+
+} // namespace
+
 TTransformer::TTransformer(const TOption &options) : Options(options) {}
 
 bool TTransformer::FitsAt(int x, int y, const TField &board, const TFigure &figure) const
 {
-    const int w = Options.FigureWidth();
-    const int h = Options.FigureHeight();
-    for (int i = 0; i < w; ++i)
-        for (int j = 0; j < h; ++j)
-            if (figure.Shape.Get(i, j) == 1 && board.Get(x + i, y + j) == 1)
-                return false;
-    return true;
+    return TFigureCells(figure, Options.FigureWidth(), Options.FigureHeight()).FitAt(x, y, board);
 }
 
 bool TTransformer::FitsHere(const TField &board, const TFigure &figure, const TOption &options) const
@@ -39,12 +96,7 @@ void TTransformer::CopyShape(TFigure &target, const TFigure &source) const
 
 void TTransformer::MarkAt(int x, int y, const TFigure &figure, TField &grid, int step) const
 {
-    const int w = Options.FigureWidth();
-    const int h = Options.FigureHeight();
-    for (int i = 0; i < w; ++i)
-        for (int j = 0; j < h; ++j)
-            if (figure.Shape.Get(i, j) == 1 && grid.Get(x + i, y + j) == 0)
-                grid.Put(x + i, y + j, step);
+    TFigureCells(figure, Options.FigureWidth(), Options.FigureHeight()).MarkAt(x, y, grid, step);
 }
 
 void TTransformer::TurnCounterClockwise(TFigure &target, const TFigure &source) const
@@ -77,14 +129,15 @@ bool TTransformer::Shift(int dx, int dy, TOption &options, const TFigure &figure
 void TTransformer::MarkReach(int limit, int dx, int dy, const TOption &options, const TFigure &figure,
                              const TField &board, bool unlimited, TField &grid) const
 {
+    const TFigureCells cells(figure, Options.FigureWidth(), Options.FigureHeight());
     int x = options.FigureX();
     int y = options.FigureY();
     for (int step = 1;; ++step) {
-        if (!FitsAt(x, y, board, figure))
+        if (!cells.FitAt(x, y, board))
             return;
         if (!unlimited && step >= limit)
             return;
-        MarkAt(x, y, figure, grid, step);
+        cells.MarkAt(x, y, grid, step);
         x += dx;
         y += dy;
     }
