@@ -32,16 +32,15 @@ private:
     std::uint64_t state;
 };
 
-// The furthest step marked in the columns first..last and rows top..bottom of a
-// reach grid. Sideways marks lie in the rows of the figure's box and falling
-// marks in its columns, so the chooser looks there only: it is the driver, and
-// what is measured is the engine.
-int MaxStep(const TField &grid, int first, int last, int top, int bottom)
+// The furthest step marked along one row or column of a reach grid. Every
+// figure covers the centre cell of its box, so the centre row holds every
+// sideways step and the centre column every falling step; the chooser is the
+// driver, and what is measured is the engine.
+int MaxStep(const TField &grid, int col, int row, int dc, int dr)
 {
     int best = 0;
-    for (int c = first; c <= last; ++c)
-        for (int r = top; r <= bottom; ++r)
-            best = std::max(best, grid.Get(c, r));
+    for (; col < grid.ColCount() && row < grid.RowCount(); col += dc, row += dr)
+        best = std::max(best, grid.Get(col, row));
     return best;
 }
 
@@ -52,10 +51,10 @@ void PlayRandomTurn(TCore &core, TDice &dice)
     const TOption &options = *core.Options;
     const int x = options.FigureX();
     const int y = options.FigureY();
-    const int box = options.FigureWidth() - 1;
-    const int down = MaxStep(*core.DownReach, x, x + box, 0, options.Height() - 1);
-    const int right = MaxStep(*core.RightReach, 0, options.Width() - 1, y, y + box);
-    const int left = MaxStep(*core.LeftReach, 0, options.Width() - 1, y, y + box);
+    const int centre = options.FigureWidth() / 2;
+    const int down = MaxStep(*core.DownReach, x + centre, 0, 0, 1);
+    const int right = MaxStep(*core.RightReach, 0, y + centre, 1, 0);
+    const int left = MaxStep(*core.LeftReach, 0, y + centre, 1, 0);
     for (;;) {
         switch (dice.Below(5)) {
         case 0:

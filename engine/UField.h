@@ -22,6 +22,8 @@ public:
 
     int ColCount() const { return colCount; }
     int RowCount() const { return rowCount; }
+    // Column by column, for loops that walk a whole grid without bounds checks.
+    const std::vector<std::int32_t> &Cells() const { return cells; }
 
     int Get(int col, int row) const
     {

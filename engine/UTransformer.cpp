@@ -1,6 +1,8 @@
 #include "UTransformer.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstddef>
 #include <vector>
 
@@ -18,9 +20,14 @@ class TFigureCells {
 public:
     TFigureCells(const TFigure &figure, int width, int height)
     {
-        for (int i = 0; i < width; ++i)
-            for (int j = 0; j < height; ++j)
-                if (figure.Shape.Get(i, j) == 1)
+        // Cells beyond the shape's own grid read as 0, so the box is cut to it.
+        const TField &shape = figure.Shape;
+        const int cols = std::min(width, shape.ColCount());
+        const int rows = std::min(height, shape.RowCount());
+        const std::int32_t *column = shape.Cells().data();
+        for (int i = 0; i < cols; ++i, column += shape.RowCount())
+            for (int j = 0; j < rows; ++j)
+                if (column[j] == 1)
                     Add({i, j});
     }
 
