@@ -17,8 +17,10 @@ unset WAYLAND_DISPLAY
 XVFB_PID=
 GAME_PID=
 cleanup() {
-  [ -n "$GAME_PID" ] && kill "$GAME_PID" 2>/dev/null || true
-  [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
+  # Waiting for both to end frees the display number before the next test
+  # starts its own server.
+  [ -n "$GAME_PID" ] && { kill "$GAME_PID" 2>/dev/null; wait "$GAME_PID" 2>/dev/null; } || true
+  [ -n "$XVFB_PID" ] && { kill "$XVFB_PID" 2>/dev/null; wait "$XVFB_PID" 2>/dev/null; } || true
   rm -rf "$WORK"
 }
 trap cleanup EXIT
@@ -27,29 +29,55 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 
 start_xvfb() {
   local fd_file="$WORK/display"
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$fd_file" 2>"$WORK/xvfb.log" &
+  Xvfb -displayfd 3 -screen 0 "${XVFB_SCREEN:-1024x768x24}" -nolisten tcp 3>"$fd_file" 2>"$WORK/xvfb.log" &
   XVFB_PID=$!
-  for _ in $(seq 100); do
+  # A loaded machine can take many seconds to bring Xvfb up; wait until the
+  # display number is written and the server answers.
+  for _ in $(seq 600); do
     [ -s "$fd_file" ] && break
+    kill -0 "$XVFB_PID" 2>/dev/null || { cat "$WORK/xvfb.log"; fail "Xvfb ended at start"; }
     sleep 0.1
   done
+  [ -s "$fd_file" ] || fail "Xvfb wrote no display number"
   export DISPLAY=":$(head -n1 "$fd_file")"
+  for _ in $(seq 600); do
+    kill -0 "$XVFB_PID" 2>/dev/null || { cat "$WORK/xvfb.log"; fail "Xvfb on $DISPLAY ended at start"; }
+    xdpyinfo >/dev/null 2>&1 && return 0
+    sleep 0.1
+  done
+  fail "Xvfb on $DISPLAY does not answer"
 }
 
 # start_game: runs the game in $WORK/play and waits for its main window.
+# A game that ends before its window shows (seen once as "could not connect
+# to display" right after another test's server went away) is started again.
 start_game() {
-  (cd "$WORK/play" && exec "$GAME") >"$WORK/game.log" 2>&1 &
-  GAME_PID=$!
-  WIN=$(wait_window "^Plenko v.1.04$") || { cat "$WORK/game.log" "$WORK/xvfb.log"; fail "main window did not appear"; }
-  sleep 0.5
+  for attempt in 1 2 3; do
+    (cd "$WORK/play" && exec "$GAME") >"$WORK/game.log" 2>&1 &
+    GAME_PID=$!
+    if WIN=$(wait_window "^Plenko v.1.04$" "$GAME_PID"); then
+      sleep 0.5
+      return 0
+    fi
+    echo "start $attempt of the game failed:" >&2
+    cat "$WORK/game.log" "$WORK/xvfb.log" >&2
+    kill -0 "$GAME_PID" 2>/dev/null && break
+    wait "$GAME_PID" 2>/dev/null || true
+    GAME_PID=
+    kill -0 "$XVFB_PID" 2>/dev/null || start_xvfb
+    sleep 2
+  done
+  fail "main window did not appear"
 }
 
-# wait_window PATTERN: prints the id of the first window whose name matches.
+# wait_window PATTERN [PID]: prints the id of the first window whose name
+# matches; gives up after two minutes, or at once when process PID has ended.
 wait_window() {
   local id=
-  for _ in $(seq 300); do
+  for _ in $(seq 1200); do
     id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1 || true)
     [ -n "$id" ] && { echo "$id"; return 0; }
+    [ -n "${2:-}" ] && ! kill -0 "$2" 2>/dev/null && return 1
     sleep 0.1
   done
   return 1
@@ -57,12 +85,16 @@ wait_window() {
 
 # wait_gone PATTERN
 wait_gone() {
-  for _ in $(seq 100); do
+  for _ in $(seq 300); do
     xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0
     sleep 0.1
   done
   return 1
 }
+
+# SCALE is the device pixel ratio the game runs at (QT_SCALE_FACTOR); client
+# coordinates are logical pixels, SCALE physical pixels each way.
+SCALE=${SCALE:-1}
 
 # Where the client area (the painted screen) starts inside the main window.
 client_origin() {
@@ -71,28 +103,64 @@ client_origin() {
   read -r WX WY WH <<<"$geometry"
   # The menu bar sits above the client area, whose height is 410.
   CX=$WX
-  CY=$((WY + WH - 410))
+  CY=$((WY + WH - 410 * SCALE))
 }
 
-# click X Y: a left click at client coordinates.
-click() {
-  xdotool mousemove --sync $((CX + $1)) $((CY + $2)) click 1
+# click X Y: a left click at client coordinates, on the top-left physical
+# pixel of that logical pixel.
+click() { click_physical $((SCALE * $1)) $((SCALE * $2)); }
+
+# click_physical X Y: a left click at physical pixels of the client area.
+# No --sync: it waits for the pointer to move, which it never does when it is
+# already there, and the server handles the move before the click anyway.
+click_physical() {
+  xdotool mousemove $((CX + $1)) $((CY + $2)) click 1
   sleep 0.15
 }
 
 # menu N DOWNS: opens top-level menu N (0 Game, 1 Help, 2 Exit) with the
 # keyboard from the first one and picks the entry DOWNS places down.
 menu() {
-  xdotool mousemove --sync $((WX + 15)) $((WY + 8)) click 1
+  # The web page window opens over the main window's menu bar.
+  xdotool windowraise "$WIN"
   sleep 0.3
+  # The keys go to the Game menu's popup, so they wait until it shows; a
+  # slow machine may need a second click.
+  local popup=
+  for _ in 1 2 3; do
+    xdotool mousemove $((WX + 15)) $((WY + 8)) click 1
+    popup=$(wait_popup) && break
+  done
+  [ -n "$popup" ] || fail "the Game menu did not open"
+  sleep 0.2
   for _ in $(seq "$1"); do xdotool key Right; sleep 0.1; done
   if [ "$1" -eq 2 ]; then
-    xdotool key Escape; sleep 0.1; xdotool key Return
+    # Exit has no entries: Right leaves it chosen in the bar, Return acts.
+    xdotool key Return
   else
-    for _ in $(seq "$2"); do xdotool key Down; sleep 0.1; done
+    # A menu reached with Right opens with its first entry already chosen.
+    local downs=$2
+    [ "$1" -gt 0 ] && downs=$((downs - 1))
+    for _ in $(seq "$downs"); do xdotool key Down; sleep 0.1; done
     xdotool key Return
   fi
   sleep 0.5
+}
+
+# wait_popup: the id of a shown menu popup, within ten seconds. A popup is
+# named after the program in _NET_WM_NAME only, which search --name misses,
+# and its window type is not always set, so each shown window is asked.
+wait_popup() {
+  for _ in $(seq 100); do
+    for id in $(xdotool search --onlyvisible --class '' 2>/dev/null || true); do
+      if [ "$(xdotool getwindowname "$id" 2>/dev/null)" = Plenko ]; then
+        echo "$id"
+        return 0
+      fi
+    done
+    sleep 0.1
+  done
+  return 1
 }
 
 # shot NAME: a screenshot of the whole display.
