@@ -29,7 +29,11 @@ strip() { echo "$(number "$1" 492 44) $(number "$1" 492 98) $(number "$1" 492 15
 act_none strip-up 455 19
 act strip-down 455 199
 [ "$(strip strip-down)" = "3 4 5" ] || fail "the strip shows $(strip strip-down) after down, not 3 4 5"
-same_region strip-down start 430 30 51 50 && fail "the strip's first figure box did not change"
+# The figures moved up one place: the first two boxes show what the second
+# and third showed.
+[ "$(region strip-down 430 30 50 50)" = "$(region start 430 84 50 50)" ] &&
+  [ "$(region strip-down 430 84 50 50)" = "$(region start 430 138 50 50)" ] ||
+  fail "the strip's figures did not move up one place (shots start, strip-down)"
 act strip-back 455 19
 same_shot strip-back start || fail "up did not scroll the strip back"
 

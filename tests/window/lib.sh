@@ -13,6 +13,13 @@ export QT_QPA_PLATFORM=xcb
 # The web view runs as root here; Chromium refuses to start as root with its sandbox.
 export QTWEBENGINE_DISABLE_SANDBOX=1
 unset WAYLAND_DISPLAY
+# A game built with the sanitizers reports leaks at exit; those of system
+# libraries are not the game's. The web engine's own code frees one object of
+# its page through a base of another size when the page closes; AddressSanitizer
+# sees that inside the library, so that one check is off for the real window.
+# The game's own code keeps it on in the unit, screen and soak tests.
+export ASAN_OPTIONS="new_delete_type_mismatch=0"
+export LSAN_OPTIONS="suppressions=$(cd "$SOURCE" && pwd)/tests/window/lsan.supp:print_suppressions=0"
 
 XVFB_PID=
 GAME_PID=
@@ -25,7 +32,15 @@ cleanup() {
 }
 trap cleanup EXIT
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
+# fail MESSAGE: ends the test, with the end of the game's own output to explain it.
+fail() {
+  echo "FAIL: $*" >&2
+  if [ -s "$WORK/game.log" ]; then
+    echo "--- the game's output (last lines):" >&2
+    tail -n 40 "$WORK/game.log" >&2
+  fi
+  exit 1
+}
 
 start_xvfb() {
   local fd_file="$WORK/display"

@@ -91,6 +91,22 @@ side_offsets() {
     }'
 }
 
+# landed BEFORE AFTER CELLS: the move of shot BEFORE ended the figure's fall
+# (a high stack leaves no room for the closing step down): the figure stays
+# on CELLS as blocks, or full rows went. LANDED tells the caller.
+LANDED=
+landed() {
+  local seen=cat
+  [ -z "$(figure "$2")" ] && seen=outside_banner
+  if [ "$(notes "$2" lines)" = "$(notes "$1" lines)" ]; then
+    [ "$(blocks "$2" | $seen)" = "$( (blocks "$1"; echo "$3") | sort -n -k2 -k1 | $seen)" ] || return 1
+  else
+    [ "$(notes "$2" lines)" -gt "$(notes "$1" lines)" ] || return 1
+  fi
+  echo "  the figure landed at once (shots $1, $2)"
+  LANDED=1
+}
+
 # sideways NAME K [PX PY]: moves the figure K columns (one green click); the
 # turn ends with one step down.
 sideways() {
@@ -104,6 +120,7 @@ sideways() {
   grab_changed "$1" "$before"
   LAST=$1
   [ "$(figure "$1")" = "$(figure "$before" | shifted "$2" 1)" ] ||
+    landed "$before" "$1" "$(figure "$before" | shifted "$2" 0)" ||
     fail "sideways $2 did not move the figure $2 columns and one row down (shots $before, $1)"
 }
 
@@ -139,6 +156,7 @@ turn() {
   grab_changed "$1" "$before"
   LAST=$1
   [ "$(figure "$1")" = "$(turned "$before" | shifted 0 1)" ] ||
+    landed "$before" "$1" "$(turned "$before")" ||
     fail "the turn did not put the figure on its outline one row lower (shots $before, $1)"
 }
 
@@ -236,17 +254,25 @@ plan() {
 # play_figure PREFIX: plays the falling figure to a good place: a turn when
 # the turned figure fits better, one sideways move, then a drop.
 play_figure() {
-  local prefix=$1 all="-9 -8 -7 -6 -5 -4 -3 -2 -1 0 1 2 3 4 5 6 7 8 9" now turned_plan offsets k
-  now=$(plan "$LAST" "$(figure "$LAST")" "$all")
-  if [ -n "$(cells "$LAST" C)" ]; then
+  local prefix=$1 all="-9 -8 -7 -6 -5 -4 -3 -2 -1 0 1 2 3 4 5 6 7 8 9" now turned_plan offsets k turns
+  LANDED=
+  # Turns while the turned figure would fit better, three at most.
+  for turns in 1 2 3; do
+    [ -n "$(cells "$LAST" C)" ] || break
+    now=$(plan "$LAST" "$(figure "$LAST")" "$all")
     turned_plan=$(plan "$LAST" "$(turned "$LAST")" "$all")
-    if [ -n "$turned_plan" ] && awk -v a="${now#* }" -v b="${turned_plan#* }" 'BEGIN { exit !(a == "" || b > a + 0) }'; then
-      turn "$prefix-turn"
-    fi
-  fi
+    [ -n "$turned_plan" ] || break
+    awk -v a="${now#* }" -v b="${turned_plan#* }" 'BEGIN { exit !(a == "" || b > a + 0) }' || break
+    turn "$prefix-turn$turns"
+    [ -z "$LANDED" ] || return 0
+  done
+  # The offsets the green marks offer now.
   offsets=$(side_offsets "$LAST")
   k=$(plan "$LAST" "$(figure "$LAST")" "$offsets")
   k=${k%% *}
-  if [ -n "$k" ] && [ "$k" -ne 0 ]; then sideways "$prefix-side" "$k"; fi
+  if [ -n "$k" ] && [ "$k" -ne 0 ]; then
+    sideways "$prefix-side" "$k"
+    [ -z "$LANDED" ] || return 0
+  fi
   drop "$prefix-drop"
 }
