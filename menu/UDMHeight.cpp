@@ -2,15 +2,13 @@
 
 #include "UDrawCommon.h"
 #include "UOption.h"
+#include "UStepperArrows.h"
 
 namespace {
 constexpr int PictureLeft = 20;
 constexpr int PictureTop = 150;
 // Offsets from the picture's corner.
-constexpr int MinusLeft = 132;
-constexpr int PlusLeft = 200;
-constexpr int ArrowTop = 13;
-constexpr int ArrowSize = 15;
+constexpr TStepperArrows Arrows{132, 200, 13, 15};
 constexpr int NumberLeft = 161;
 constexpr int NumberTop = 14;
 // The player counts playable rows; the option also counts the two frame rows.
@@ -21,14 +19,10 @@ TDMHeight::TDMHeight() : Picture(TBitmap::FromFile("media/menu_height.bmp")) {}
 
 void TDMHeight::Click(int x, int y)
 {
-    TOption &options = Common->Options();
-    if (TDrawCommon::InRect(Left + MinusLeft, Top + ArrowTop, ArrowSize, ArrowSize, x, y)) {
-        options.SetHeight(options.Height() - 1);
-        // A lower board narrows the range of Level.
-        options.Reclamp();
-    }
-    if (TDrawCommon::InRect(Left + PlusLeft, Top + ArrowTop, ArrowSize, ArrowSize, x, y)) {
-        options.SetHeight(options.Height() + 1);
+    if (const int step = Arrows.StepAt(Left, Top, x, y)) {
+        TOption &options = Common->Options();
+        options.SetHeight(options.Height() + step);
+        // The board's height bounds Level.
         options.Reclamp();
     }
 }

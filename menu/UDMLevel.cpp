@@ -2,15 +2,13 @@
 
 #include "UDrawCommon.h"
 #include "UOption.h"
+#include "UStepperArrows.h"
 
 namespace {
 constexpr int PictureLeft = 280;
 constexpr int PictureTop = 150;
 // Offsets from the picture's corner.
-constexpr int MinusLeft = 131;
-constexpr int PlusLeft = 199;
-constexpr int ArrowTop = 16;
-constexpr int ArrowSize = 15;
+constexpr TStepperArrows Arrows{131, 199, 16, 15};
 constexpr int NumberLeft = 160;
 constexpr int NumberTop = 16;
 } // namespace
@@ -19,11 +17,10 @@ TDMLevel::TDMLevel() : Picture(TBitmap::FromFile("media/menu_level.bmp")) {}
 
 void TDMLevel::Click(int x, int y)
 {
-    TOption &options = Common->Options();
-    if (TDrawCommon::InRect(Left + MinusLeft, Top + ArrowTop, ArrowSize, ArrowSize, x, y))
-        options.SetLevel(options.Level() - 1);
-    if (TDrawCommon::InRect(Left + PlusLeft, Top + ArrowTop, ArrowSize, ArrowSize, x, y))
-        options.SetLevel(options.Level() + 1);
+    if (const int step = Arrows.StepAt(Left, Top, x, y)) {
+        TOption &options = Common->Options();
+        options.SetLevel(options.Level() + step);
+    }
 }
 
 void TDMLevel::Paint(TCanvas &canvas)

@@ -2,15 +2,13 @@
 
 #include "UDrawCommon.h"
 #include "UOption.h"
+#include "UStepperArrows.h"
 
 namespace {
 constexpr int PictureLeft = 150;
 constexpr int PictureTop = 250;
 // Offsets from the picture's corner.
-constexpr int MinusLeft = 176;
-constexpr int PlusLeft = 216;
-constexpr int ArrowTop = 13;
-constexpr int ArrowSize = 15;
+constexpr TStepperArrows Arrows{176, 216, 13, 15};
 constexpr int NumberLeft = 198;
 constexpr int NumberTop = 13;
 } // namespace
@@ -19,11 +17,10 @@ TDMNext::TDMNext() : Picture(TBitmap::FromFile("media/menu_next.bmp")) {}
 
 void TDMNext::Click(int x, int y)
 {
-    TOption &options = Common->Options();
-    if (TDrawCommon::InRect(Left + MinusLeft, Top + ArrowTop, ArrowSize, ArrowSize, x, y))
-        options.SetNextCount(options.NextCount() - 1);
-    if (TDrawCommon::InRect(Left + PlusLeft, Top + ArrowTop, ArrowSize, ArrowSize, x, y))
-        options.SetNextCount(options.NextCount() + 1);
+    if (const int step = Arrows.StepAt(Left, Top, x, y)) {
+        TOption &options = Common->Options();
+        options.SetNextCount(options.NextCount() + step);
+    }
 }
 
 void TDMNext::Paint(TCanvas &canvas)

@@ -2,15 +2,13 @@
 
 #include "UDrawCommon.h"
 #include "UOption.h"
+#include "UStepperArrows.h"
 
 namespace {
 constexpr int PictureLeft = 150;
 constexpr int PictureTop = 250;
 // Offsets from the picture's corner.
-constexpr int MinusLeft = 132;
-constexpr int PlusLeft = 200;
-constexpr int ArrowTop = 13;
-constexpr int ArrowSize = 15;
+constexpr TStepperArrows Arrows{132, 200, 13, 15};
 constexpr int NumberLeft = 161;
 constexpr int NumberTop = 14;
 } // namespace
@@ -19,11 +17,10 @@ TDMSkill::TDMSkill() : Picture(TBitmap::FromFile("media/menu_skill.bmp")) {}
 
 void TDMSkill::Click(int x, int y)
 {
-    TOption &options = Common->Options();
-    if (TDrawCommon::InRect(Left + MinusLeft, Top + ArrowTop, ArrowSize, ArrowSize, x, y))
-        options.SetSkill(options.Skill() - 1);
-    if (TDrawCommon::InRect(Left + PlusLeft, Top + ArrowTop, ArrowSize, ArrowSize, x, y))
-        options.SetSkill(options.Skill() + 1);
+    if (const int step = Arrows.StepAt(Left, Top, x, y)) {
+        TOption &options = Common->Options();
+        options.SetSkill(options.Skill() + step);
+    }
 }
 
 void TDMSkill::Paint(TCanvas &canvas)

@@ -2,15 +2,13 @@
 
 #include "UDrawCommon.h"
 #include "UOption.h"
+#include "UStepperArrows.h"
 
 namespace {
 constexpr int PictureLeft = 20;
 constexpr int PictureTop = 150;
 // Offsets from the picture's corner.
-constexpr int MinusLeft = 131;
-constexpr int PlusLeft = 199;
-constexpr int ArrowTop = 16;
-constexpr int ArrowSize = 17;
+constexpr TStepperArrows Arrows{131, 199, 16, 17};
 constexpr int NumberLeft = 160;
 constexpr int NumberTop = 16;
 } // namespace
@@ -19,11 +17,10 @@ TDMSpeed::TDMSpeed() : Picture(TBitmap::FromFile("media/menu_speed.bmp")) {}
 
 void TDMSpeed::Click(int x, int y)
 {
-    TOption &options = Common->Options();
-    if (TDrawCommon::InRect(Left + MinusLeft, Top + ArrowTop, ArrowSize, ArrowSize, x, y))
-        options.SetSpeed(options.Speed() - 1);
-    if (TDrawCommon::InRect(Left + PlusLeft, Top + ArrowTop, ArrowSize, ArrowSize, x, y))
-        options.SetSpeed(options.Speed() + 1);
+    if (const int step = Arrows.StepAt(Left, Top, x, y)) {
+        TOption &options = Common->Options();
+        options.SetSpeed(options.Speed() + step);
+    }
 }
 
 void TDMSpeed::Paint(TCanvas &canvas)

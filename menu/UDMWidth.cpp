@@ -2,15 +2,13 @@
 
 #include "UDrawCommon.h"
 #include "UOption.h"
+#include "UStepperArrows.h"
 
 namespace {
 constexpr int PictureLeft = 280;
 constexpr int PictureTop = 150;
 // Offsets from the picture's corner.
-constexpr int MinusLeft = 132;
-constexpr int PlusLeft = 200;
-constexpr int ArrowTop = 13;
-constexpr int ArrowSize = 15;
+constexpr TStepperArrows Arrows{132, 200, 13, 15};
 constexpr int NumberLeft = 161;
 constexpr int NumberTop = 14;
 // The player counts playable columns; the option also counts the two frame columns.
@@ -21,14 +19,10 @@ TDMWidth::TDMWidth() : Picture(TBitmap::FromFile("media/menu_width.bmp")) {}
 
 void TDMWidth::Click(int x, int y)
 {
-    TOption &options = Common->Options();
-    if (TDrawCommon::InRect(Left + MinusLeft, Top + ArrowTop, ArrowSize, ArrowSize, x, y)) {
-        options.SetWidth(options.Width() - 1);
-        // A narrower board narrows the range of Speed.
-        options.Reclamp();
-    }
-    if (TDrawCommon::InRect(Left + PlusLeft, Top + ArrowTop, ArrowSize, ArrowSize, x, y)) {
-        options.SetWidth(options.Width() + 1);
+    if (const int step = Arrows.StepAt(Left, Top, x, y)) {
+        TOption &options = Common->Options();
+        options.SetWidth(options.Width() + step);
+        // The board's width bounds Speed.
         options.Reclamp();
     }
 }

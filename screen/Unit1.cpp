@@ -99,6 +99,21 @@ void TPlenko::IOError()
     box.exec();
 }
 
+QString TPlenko::ChooseSavedGame(const QString &caption, QFileDialog::AcceptMode mode)
+{
+    QFileDialog dialog(this, caption);
+    dialog.setAcceptMode(mode);
+    // Saving asks before it replaces a file; loading takes only one that exists.
+    dialog.setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setNameFilter(SavedGameFilter);
+    dialog.setDefaultSuffix("sav");
+    dialog.selectFile("my.sav");
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().first();
+}
+
 void TPlenko::Save()
 {
     if (!Box->Common->InGame || !Core || Core->IsGameOver()) {
@@ -106,19 +121,13 @@ void TPlenko::Save()
         RedrawAndRepaint();
         return;
     }
-    QFileDialog dialog(this, "Save game");
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilter(SavedGameFilter);
-    dialog.setDefaultSuffix("sav");
-    dialog.selectFile("my.sav");
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+    const QString path = ChooseSavedGame("Save game", QFileDialog::AcceptSave);
+    if (path.isEmpty()) {
         RedrawAndRepaint();
         return;
     }
     try {
-        SaveGameFile(dialog.selectedFiles().first().toStdString(), *Core);
+        SaveGameFile(path.toStdString(), *Core);
     } catch (const std::exception &) {
         IOError();
     }
@@ -132,20 +141,14 @@ void TPlenko::Load()
         RedrawAndRepaint();
         return;
     }
-    QFileDialog dialog(this, "Load Game");
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setNameFilter(SavedGameFilter);
-    dialog.setDefaultSuffix("sav");
-    dialog.selectFile("my.sav");
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+    const QString path = ChooseSavedGame("Load Game", QFileDialog::AcceptOpen);
+    if (path.isEmpty()) {
         RedrawAndRepaint();
         return;
     }
     try {
         // Opened for reading only: a read-only saved game loads as well.
-        TIntReader file(dialog.selectedFiles().first().toStdString());
+        TIntReader file(path.toStdString());
         if (file.Read() == SavedGameMagic)
             Box->Common->LoadGame(file);
         else

@@ -3,6 +3,7 @@
 #include "UDrawBox.h"
 #include "UScreenView.h"
 
+#include <QFileDialog>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -51,6 +52,8 @@ private:
     void Message(const QString &caption, const QString &text);
     void IOError();
     void OpenPage(const QString &address);
+    // The saved-game file dialog; an empty path when the player cancels.
+    QString ChooseSavedGame(const QString &caption, QFileDialog::AcceptMode mode);
 
     TForm2 &form2;
     TForm4 &form4;
