@@ -19,7 +19,7 @@
 #include "UDrawBox.h"
 #include "UDrawCommon.h"
 #include "UIntFile.h"
-#include "UItems.h"
+#include "ScreenItems.h"
 #include "UOption.h"
 
 #include <QImage>

@@ -1,3 +1,4 @@
+// TCore: one game in progress, its moves, scoring, end and saved-game form.
 #pragma once
 
 #include "UField.h"

@@ -1,3 +1,4 @@
+// TField, the integer grid behind the board, the reach grids and shapes; TFigure, a figure.
 #pragma once
 
 #include "UOption.h"

@@ -1,3 +1,4 @@
+// TFigureFactory: the supply of figures, a known sequence or random candidates.
 #pragma once
 
 #include "UField.h"

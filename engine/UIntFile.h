@@ -1,3 +1,4 @@
+// TIntReader and TIntWriter: files of 32-bit little-endian integers, written atomically.
 #pragma once
 
 // Saved games and the settings file are plain sequences of 32-bit little-endian

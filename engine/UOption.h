@@ -1,3 +1,4 @@
+// TOption: every setting and counter of a game, with clamping setters.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// The game's one pseudo-random generator, reseeded for every batch of draws.
 #pragma once
 
 // The game's one pseudo-random generator. Each batch of draws (a roll of

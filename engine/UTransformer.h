@@ -1,3 +1,4 @@
+// TTransformer: the geometry of figures on a board (fits, moves, turns, reach, landing).
 #pragma once
 
 #include "UField.h"

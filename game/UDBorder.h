@@ -1,3 +1,4 @@
+// TDBorder: the walls and floor framing the board view.
 #pragma once
 
 #include "UCanvas.h"

@@ -1,3 +1,4 @@
+// tdbuttons: the arrow buttons that page the future strip of a limited game.
 #pragma once
 
 #include "UCanvas.h"

@@ -83,7 +83,7 @@ bool TDCell::InRightGreenHalf(int dx, int dy) { return dx > dy + 1; }
 
 void TDCell::Click(int x, int y)
 {
-    TCore &core = *Common->Core();
+    const TCore &core = *Common->Core();
     const TOption &options = *core.Options;
     // Integer division truncates toward zero, as the cell mapping needs: a point
     // up to one cell left of or above the board still maps to the first column
@@ -131,7 +131,7 @@ void TDCell::Click(int x, int y)
 
 void TDCell::Paint(TCanvas &canvas)
 {
-    TCore &core = *Common->Core();
+    const TCore &core = *Common->Core();
     const TOption &options = *core.Options;
     const bool figureShown = Common->InGame && !core.IsGameOver();
     const bool canRotate = figureShown && core.CanRotate();

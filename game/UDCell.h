@@ -1,3 +1,4 @@
+// TDCell: the board view, and the click rule that turns a click on a cell into a turn.
 #pragma once
 
 #include "UCanvas.h"

@@ -1,3 +1,4 @@
+// TDExit: the exit button that leaves the game for the menu.
 #pragma once
 
 #include "UCanvas.h"

@@ -1,3 +1,4 @@
+// tdfuture: the numbered strip of the figures a limited game has still to come.
 #pragma once
 
 #include "UDNext.h"

@@ -1,3 +1,4 @@
+// TDgameover: the banner painted over the board when the game has ended.
 #pragma once
 
 #include "UCanvas.h"

@@ -1,3 +1,4 @@
+// TDnext: the preview of the next figure or the candidates.
 #pragma once
 
 #include "UCanvas.h"

@@ -1,3 +1,4 @@
+// TDNotes: the panel of counters beside the board (figures left, rows, speed, level, score).
 #pragma once
 
 #include "UCanvas.h"

@@ -1,3 +1,4 @@
+// TDMAdvanced: the tab that leads from the basic to the advanced menu page.
 #pragma once
 
 #include "UCanvas.h"

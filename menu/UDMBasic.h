@@ -1,3 +1,4 @@
+// TDMBasic: the tab that leads from the advanced back to the basic menu page.
 #pragma once
 
 #include "UCanvas.h"

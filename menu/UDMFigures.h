@@ -1,3 +1,4 @@
+// TDMFigures: the stepper for the figure limit of a limited game.
 #pragma once
 
 #include "UCanvas.h"

@@ -1,3 +1,4 @@
+// TDMHeight: the stepper for the board height.
 #pragma once
 
 #include "UCanvas.h"

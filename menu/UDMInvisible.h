@@ -1,3 +1,4 @@
+// TDMInvisible: the switch that hides fixed blocks.
 #pragma once
 
 #include "UCanvas.h"

@@ -1,3 +1,4 @@
+// TDMLevel: the stepper for the debris rows a game starts with.
 #pragma once
 
 #include "UCanvas.h"

@@ -1,3 +1,4 @@
+// TDMLevelChange: the switch for the level change on a cleared board.
 #pragma once
 
 #include "UCanvas.h"

@@ -1,3 +1,4 @@
+// TDMLimit: the switch between an unlimited and a limited game.
 #pragma once
 
 #include "UCanvas.h"

@@ -1,3 +1,4 @@
+// TDMNext: the stepper for the number of candidates an unlimited game shows.
 #pragma once
 
 #include "UCanvas.h"

@@ -18,12 +18,7 @@ TDMRecord::TDMRecord()
 {
 }
 
-// The pictures go in the order they were loaded.
-TDMRecord::~TDMRecord()
-{
-    LinesPicture.reset();
-    ScorePicture.reset();
-}
+TDMRecord::~TDMRecord() = default;
 
 void TDMRecord::Paint(TCanvas &canvas)
 {

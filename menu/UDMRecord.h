@@ -1,3 +1,4 @@
+// TDMRecord: the record block of the menu (best score and its rows).
 #pragma once
 
 #include "UCanvas.h"

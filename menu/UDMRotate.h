@@ -1,3 +1,4 @@
+// TDMRotate: the switch for the direction a figure turns.
 #pragma once
 
 #include "UCanvas.h"

@@ -1,3 +1,4 @@
+// TDMSkill: the stepper for the figures a limited game adds per removed row.
 #pragma once
 
 #include "UCanvas.h"

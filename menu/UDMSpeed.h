@@ -1,3 +1,4 @@
+// TDMSpeed: the stepper for the speed, the sideways reach of a turn.
 #pragma once
 
 #include "UCanvas.h"

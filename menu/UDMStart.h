@@ -1,3 +1,4 @@
+// TDMStart: the start button that begins a game with the menu's options.
 #pragma once
 
 #include "UCanvas.h"

@@ -1,3 +1,4 @@
+// TDMTitle: the title picture above both menu pages.
 #pragma once
 
 #include "UCanvas.h"

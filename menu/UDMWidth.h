@@ -1,3 +1,4 @@
+// TDMWidth: the stepper for the board width.
 #pragma once
 
 #include "UCanvas.h"

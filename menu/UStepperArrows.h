@@ -1,3 +1,4 @@
+// The arrows and the step rule shared by the menu's numeric steppers.
 #pragma once
 
 #include "UDrawCommon.h"

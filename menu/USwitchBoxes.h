@@ -1,3 +1,4 @@
+// The box layout, click rule and frame shared by the menu's yes/no switches.
 #pragma once
 
 #include "UCanvas.h"

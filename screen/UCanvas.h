@@ -1,3 +1,4 @@
+// TBitmap and TCanvas: pixel-exact drawing into pictures and the back buffer.
 #pragma once
 
 // A small drawing layer over QImage that reproduces the raster rules the screen

@@ -1,3 +1,4 @@
+// Where the game finds its pictures, pages and web-browser module, and the web pages' addresses.
 #pragma once
 
 #include <QString>

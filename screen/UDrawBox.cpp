@@ -13,12 +13,7 @@ TDrawBox::TDrawBox(TOption &options, std::unique_ptr<TCore> &core, TItemMaker it
     PrepareItems();
 }
 
-TDrawBox::~TDrawBox()
-{
-    Common.reset();
-    Items.clear();
-    Buffer.reset();
-}
+TDrawBox::~TDrawBox() = default;
 
 void TDrawBox::PrepareItems()
 {

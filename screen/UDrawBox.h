@@ -1,3 +1,4 @@
+// TDrawBox: the screen, which owns the back buffer, the shared state and the items.
 #pragma once
 
 #include "UCanvas.h"

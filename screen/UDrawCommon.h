@@ -1,3 +1,4 @@
+// TDrawCommon: the state items share and the only place where the screen changes the game.
 #pragma once
 
 #include "UNumber.h"
@@ -34,9 +35,14 @@ public:
     std::unique_ptr<TMyNumber> Digits;
     bool BasicPage = true;
 
-    // The main window's fields that items read.
+    // The main window's options, which the menu's selectors edit directly.
     TOption &Options() { return options; }
-    TCore *Core() { return core.get(); }
+    // The game, for items to read: only the turn actions below and starting,
+    // loading and leaving a game change it. The engine keeps its parts behind
+    // std::unique_ptr, and constness does not pass through a pointer: through
+    // this view `Core()->Figure->Shape` is still writable. Items must only read
+    // it; the compiler stops them from calling the engine's moves.
+    const TCore *Core() const { return core.get(); }
     TDrawBox &Box() { return box; }
 
     void Reset();

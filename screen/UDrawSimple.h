@@ -1,3 +1,4 @@
+// TDrawSimple: the base of every screen item (click, paint, visibility, layout).
 #pragma once
 
 class TCanvas;

@@ -1,3 +1,4 @@
+// TMyNumber: paints non-negative integers as segment digits.
 #pragma once
 
 // Paints non-negative integers as seven-segment digits: bright green segments

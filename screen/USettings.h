@@ -1,3 +1,4 @@
+// Reading and writing the settings file "config.ini" (options and record).
 #pragma once
 
 #include <memory>

@@ -1,3 +1,4 @@
+// Helpers shared by the engine tests: grids drawn as text, options, engines.
 #pragma once
 
 // Shared helpers of the engine tests: grids drawn as rows of characters, the

@@ -1,4 +1,4 @@
-#include "Unit4.h"
+#include "AboutWindow.h"
 
 #include <QFont>
 

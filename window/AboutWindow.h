@@ -1,3 +1,4 @@
+// TForm4: the About window.
 #pragma once
 
 #include <QLabel>

@@ -1,13 +1,13 @@
-#include "Unit1.h"
+#include "MainWindow.h"
 
 #include "UCore.h"
 #include "UDataFolder.h"
 #include "UIntFile.h"
-#include "UItems.h"
+#include "ScreenItems.h"
 #include "UOption.h"
 #include "USettings.h"
-#include "Unit2.h"
-#include "Unit4.h"
+#include "WebPageWindow.h"
+#include "AboutWindow.h"
 
 #include <QCloseEvent>
 #include <QFileDialog>
@@ -50,12 +50,7 @@ TPlenko::TPlenko(TForm2 &form2, TForm4 &form4)
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-TPlenko::~TPlenko()
-{
-    Box.reset();
-    Core.reset();
-    Options.reset();
-}
+TPlenko::~TPlenko() = default;
 
 void TPlenko::init()
 {

@@ -1,7 +1,8 @@
+// TPlenko: the main window, owner of the options, the screen and the game; the menu commands.
 #pragma once
 
 #include "UDrawBox.h"
-#include "UScreenView.h"
+#include "ScreenView.h"
 
 #include <QFileDialog>
 #include <QMainWindow>

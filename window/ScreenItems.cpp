@@ -1,4 +1,4 @@
-#include "UItems.h"
+#include "ScreenItems.h"
 
 #include "UDBorder.h"
 #include "UDButtons.h"

@@ -1,3 +1,4 @@
+// CreateScreenItems: the one list of every concrete screen item, in paint and click order.
 #pragma once
 
 #include "UDrawCommon.h"

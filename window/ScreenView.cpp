@@ -1,4 +1,4 @@
-#include "UScreenView.h"
+#include "ScreenView.h"
 
 #include <QMouseEvent>
 #include <QPainter>

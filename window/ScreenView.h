@@ -1,3 +1,4 @@
+// TScreenView: the main window's client area, which shows the back buffer and takes the clicks.
 #pragma once
 
 #include <QWidget>

@@ -1,4 +1,4 @@
-#include "Unit2.h"
+#include "WebPageWindow.h"
 
 #include "UDataFolder.h"
 

@@ -1,3 +1,4 @@
+// TForm2: the window that shows the rules and home pages in a web browser.
 #pragma once
 
 #include <QString>

@@ -1,6 +1,6 @@
-#include "Unit1.h"
-#include "Unit2.h"
-#include "Unit4.h"
+#include "MainWindow.h"
+#include "WebPageWindow.h"
+#include "AboutWindow.h"
 
 #include <QApplication>
 #include <QMessageBox>
