@@ -31,9 +31,22 @@ void TDrawBox::ClickAt(int x, int y)
     for (std::size_t i = 0; i < count; ++i)
         if (Items[i]->AcceptsClicks())
             Items[i]->Click(x, y);
-    for (std::size_t i = 0; i < count; ++i)
-        if (Items[i]->NeedsRelayout())
-            Items[i]->Relayout();
+    RelayoutItems();
+}
+
+void TDrawBox::KeyAt(const TKeyPress &key)
+{
+    for (auto &item : Items)
+        if (item->AcceptsClicks() && item->Key(key))
+            break;
+    RelayoutItems();
+}
+
+void TDrawBox::RelayoutItems()
+{
+    for (auto &item : Items)
+        if (item->NeedsRelayout())
+            item->Relayout();
 }
 
 void TDrawBox::Render()

@@ -3,6 +3,7 @@
 
 #include "UCanvas.h"
 #include "UDrawCommon.h"
+#include "UKey.h"
 
 #include <QImage>
 
@@ -24,6 +25,9 @@ public:
     // Offers the click to every item that accepts it, asking each at its own
     // turn, then lets every item that needs it lay itself out again.
     void ClickAt(int x, int y);
+    // Offers the key to the items that take clicks, in list order, until one
+    // takes it, then runs the same relayout pass as a click.
+    void KeyAt(const TKeyPress &key);
     // Repaints the whole back buffer: a black fill, then every shown item.
     void Render();
     // Copies the shown part of the back buffer to the window, unscaled.
@@ -39,4 +43,5 @@ public:
 
 private:
     void PrepareItems();
+    void RelayoutItems();
 };

@@ -1,5 +1,7 @@
-// TDrawSimple: the base of every screen item (click, paint, visibility, layout).
+// TDrawSimple: the base of every screen item (click, key, paint, visibility, layout).
 #pragma once
+
+#include "UKey.h"
 
 class TCanvas;
 class TDrawCommon;
@@ -25,6 +27,15 @@ public:
     // Runs once, before Common is handed over: fixed geometry and pictures only.
     virtual void Prepare() {}
     virtual void Relayout() {}
+    // A key goes to the items that take clicks, in list order, until one takes
+    // it: unlike a point, a key names no place that lets each item tell it is
+    // meant, so the first taker ends the pass (Enter that starts a game must not
+    // also play a turn on the board the start has just put up).
+    virtual bool Key(const TKeyPress &key)
+    {
+        (void)key;
+        return false;
+    }
 
     // The shared screen state; set by the screen right after Prepare.
     TDrawCommon *Common = nullptr;

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -45,6 +46,16 @@ public:
         return name == "b";
     }
     void Relayout() override { log.push_back(name + ".Relayout"); }
+    bool Key(const TKeyPress &key) override
+    {
+        log.push_back(name + ".Key(" + std::to_string(static_cast<int>(key.Key)) + (key.Shift ? "+shift" : "") +
+                      ")");
+        if (startsGame && takesKeys) {
+            Common->InMenu = false;
+            Common->InGame = true;
+        }
+        return takesKeys;
+    }
     void Prepare() override { log.push_back(name + ".Prepare" + (Common ? "+common" : "")); }
     bool IsShown() override { return true; }
     void Paint(TCanvas &canvas) override
@@ -54,6 +65,7 @@ public:
     }
 
     TColor color = 0;
+    bool takesKeys = false;
 
 private:
     std::string name;
@@ -106,6 +118,40 @@ TEST(DrawBox, RunsTheRelayoutPassAfterAClickThatNoItemTakes)
     screen.box->ClickAt(1000, 1000);
     EXPECT_EQ(screen.log, (TLog{"a.AcceptsClicks", "b.AcceptsClicks", "c.AcceptsClicks", "a.NeedsRelayout",
                                 "b.NeedsRelayout", "b.Relayout", "c.NeedsRelayout"}));
+}
+
+TEST(DrawBox, OffersAKeyToAcceptingItemsUntilOneTakesItThenLaysOut)
+{
+    struct TCase {
+        const char *what;
+        std::array<bool, 3> takesKeys;
+        TLog log;
+    };
+    const std::string escape = std::to_string(static_cast<int>(TKey::Escape));
+    const std::vector<TCase> cases{
+        {"nobody takes it: still the relayout pass",
+         {false, false, false},
+         {"a.AcceptsClicks", "a.Key(" + escape + "+shift)", "b.AcceptsClicks", "c.AcceptsClicks",
+          "c.Key(" + escape + "+shift)", "a.NeedsRelayout", "b.NeedsRelayout", "b.Relayout", "c.NeedsRelayout"}},
+        {"the last menu item takes it",
+         {false, true, true},
+         {"a.AcceptsClicks", "a.Key(" + escape + "+shift)", "b.AcceptsClicks", "c.AcceptsClicks",
+          "c.Key(" + escape + "+shift)", "a.NeedsRelayout", "b.NeedsRelayout", "b.Relayout", "c.NeedsRelayout"}},
+        // "a" starts a game with the key: the game item "b", which would accept it
+        // now, must not get the same key (Enter would start and play at once).
+        {"the first taker ends the pass",
+         {true, true, true},
+         {"a.AcceptsClicks", "a.Key(" + escape + "+shift)", "a.NeedsRelayout", "b.NeedsRelayout", "b.Relayout",
+          "c.NeedsRelayout"}},
+    };
+    for (const TCase &c : cases) {
+        TScreen screen;
+        for (int i = 0; i < 3; ++i)
+            screen.Item(i).takesKeys = c.takesKeys[static_cast<std::size_t>(i)];
+        screen.log.clear();
+        screen.box->KeyAt({TKey::Escape, true});
+        EXPECT_EQ(screen.log, c.log) << c.what;
+    }
 }
 
 TEST(DrawBox, RenderFillsTheClientAreaBlackAndPaintsItemsInListOrder)

@@ -28,11 +28,13 @@ TPlenko::TPlenko(TForm2 &form2, TForm4 &form4)
               else
                   painter.fillRect(rect(), Qt::black);
           },
-          [this](int x, int y) { check(x, y); })
+          [this](int x, int y) { check(x, y); }, [this](const TKeyPress &key) { KeyPress(key); })
 {
     setWindowTitle("Plenko v.1.04");
     view.setFixedSize(TDrawCommon::ClientWidth, TDrawCommon::ClientHeight);
     setCentralWidget(&view);
+    // Keys go to the game from the start, without a click to focus it first.
+    view.setFocus();
     setStyleSheet("QMainWindow { background: black; }");
     move(195, 94);
 
@@ -78,6 +80,15 @@ void TPlenko::check(int x, int y)
     if (!Box)
         return;
     Box->ClickAt(x, y);
+    Redraw();
+    view.update();
+}
+
+void TPlenko::KeyPress(const TKeyPress &key)
+{
+    if (!Box)
+        return;
+    Box->KeyAt(key);
     Redraw();
     view.update();
 }

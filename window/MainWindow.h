@@ -29,6 +29,8 @@ public:
     void init();
 
     void check(int x, int y);
+    // A key on the client area: the same cycle as a click.
+    void KeyPress(const TKeyPress &key);
     void Save();
     void Load();
     void Leavetomenu1Click();

@@ -1,16 +1,68 @@
 #include "ScreenView.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 
-TScreenView::TScreenView(QWidget *parent, std::function<void(QPainter &)> present,
-                         std::function<void(int, int)> click)
-    : QWidget(parent), present(std::move(present)), click(std::move(click))
+namespace {
+
+struct TKeyName {
+    int QtKey;
+    TKey Key;
+};
+
+// Keys that mean the same to the game arrive as one. '+' shares its key with
+// '=' on most layouts and needs Shift there, so both count as plus.
+constexpr std::array<TKeyName, 19> KeyNames = {{
+    {Qt::Key_Left, TKey::Left},
+    {Qt::Key_Right, TKey::Right},
+    {Qt::Key_Up, TKey::Up},
+    {Qt::Key_Down, TKey::Down},
+    {Qt::Key_Home, TKey::Home},
+    {Qt::Key_End, TKey::End},
+    {Qt::Key_PageUp, TKey::PageUp},
+    {Qt::Key_PageDown, TKey::PageDown},
+    {Qt::Key_Return, TKey::Enter},
+    {Qt::Key_Enter, TKey::Enter},
+    {Qt::Key_Space, TKey::Space},
+    {Qt::Key_Tab, TKey::Tab},
+    {Qt::Key_Backtab, TKey::Tab},
+    {Qt::Key_Escape, TKey::Escape},
+    {Qt::Key_Minus, TKey::Minus},
+    {Qt::Key_Underscore, TKey::Minus},
+    {Qt::Key_Plus, TKey::Plus},
+    {Qt::Key_Equal, TKey::Plus},
+    {Qt::Key_R, TKey::R},
+}};
+
+} // namespace
+
+std::optional<TKeyPress> TScreenView::GameKey(int qtKey, Qt::KeyboardModifiers modifiers)
 {
+    // Ctrl and Alt belong to the menu's shortcuts and the menu bar.
+    if (modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return std::nullopt;
+    for (const TKeyName &name : KeyNames) {
+        if (name.QtKey != qtKey)
+            continue;
+        // Shift+Tab arrives as its own key; '+' and '_' need Shift on most layouts.
+        const bool shift = qtKey == Qt::Key_Backtab ||
+                           ((modifiers & Qt::ShiftModifier) && name.Key != TKey::Plus && name.Key != TKey::Minus);
+        return TKeyPress{name.Key, shift};
+    }
+    return std::nullopt;
+}
+
+TScreenView::TScreenView(QWidget *parent, std::function<void(QPainter &)> present,
+                         std::function<void(int, int)> click, std::function<void(const TKeyPress &)> key)
+    : QWidget(parent), present(std::move(present)), click(std::move(click)), key(std::move(key))
+{
+    setFocusPolicy(Qt::StrongFocus);
     // Every paint copies the whole buffer, so the background is never erased
     // first; that is what keeps the screen from flickering.
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -48,3 +100,16 @@ void TScreenView::mousePressEvent(QMouseEvent *event)
     click(static_cast<int>(std::floor(point.x())), static_cast<int>(std::floor(point.y())));
     event->accept();
 }
+
+void TScreenView::keyPressEvent(QKeyEvent *event)
+{
+    const std::optional<TKeyPress> press = GameKey(event->key(), event->modifiers());
+    if (!press) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    key(*press);
+    event->accept();
+}
+
+bool TScreenView::focusNextPrevChild(bool) { return false; }
