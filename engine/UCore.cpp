@@ -108,13 +108,18 @@ void TCore::SaveParts(TIntWriter &file, std::int32_t kindCode) const
 
 bool TCore::IsGameOver() const { return false; }
 
+int EntryColumn(const TOption &options)
+{
+    // The division in real numbers, truncated toward zero.
+    return static_cast<int>(std::trunc((options.Width() - options.FigureWidth()) / 2.0)) + 1;
+}
+
 bool TCore::SpawnFigure()
 {
     Figure = Factory->TakeFigure(*Options);
     Factory->Advance(*Options);
-    // Trunc((Width - FigureWidth) / 2) + 1, the division in real numbers.
-    Options->SetFigureX(static_cast<int>(std::trunc((Options->Width() - Options->FigureWidth()) / 2.0)) + 1);
-    Options->SetFigureY(1 - Figure->LeadingEmptyRows());
+    Options->SetFigureX(EntryColumn(*Options));
+    Options->SetFigureY(EntryRow(*Figure));
     const bool fits = Transformer->FitsAt(Options->FigureX(), Options->FigureY(), *Board, *Figure);
     Options->SetFiguresUsed(Options->FiguresUsed() + 1);
     return fits;
@@ -166,11 +171,11 @@ void TCore::Drop()
 
 void TCore::ScoreRows(int rows)
 {
-    const int points = rows >= 1 && rows <= 4 ? 100 * rows * rows : 0;
+    const int points = RowPoints(rows);
     Options->SetScore(Options->Score() + points);
     if (points == 0)
         return;
-    Options->SetCurrentSpeed(Options->Speed() - Options->Score() / 10000);
+    Options->SetCurrentSpeed(SpeedAtScore(Options->Speed(), Options->Score()));
     const int bonus = Options->Skill() * rows;
     Factory->AddFigures(bonus);
     Options->SetFigureLimit(Options->FigureLimit() + bonus);
@@ -181,7 +186,7 @@ void TCore::CheckClearBonus()
 {
     if (!Board->IsCleared())
         return;
-    Options->SetScore(Options->Score() + 1000);
+    Options->SetScore(Options->Score() + ClearBonusPoints);
     Options->SetLevel(Options->Level() + 1);
     Board->AddDebris(Options->Level());
 }

@@ -15,6 +15,18 @@ inline constexpr std::int32_t SavedGameMagic = 111111111;
 inline constexpr std::int32_t UnlimitedKindCode = 11111;
 inline constexpr std::int32_t LimitedKindCode = 22222;
 
+// Scoring, shared by the engine and by anyone who looks ahead: 100 points for
+// one row, 400, 900, 1600 for two to four removed at one landing.
+inline constexpr int RowPoints(int rows) { return rows >= 1 && rows <= 4 ? 100 * rows * rows : 0; }
+// What a landing that leaves the board cleared adds, when level change is on.
+inline constexpr int ClearBonusPoints = 1000;
+// The speed in force at a score: one slower for every full 10000 points.
+inline constexpr int SpeedAtScore(int speed, int score) { return speed - score / 10000; }
+// The board column where a new figure's box enters: Trunc((Width - FigureWidth) / 2) + 1.
+int EntryColumn(const TOption &options);
+// The box row where a new figure enters: its top filled row on row 1.
+inline int EntryRow(const TFigure &figure) { return 1 - figure.LeadingEmptyRows(); }
+
 // One game in progress. The screen drives it with the moves of a turn and reads
 // its fields to paint.
 class TCore {

@@ -1,0 +1,289 @@
+// The hint search against the engine itself: every way it proposes, played turn
+// by turn through the engine, must land the figure exactly where it promised;
+// every landing that random play finds must be among its places; on small
+// boards with one obviously best place it must pick that place; and asking for
+// a hint must leave the game untouched.
+
+#include "EngineFixtures.h"
+#include "USolver.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace fixtures;
+
+TMove AsMove(TTurnKind kind)
+{
+    switch (kind) {
+    case TTurnKind::Fall: return TMove::Fall;
+    case TTurnKind::Right: return TMove::Right;
+    case TTurnKind::Left: return TMove::Left;
+    case TTurnKind::Turn: return TMove::Turn;
+    case TTurnKind::Drop: return TMove::Drop;
+    }
+    return TMove::Drop;
+}
+
+std::unique_ptr<TCore> CopyOf(const TCore &core)
+{
+    auto copy = LoadEngineBytes(EngineBytes(core));
+    copy->ComputeReach();
+    return copy;
+}
+
+// The board as the engine leaves it when the figure lands on `cells`.
+TRows BoardAfterLanding(const TCore &core, const std::vector<TCell> &cells)
+{
+    TField board = *core.Board;
+    for (const TCell &cell : cells)
+        board.Put(cell.Col, cell.Row, 1);
+    board.RemoveFullRows();
+    return BoardRows(board);
+}
+
+// Whether the screen offers the turn now: a step the reach grid holds, a turn
+// when the figure can turn, a drop always.
+bool Offered(const TCore &core, const TTurn &turn)
+{
+    switch (turn.Kind) {
+    case TTurnKind::Fall: return turn.Step >= 2 && turn.Step <= MaxStep(*core.DownReach);
+    case TTurnKind::Right: return turn.Step >= 2 && turn.Step <= MaxStep(*core.RightReach);
+    case TTurnKind::Left: return turn.Step >= 2 && turn.Step <= MaxStep(*core.LeftReach);
+    case TTurnKind::Turn: return core.CanRotate();
+    case TTurnKind::Drop: return true;
+    }
+    return false;
+}
+
+std::string Describe(const TPlan &plan)
+{
+    std::string text = "place (" + std::to_string(plan.X) + ", " + std::to_string(plan.Y) + ") quarter " +
+                       std::to_string(plan.Quarter) + ", way:";
+    for (const TTurn &turn : plan.Way)
+        text += std::string(" ") + MoveName(AsMove(turn.Kind)) + " " + std::to_string(turn.Step);
+    return text;
+}
+
+// Plays every proposed way on a copy of the game and checks where it ends.
+void ExpectEveryWayLandsAsPromised(const TCore &core)
+{
+    TSolver solver;
+    const std::vector<TPlan> plans = solver.Places(core);
+    ASSERT_FALSE(plans.empty());
+    std::set<std::vector<std::pair<int, int>>> seen;
+    for (const TPlan &plan : plans) {
+        SCOPED_TRACE(Describe(plan));
+        ASSERT_FALSE(plan.Way.empty());
+        ASSERT_EQ(plan.Cells.size(), 4u);
+        std::vector<std::pair<int, int>> key;
+        for (const TCell &cell : plan.Cells)
+            key.emplace_back(cell.Col, cell.Row);
+        std::sort(key.begin(), key.end());
+        EXPECT_TRUE(seen.insert(key).second) << "the same resting place listed twice";
+
+        auto game = CopyOf(core);
+        const int used = game->Options->FiguresUsed();
+        for (std::size_t k = 0; k < plan.Way.size(); ++k) {
+            ASSERT_EQ(game->Options->FiguresUsed(), used) << "landed early, before turn " << k;
+            ASSERT_TRUE(Offered(*game, plan.Way[k])) << "turn " << k << " is not offered";
+            PlayMove(*game, AsMove(plan.Way[k].Kind), plan.Way[k].Step);
+        }
+        EXPECT_EQ(game->Options->FiguresUsed(), used + 1) << "the figure did not land";
+        EXPECT_EQ(BoardRows(*game->Board), BoardAfterLanding(core, plan.Cells));
+    }
+}
+
+struct TBoardSize {
+    int Width;
+    int Height;
+    int Speed;
+};
+
+// Random debris in the lowest rows, with the figure placed where it fits.
+void ScatterDebris(TCore &core, std::mt19937 &rng, int rows)
+{
+    const int width = core.Options->Width();
+    const int height = core.Options->Height();
+    TRows board = FramedRows(width, height);
+    std::bernoulli_distribution cell(0.55);
+    for (int r = height - 1 - rows; r <= height - 2; ++r) {
+        for (int c = 1; c <= width - 2; ++c)
+            board[r][c] = cell(rng) ? '#' : '.';
+        board[r][1 + rng() % static_cast<unsigned>(width - 2)] = '.';
+    }
+    SetBoard(core, board);
+}
+
+TEST(SolverWays, EveryKindTurnAndBoardSizeLandsWherePromised)
+{
+    const TBoardSize sizes[] = {{8, 8, 0}, {8, 22, 4}, {12, 8, 2}, {12, 22, 8}, {10, 14, 1}};
+    for (const TBoardSize &size : sizes)
+        for (int kind = 0; kind < 7; ++kind)
+            for (int quarter = 0; quarter < 4; ++quarter)
+                for (bool left : {false, true}) {
+                    SCOPED_TRACE("board " + std::to_string(size.Width) + "x" + std::to_string(size.Height) +
+                                 " speed " + std::to_string(size.Speed) + " kind " + std::to_string(kind) +
+                                 " quarter " + std::to_string(quarter) + (left ? " left" : " right"));
+                    auto core = SmallGame(size.Width, size.Height, size.Speed);
+                    core->Options->SetRotateLeft(left);
+                    TRows shape = KindShape(kind);
+                    for (int q = 0; q < quarter; ++q)
+                        shape = TurnRows(shape, left);
+                    // Two rows lower than the entry, so every turn of every kind fits.
+                    PlaceFigure(*core, shape, EntryColumn(*core->Options), 2);
+                    ASSERT_TRUE(core->Transformer->FitsHere(*core->Board, *core->Figure, *core->Options));
+                    core->ComputeReach();
+                    ExpectEveryWayLandsAsPromised(*core);
+                }
+}
+
+TEST(SolverWays, RandomPositionsOnDebrisLandWherePromised)
+{
+    std::mt19937 rng(20261216);
+    const TBoardSize sizes[] = {{8, 8, 3}, {12, 22, 2}, {9, 16, 5}};
+    for (int round = 0; round < 60; ++round) {
+        const TBoardSize &size = sizes[round % 3];
+        auto core = SmallGame(size.Width, size.Height, size.Speed);
+        core->Options->SetRotateLeft(round % 2 == 0);
+        ScatterDebris(*core, rng, std::min(size.Height - 4, 2 + round % 6));
+        TRows shape = KindShape(static_cast<int>(rng() % 7));
+        for (int q = static_cast<int>(rng() % 4); q > 0; --q)
+            shape = TurnRows(shape, core->Options->RotateLeft());
+        bool placed = false;
+        for (int tries = 0; tries < 50 && !placed; ++tries) {
+            PlaceFigure(*core, shape, static_cast<int>(rng() % static_cast<unsigned>(size.Width - 3)) - 1,
+                        static_cast<int>(rng() % 4));
+            placed = core->Transformer->FitsHere(*core->Board, *core->Figure, *core->Options);
+        }
+        if (!placed)
+            continue;
+        SCOPED_TRACE("round " + std::to_string(round));
+        core->ComputeReach();
+        ExpectEveryWayLandsAsPromised(*core);
+    }
+}
+
+// Whatever landing random play reaches, the search must list it too.
+TEST(SolverWays, RandomPlayFindsNoPlaceTheSearchMissed)
+{
+    std::mt19937 rng(77);
+    for (int round = 0; round < 40; ++round) {
+        auto core = SmallGame(round % 2 == 0 ? 12 : 9, round % 3 == 0 ? 10 : 22, round % 4);
+        ScatterDebris(*core, rng, 3);
+        core->ComputeReach();
+        if (!core->Transformer->FitsHere(*core->Board, *core->Figure, *core->Options))
+            continue;
+        TSolver solver;
+        std::set<TRows> promised;
+        for (const TPlan &plan : solver.Places(*core))
+            promised.insert(BoardAfterLanding(*core, plan.Cells));
+        for (int game = 0; game < 40; ++game) {
+            auto copy = CopyOf(*core);
+            const int used = copy->Options->FiguresUsed();
+            while (copy->Options->FiguresUsed() == used) {
+                const TMoveChoice choice = ChooseMove(*copy, rng);
+                PlayMove(*copy, choice.Move, choice.N);
+            }
+            EXPECT_TRUE(promised.count(BoardRows(*copy->Board)) == 1)
+                << "round " << round << ": a landing the search does not list";
+        }
+    }
+}
+
+// --- the best place on boards where it is obvious ---
+
+struct TCrafted {
+    const char *Name;
+    TRows Board;
+    int Kind;
+    int Quarter;
+    std::vector<std::pair<int, int>> Target; // the cells the hint must cover
+};
+
+TEST(SolverChoice, PicksTheObviouslyBestPlace)
+{
+    const TCrafted cases[] = {
+        {"the only place that completes a row: a one-wide gap for the upright bar",
+         {"########", "#......#", "#......#", "#......#", "#......#", "#......#", "#......#", "#......#",
+          "#......#", "#####.##", "#####.##", "#####.##", "#####.##", "########"},
+         0, 1, {{5, 9}, {5, 10}, {5, 11}, {5, 12}}},
+        {"the square fills a two-wide gap and removes two rows",
+         {"########", "#......#", "#......#", "#......#", "#......#", "#......#", "#......#", "#......#",
+          "#......#", "#......#", "#......#", "#......#", "#..#####", "#..#####", "########"},
+         4, 0, {{1, 12}, {2, 12}, {1, 13}, {2, 13}}},
+        {"the step fits the only notch without leaving a hole",
+         {"########", "#......#", "#......#", "#......#", "#......#", "#......#", "#......#", "#......#",
+          "#......#", "#......#", "#......#", "#......#", "##..#.##", "#####.##", "########"},
+         5, 0, {{2, 12}, {3, 12}, {3, 11}, {4, 11}}},
+    };
+    for (const TCrafted &test : cases) {
+        SCOPED_TRACE(test.Name);
+        const int width = static_cast<int>(test.Board[0].size());
+        const int height = static_cast<int>(test.Board.size());
+        auto core = SmallGame(width, height, width - 4);
+        SetBoard(*core, test.Board);
+        TRows shape = KindShape(test.Kind);
+        for (int q = 0; q < test.Quarter; ++q)
+            shape = TurnRows(shape, false);
+        PlaceFigure(*core, shape, EntryColumn(*core->Options), 1);
+        ASSERT_TRUE(core->Transformer->FitsHere(*core->Board, *core->Figure, *core->Options));
+        core->ComputeReach();
+        for (TLookahead lookahead : {TLookahead{1, 1}, ShippedLookahead}) {
+            TSolver solver(ShippedWeights, lookahead);
+            const auto hint = solver.Hint(*core);
+            ASSERT_TRUE(hint.has_value());
+            std::vector<std::pair<int, int>> cells;
+            for (const TCell &cell : hint->Cells)
+                cells.emplace_back(cell.Col, cell.Row);
+            std::sort(cells.begin(), cells.end());
+            auto target = test.Target;
+            std::sort(target.begin(), target.end());
+            EXPECT_EQ(cells, target) << "depth " << lookahead.Depth << ": " << Describe(*hint);
+        }
+    }
+}
+
+// --- the game is read, never changed ---
+
+TEST(SolverReadsOnly, SavedBytesAreTheSameBeforeAndAfterAHint)
+{
+    for (bool limited : {true, false})
+        for (int nextCount : {1, 4}) {
+            TOption options;
+            SetBoardSize(options, 12, 22, 3);
+            options.SetLevel(6);
+            options.SetLimited(limited);
+            options.SetNextCount(nextCount);
+            options.SetFigureLimit(50);
+            auto core = TCore::Create(options);
+            core->ComputeReach();
+            TSolver solver;
+            for (int turn = 0; turn < 30 && !core->IsGameOver(); ++turn) {
+                const std::string before = EngineBytes(*core);
+                const TRows reach = StepRows(*core->DownReach);
+                const auto hint = solver.Hint(*core);
+                ASSERT_TRUE(hint.has_value());
+                ASSERT_EQ(EngineBytes(*core), before) << (limited ? "limited" : "unlimited") << " turn " << turn;
+                ASSERT_EQ(StepRows(*core->DownReach), reach);
+                PlayMove(*core, AsMove(hint->Way.front().Kind), hint->Way.front().Step);
+            }
+        }
+}
+
+TEST(SolverReadsOnly, NoHintOnceTheGameIsOver)
+{
+    auto core = SmallGame(8, 8, 0);
+    core->GameOver = true;
+    TSolver solver;
+    EXPECT_FALSE(solver.Hint(*core).has_value());
+    EXPECT_TRUE(solver.Places(*core).empty());
+}
+
+} // namespace
