@@ -25,9 +25,12 @@ struct TWeights {
 // Found by coordinate search with the bench's tuning run (solver_bench
 // --tune): starting from hand-set signs and sizes, each weight in turn was
 // halved, doubled and moved by a quarter while the others stayed, and a
-// change was kept when the hint bot (current figure alone) removed more rows
-// per 100 figures over 20 limited games of 300 figures on a 10 by 20 board at
-// Skill 0, seeds fixed, so every candidate saw the same sequences. Holes and
+// change was kept when the hint bot (current figure alone) scored more on
+// average over 20 limited games of 300 figures on a 10 by 20 board at Skill 0,
+// seeds fixed, so every candidate saw the same sequences. Rows per figure is
+// no guide: any sound weights remove nearly 0.4 rows per figure on that
+// board, the most four cells a figure can give; the score rewards removing
+// several rows at once. Holes and
 // column transitions dominate: in this game a covered hole can rarely be
 // reached again, because every sideways move or turn costs a row of fall.
 inline constexpr TWeights ShippedWeights{
