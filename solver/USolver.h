@@ -23,8 +23,11 @@ struct TWeights {
 };
 
 // Found by coordinate search with the bench's tuning run (solver_bench
-// --tune): starting from hand-set signs and sizes, each weight in turn was
-// halved, doubled and moved by a quarter while the others stayed, and a
+// --tune): starting from hand-set signs and sizes (points 0.02, holes -8,
+// height -0.5, bumpiness -0.5, wells -3, row transitions -3.2, column
+// transitions -9.3, landing -4.5), each weight in turn was
+// halved, doubled and moved by a quarter while the others stayed (two passes
+// over all eight; mean score 15215 at the start, 19105 at the end), and a
 // change was kept when the hint bot (current figure alone) scored more on
 // average over 20 limited games of 300 figures on a 10 by 20 board at Skill 0,
 // seeds fixed, so every candidate saw the same sequences. Rows per figure is
@@ -34,13 +37,13 @@ struct TWeights {
 // column transitions dominate: in this game a covered hole can rarely be
 // reached again, because every sideways move or turn costs a row of fall.
 inline constexpr TWeights ShippedWeights{
-    .Points = 0.02,
-    .Holes = -8.0,
-    .Height = -0.5,
-    .Bumpiness = -0.5,
-    .Wells = -3.0,
-    .RowTransitions = -3.2,
-    .ColumnTransitions = -9.3,
+    .Points = 0.0075,
+    .Holes = -40.0,
+    .Height = -0.234375,
+    .Bumpiness = -0.15625,
+    .Wells = -1.875,
+    .RowTransitions = -6.4,
+    .ColumnTransitions = -18.6,
     .Landing = -4.5,
 };
 

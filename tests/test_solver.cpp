@@ -234,6 +234,9 @@ TEST(SolverChoice, PicksTheObviouslyBestPlace)
             shape = TurnRows(shape, false);
         PlaceFigure(*core, shape, EntryColumn(*core->Options), 1);
         ASSERT_TRUE(core->Transformer->FitsHere(*core->Board, *core->Figure, *core->Options));
+        // The last figure of the game: with figures to come, putting off the
+        // obvious place can be just as good, and the lookahead may do so.
+        core->Options->SetFiguresUsed(core->Options->FigureLimit());
         core->ComputeReach();
         for (TLookahead lookahead : {TLookahead{1, 1}, ShippedLookahead}) {
             TSolver solver(ShippedWeights, lookahead);
