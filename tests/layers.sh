@@ -8,10 +8,11 @@ cd "$root"
 
 declare -A allowed=(
   [engine]="engine"
-  [screen]="screen engine"
-  [menu]="menu screen engine"
-  [game]="game screen engine"
-  [window]="window menu game screen engine"
+  [solver]="solver engine"
+  [screen]="screen solver engine"
+  [menu]="menu screen solver engine"
+  [game]="game screen solver engine"
+  [window]="window menu game screen solver engine"
 )
 
 # Which layer holds a header of the game's own, by file name.
@@ -34,8 +35,8 @@ for layer in "${!allowed[@]}"; do
         broken=1
       fi
     done < <(sed -n 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*"\([^"]*\)".*/\1/p' "$file")
-    if [ "$layer" = engine ] && grep -Eq '^[[:space:]]*#[[:space:]]*include[[:space:]]*<Q' "$file"; then
-      echo "$file includes Qt; the engine uses the standard library only"
+    if { [ "$layer" = engine ] || [ "$layer" = solver ]; } && grep -Eq '^[[:space:]]*#[[:space:]]*include[[:space:]]*<Q' "$file"; then
+      echo "$file includes Qt; the engine and the solver use the standard library only"
       broken=1
     fi
   done
