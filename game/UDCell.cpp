@@ -81,51 +81,102 @@ bool TDCell::InLeftGreenHalf(int dx, int dy) { return dx + dy < 21; }
 // green edge and everything on or below the red diagonal count for the red half.
 bool TDCell::InRightGreenHalf(int dx, int dy) { return dx > dy + 1; }
 
-void TDCell::Click(int x, int y)
+std::optional<TTurn> TDCell::TurnAt(int c, int r, int dx, int dy) const
 {
     const TCore &core = *Common->Core();
     const TOption &options = *core.Options;
+    const int board = core.Board->Get(c, r);
+    const int figure = core.Figure->Shape.Get(c - options.FigureX(), r - options.FigureY());
+    if (board != 0)
+        return std::nullopt;
+    if (figure == 1) {
+        if (c == options.FigureX() + BoxCentre && r == options.FigureY() + BoxCentre && core.CanRotate())
+            return TTurn{TTurnKind::Turn, 0};
+        return TTurn{TTurnKind::Drop, 0};
+    }
+    if (figure != 0)
+        return std::nullopt;
+
+    const int left = core.LeftReach->Get(c, r);
+    const int right = core.RightReach->Get(c, r);
+    const int down = core.DownReach->Get(c, r);
+    // The same cases as the tiles: what a cell shows is what a click on it plays.
+    if (right > 0 && left == 0 && down == 0)
+        return TTurn{TTurnKind::Right, right};
+    if (left > 0 && right == 0 && down == 0)
+        return TTurn{TTurnKind::Left, left};
+    if (down > 0 && left == 0 && right == 0)
+        return TTurn{TTurnKind::Fall, down};
+    if (left > 0 && down > 0 && right == 0)
+        return InLeftGreenHalf(dx, dy) ? TTurn{TTurnKind::Left, left} : TTurn{TTurnKind::Fall, down};
+    if (right > 0 && down > 0 && left == 0)
+        return InRightGreenHalf(dx, dy) ? TTurn{TTurnKind::Right, right} : TTurn{TTurnKind::Fall, down};
+    return std::nullopt;
+}
+
+void TDCell::Click(int x, int y)
+{
     // Integer division truncates toward zero, as the cell mapping needs: a point
     // up to one cell left of or above the board still maps to the first column
     // or row.
     const int c = FirstColumn + (x - Left) / CellWidth;
     const int r = FirstRow + (y - Top) / CellHeight;
-    const int board = core.Board->Get(c, r);
-    const int figure = core.Figure->Shape.Get(c - options.FigureX(), r - options.FigureY());
-    if (board != 0)
+    const auto turn = TurnAt(c, r, x - (Left + (c - FirstColumn) * CellWidth), y - (Top + (r - FirstRow) * CellHeight));
+    if (!turn)
         return;
-    if (figure == 1) {
-        if (c == options.FigureX() + BoxCentre && r == options.FigureY() + BoxCentre && core.CanRotate())
-            Common->TurnRotate();
-        else
-            Common->TurnDrop();
-        return;
+    switch (turn->Kind) {
+    case TTurnKind::Fall: Common->TurnDown(turn->Step); break;
+    case TTurnKind::Right: Common->TurnRight(turn->Step); break;
+    case TTurnKind::Left: Common->TurnLeft(turn->Step); break;
+    case TTurnKind::Turn: Common->TurnRotate(); break;
+    case TTurnKind::Drop: Common->TurnDrop(); break;
     }
-    if (figure != 0)
-        return;
+}
 
-    const int left = core.LeftReach->Get(c, r);
-    const int right = core.RightReach->Get(c, r);
-    const int down = core.DownReach->Get(c, r);
-    const int dx = x - (Left + (c - FirstColumn) * CellWidth);
-    const int dy = y - (Top + (r - FirstRow) * CellHeight);
-    // The same cases as the tiles: what a cell shows is what a click on it plays.
-    if (right > 0 && left == 0 && down == 0)
-        Common->TurnRight(right);
-    else if (left > 0 && right == 0 && down == 0)
-        Common->TurnLeft(left);
-    else if (down > 0 && left == 0 && right == 0)
-        Common->TurnDown(down);
-    else if (left > 0 && down > 0 && right == 0) {
-        if (InLeftGreenHalf(dx, dy))
-            Common->TurnLeft(left);
-        else
-            Common->TurnDown(down);
-    } else if (right > 0 && down > 0 && left == 0) {
-        if (InRightGreenHalf(dx, dy))
-            Common->TurnRight(right);
-        else
-            Common->TurnDown(down);
+std::optional<TDCell::TMark> TDCell::HintMark() const
+{
+    const TPlan *hint = Common->Hint();
+    if (hint == nullptr || hint->Way.empty())
+        return std::nullopt;
+    const TTurn first = hint->Way.front();
+    // The middle of a cell first; in a cell split into two triangles, the middle
+    // of the half that plays the turn.
+    constexpr int Middle = (20 - MarkSize) / 2;
+    constexpr std::array<std::array<int, 2>, 5> spots{{{Middle, Middle}, {3, 3}, {11, 3}, {11, 11}, {3, 11}}};
+    for (const auto &spot : spots)
+        for (int i = 0; i < Columns; ++i)
+            for (int j = 0; j < Rows; ++j) {
+                const int c = i + FirstColumn;
+                const int r = j + FirstRow;
+                bool whole = true;
+                // Every pixel of the mark must play the turn, so a click anywhere on it does.
+                for (int dx = spot[0]; dx < spot[0] + MarkSize && whole; ++dx)
+                    for (int dy = spot[1]; dy < spot[1] + MarkSize && whole; ++dy)
+                        whole = TurnAt(c, r, dx, dy) == first;
+                if (whole)
+                    return TMark{c, r, spot[0], spot[1]};
+            }
+    return std::nullopt;
+}
+
+void TDCell::PaintHint(TCanvas &canvas)
+{
+    const TPlan *hint = Common->Hint();
+    if (hint == nullptr)
+        return;
+    // Two rings just inside the cell, so the white or red outline of the turned
+    // figure on the cell's edge stays visible beside them.
+    for (const TCell &cell : hint->Cells) {
+        const int x = Left + (cell.Col - FirstColumn) * CellWidth;
+        const int y = Top + (cell.Row - FirstRow) * CellHeight;
+        canvas.Outline(x + 1, y + 1, x + CellWidth - 1, y + CellHeight - 1, HintTargetColor);
+        canvas.Outline(x + 2, y + 2, x + CellWidth - 2, y + CellHeight - 2, HintTargetColor);
+    }
+    if (const auto mark = HintMark()) {
+        const int x = Left + (mark->Col - FirstColumn) * CellWidth + mark->Dx;
+        const int y = Top + (mark->Row - FirstRow) * CellHeight + mark->Dy;
+        canvas.SetBrushColor(HintClickColor);
+        canvas.FillRect(x, y, x + MarkSize, y + MarkSize);
     }
 }
 
@@ -154,6 +205,8 @@ void TDCell::Paint(TCanvas &canvas)
                 canvas.Outline(x, y, x + CellWidth, y + CellHeight, turnedColor);
         }
     }
+    if (figureShown)
+        PaintHint(canvas);
 }
 
 bool TDCell::AcceptsClicks() { return Common->InGame && Common->Core() && !Common->Core()->IsGameOver(); }

@@ -4,8 +4,11 @@
 #include "UCanvas.h"
 #include "UDrawSimple.h"
 
+#include "UPlaceSearch.h"
+
 #include <array>
 #include <memory>
+#include <optional>
 
 // The board view: paints the playable cells, the falling figure, the outline of
 // the figure as it would stand after a turn and the cells the figure can reach,
@@ -41,6 +44,26 @@ public:
     static bool InLeftGreenHalf(int dx, int dy);
     static bool InRightGreenHalf(int dx, int dy);
 
+    // The hint's colours, used by nothing else on the board: the target resting
+    // place is outlined in cyan, the point to click for the first turn marked
+    // with a magenta square.
+    static constexpr TColor HintTargetColor = 0x00FFFF;
+    static constexpr TColor HintClickColor = 0xFF00FF;
+
+    // The turn that a click on board cell (c, r), at offset (dx, dy) from the
+    // cell's top-left corner, plays; nothing for a cell that takes no click.
+    std::optional<TTurn> TurnAt(int c, int r, int dx, int dy) const;
+    // Where the magenta mark of the hint's first turn lies: the offset of its
+    // top-left corner from the board cell's, on the cell that plays that turn.
+    struct TMark {
+        int Col;
+        int Row;
+        int Dx;
+        int Dy;
+    };
+    std::optional<TMark> HintMark() const;
+    static constexpr int MarkSize = 6;
+
     void Click(int x, int y) override;
     void Paint(TCanvas &canvas) override;
     bool AcceptsClicks() override;
@@ -61,4 +84,5 @@ public:
 
 private:
     void DrawTiles();
+    void PaintHint(TCanvas &canvas);
 };

@@ -30,8 +30,16 @@ void TDrawCommon::EnterGame()
     FutureOffset = 0;
 }
 
+void TDrawCommon::ShowHint()
+{
+    hint.reset();
+    if (InGame && core && !core->IsGameOver())
+        hint = solver.Hint(*core);
+}
+
 void TDrawCommon::LeaveGame()
 {
+    ClearHint();
     InGame = false;
     InMenu = true;
     UpdateRecords();
@@ -53,6 +61,7 @@ void TDrawCommon::UpdateRecords()
 
 void TDrawCommon::NewGame()
 {
+    ClearHint();
     EnterGame();
     core.reset();
     core = TCore::Create(options);
@@ -64,6 +73,7 @@ void TDrawCommon::LoadGame(TIntReader &file)
     std::unique_ptr<TCore> loaded = TCore::Load(file);
     loaded->ComputeReach();
     EnterGame();
+    ClearHint();
     core = std::move(loaded);
     // A click far outside the screen: no item reacts, but the board items lay
     // themselves out for the loaded game before it is painted.
@@ -90,6 +100,7 @@ void TDrawCommon::RaiseFutureOffset(int n)
 
 void TDrawCommon::TurnDown(int n)
 {
+    ClearHint();
     core->ClearReach();
     for (int k = 1; k < n; ++k)
         core->StepDown();
@@ -98,6 +109,7 @@ void TDrawCommon::TurnDown(int n)
 
 void TDrawCommon::TurnRight(int n)
 {
+    ClearHint();
     core->ClearReach();
     for (int k = 1; k < n; ++k)
         core->MoveRight();
@@ -107,6 +119,7 @@ void TDrawCommon::TurnRight(int n)
 
 void TDrawCommon::TurnLeft(int n)
 {
+    ClearHint();
     core->ClearReach();
     for (int k = 1; k < n; ++k)
         core->MoveLeft();
@@ -116,6 +129,7 @@ void TDrawCommon::TurnLeft(int n)
 
 void TDrawCommon::TurnRotate()
 {
+    ClearHint();
     core->ClearReach();
     core->Rotate();
     core->StepDown();
@@ -124,6 +138,7 @@ void TDrawCommon::TurnRotate()
 
 void TDrawCommon::TurnDrop()
 {
+    ClearHint();
     core->ClearReach();
     core->Drop();
     core->ComputeReach();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "UNumber.h"
+#include "USolver.h"
 
 #include <functional>
 #include <memory>
@@ -58,6 +59,15 @@ public:
     void ClearScreen(TCanvas &canvas);
     void RaiseFutureOffset(int n);
 
+    // The hint: the best resting place for the falling figure and the way
+    // there, computed from the game without changing it. Only these two set
+    // it; every turn, a new, loaded or left game clears it, since it belongs
+    // to one position.
+    void ShowHint();
+    void ClearHint() { hint.reset(); }
+    // Null when no hint is shown.
+    const TPlan *Hint() const { return hint ? &*hint : nullptr; }
+
     void TurnDown(int n);
     void TurnRight(int n);
     void TurnLeft(int n);
@@ -79,4 +89,6 @@ private:
     TOption &options;
     std::unique_ptr<TCore> &core;
     TItemMaker itemMaker;
+    TSolver solver;
+    std::optional<TPlan> hint;
 };

@@ -1129,3 +1129,93 @@ TEST_F(GameScreen, MissingPictureFailsTheItemWithTheFileName)
 }
 
 } // namespace
+
+// ---------------------------------------------------------------------------
+// Hint
+
+namespace {
+
+int CountPixels(const TBitmap &image, TColor color)
+{
+    int count = 0;
+    for (int y = 0; y < 600; ++y)
+        for (int x = 0; x < 800; ++x)
+            count += image.Pixel(x, y) == color ? 1 : 0;
+    return count;
+}
+
+} // namespace
+
+// The hint's cyan and magenta must not be confused with anything else on the
+// board: no tile, reach shade or turn outline uses them.
+TEST_F(FixedPosition, HintColoursAppearNowhereWithoutAHint)
+{
+    EXPECT_EQ(CountPixels(Buffer(), TDCell::HintTargetColor), 0);
+    EXPECT_EQ(CountPixels(Buffer(), TDCell::HintClickColor), 0);
+}
+
+// The last figure of a game: no figure follows, so the hint is the same place
+// whenever it is asked again on the way there.
+TEST_F(GameScreen, ClickingTheMarkOfEveryHintLandsTheFigureOnTheOutlinedPlace)
+{
+    Start();
+    Place(2, 4, 3, [](TCore &core) {
+        for (int c : {1, 2, 3, 7, 8, 9, 10})
+            core.Board->Put(c, 20, 1);
+        core.Board->Put(4, 19, 1);
+        core.Options->SetFiguresUsed(core.Options->FigureLimit());
+    });
+    Common().ShowHint();
+    ASSERT_NE(Common().Hint(), nullptr);
+    const std::vector<TCell> target = Common().Hint()->Cells;
+    for (int turn = 0; turn < 30 && !Core->IsGameOver(); ++turn) {
+        SCOPED_TRACE("turn " + std::to_string(turn));
+        Common().ShowHint();
+        ASSERT_NE(Common().Hint(), nullptr);
+        ASSERT_EQ(Common().Hint()->Cells.size(), target.size());
+        for (std::size_t k = 0; k < target.size(); ++k) {
+            EXPECT_EQ(Common().Hint()->Cells[k].Col, target[k].Col);
+            EXPECT_EQ(Common().Hint()->Cells[k].Row, target[k].Row);
+        }
+        Box->Render();
+        // The outline: two cyan rings inside every target cell.
+        for (const TCell &cell : target)
+            for (int d : {1, 2}) {
+                EXPECT_EQ(Buffer().Pixel(CellX(cell.Col, d), CellY(cell.Row, 10)), TDCell::HintTargetColor);
+                EXPECT_EQ(Buffer().Pixel(CellX(cell.Col, 10), CellY(cell.Row, 19 - d)), TDCell::HintTargetColor);
+            }
+        const auto mark = Cell->HintMark();
+        ASSERT_TRUE(mark.has_value());
+        const int x = CellX(mark->Col, mark->Dx);
+        const int y = CellY(mark->Row, mark->Dy);
+        EXPECT_EQ(CountPixels(Buffer(), TDCell::HintClickColor), TDCell::MarkSize * TDCell::MarkSize);
+        for (int dx = 0; dx < TDCell::MarkSize; ++dx)
+            for (int dy = 0; dy < TDCell::MarkSize; ++dy)
+                ASSERT_EQ(Buffer().Pixel(x + dx, y + dy), TDCell::HintClickColor);
+        Box->ClickAt(x + TDCell::MarkSize / 2, y + TDCell::MarkSize / 2);
+        // The turn has been played: the hint is gone from the state and the screen.
+        EXPECT_EQ(Common().Hint(), nullptr);
+        Box->Render();
+        EXPECT_EQ(CountPixels(Buffer(), TDCell::HintTargetColor), 0);
+        EXPECT_EQ(CountPixels(Buffer(), TDCell::HintClickColor), 0);
+    }
+    ASSERT_TRUE(Core->IsGameOver());
+    for (const TCell &cell : target)
+        EXPECT_EQ(Core->Board->Get(cell.Col, cell.Row), 1) << "cell (" << cell.Col << ", " << cell.Row << ")";
+}
+
+TEST_F(GameScreen, HintGoesAwayWhenTheGameIsLeftOrANewOneStarts)
+{
+    Start();
+    Common().ShowHint();
+    ASSERT_NE(Common().Hint(), nullptr);
+    Common().LeaveGame();
+    EXPECT_EQ(Common().Hint(), nullptr);
+    Common().ShowHint();
+    EXPECT_EQ(Common().Hint(), nullptr) << "no hint on the menu";
+    Start();
+    Common().ShowHint();
+    ASSERT_NE(Common().Hint(), nullptr);
+    Start();
+    EXPECT_EQ(Common().Hint(), nullptr);
+}

@@ -42,6 +42,7 @@ TPlenko::TPlenko(TForm2 &form2, TForm4 &form4)
     Game1.addAction("Save game", this, [this] { Save(); })->setObjectName("Savegame1");
     Game1.addAction("Load Game", this, [this] { Load(); })->setObjectName("LoadGame1");
     Game1.addAction("Leave to menu", this, [this] { Leavetomenu1Click(); })->setObjectName("Leavetomenu1");
+    Game1.addAction("Hint", this, [this] { Hint1Click(); })->setObjectName("Hint1");
     Help1.addAction("Game rules(online)", this, [this] { Gamerules1Click(); })->setObjectName("Gamerules1");
     Help1.addAction("Go to homepage", this, [this] { Gotohomepage1Click(); })->setObjectName("Gotohomepage1");
     Help1.addAction("About", this, [this] { About1Click(); })->setObjectName("About1");
@@ -172,6 +173,14 @@ void TPlenko::Leavetomenu1Click()
     if (Box->Common->InMenu)
         return;
     Box->Common->LeaveGame();
+    RedrawAndRepaint();
+}
+
+void TPlenko::Hint1Click()
+{
+    if (!Box->Common->InGame)
+        return;
+    Box->Common->ShowHint();
     RedrawAndRepaint();
 }
 

@@ -34,6 +34,8 @@ public:
     void Save();
     void Load();
     void Leavetomenu1Click();
+    // Shows the hint for the falling figure; it goes away with the next turn.
+    void Hint1Click();
     void Gamerules1Click();
     void Gotohomepage1Click();
     void About1Click();
