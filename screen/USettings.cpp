@@ -1,9 +1,72 @@
 #include "USettings.h"
 
-#include "UIntFile.h"
 #include "UOption.h"
 
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
+#include <sstream>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr std::size_t SettingsBytes = 56;
+
+std::string Quoted(const std::string &path) { return "\"" + path + "\""; }
+
+// Closes the descriptor however the read ends.
+class TDescriptor {
+public:
+    explicit TDescriptor(int fd) : fd(fd) {}
+    ~TDescriptor() { ::close(fd); }
+    TDescriptor(const TDescriptor &) = delete;
+    TDescriptor &operator=(const TDescriptor &) = delete;
+    int Get() const { return fd; }
+
+private:
+    int fd;
+};
+
+// The first SettingsBytes bytes of the file, fewer if it is shorter. Failing
+// to open raises EInOutError; failing to read, EDamagedSettings.
+std::string ReadSettingsBytes(const std::string &path)
+{
+    // Opening a folder for reading succeeds, and only the read would fail;
+    // that is not damage the game may set aside.
+    std::error_code error;
+    const auto status = std::filesystem::status(path, error);
+    if (!error && std::filesystem::is_directory(status))
+        throw EInOutError("Cannot open the settings file " + Quoted(path) + ": it is a folder.");
+    if (!error && !std::filesystem::is_regular_file(status))
+        throw EInOutError("Cannot open the settings file " + Quoted(path) + ": it is not an ordinary file.");
+
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        throw EInOutError("Cannot open the settings file " + Quoted(path) + ": " + std::strerror(errno) + ".");
+    const TDescriptor file(fd);
+
+    std::array<char, SettingsBytes> bytes{};
+    std::size_t got = 0;
+    while (got < bytes.size()) {
+        const ssize_t n = ::read(file.Get(), bytes.data() + got, bytes.size() - got);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            throw EDamagedSettings("The settings file " + Quoted(path) + " is damaged: reading it failed (" +
+                                   std::strerror(errno) + ").");
+        }
+        if (n == 0)
+            break;
+        got += static_cast<std::size_t>(n);
+    }
+    return std::string(bytes.data(), got);
+}
+
+} // namespace
 
 std::unique_ptr<TOption> LoadSettings(const std::string &path)
 {
@@ -12,24 +75,32 @@ std::unique_ptr<TOption> LoadSettings(const std::string &path)
     if (!std::filesystem::exists(path, error) && !error)
         return options;
 
-    TIntReader file(path);
-    if (file.Read() != SettingsMagic)
-        return options;
-    // Width before Speed and Height before Level, so the stored board size
-    // bounds them.
-    options->SetRecordLines(file.Read());
-    options->SetRecordScore(file.Read());
-    options->SetWidth(file.Read());
-    options->SetHeight(file.Read());
-    options->SetSpeed(file.Read());
-    options->SetLevel(file.Read());
-    options->SetRotateLeft(file.ReadBool());
-    options->SetLevelChange(file.ReadBool());
-    options->SetInvisible(file.ReadBool());
-    options->SetLimited(file.ReadBool());
-    options->SetSkill(file.Read());
-    options->SetNextCount(file.Read());
-    options->SetFigureLimit(file.Read());
+    std::istringstream bytes(ReadSettingsBytes(path), std::ios::binary);
+    TIntReader file(bytes);
+    try {
+        if (file.Read() != SettingsMagic)
+            return options;
+        // Width before Speed and Height before Level, so the stored board size
+        // bounds them.
+        options->SetRecordLines(file.Read());
+        options->SetRecordScore(file.Read());
+        options->SetWidth(file.Read());
+        options->SetHeight(file.Read());
+        options->SetSpeed(file.Read());
+        options->SetLevel(file.Read());
+        options->SetRotateLeft(file.ReadBool());
+        options->SetLevelChange(file.ReadBool());
+        options->SetInvisible(file.ReadBool());
+        options->SetLimited(file.ReadBool());
+        options->SetSkill(file.Read());
+        options->SetNextCount(file.Read());
+        options->SetFigureLimit(file.Read());
+    } catch (const EInOutError &) {
+        const std::size_t size = bytes.str().size();
+        throw EDamagedSettings("The settings file " + Quoted(path) + " is damaged: " +
+                               (size == 0 ? std::string("it is empty.")
+                                          : "it is only " + std::to_string(size) + " bytes long."));
+    }
     return options;
 }
 
@@ -51,4 +122,22 @@ void SaveSettings(const std::string &path, const TOption &options)
         file.Write(options.NextCount());
         file.Write(options.FigureLimit());
     });
+}
+
+std::string DamagedSettingsPath(const std::string &path) { return path + ".damaged"; }
+
+TStartSettings LoadStartSettings(const std::string &path)
+{
+    try {
+        return {LoadSettings(path), false};
+    } catch (const EDamagedSettings &damage) {
+        // One rename: the damaged file is either still under its own name or
+        // whole under the new one, and an older damaged file goes only when
+        // this one takes its place.
+        const std::string kept = DamagedSettingsPath(path);
+        if (std::rename(path.c_str(), kept.c_str()) != 0)
+            throw EInOutError(std::string(damage.what()) + " Moving it aside to " + Quoted(kept) + " failed: " +
+                              std::strerror(errno) + ".");
+        return {std::make_unique<TOption>(), true};
+    }
 }

@@ -9,6 +9,9 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
 #include <vector>
 
 #include <sys/stat.h>
@@ -41,6 +44,29 @@ protected:
         for (std::int32_t w : words)
             for (int b = 0; b < 4; ++b)
                 out.put(static_cast<char>(static_cast<std::uint32_t>(w) >> (8 * b) & 0xFF));
+    }
+    static std::string Bytes(const std::vector<std::int32_t> &words)
+    {
+        std::string bytes;
+        for (std::int32_t w : words)
+            for (int b = 0; b < 4; ++b)
+                bytes.push_back(static_cast<char>(static_cast<std::uint32_t>(w) >> (8 * b) & 0xFF));
+        return bytes;
+    }
+    static void WriteBytes(const std::string &file, const std::string &bytes)
+    {
+        std::ofstream out(file, std::ios::binary);
+        out << bytes;
+        ASSERT_TRUE(out.flush()) << file;
+    }
+    // Empty for anything but a file (a folder, a link that leads nowhere).
+    static std::string ReadBytes(const std::string &file)
+    {
+        std::error_code error;
+        if (!fs::is_regular_file(file, error))
+            return {};
+        std::ifstream in(file, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
     std::vector<std::int32_t> ReadWords() const
     {
@@ -133,6 +159,128 @@ TEST_F(SettingsFile, ShortOrEmptyFileWithoutAllValuesIsRefused)
         stored.resize(words);
         WriteWords(stored);
         EXPECT_THROW(LoadSettings(path), EInOutError) << words << " words";
+    }
+}
+
+// A damaged file must not lock the player out of the game, and must not be
+// confused with one the game cannot open at all, which has to stay an error:
+// setting aside a file that was only out of reach for a moment would throw
+// away the player's options and record for nothing.
+TEST_F(SettingsFile, DamagedFileIsKeptAsideAndTheGameStartsWithDefaults)
+{
+    enum class TOutcome { Loaded, Defaults, DamagedKept, Refused };
+    struct TCase {
+        std::string name;
+        // Makes the folder's contents; gives the bytes it wrote to config.ini.
+        std::function<std::string()> make;
+        TOutcome outcome;
+    };
+    const std::string kept = DamagedSettingsPath(path);
+    // Options and a record far from the defaults, so that any value taken from
+    // a damaged file would show.
+    const std::string whole = Bytes({123456789, 12, 3400, 10, 15, 3, 2, 1, 0, 1, 0, 4, 3, 250});
+    const auto file = [this](const std::string &bytes) {
+        return [this, bytes] {
+            WriteBytes(path, bytes);
+            return bytes;
+        };
+    };
+    std::vector<TCase> cases;
+    for (std::size_t length = 0; length < whole.size(); ++length)
+        cases.push_back(
+            {std::to_string(length) + " bytes of a whole file", file(whole.substr(0, length)), TOutcome::DamagedKept});
+    cases.push_back({"whole file", file(whole), TOutcome::Loaded});
+    cases.push_back({"whole file and more", file(whole + "more"), TOutcome::Loaded});
+    // Another magic number is a file of no use to the game, not damage: the
+    // defaults, and the file is overwritten at close as it always was.
+    cases.push_back({"8 bytes, another magic number", file(Bytes({5, 12})), TOutcome::Defaults});
+    cases.push_back({"missing", [] { return std::string(); }, TOutcome::Defaults});
+    cases.push_back({"an older damaged file is replaced",
+                     [&] {
+                         WriteBytes(kept, "older");
+                         return file(whole.substr(0, 3))();
+                     },
+                     TOutcome::DamagedKept});
+    cases.push_back({"a folder named config.ini",
+                     [this] {
+                         fs::create_directory(path);
+                         return std::string();
+                     },
+                     TOutcome::Refused});
+    cases.push_back({"a link to itself",
+                     [this] {
+                         fs::create_symlink("config.ini", path);
+                         return std::string();
+                     },
+                     TOutcome::Refused});
+    // The damaged file cannot be moved aside: it must stay where it is.
+    cases.push_back({"config.ini.damaged is a folder with a file in it",
+                     [&] {
+                         fs::create_directories(fs::path(kept) / "inside");
+                         return file(whole.substr(0, 3))();
+                     },
+                     TOutcome::Refused});
+    // Permissions do not stop root, so these two run only for other users (the
+    // link and the folders above fail to open or rename for root too).
+    if (::geteuid() != 0) {
+        cases.push_back({"unreadable file",
+                         [&] {
+                             const std::string bytes = file(whole.substr(0, 3))();
+                             fs::permissions(path, fs::perms::none);
+                             return bytes;
+                         },
+                         TOutcome::Refused});
+        cases.push_back({"damaged file in a folder that cannot be written",
+                         [&] {
+                             const std::string bytes = file(whole.substr(0, 3))();
+                             fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+                             return bytes;
+                         },
+                         TOutcome::Refused});
+    }
+
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::permissions(folder, fs::perms::owner_all);
+        for (const auto &entry : fs::directory_iterator(folder))
+            fs::remove_all(entry.path());
+        const std::string written = c.make();
+
+        TStartSettings settings;
+        std::string refusal;
+        try {
+            settings = LoadStartSettings(path);
+        } catch (const EInOutError &error) {
+            refusal = error.what();
+        }
+        fs::permissions(folder, fs::perms::owner_all);
+        std::error_code error;
+        if (fs::is_regular_file(path, error))
+            fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
+
+        if (c.outcome == TOutcome::Refused) {
+            // The player is told which file is at fault, and nothing moves.
+            EXPECT_NE(refusal.find("\"" + path + "\""), std::string::npos) << refusal;
+            EXPECT_EQ(ReadBytes(path), written);
+            EXPECT_FALSE(fs::is_regular_file(kept));
+            continue;
+        }
+        ASSERT_EQ(refusal, "");
+        ASSERT_TRUE(settings.Options);
+        EXPECT_EQ(settings.DamagedKept, c.outcome == TOutcome::DamagedKept);
+        if (c.outcome == TOutcome::Loaded) {
+            EXPECT_EQ(settings.Options->RecordScore(), 3400);
+            EXPECT_EQ(settings.Options->FigureLimit(), 250);
+        } else {
+            EXPECT_EQ(*settings.Options, TOption());
+        }
+        if (c.outcome == TOutcome::DamagedKept) {
+            EXPECT_FALSE(fs::exists(fs::symlink_status(path)));
+            EXPECT_EQ(ReadBytes(kept), written);
+        } else {
+            EXPECT_EQ(ReadBytes(path), written);
+            EXPECT_FALSE(fs::exists(kept));
+        }
     }
 }
 

@@ -10,10 +10,12 @@
 #include "AboutWindow.h"
 
 #include <QCloseEvent>
+#include <QDir>
 #include <QFileDialog>
 #include <QLayout>
 #include <QMessageBox>
 #include <QPainter>
+#include <QTimer>
 
 namespace {
 const QString SavedGameFilter = "Saved game (*.sav)";
@@ -57,15 +59,25 @@ TPlenko::~TPlenko() = default;
 
 void TPlenko::init()
 {
-    try {
-        Options = LoadSettings(SettingsFileName);
-    } catch (const std::exception &error) {
-        throw std::runtime_error(std::string("Cannot read the settings file \"") + SettingsFileName + "\": " +
-                                 error.what());
-    }
+    TStartSettings settings = LoadStartSettings(SettingsFileName);
+    Options = std::move(settings.Options);
     Box = std::make_unique<TDrawBox>(*Options, Core, CreateScreenItems);
     Redraw();
     view.repaint();
+    // Told once the window is up, so the box stands over the menu it speaks of.
+    if (settings.DamagedKept)
+        QTimer::singleShot(0, this, [this] { TellSettingsReset(); });
+}
+
+void TPlenko::TellSettingsReset()
+{
+    const QString folder = QDir::toNativeSeparators(QDir::currentPath());
+    QMessageBox box(QMessageBox::Warning, "Settings reset",
+                    QString("The settings file was damaged, so your options and record were reset. "
+                            "The damaged file is kept as \"%1\" in %2.")
+                        .arg(QString::fromStdString(DamagedSettingsPath(SettingsFileName)), folder),
+                    QMessageBox::Ok, this);
+    box.exec();
 }
 
 void TPlenko::Redraw() { Box->Render(); }

@@ -25,7 +25,8 @@ public:
     ~TPlenko() override;
 
     // Start-up: settings, screen, first paint. Raises on failure with a message
-    // that names what failed.
+    // that names what failed. A damaged settings file is no failure: the game
+    // starts with the defaults and tells the player once the event loop runs.
     void init();
 
     void check(int x, int y);
@@ -53,6 +54,7 @@ protected:
 
 private:
     void myclose();
+    void TellSettingsReset();
     void RedrawAndRepaint();
     void Message(const QString &caption, const QString &text);
     void IOError();
