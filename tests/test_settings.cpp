@@ -260,7 +260,8 @@ TEST_F(SettingsFile, DamagedFileIsKeptAsideAndTheGameStartsWithDefaults)
 
         if (c.outcome == TOutcome::Refused) {
             // The player is told which file is at fault, and nothing moves.
-            EXPECT_NE(refusal.find("\"" + path + "\""), std::string::npos) << refusal;
+            EXPECT_NE(refusal.find("\"" + path + "\""), std::string::npos)
+                << (refusal.empty() ? "the game started" : refusal);
             EXPECT_EQ(ReadBytes(path), written);
             EXPECT_FALSE(fs::is_regular_file(kept));
             continue;
