@@ -29,11 +29,32 @@ std::unique_ptr<TBitmap> DrawArrow(int width, int height, std::initializer_list<
 
 void tdbuttons::Click(int x, int y)
 {
-    const TOption &options = *Common->Core()->Options;
-    if (TDrawCommon::InRect(Left, Top, ButtonWidth, ButtonHeight, x, y) && Common->FutureOffset > 0)
+    if (TDrawCommon::InRect(Left, Top, ButtonWidth, ButtonHeight, x, y))
+        ScrollBack();
+    if (TDrawCommon::InRect(Left, Top + ButtonSpacing, ButtonWidth, ButtonHeight, x, y))
+        ScrollOn();
+}
+
+bool tdbuttons::Key(const TKeyPress &key)
+{
+    if (key.Key == TKey::PageUp)
+        ScrollBack();
+    else if (key.Key == TKey::PageDown)
+        ScrollOn();
+    else
+        return false;
+    return true;
+}
+
+void tdbuttons::ScrollBack()
+{
+    if (Common->FutureOffset > 0)
         --Common->FutureOffset;
-    if (TDrawCommon::InRect(Left, Top + ButtonSpacing, ButtonWidth, ButtonHeight, x, y) &&
-        Common->FutureOffset < options.FigureLimit())
+}
+
+void tdbuttons::ScrollOn()
+{
+    if (Common->FutureOffset < Common->Core()->Options->FigureLimit())
         ++Common->FutureOffset;
 }
 

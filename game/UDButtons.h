@@ -14,6 +14,8 @@ public:
     enum TArrow : int { UpArrow = 0, DownArrow = 1 };
 
     void Click(int x, int y) override;
+    // Page Up and Page Down press the up and down arrows.
+    bool Key(const TKeyPress &key) override;
     void Paint(TCanvas &canvas) override;
     bool AcceptsClicks() override;
     bool IsShown() override;
@@ -25,4 +27,8 @@ public:
     int ButtonSpacing = 180;
     int ButtonHeight = 19;
     int ButtonWidth = 51;
+
+private:
+    void ScrollBack();
+    void ScrollOn();
 };

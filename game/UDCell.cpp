@@ -1,6 +1,7 @@
 #include "UDCell.h"
 
 #include "UCore.h"
+#include "UDrawBox.h"
 #include "UDrawCommon.h"
 
 namespace {
@@ -121,13 +122,67 @@ void TDCell::Click(int x, int y)
     // or row.
     const int c = FirstColumn + (x - Left) / CellWidth;
     const int r = FirstRow + (y - Top) / CellHeight;
+    // A click on the board goes back to the mouse: the cursor hides, where it is.
+    if (Left <= x && x < Left + Columns * CellWidth && Top <= y && y < Top + Rows * CellHeight)
+        Common->Cursor.Shown = false;
     const auto turn = TurnAt(c, r, x - (Left + (c - FirstColumn) * CellWidth), y - (Top + (r - FirstRow) * CellHeight));
-    if (!turn)
-        return;
-    switch (turn->Kind) {
-    case TTurnKind::Fall: Common->TurnDown(turn->Step); break;
-    case TTurnKind::Right: Common->TurnRight(turn->Step); break;
-    case TTurnKind::Left: Common->TurnLeft(turn->Step); break;
+    if (turn)
+        PlayTurn(*turn);
+}
+
+bool TDCell::Key(const TKeyPress &key)
+{
+    const TDrawCommon::TBoardCursor cursor = Common->Cursor;
+    const int lastColumn = FirstColumn + Columns - 1;
+    switch (key.Key) {
+    case TKey::Left:
+        Common->MoveCursor(cursor.Column - 1, cursor.Row);
+        return true;
+    case TKey::Right:
+        Common->MoveCursor(cursor.Column + 1, cursor.Row);
+        return true;
+    case TKey::Up:
+        Common->MoveCursor(cursor.Column, cursor.Row - 1);
+        return true;
+    case TKey::Down:
+        Common->MoveCursor(cursor.Column, cursor.Row + 1);
+        return true;
+    case TKey::Home:
+        Common->MoveCursor(FirstColumn, cursor.Row);
+        return true;
+    case TKey::End:
+        Common->MoveCursor(lastColumn, cursor.Row);
+        return true;
+    case TKey::Enter: {
+        Common->MoveCursor(cursor.Column, cursor.Row);
+        const auto turn = key.Shift ? TurnAt(cursor.Column, cursor.Row, FallDx, FallDy)
+                                    : TurnAt(cursor.Column, cursor.Row, SidewaysDx, SidewaysDy);
+        if (turn)
+            PlayTurn(*turn);
+        return true;
+    }
+    case TKey::Space:
+        // What a click on a figure cell other than its turning centre plays.
+        Common->MoveCursor(cursor.Column, cursor.Row);
+        PlayTurn({TTurnKind::Drop, 0});
+        return true;
+    case TKey::R:
+        // What a click on the turning centre plays, only when that turns.
+        Common->MoveCursor(cursor.Column, cursor.Row);
+        if (Common->Core()->CanRotate())
+            PlayTurn({TTurnKind::Turn, 0});
+        return true;
+    default:
+        return false;
+    }
+}
+
+void TDCell::PlayTurn(const TTurn &turn)
+{
+    switch (turn.Kind) {
+    case TTurnKind::Fall: Common->TurnDown(turn.Step); break;
+    case TTurnKind::Right: Common->TurnRight(turn.Step); break;
+    case TTurnKind::Left: Common->TurnLeft(turn.Step); break;
     case TTurnKind::Turn: Common->TurnRotate(); break;
     case TTurnKind::Drop: Common->TurnDrop(); break;
     }
@@ -207,6 +262,19 @@ void TDCell::Paint(TCanvas &canvas)
     }
     if (figureShown)
         PaintHint(canvas);
+    // Keys play nothing after the end, so the cursor goes with the figure.
+    if (figureShown && Common->Cursor.Shown)
+        PaintCursor(canvas);
+}
+
+void TDCell::PaintCursor(TCanvas &canvas)
+{
+    const int x = Left + (Common->Cursor.Column - FirstColumn) * CellWidth;
+    const int y = Top + (Common->Cursor.Row - FirstRow) * CellHeight;
+    // Two rings inside the turned figure's outline on the cell's edge and the
+    // hint's rings just within it, so that all three show on one cell.
+    canvas.Outline(x + 3, y + 3, x + CellWidth - 3, y + CellHeight - 3, TDrawBox::KeyColor);
+    canvas.Outline(x + 4, y + 4, x + CellWidth - 4, y + CellHeight - 4, TDrawBox::KeyColor);
 }
 
 bool TDCell::AcceptsClicks() { return Common->InGame && Common->Core() && !Common->Core()->IsGameOver(); }

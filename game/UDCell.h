@@ -12,8 +12,8 @@
 
 // The board view: paints the playable cells, the falling figure, the outline of
 // the figure as it would stand after a turn and the cells the figure can reach,
-// and turns a click on a cell into the move of the turn. It is the only way to
-// play; it keeps no game state of its own.
+// and turns a click on a cell, or a key, into the move of the turn; it keeps no
+// game state of its own.
 class TDCell : public TDrawSimple {
 public:
     static constexpr int TileCount = 11;
@@ -64,7 +64,19 @@ public:
     std::optional<TMark> HintMark() const;
     static constexpr int MarkSize = 6;
 
+    // The points of a cell, as offsets from its corner, that Enter and
+    // Shift+Enter play: in the green and in the red half of a two-way cell,
+    // whichever way it is split; every point of any other cell plays the same.
+    static constexpr int SidewaysDx = 15;
+    static constexpr int SidewaysDy = 2;
+    static constexpr int FallDx = 5;
+    static constexpr int FallDy = 17;
+
     void Click(int x, int y) override;
+    // The arrows, Home and End move the board cursor; Enter plays the cursor's
+    // cell as a click on it does, a two-way cell's sideways move (its fall with
+    // Shift); Space drops; R turns when it can.
+    bool Key(const TKeyPress &key) override;
     void Paint(TCanvas &canvas) override;
     bool AcceptsClicks() override;
     bool IsShown() override;
@@ -85,4 +97,7 @@ public:
 private:
     void DrawTiles();
     void PaintHint(TCanvas &canvas);
+    // Plays a turn that TurnAt chose.
+    void PlayTurn(const TTurn &turn);
+    void PaintCursor(TCanvas &canvas);
 };

@@ -10,6 +10,14 @@ void TDExit::Click(int x, int y)
         Common->LeaveGame();
 }
 
+bool TDExit::Key(const TKeyPress &key)
+{
+    if (key.Key != TKey::Escape)
+        return false;
+    Common->LeaveGame();
+    return true;
+}
+
 void TDExit::Paint(TCanvas &canvas) { canvas.Draw(Left, Top, *Picture); }
 
 bool TDExit::AcceptsClicks() { return Common->InGame; }

@@ -14,6 +14,8 @@ public:
     TDExit();
 
     void Click(int x, int y) override;
+    // Escape, also after the game has ended.
+    bool Key(const TKeyPress &key) override;
     void Paint(TCanvas &canvas) override;
     bool AcceptsClicks() override;
     bool IsShown() override;

@@ -17,6 +17,14 @@ void TDMAdvanced::Click(int x, int y)
         Common->BasicPage = false;
 }
 
+bool TDMAdvanced::Key(const TKeyPress &key)
+{
+    if (key.Key != TKey::PageUp && key.Key != TKey::PageDown)
+        return false;
+    Common->BasicPage = false;
+    return true;
+}
+
 void TDMAdvanced::Paint(TCanvas &canvas) { canvas.Draw(Left, Top, *Picture); }
 
 // Only the tab that leads to the other page is up.

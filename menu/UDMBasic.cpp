@@ -17,6 +17,14 @@ void TDMBasic::Click(int x, int y)
         Common->BasicPage = true;
 }
 
+bool TDMBasic::Key(const TKeyPress &key)
+{
+    if (key.Key != TKey::PageUp && key.Key != TKey::PageDown)
+        return false;
+    Common->BasicPage = true;
+    return true;
+}
+
 void TDMBasic::Paint(TCanvas &canvas) { canvas.Draw(Left, Top, *Picture); }
 
 // Only the tab that leads to the other page is up.

@@ -12,6 +12,8 @@ public:
     TDMBasic();
 
     void Click(int x, int y) override;
+    // Page Up and Page Down press the tab, the one way to the other page.
+    bool Key(const TKeyPress &key) override;
     void Paint(TCanvas &canvas) override;
     bool AcceptsClicks() override;
     bool IsShown() override;

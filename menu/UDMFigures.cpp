@@ -1,6 +1,7 @@
 #include "UDMFigures.h"
 
 #include "UDrawCommon.h"
+#include "UMenuKeys.h"
 #include "UOption.h"
 
 #include <array>
@@ -36,10 +37,27 @@ TDMFigures::TDMFigures() : Picture(TBitmap::FromFile("media/menu_figures.bmp")) 
 
 void TDMFigures::Click(int x, int y)
 {
-    TOption &options = Common->Options();
     for (const TArrow &arrow : Arrows)
         if (TDrawCommon::InRect(Left + arrow.Left, Top + arrow.Top, ArrowSize, ArrowSize, x, y))
-            options.SetFigureLimit(options.FigureLimit() + arrow.Step);
+            Step(arrow.Step);
+}
+
+// The upper arrows by default, the lower (large) ones with Shift.
+bool TDMFigures::Key(const TKeyPress &key)
+{
+    const TArrow &plus = Arrows[key.Shift ? 3 : 1];
+    return Common->HasFocus(*this) && Step(MenuKeys::StepKey(key) * plus.Step);
+}
+
+std::optional<TItemBox> TDMFigures::FocusBox() { return MenuKeys::PictureBox(IsShown(), Left, Top, *Picture); }
+
+bool TDMFigures::Step(int step)
+{
+    if (step == 0)
+        return false;
+    TOption &options = Common->Options();
+    options.SetFigureLimit(options.FigureLimit() + step);
+    return true;
 }
 
 void TDMFigures::Paint(TCanvas &canvas)

@@ -13,6 +13,8 @@ public:
     TDMFigures();
 
     void Click(int x, int y) override;
+    bool Key(const TKeyPress &key) override;
+    std::optional<TItemBox> FocusBox() override;
     void Paint(TCanvas &canvas) override;
     bool AcceptsClicks() override;
     bool IsShown() override;
@@ -21,4 +23,8 @@ public:
     std::unique_ptr<TBitmap> Picture;
     int Left = 0;
     int Top = 0;
+
+private:
+    // Steps the limit by one of its arrows' steps; false for a step of 0.
+    bool Step(int step);
 };

@@ -2,6 +2,7 @@
 
 #include "UDrawCommon.h"
 #include "UOption.h"
+#include "UMenuKeys.h"
 #include "UStepperArrows.h"
 
 namespace {
@@ -17,14 +18,21 @@ constexpr int FrameRows = 2;
 
 TDMHeight::TDMHeight() : Picture(TBitmap::FromFile("media/menu_height.bmp")) {}
 
-void TDMHeight::Click(int x, int y)
+void TDMHeight::Click(int x, int y) { Step(Arrows.StepAt(Left, Top, x, y)); }
+
+bool TDMHeight::Key(const TKeyPress &key) { return Common->HasFocus(*this) && Step(MenuKeys::StepKey(key)); }
+
+std::optional<TItemBox> TDMHeight::FocusBox() { return MenuKeys::PictureBox(IsShown(), Left, Top, *Picture); }
+
+bool TDMHeight::Step(int step)
 {
-    if (const int step = Arrows.StepAt(Left, Top, x, y)) {
-        TOption &options = Common->Options();
-        options.SetHeight(options.Height() + step);
-        // The board's height bounds Level.
-        options.Reclamp();
-    }
+    if (step == 0)
+        return false;
+    TOption &options = Common->Options();
+    options.SetHeight(options.Height() + step);
+    // The board's height bounds Level.
+    options.Reclamp();
+    return true;
 }
 
 void TDMHeight::Paint(TCanvas &canvas)

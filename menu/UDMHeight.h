@@ -12,6 +12,8 @@ public:
     TDMHeight();
 
     void Click(int x, int y) override;
+    bool Key(const TKeyPress &key) override;
+    std::optional<TItemBox> FocusBox() override;
     void Paint(TCanvas &canvas) override;
     bool AcceptsClicks() override;
     bool IsShown() override;
@@ -20,4 +22,8 @@ public:
     std::unique_ptr<TBitmap> Picture;
     int Left = 0;
     int Top = 0;
+
+private:
+    // Steps the option as its arrows do; false for a step of 0.
+    bool Step(int step);
 };

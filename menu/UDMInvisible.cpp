@@ -2,6 +2,7 @@
 
 #include "UDrawCommon.h"
 #include "UOption.h"
+#include "UMenuKeys.h"
 #include "USwitchBoxes.h"
 
 namespace {
@@ -16,6 +17,18 @@ void TDMInvisible::Click(int x, int y)
     if (const auto value = SwitchBoxes::Choice(Left, Top, x, y))
         Common->Options().SetInvisible(*value);
 }
+
+bool TDMInvisible::Key(const TKeyPress &key)
+{
+    if (!Common->HasFocus(*this))
+        return false;
+    const auto value = MenuKeys::SwitchKey(key, Common->Options().Invisible(), true);
+    if (value)
+        Common->Options().SetInvisible(*value);
+    return value.has_value();
+}
+
+std::optional<TItemBox> TDMInvisible::FocusBox() { return MenuKeys::PictureBox(IsShown(), Left, Top, *Picture); }
 
 void TDMInvisible::Paint(TCanvas &canvas)
 {

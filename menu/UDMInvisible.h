@@ -12,6 +12,8 @@ public:
     TDMInvisible();
 
     void Click(int x, int y) override;
+    bool Key(const TKeyPress &key) override;
+    std::optional<TItemBox> FocusBox() override;
     void Paint(TCanvas &canvas) override;
     bool AcceptsClicks() override;
     bool IsShown() override;

@@ -2,6 +2,7 @@
 
 #include "UDrawCommon.h"
 #include "UOption.h"
+#include "UMenuKeys.h"
 #include "UStepperArrows.h"
 
 namespace {
@@ -15,12 +16,19 @@ constexpr int NumberTop = 16;
 
 TDMLevel::TDMLevel() : Picture(TBitmap::FromFile("media/menu_level.bmp")) {}
 
-void TDMLevel::Click(int x, int y)
+void TDMLevel::Click(int x, int y) { Step(Arrows.StepAt(Left, Top, x, y)); }
+
+bool TDMLevel::Key(const TKeyPress &key) { return Common->HasFocus(*this) && Step(MenuKeys::StepKey(key)); }
+
+std::optional<TItemBox> TDMLevel::FocusBox() { return MenuKeys::PictureBox(IsShown(), Left, Top, *Picture); }
+
+bool TDMLevel::Step(int step)
 {
-    if (const int step = Arrows.StepAt(Left, Top, x, y)) {
-        TOption &options = Common->Options();
-        options.SetLevel(options.Level() + step);
-    }
+    if (step == 0)
+        return false;
+    TOption &options = Common->Options();
+    options.SetLevel(options.Level() + step);
+    return true;
 }
 
 void TDMLevel::Paint(TCanvas &canvas)

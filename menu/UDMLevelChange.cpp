@@ -2,6 +2,7 @@
 
 #include "UDrawCommon.h"
 #include "UOption.h"
+#include "UMenuKeys.h"
 #include "USwitchBoxes.h"
 
 namespace {
@@ -16,6 +17,18 @@ void TDMLevelChange::Click(int x, int y)
     if (const auto value = SwitchBoxes::Choice(Left, Top, x, y))
         Common->Options().SetLevelChange(*value);
 }
+
+bool TDMLevelChange::Key(const TKeyPress &key)
+{
+    if (!Common->HasFocus(*this))
+        return false;
+    const auto value = MenuKeys::SwitchKey(key, Common->Options().LevelChange(), true);
+    if (value)
+        Common->Options().SetLevelChange(*value);
+    return value.has_value();
+}
+
+std::optional<TItemBox> TDMLevelChange::FocusBox() { return MenuKeys::PictureBox(IsShown(), Left, Top, *Picture); }
 
 void TDMLevelChange::Paint(TCanvas &canvas)
 {

@@ -13,6 +13,8 @@ public:
     TDMLevelChange();
 
     void Click(int x, int y) override;
+    bool Key(const TKeyPress &key) override;
+    std::optional<TItemBox> FocusBox() override;
     void Paint(TCanvas &canvas) override;
     bool AcceptsClicks() override;
     bool IsShown() override;

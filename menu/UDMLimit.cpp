@@ -1,6 +1,7 @@
 #include "UDMLimit.h"
 
 #include "UDrawCommon.h"
+#include "UMenuKeys.h"
 #include "UOption.h"
 
 namespace {
@@ -31,6 +32,20 @@ void TDMLimit::Click(int x, int y)
     if (TDrawCommon::InRect(Left + UnlimitedLeft, Top + BoxTop, UnlimitedWidth, BoxHeight, x, y))
         options.SetLimited(false);
 }
+
+// Space switches the game mode; Left and Right choose the box on that side,
+// the endless game on the left.
+bool TDMLimit::Key(const TKeyPress &key)
+{
+    if (!Common->HasFocus(*this))
+        return false;
+    const auto limited = MenuKeys::SwitchKey(key, Common->Options().Limited(), false);
+    if (limited)
+        Common->Options().SetLimited(*limited);
+    return limited.has_value();
+}
+
+std::optional<TItemBox> TDMLimit::FocusBox() { return MenuKeys::PictureBox(IsShown(), Left, Top, *Picture); }
 
 void TDMLimit::Paint(TCanvas &canvas)
 {

@@ -2,6 +2,7 @@
 
 #include "UDrawCommon.h"
 #include "UOption.h"
+#include "UMenuKeys.h"
 #include "UStepperArrows.h"
 
 namespace {
@@ -15,12 +16,19 @@ constexpr int NumberTop = 13;
 
 TDMNext::TDMNext() : Picture(TBitmap::FromFile("media/menu_next.bmp")) {}
 
-void TDMNext::Click(int x, int y)
+void TDMNext::Click(int x, int y) { Step(Arrows.StepAt(Left, Top, x, y)); }
+
+bool TDMNext::Key(const TKeyPress &key) { return Common->HasFocus(*this) && Step(MenuKeys::StepKey(key)); }
+
+std::optional<TItemBox> TDMNext::FocusBox() { return MenuKeys::PictureBox(IsShown(), Left, Top, *Picture); }
+
+bool TDMNext::Step(int step)
 {
-    if (const int step = Arrows.StepAt(Left, Top, x, y)) {
-        TOption &options = Common->Options();
-        options.SetNextCount(options.NextCount() + step);
-    }
+    if (step == 0)
+        return false;
+    TOption &options = Common->Options();
+    options.SetNextCount(options.NextCount() + step);
+    return true;
 }
 
 void TDMNext::Paint(TCanvas &canvas)

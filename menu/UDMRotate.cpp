@@ -2,6 +2,7 @@
 
 #include "UDrawCommon.h"
 #include "UOption.h"
+#include "UMenuKeys.h"
 #include "USwitchBoxes.h"
 
 namespace {
@@ -16,6 +17,18 @@ void TDMRotate::Click(int x, int y)
     if (const auto value = SwitchBoxes::Choice(Left, Top, x, y))
         Common->Options().SetRotateLeft(*value);
 }
+
+bool TDMRotate::Key(const TKeyPress &key)
+{
+    if (!Common->HasFocus(*this))
+        return false;
+    const auto value = MenuKeys::SwitchKey(key, Common->Options().RotateLeft(), true);
+    if (value)
+        Common->Options().SetRotateLeft(*value);
+    return value.has_value();
+}
+
+std::optional<TItemBox> TDMRotate::FocusBox() { return MenuKeys::PictureBox(IsShown(), Left, Top, *Picture); }
 
 void TDMRotate::Paint(TCanvas &canvas)
 {

@@ -2,6 +2,7 @@
 
 #include "UDrawCommon.h"
 #include "UOption.h"
+#include "UMenuKeys.h"
 #include "UStepperArrows.h"
 
 namespace {
@@ -15,12 +16,19 @@ constexpr int NumberTop = 14;
 
 TDMSkill::TDMSkill() : Picture(TBitmap::FromFile("media/menu_skill.bmp")) {}
 
-void TDMSkill::Click(int x, int y)
+void TDMSkill::Click(int x, int y) { Step(Arrows.StepAt(Left, Top, x, y)); }
+
+bool TDMSkill::Key(const TKeyPress &key) { return Common->HasFocus(*this) && Step(MenuKeys::StepKey(key)); }
+
+std::optional<TItemBox> TDMSkill::FocusBox() { return MenuKeys::PictureBox(IsShown(), Left, Top, *Picture); }
+
+bool TDMSkill::Step(int step)
 {
-    if (const int step = Arrows.StepAt(Left, Top, x, y)) {
-        TOption &options = Common->Options();
-        options.SetSkill(options.Skill() + step);
-    }
+    if (step == 0)
+        return false;
+    TOption &options = Common->Options();
+    options.SetSkill(options.Skill() + step);
+    return true;
 }
 
 void TDMSkill::Paint(TCanvas &canvas)

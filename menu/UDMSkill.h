@@ -13,6 +13,8 @@ public:
     TDMSkill();
 
     void Click(int x, int y) override;
+    bool Key(const TKeyPress &key) override;
+    std::optional<TItemBox> FocusBox() override;
     void Paint(TCanvas &canvas) override;
     bool AcceptsClicks() override;
     bool IsShown() override;
@@ -21,4 +23,8 @@ public:
     std::unique_ptr<TBitmap> Picture;
     int Left = 0;
     int Top = 0;
+
+private:
+    // Steps the option as its arrows do; false for a step of 0.
+    bool Step(int step);
 };

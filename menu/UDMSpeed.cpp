@@ -2,6 +2,7 @@
 
 #include "UDrawCommon.h"
 #include "UOption.h"
+#include "UMenuKeys.h"
 #include "UStepperArrows.h"
 
 namespace {
@@ -15,12 +16,19 @@ constexpr int NumberTop = 16;
 
 TDMSpeed::TDMSpeed() : Picture(TBitmap::FromFile("media/menu_speed.bmp")) {}
 
-void TDMSpeed::Click(int x, int y)
+void TDMSpeed::Click(int x, int y) { Step(Arrows.StepAt(Left, Top, x, y)); }
+
+bool TDMSpeed::Key(const TKeyPress &key) { return Common->HasFocus(*this) && Step(MenuKeys::StepKey(key)); }
+
+std::optional<TItemBox> TDMSpeed::FocusBox() { return MenuKeys::PictureBox(IsShown(), Left, Top, *Picture); }
+
+bool TDMSpeed::Step(int step)
 {
-    if (const int step = Arrows.StepAt(Left, Top, x, y)) {
-        TOption &options = Common->Options();
-        options.SetSpeed(options.Speed() + step);
-    }
+    if (step == 0)
+        return false;
+    TOption &options = Common->Options();
+    options.SetSpeed(options.Speed() + step);
+    return true;
 }
 
 void TDMSpeed::Paint(TCanvas &canvas)

@@ -17,6 +17,14 @@ void TDMStart::Click(int x, int y)
         Common->NewGame();
 }
 
+bool TDMStart::Key(const TKeyPress &key)
+{
+    if (key.Key != TKey::Enter)
+        return false;
+    Common->NewGame();
+    return true;
+}
+
 void TDMStart::Paint(TCanvas &canvas) { canvas.Draw(Left, Top, *Picture); }
 
 bool TDMStart::AcceptsClicks() { return Common->InMenu; }

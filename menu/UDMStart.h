@@ -12,6 +12,8 @@ public:
     TDMStart();
 
     void Click(int x, int y) override;
+    // Enter starts the game, whichever option has the focus.
+    bool Key(const TKeyPress &key) override;
     void Paint(TCanvas &canvas) override;
     bool AcceptsClicks() override;
     bool IsShown() override;

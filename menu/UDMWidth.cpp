@@ -2,6 +2,7 @@
 
 #include "UDrawCommon.h"
 #include "UOption.h"
+#include "UMenuKeys.h"
 #include "UStepperArrows.h"
 
 namespace {
@@ -17,14 +18,21 @@ constexpr int FrameColumns = 2;
 
 TDMWidth::TDMWidth() : Picture(TBitmap::FromFile("media/menu_width.bmp")) {}
 
-void TDMWidth::Click(int x, int y)
+void TDMWidth::Click(int x, int y) { Step(Arrows.StepAt(Left, Top, x, y)); }
+
+bool TDMWidth::Key(const TKeyPress &key) { return Common->HasFocus(*this) && Step(MenuKeys::StepKey(key)); }
+
+std::optional<TItemBox> TDMWidth::FocusBox() { return MenuKeys::PictureBox(IsShown(), Left, Top, *Picture); }
+
+bool TDMWidth::Step(int step)
 {
-    if (const int step = Arrows.StepAt(Left, Top, x, y)) {
-        TOption &options = Common->Options();
-        options.SetWidth(options.Width() + step);
-        // The board's width bounds Speed.
-        options.Reclamp();
-    }
+    if (step == 0)
+        return false;
+    TOption &options = Common->Options();
+    options.SetWidth(options.Width() + step);
+    // The board's width bounds Speed.
+    options.Reclamp();
+    return true;
 }
 
 void TDMWidth::Paint(TCanvas &canvas)

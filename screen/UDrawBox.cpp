@@ -4,6 +4,9 @@
 
 #include <QPainter>
 
+#include <algorithm>
+#include <vector>
+
 TDrawBox::TDrawBox(TOption &options, std::unique_ptr<TCore> &core, TItemMaker itemMaker)
 {
     Common = std::make_unique<TDrawCommon>(*this, options, core, std::move(itemMaker));
@@ -36,10 +39,40 @@ void TDrawBox::ClickAt(int x, int y)
 
 void TDrawBox::KeyAt(const TKeyPress &key)
 {
-    for (auto &item : Items)
-        if (item->AcceptsClicks() && item->Key(key))
-            break;
+    if (key.Key == TKey::Tab)
+        MoveFocus(!key.Shift);
+    else
+        for (auto &item : Items)
+            if (item->AcceptsClicks() && item->Key(key))
+                break;
     RelayoutItems();
+}
+
+void TDrawBox::MoveFocus(bool forward)
+{
+    struct TPlace {
+        const TDrawSimple *Item;
+        TItemBox Box;
+    };
+    std::vector<TPlace> places;
+    for (auto &item : Items)
+        if (const std::optional<TItemBox> box = item->FocusBox())
+            places.push_back({item.get(), *box});
+    if (places.empty())
+        return;
+    // Reading order: by rows from the top, each row from the left.
+    std::stable_sort(places.begin(), places.end(), [](const TPlace &a, const TPlace &b) {
+        return a.Box.Top != b.Box.Top ? a.Box.Top < b.Box.Top : a.Box.Left < b.Box.Left;
+    });
+    const auto focused = std::find_if(places.begin(), places.end(),
+                                      [this](const TPlace &place) { return Common->HasFocus(*place.Item); });
+    const auto count = static_cast<std::ptrdiff_t>(places.size());
+    std::ptrdiff_t next;
+    if (focused == places.end())
+        next = forward ? 0 : count - 1; // nothing focused on this page yet
+    else
+        next = ((focused - places.begin()) + (forward ? 1 : count - 1)) % count;
+    Common->Focus = places[static_cast<std::size_t>(next)].Item;
 }
 
 void TDrawBox::RelayoutItems()
@@ -53,9 +86,26 @@ void TDrawBox::Render()
 {
     TCanvas &canvas = Buffer->Canvas();
     Common->ClearScreen(canvas);
-    for (auto &item : Items)
-        if (item->IsShown())
-            item->Paint(canvas);
+    for (auto &item : Items) {
+        if (!item->IsShown())
+            continue;
+        item->Paint(canvas);
+        if (Common->HasFocus(*item))
+            PaintFocusFrame(canvas, *item);
+    }
+}
+
+void TDrawBox::PaintFocusFrame(TCanvas &canvas, TDrawSimple &item)
+{
+    const std::optional<TItemBox> box = item.FocusBox();
+    if (!box)
+        return;
+    // Two pixels wide, just inside the item's picture, so that it covers no
+    // neighbour.
+    const int right = box->Left + box->Width;
+    const int bottom = box->Top + box->Height;
+    canvas.Outline(box->Left, box->Top, right, bottom, KeyColor);
+    canvas.Outline(box->Left + 1, box->Top + 1, right - 1, bottom - 1, KeyColor);
 }
 
 void TDrawBox::Present(QPainter &painter) const

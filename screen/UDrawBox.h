@@ -16,6 +16,9 @@ class TDrawBox {
 public:
     static constexpr int BufferWidth = 800;
     static constexpr int BufferHeight = 600;
+    // The colour of what the keys act on: the focus frame on the menu, the board
+    // cursor in a game. It matches no tile, reach shade or outline of the board.
+    static constexpr TColor KeyColor = 0xFF8000;
 
     TDrawBox(TOption &options, std::unique_ptr<TCore> &core, TItemMaker itemMaker);
     ~TDrawBox();
@@ -26,9 +29,11 @@ public:
     // turn, then lets every item that needs it lay itself out again.
     void ClickAt(int x, int y);
     // Offers the key to the items that take clicks, in list order, until one
-    // takes it, then runs the same relayout pass as a click.
+    // takes it, then runs the same relayout pass as a click. Tab and Shift+Tab
+    // move the focus instead, among the items that offer a focus box.
     void KeyAt(const TKeyPress &key);
-    // Repaints the whole back buffer: a black fill, then every shown item.
+    // Repaints the whole back buffer: a black fill, then every shown item, the
+    // focused one with its focus frame.
     void Render();
     // Copies the shown part of the back buffer to the window, unscaled.
     void Present(QPainter &painter) const;
@@ -44,4 +49,6 @@ public:
 private:
     void PrepareItems();
     void RelayoutItems();
+    void MoveFocus(bool forward);
+    void PaintFocusFrame(TCanvas &canvas, TDrawSimple &item);
 };

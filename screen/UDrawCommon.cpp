@@ -7,6 +7,8 @@
 #include "UIntFile.h"
 #include "UOption.h"
 
+#include <algorithm>
+
 TDrawCommon::TDrawCommon(TDrawBox &box, TOption &options, std::unique_ptr<TCore> &core, TItemMaker itemMaker)
     : Digits(std::make_unique<TMyNumber>()), box(box), options(options), core(core), itemMaker(std::move(itemMaker))
 {
@@ -66,6 +68,7 @@ void TDrawCommon::NewGame()
     core.reset();
     core = TCore::Create(options);
     core->ComputeReach();
+    PlaceCursor();
 }
 
 void TDrawCommon::LoadGame(TIntReader &file)
@@ -75,6 +78,7 @@ void TDrawCommon::LoadGame(TIntReader &file)
     EnterGame();
     ClearHint();
     core = std::move(loaded);
+    PlaceCursor();
     // A click far outside the screen: no item reacts, but the board items lay
     // themselves out for the loaded game before it is painted.
     box.ClickAt(1000, 1000);
@@ -96,6 +100,23 @@ void TDrawCommon::RaiseFutureOffset(int n)
 {
     if (FutureOffset < n)
         FutureOffset = n;
+}
+
+void TDrawCommon::MoveCursor(int column, int row)
+{
+    // The walls are not playable: the cursor stays inside the frame.
+    const TOption &game = *core->Options;
+    Cursor.Column = std::clamp(column, 1, game.Width() - 2);
+    Cursor.Row = std::clamp(row, 1, game.Height() - 2);
+    Cursor.Shown = true;
+}
+
+void TDrawCommon::PlaceCursor()
+{
+    // The centre of the figure's 5 by 5 box, about which it turns.
+    const TOption &game = *core->Options;
+    MoveCursor(game.FigureX() + 2, game.FigureY() + 2);
+    Cursor.Shown = false;
 }
 
 void TDrawCommon::TurnDown(int n)

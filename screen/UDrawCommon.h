@@ -36,6 +36,18 @@ public:
     std::unique_ptr<TMyNumber> Digits;
     bool BasicPage = true;
 
+    // The board cell that Enter plays, moved by the arrow keys. It is drawn
+    // from the first key on; a click on the board hides it again.
+    struct TBoardCursor {
+        int Column = 1;
+        int Row = 1;
+        bool Shown = false;
+    };
+    TBoardCursor Cursor;
+    // The menu option that the keys step; none until Tab picks one.
+    const TDrawSimple *Focus = nullptr;
+    bool HasFocus(const TDrawSimple &item) const { return Focus == &item; }
+
     // The main window's options, which the menu's selectors edit directly.
     TOption &Options() { return options; }
     // The game, for items to read: only the turn actions below and starting,
@@ -58,6 +70,9 @@ public:
     void CreateItems(TItemList &list);
     void ClearScreen(TCanvas &canvas);
     void RaiseFutureOffset(int n);
+    // Puts the board cursor on the cell, or the nearest playable cell to it,
+    // and shows it.
+    void MoveCursor(int column, int row);
 
     // The hint: the best resting place for the falling figure and the way
     // there, computed from the game without changing it. Only these two set
@@ -85,6 +100,9 @@ public:
     static constexpr int ClientHeight = 410;
 
 private:
+    // The cursor starts hidden on the centre of the new figure's box.
+    void PlaceCursor();
+
     TDrawBox &box;
     TOption &options;
     std::unique_ptr<TCore> &core;

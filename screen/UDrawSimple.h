@@ -3,8 +3,18 @@
 
 #include "UKey.h"
 
+#include <optional>
+
 class TCanvas;
 class TDrawCommon;
+
+// A rectangle of the back buffer: its top-left pixel and its size.
+struct TItemBox {
+    int Left;
+    int Top;
+    int Width;
+    int Height;
+};
 
 // The base of every screen item. Each item decides from the shared state whether
 // it is shown and whether it takes clicks, and hit-tests a click itself.
@@ -36,6 +46,9 @@ public:
         (void)key;
         return false;
     }
+    // The menu options that keys can step say where they stand while they are
+    // shown: Tab walks them in reading order, and the focused one is framed.
+    virtual std::optional<TItemBox> FocusBox() { return std::nullopt; }
 
     // The shared screen state; set by the screen right after Prepare.
     TDrawCommon *Common = nullptr;

@@ -240,6 +240,14 @@ protected:
                 Core->Figure->Shape == offeredTurn};
     }
 
+    TFigureState StateAfterKey(TKeyPress key)
+    {
+        const TField offeredTurn = Core->RotatedFigure->Shape;
+        Box->KeyAt(key);
+        return {Core->Options->FigureX(), Core->Options->FigureY(), Core->Options->FiguresUsed(),
+                Core->Figure->Shape == offeredTurn};
+    }
+
     // The screen point of board cell (c, r) plus an offset inside the cell.
     int CellX(int c, int dx = 10) const { return Cell->Left + (c - 1) * 20 + dx; }
     int CellY(int r, int dy = 10) const { return Cell->Top + (r - 1) * 20 + dy; }
@@ -487,6 +495,209 @@ TEST_F(GameScreen, BoardTakesNoClickAfterTheGameEnds)
     Core->GameOver = true;
     EXPECT_EQ(StateAfterClick(CellX(4), CellY(5)), Untouched);
     EXPECT_EQ(StateAfterClick(CellX(8), CellY(5)), Untouched);
+}
+
+// ---------------------------------------------------------------------------
+// Keys on the board
+
+// Every cell of the board, for two figures that between them show every kind of
+// cell: Enter plays what a click in the middle of the cursor's cell plays, but a
+// two-way cell plays its sideways move (a click in the green half) and Shift+Enter
+// its fall (a click in the red half).
+TEST_F(GameScreen, EnterPlaysTheCursorsCellAsAClickOnIt)
+{
+    Start();
+    int leftOrFallCells = 0;
+    int rightOrFallCells = 0;
+    for (const int kind : {1, 3}) {
+        for (int c = 1; c <= 10; ++c) {
+            for (int r = 1; r <= 20; ++r) {
+                Place(kind, 4, 3);
+                const int left = Core->LeftReach->Get(c, r);
+                const int right = Core->RightReach->Get(c, r);
+                const int down = Core->DownReach->Get(c, r);
+                const bool leftOrFall = left > 0 && down > 0 && right == 0;
+                const bool rightOrFall = right > 0 && down > 0 && left == 0;
+                leftOrFallCells += leftOrFall;
+                rightOrFallCells += rightOrFall;
+                // Green and red points of tiles 7 and 8, or the middle of any other cell.
+                const std::pair<int, int> green = leftOrFall ? std::pair{3, 3} : rightOrFall ? std::pair{17, 3} : std::pair{10, 10};
+                const std::pair<int, int> red = leftOrFall ? std::pair{17, 17} : rightOrFall ? std::pair{3, 17} : std::pair{10, 10};
+                for (const bool shift : {false, true}) {
+                    const auto [dx, dy] = shift ? red : green;
+                    Place(kind, 4, 3);
+                    const TFigureState clicked = StateAfterClick(CellX(c, dx), CellY(r, dy));
+                    Place(kind, 4, 3);
+                    Common().MoveCursor(c, r);
+                    EXPECT_EQ(StateAfterKey({TKey::Enter, shift}), clicked)
+                        << "kind " << kind << ", cell " << c << ", " << r << (shift ? ", Shift+Enter" : ", Enter");
+                }
+            }
+        }
+    }
+    EXPECT_GT(leftOrFallCells, 0) << "the figures no longer show tile 7";
+    EXPECT_GT(rightOrFallCells, 0) << "the figures no longer show tile 8";
+}
+
+// The figure of ClickOnBoard: box at (4, 3), turning about (6, 5), speed 2.
+TEST_F(GameScreen, KeysPlayTheTurnOfTheirClickOrMoveOnlyTheCursor)
+{
+    struct TCase {
+        const char *Name;
+        TKeyPress Key;
+        TFigureState Expected;
+        std::pair<int, int> Cursor; // after the key, from (7, 9)
+        std::function<void(TCore &)> Arrange;
+    };
+    const std::vector<TCase> cases{
+        {"Space drops", {TKey::Space}, Dropped, {7, 9}, {}},
+        {"R turns", {TKey::R}, {4, 4, 1, true}, {7, 9}, {}},
+        // A click on the centre drops a figure that cannot turn; R does nothing.
+        {"R cannot turn", {TKey::R}, Untouched, {7, 9}, [](TCore &core) { core.Board->Put(6, 3, 1); }},
+        {"Left", {TKey::Left}, Untouched, {6, 9}, {}},
+        {"Right", {TKey::Right}, Untouched, {8, 9}, {}},
+        {"Up", {TKey::Up}, Untouched, {7, 8}, {}},
+        {"Down", {TKey::Down}, Untouched, {7, 10}, {}},
+        {"Home", {TKey::Home}, Untouched, {1, 9}, {}},
+        {"End", {TKey::End}, Untouched, {10, 9}, {}},
+        {"Shift+Left moves as Left", {TKey::Left, true}, Untouched, {6, 9}, {}},
+        {"Tab is not the board's", {TKey::Tab}, Untouched, {7, 9}, {}},
+        {"Minus is not the board's", {TKey::Minus}, Untouched, {7, 9}, {}},
+    };
+    Start();
+    for (const TCase &c : cases) {
+        Place(1, 4, 3, c.Arrange);
+        Common().MoveCursor(7, 9);
+        EXPECT_EQ(StateAfterKey(c.Key), c.Expected) << c.Name;
+        EXPECT_EQ(std::pair(Common().Cursor.Column, Common().Cursor.Row), c.Cursor) << c.Name;
+    }
+}
+
+// Where the cursor starts and how far it goes, on every board size.
+TEST_F(GameScreen, CursorStartsOnTheFigureBoxCentreAndStaysInsideThePlayableArea)
+{
+    for (int width = 8; width <= 12; ++width) {
+        for (int height = 8; height <= 22; ++height) {
+            Options.SetWidth(width);
+            Options.SetHeight(height);
+            Options.Reclamp();
+            Start();
+            const std::string size = std::to_string(width - 2) + " by " + std::to_string(height - 2);
+            const TOption &game = *Core->Options;
+            EXPECT_EQ(Common().Cursor.Column, std::clamp(game.FigureX() + 2, 1, width - 2)) << size;
+            EXPECT_EQ(Common().Cursor.Row, std::clamp(game.FigureY() + 2, 1, height - 2)) << size;
+            EXPECT_FALSE(Common().Cursor.Shown) << size;
+            auto press = [this](TKey key, int times) {
+                for (int i = 0; i < times; ++i)
+                    Box->KeyAt({key});
+                return std::pair(Common().Cursor.Column, Common().Cursor.Row);
+            };
+            const int startRow = Common().Cursor.Row;
+            EXPECT_EQ(press(TKey::Left, 12), std::pair(1, startRow)) << size;
+            EXPECT_TRUE(Common().Cursor.Shown) << size;
+            EXPECT_EQ(press(TKey::Up, 25), std::pair(1, 1)) << size;
+            EXPECT_EQ(press(TKey::Right, 12), std::pair(width - 2, 1)) << size;
+            EXPECT_EQ(press(TKey::Down, 25), std::pair(width - 2, height - 2)) << size;
+            EXPECT_EQ(press(TKey::Home, 1), std::pair(1, height - 2)) << size;
+            EXPECT_EQ(press(TKey::End, 1), std::pair(width - 2, height - 2)) << size;
+            EXPECT_EQ(Core->Options->FiguresUsed(), 1) << size << ": moving the cursor plays no turn";
+        }
+    }
+}
+
+TEST_F(GameScreen, ClickOnTheBoardHidesTheCursorWhereItIsAndAKeyShowsItAgain)
+{
+    Start();
+    Place(1, 4, 3);
+    Common().MoveCursor(7, 9);
+    Box->ClickAt(455, 200); // the strip's down arrow: not on the board
+    EXPECT_TRUE(Common().Cursor.Shown);
+    Box->ClickAt(CellX(9), CellY(15)); // an empty cell: no turn
+    EXPECT_FALSE(Common().Cursor.Shown);
+    EXPECT_EQ(std::pair(Common().Cursor.Column, Common().Cursor.Row), std::pair(7, 9));
+    Box->KeyAt({TKey::Right});
+    EXPECT_TRUE(Common().Cursor.Shown);
+    EXPECT_EQ(std::pair(Common().Cursor.Column, Common().Cursor.Row), std::pair(8, 9));
+    // After a turn the cursor keeps its board cell.
+    Common().MoveCursor(8, 5);
+    EXPECT_EQ(StateAfterKey({TKey::Enter}), (TFigureState{6, 4, 1, false}));
+    EXPECT_EQ(std::pair(Common().Cursor.Column, Common().Cursor.Row), std::pair(8, 5));
+}
+
+TEST_F(GameScreen, PageKeysScrollTheStripAsItsArrowsDo)
+{
+    Start();
+    for (const auto &[key, point] : {std::pair{TKey::PageUp, 20}, std::pair{TKey::PageDown, 200}}) {
+        for (const int offset : {0, 5, 10}) {
+            Common().FutureOffset = offset;
+            Box->ClickAt(455, point);
+            const int clicked = Common().FutureOffset;
+            Common().FutureOffset = offset;
+            Box->KeyAt({key});
+            EXPECT_EQ(Common().FutureOffset, clicked) << "from " << offset;
+        }
+    }
+    EXPECT_EQ(Core->Options->FiguresUsed(), 1) << "paging plays no turn";
+}
+
+TEST_F(GameScreen, AfterTheGameEndsKeysPlayNothingAndEscapeStillLeaves)
+{
+    Start();
+    Place(1, 4, 3);
+    Common().MoveCursor(4, 5);
+    Common().FutureOffset = 5;
+    Core->GameOver = true;
+    for (const TKeyPress key : std::vector<TKeyPress>{{TKey::Left}, {TKey::Right}, {TKey::Up}, {TKey::Down},
+                                                      {TKey::Home}, {TKey::End}, {TKey::Enter}, {TKey::Enter, true},
+                                                      {TKey::Space}, {TKey::R}, {TKey::PageUp}, {TKey::PageDown}}) {
+        EXPECT_EQ(StateAfterKey(key), Untouched) << "key " << static_cast<int>(key.Key);
+        EXPECT_EQ(std::pair(Common().Cursor.Column, Common().Cursor.Row), std::pair(4, 5));
+        EXPECT_EQ(Common().FutureOffset, 5);
+    }
+    Box->KeyAt({TKey::Escape});
+    EXPECT_TRUE(Common().InMenu);
+}
+
+TEST_F(GameScreen, EscapeLeavesAsTheExitButtonDoesAndRecordsTheScore)
+{
+    Start();
+    Core->Options->SetScore(700);
+    Core->Options->SetLines(5);
+    Box->KeyAt({TKey::Escape});
+    EXPECT_TRUE(Common().InMenu);
+    EXPECT_FALSE(Common().InGame);
+    EXPECT_EQ(Options.RecordScore(), 700);
+    EXPECT_EQ(Options.RecordLines(), 5);
+}
+
+// The cursor is two orange rings inside its cell, inside the turned figure's
+// outline and the hint's rings; it shows from the first key on and goes with the
+// game's end.
+TEST_F(GameScreen, CursorIsPaintedAsTwoRingsInsideItsCell)
+{
+    const TPalette palette{{'o', TDrawBox::KeyColor}, {'.', Black}};
+    auto keyPixels = [this] {
+        int count = 0;
+        for (int y = 0; y < 410; ++y)
+            for (int x = 0; x < 572; ++x)
+                count += Buffer().Pixel(x, y) == TDrawBox::KeyColor;
+        return count;
+    };
+    Start();
+    Place(1, 4, 3);
+    Box->Render();
+    EXPECT_EQ(keyPixels(), 0) << "the cursor shows before any key";
+    Common().MoveCursor(9, 15); // an empty, unreached cell
+    Box->Render();
+    const TPicture rings = Drawn(20, 20, [](int x, int y) {
+        const int ring = std::min({x - 3, y - 3, 16 - x, 16 - y});
+        return ring == 0 || ring == 1 ? 'o' : '.';
+    });
+    EXPECT_EQ(Capture(Buffer(), CellX(9, 0), CellY(15, 0), 20, 20, palette), rings);
+    EXPECT_EQ(keyPixels(), 52 + 44);
+    Core->GameOver = true;
+    Box->Render();
+    EXPECT_EQ(keyPixels(), 0) << "the cursor outlives the game";
 }
 
 // ---------------------------------------------------------------------------

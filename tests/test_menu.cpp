@@ -558,6 +558,280 @@ TEST_F(MenuClick, HiddenNextCountArrowIgnoresClicksInLimitedMode)
 }
 
 // ---------------------------------------------------------------------------
+// Keys
+
+// The names of the options that hold the focus, one after another, from none.
+std::vector<std::string> FocusWalk(TMenuScreen &screen, bool forward, int presses)
+{
+    std::vector<std::string> walk;
+    for (int i = 0; i < presses; ++i) {
+        screen.Box.KeyAt({TKey::Tab, !forward});
+        std::string name = "none";
+        for (auto &[itemName, item] : screen.Named)
+            if (screen.Common().HasFocus(*item))
+                name = itemName;
+        walk.push_back(name);
+    }
+    return walk;
+}
+
+struct TFocusCase {
+    const char *Name;
+    bool BasicPage;
+    bool Limited;
+    std::vector<std::string> ReadingOrder;
+};
+
+const TFocusCase FocusCases[] = {
+    {"BasicUnlimited", true, false, {"TDMLimit", "TDMSpeed", "TDMLevel", "TDMRotate", "TDMNext"}},
+    {"BasicLimited", true, true, {"TDMLimit", "TDMSpeed", "TDMLevel", "TDMRotate", "TDMFigures", "TDMSkill"}},
+    {"AdvancedUnlimited", false, false, {"TDMLimit", "TDMHeight", "TDMWidth", "TDMInvisible", "TDMLevelChange"}},
+    {"AdvancedLimited", false, true, {"TDMLimit", "TDMHeight", "TDMWidth", "TDMInvisible", "TDMLevelChange"}},
+};
+
+class MenuFocus : public ::testing::TestWithParam<TFocusCase> {
+protected:
+    TMenuScreen screen;
+};
+
+// Tab from no focus walks the page's options in reading order and comes round
+// again; Shift+Tab walks them backwards, starting at the last.
+TEST_P(MenuFocus, TabWalksTheOptionsOfThePageInReadingOrder)
+{
+    const TFocusCase &c = GetParam();
+    screen.Common().BasicPage = c.BasicPage;
+    screen.Options.SetLimited(c.Limited);
+    std::vector<std::string> forward = c.ReadingOrder;
+    forward.push_back(c.ReadingOrder.front());
+    EXPECT_EQ(FocusWalk(screen, true, static_cast<int>(forward.size())), forward);
+
+    TMenuScreen fresh;
+    fresh.Common().BasicPage = c.BasicPage;
+    fresh.Options.SetLimited(c.Limited);
+    std::vector<std::string> backward(c.ReadingOrder.rbegin(), c.ReadingOrder.rend());
+    backward.push_back(c.ReadingOrder.back());
+    EXPECT_EQ(FocusWalk(fresh, false, static_cast<int>(backward.size())), backward);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, MenuFocus, ::testing::ValuesIn(FocusCases),
+                         [](const auto &info) { return std::string(info.param.Name); });
+
+// A focus left on the other page counts as none: Tab starts again at the first
+// option of the page shown.
+TEST(MenuFocusAcrossPages, TabAfterAPageChangeStartsAtTheFirstOptionUnlessTheFocusIsOnBoth)
+{
+    TMenuScreen screen;
+    FocusWalk(screen, true, 2);
+    ASSERT_TRUE(screen.Common().HasFocus(screen.Item("TDMSpeed")));
+    screen.Box.KeyAt({TKey::PageDown});
+    ASSERT_FALSE(screen.Common().BasicPage);
+    EXPECT_EQ(FocusWalk(screen, true, 1), (std::vector<std::string>{"TDMLimit"}));
+    // The mode switch is on both pages, and keeps the focus across them.
+    screen.Box.KeyAt({TKey::PageUp});
+    EXPECT_EQ(FocusWalk(screen, true, 1), (std::vector<std::string>{"TDMSpeed"}));
+}
+
+// A key on the focused stepper does what a click on its arrow does: the same
+// options after both, also where the new board size pulls Speed and Level in.
+struct TKeyStepCase {
+    const char *Name;
+    const char *Item;
+    bool BasicPage;
+    bool Limited;
+    TKeyPress Key;
+    TRect Arrow;
+};
+
+const TKeyStepCase KeyStepCases[] = {
+    {"SpeedLeft", "TDMSpeed", true, false, {TKey::Left}, SpeedMinus},
+    {"SpeedMinus", "TDMSpeed", true, false, {TKey::Minus}, SpeedMinus},
+    {"SpeedRight", "TDMSpeed", true, false, {TKey::Right}, SpeedPlus},
+    {"SpeedPlus", "TDMSpeed", true, false, {TKey::Plus}, SpeedPlus},
+    {"LevelLeft", "TDMLevel", true, true, {TKey::Left}, LevelMinus},
+    {"LevelRight", "TDMLevel", true, true, {TKey::Right}, LevelPlus},
+    {"NextLeft", "TDMNext", true, false, {TKey::Left}, NextMinus},
+    {"NextPlus", "TDMNext", true, false, {TKey::Plus}, NextPlus},
+    {"SkillMinus", "TDMSkill", true, true, {TKey::Minus}, SkillMinus},
+    {"SkillRight", "TDMSkill", true, true, {TKey::Right}, SkillPlus},
+    {"FiguresLeft", "TDMFigures", true, true, {TKey::Left}, FiguresMinus10},
+    {"FiguresPlus", "TDMFigures", true, true, {TKey::Plus}, FiguresPlus10},
+    {"FiguresShiftLeft", "TDMFigures", true, true, {TKey::Left, true}, FiguresMinus100},
+    {"FiguresShiftRight", "TDMFigures", true, true, {TKey::Right, true}, FiguresPlus100},
+    {"WidthLeft", "TDMWidth", false, false, {TKey::Left}, WidthMinus},
+    {"WidthRight", "TDMWidth", false, true, {TKey::Right}, WidthPlus},
+    {"HeightMinus", "TDMHeight", false, false, {TKey::Minus}, HeightMinus},
+    {"HeightRight", "TDMHeight", false, false, {TKey::Right}, HeightPlus},
+};
+
+class StepperKey : public ::testing::TestWithParam<TKeyStepCase> {
+protected:
+    // Every value away from its ends; for the size steppers Speed and Level at
+    // the top of the ranges of the 9 by 13 board, so that a smaller one pulls
+    // them in.
+    static void Arrange(TMenuScreen &screen, const TKeyStepCase &c)
+    {
+        TOption &o = screen.Options;
+        const bool size = std::string(c.Item) == "TDMWidth" || std::string(c.Item) == "TDMHeight";
+        o.SetWidth(11);
+        o.SetHeight(15);
+        o.SetSpeed(size ? 7 : 5);
+        o.SetLevel(size ? 7 : 5);
+        o.SetNextCount(2);
+        o.SetSkill(3);
+        o.SetFigureLimit(500);
+        o.SetLimited(c.Limited);
+        screen.Common().BasicPage = c.BasicPage;
+    }
+};
+
+TEST_P(StepperKey, OnTheFocusedOptionDoesWhatAClickOnItsArrowDoes)
+{
+    const TKeyStepCase &c = GetParam();
+    TMenuScreen clicked;
+    Arrange(clicked, c);
+    const TState before = StateOf(clicked);
+    clicked.Box.ClickAt(c.Arrow.Left + c.Arrow.Width / 2, c.Arrow.Top + c.Arrow.Height / 2);
+    ASSERT_NE(StateOf(clicked), before) << "the click changed nothing";
+
+    TMenuScreen keyed;
+    Arrange(keyed, c);
+    keyed.Common().Focus = &keyed.Item(c.Item);
+    keyed.Box.KeyAt(c.Key);
+    EXPECT_EQ(StateOf(keyed), StateOf(clicked));
+}
+
+TEST_P(StepperKey, WithoutTheFocusChangesNothing)
+{
+    const TKeyStepCase &c = GetParam();
+    TMenuScreen keyed;
+    Arrange(keyed, c);
+    const TState before = StateOf(keyed);
+    keyed.Box.KeyAt(c.Key);
+    EXPECT_EQ(StateOf(keyed), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Steppers, StepperKey, ::testing::ValuesIn(KeyStepCases),
+                         [](const auto &info) { return std::string(info.param.Name); });
+
+struct TSwitchKeyCase {
+    const char *Name;
+    const char *Item;
+    bool BasicPage;
+    void (TOption::*Set)(bool);
+    bool TState::*Field;
+    TKeyPress Key;
+    bool From;
+    bool To;
+};
+
+// Space flips a switch; Left and Right choose the box on that side: the "on"
+// box of the three yes/no switches, the endless mode of the mode switch.
+const TSwitchKeyCase SwitchKeyCases[] = {
+    {"RotateSpaceOn", "TDMRotate", true, &TOption::SetRotateLeft, &TState::RotateLeft, {TKey::Space}, false, true},
+    {"RotateSpaceOff", "TDMRotate", true, &TOption::SetRotateLeft, &TState::RotateLeft, {TKey::Space}, true, false},
+    {"RotateLeft", "TDMRotate", true, &TOption::SetRotateLeft, &TState::RotateLeft, {TKey::Left}, false, true},
+    {"RotateRight", "TDMRotate", true, &TOption::SetRotateLeft, &TState::RotateLeft, {TKey::Right}, true, false},
+    {"RotateLeftStays", "TDMRotate", true, &TOption::SetRotateLeft, &TState::RotateLeft, {TKey::Left}, true, true},
+    {"LevelChangeSpace", "TDMLevelChange", false, &TOption::SetLevelChange, &TState::LevelChange, {TKey::Space}, false, true},
+    {"LevelChangeRight", "TDMLevelChange", false, &TOption::SetLevelChange, &TState::LevelChange, {TKey::Right}, true, false},
+    {"InvisibleSpace", "TDMInvisible", false, &TOption::SetInvisible, &TState::Invisible, {TKey::Space}, true, false},
+    {"InvisibleLeft", "TDMInvisible", false, &TOption::SetInvisible, &TState::Invisible, {TKey::Left}, false, true},
+    {"LimitSpaceOnBasic", "TDMLimit", true, &TOption::SetLimited, &TState::Limited, {TKey::Space}, false, true},
+    {"LimitSpaceOnAdvanced", "TDMLimit", false, &TOption::SetLimited, &TState::Limited, {TKey::Space}, true, false},
+    {"LimitLeftIsEndless", "TDMLimit", true, &TOption::SetLimited, &TState::Limited, {TKey::Left}, true, false},
+    {"LimitRightIsLimited", "TDMLimit", true, &TOption::SetLimited, &TState::Limited, {TKey::Right}, false, true},
+};
+
+class SwitchKey : public MenuClick, public ::testing::WithParamInterface<TSwitchKeyCase> {};
+
+TEST_P(SwitchKey, OnTheFocusedSwitchChoosesItsValue)
+{
+    const TSwitchKeyCase &c = GetParam();
+    screen.Common().BasicPage = c.BasicPage;
+    (screen.Options.*c.Set)(c.From);
+    TState expected = StateOf(screen);
+    expected.*c.Field = c.To;
+    screen.Common().Focus = &screen.Item(c.Item);
+    screen.Box.KeyAt(c.Key);
+    EXPECT_EQ(StateOf(screen), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Switches, SwitchKey, ::testing::ValuesIn(SwitchKeyCases),
+                         [](const auto &info) { return std::string(info.param.Name); });
+
+// Keys that need no focus: the page keys press the tab shown, Enter the start
+// button; the rest do nothing on the menu.
+struct TMenuKeyCase {
+    const char *Name;
+    bool BasicPage;
+    TKeyPress Key;
+    bool NewBasicPage;
+    bool Starts;
+};
+
+const TMenuKeyCase MenuKeyCases[] = {
+    {"PageDownToAdvanced", true, {TKey::PageDown}, false, false},
+    {"PageUpToAdvanced", true, {TKey::PageUp}, false, false},
+    {"PageUpToBasic", false, {TKey::PageUp}, true, false},
+    {"PageDownToBasic", false, {TKey::PageDown}, true, false},
+    {"EnterStartsFromBasic", true, {TKey::Enter}, true, true},
+    {"EnterStartsFromAdvanced", false, {TKey::Enter}, false, true},
+    {"ShiftEnterStarts", true, {TKey::Enter, true}, true, true},
+    {"EscapeDoesNothing", true, {TKey::Escape}, true, false},
+    {"SpaceWithoutFocusDoesNothing", false, {TKey::Space}, false, false},
+    {"RDoesNothing", true, {TKey::R}, true, false},
+    {"HomeDoesNothing", true, {TKey::Home}, true, false},
+};
+
+class MenuKey : public MenuClick, public ::testing::WithParamInterface<TMenuKeyCase> {};
+
+TEST_P(MenuKey, PressesTheTabOrTheStartButtonOrNothing)
+{
+    const TMenuKeyCase &c = GetParam();
+    screen.Common().BasicPage = c.BasicPage;
+    TState expected = StateOf(screen);
+    expected.BasicPage = c.NewBasicPage;
+    if (c.Starts) {
+        expected.InMenu = false;
+        expected.InGame = true;
+        expected.HasEngine = true;
+    }
+    screen.Box.KeyAt(c.Key);
+    EXPECT_EQ(StateOf(screen), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, MenuKey, ::testing::ValuesIn(MenuKeyCases),
+                         [](const auto &info) { return std::string(info.param.Name); });
+
+// The focused option is framed in the keys' colour just inside its picture; an
+// option of the other page keeps no frame.
+TEST(MenuFocusFrame, FramesTheFocusedOptionsPictureOnlyWhileItIsShown)
+{
+    TMenuScreen screen;
+    auto framePixels = [&screen] {
+        int count = 0;
+        for (int y = 0; y < TDrawCommon::ClientHeight; ++y)
+            for (int x = 0; x < TDrawCommon::ClientWidth; ++x)
+                count += screen.Box.Buffer->Pixel(x, y) == TDrawBox::KeyColor;
+        return count;
+    };
+    screen.Box.Render();
+    ASSERT_EQ(framePixels(), 0);
+    FocusWalk(screen, true, 2);
+    screen.Box.Render();
+    const auto speed = TBitmap::FromFile("media/menu_speed.bmp");
+    const int w = speed->Width();
+    const int h = speed->Height();
+    // Two outlines: (w + h - 2) * 2 pixels, then (w + h - 6) * 2.
+    EXPECT_EQ(framePixels(), 4 * (w + h) - 16);
+    for (const TPointXY &p : std::vector<TPointXY>{{20, 150}, {21, 151}, {19 + w, 149 + h}, {18 + w, 148 + h}})
+        EXPECT_EQ(screen.Box.Buffer->Pixel(p.X, p.Y), TDrawBox::KeyColor) << p.X << ", " << p.Y;
+    screen.Box.KeyAt({TKey::PageDown});
+    screen.Box.Render();
+    EXPECT_EQ(framePixels(), 0);
+}
+
+// ---------------------------------------------------------------------------
 // Painting
 
 constexpr TColor Background = 0x123456;
