@@ -41,16 +41,21 @@ TPlenko::TPlenko(TForm2 &form2, TForm4 &form4)
     move(195, 94);
 
     QMenuBar *bar = menuBar();
-    Game1.addAction("Save game", this, [this] { Save(); })->setObjectName("Savegame1");
-    Game1.addAction("Load Game", this, [this] { Load(); })->setObjectName("LoadGame1");
+    // The standard shortcuts; the captions stay as they are.
+    Game1.addAction("Save game", QKeySequence(Qt::CTRL | Qt::Key_S), this, [this] { Save(); })->setObjectName("Savegame1");
+    Game1.addAction("Load Game", QKeySequence(Qt::CTRL | Qt::Key_O), this, [this] { Load(); })->setObjectName("LoadGame1");
     Game1.addAction("Leave to menu", this, [this] { Leavetomenu1Click(); })->setObjectName("Leavetomenu1");
     Game1.addAction("Hint", this, [this] { Hint1Click(); })->setObjectName("Hint1");
-    Help1.addAction("Game rules(online)", this, [this] { Gamerules1Click(); })->setObjectName("Gamerules1");
+    Help1.addAction("Game rules(online)", QKeySequence(Qt::Key_F1), this, [this] { Gamerules1Click(); })
+        ->setObjectName("Gamerules1");
     Help1.addAction("Go to homepage", this, [this] { Gotohomepage1Click(); })->setObjectName("Gotohomepage1");
     Help1.addAction("About", this, [this] { About1Click(); })->setObjectName("About1");
     bar->addMenu(&Game1);
     bar->addMenu(&Help1);
-    bar->addAction("Exit", this, [this] { Exit1Click(); })->setObjectName("exit1");
+    QAction *exit1 = bar->addAction("Exit", this, [this] { Exit1Click(); });
+    exit1->setObjectName("exit1");
+    // Ctrl+Q closes the window as Exit does, and so does its close button.
+    exit1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     // The client area has one size; the window cannot be resized.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
