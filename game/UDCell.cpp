@@ -271,10 +271,12 @@ void TDCell::PaintCursor(TCanvas &canvas)
 {
     const int x = Left + (Common->Cursor.Column - FirstColumn) * CellWidth;
     const int y = Top + (Common->Cursor.Row - FirstRow) * CellHeight;
-    // Two rings inside the turned figure's outline on the cell's edge and the
-    // hint's rings just within it, so that all three show on one cell.
-    canvas.Outline(x + 3, y + 3, x + CellWidth - 3, y + CellHeight - 3, TDrawBox::KeyColor);
-    canvas.Outline(x + 4, y + 4, x + CellWidth - 4, y + CellHeight - 4, TDrawBox::KeyColor);
+    // Two rings about the middle of the cell: clear of the turned figure's
+    // outline on its edge, of the hint's rings just within that and of the
+    // hint's mark in the middle, so that all of them show on one cell, and
+    // leaving the tile's look readable around them.
+    canvas.Outline(x + 5, y + 5, x + CellWidth - 5, y + CellHeight - 5, TDrawBox::KeyColor);
+    canvas.Outline(x + 6, y + 6, x + CellWidth - 6, y + CellHeight - 6, TDrawBox::KeyColor);
 }
 
 bool TDCell::AcceptsClicks() { return Common->InGame && Common->Core() && !Common->Core()->IsGameOver(); }

@@ -100,12 +100,13 @@ void TDrawBox::PaintFocusFrame(TCanvas &canvas, TDrawSimple &item)
     const std::optional<TItemBox> box = item.FocusBox();
     if (!box)
         return;
-    // Two pixels wide, just inside the item's picture, so that it covers no
-    // neighbour.
+    // Two pixels wide, one pixel out from the item's box, so that it hides
+    // nothing of the item (a switch's own frame runs along its picture's top
+    // edge); the menu leaves five pixels between its pictures for it.
     const int right = box->Left + box->Width;
     const int bottom = box->Top + box->Height;
-    canvas.Outline(box->Left, box->Top, right, bottom, KeyColor);
-    canvas.Outline(box->Left + 1, box->Top + 1, right - 1, bottom - 1, KeyColor);
+    canvas.Outline(box->Left - 3, box->Top - 3, right + 3, bottom + 3, KeyColor);
+    canvas.Outline(box->Left - 2, box->Top - 2, right + 2, bottom + 2, KeyColor);
 }
 
 void TDrawBox::Present(QPainter &painter) const

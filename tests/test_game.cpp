@@ -670,9 +670,9 @@ TEST_F(GameScreen, EscapeLeavesAsTheExitButtonDoesAndRecordsTheScore)
     EXPECT_EQ(Options.RecordLines(), 5);
 }
 
-// The cursor is two orange rings inside its cell, inside the turned figure's
-// outline and the hint's rings; it shows from the first key on and goes with the
-// game's end.
+// The cursor is two orange rings about the middle of its cell, inside the turned
+// figure's outline and the hint's rings, around the hint's mark; it shows from
+// the first key on and goes with the game's end.
 TEST_F(GameScreen, CursorIsPaintedAsTwoRingsInsideItsCell)
 {
     const TPalette palette{{'o', TDrawBox::KeyColor}, {'.', Black}};
@@ -690,11 +690,11 @@ TEST_F(GameScreen, CursorIsPaintedAsTwoRingsInsideItsCell)
     Common().MoveCursor(9, 15); // an empty, unreached cell
     Box->Render();
     const TPicture rings = Drawn(20, 20, [](int x, int y) {
-        const int ring = std::min({x - 3, y - 3, 16 - x, 16 - y});
+        const int ring = std::min({x - 5, y - 5, 14 - x, 14 - y});
         return ring == 0 || ring == 1 ? 'o' : '.';
     });
     EXPECT_EQ(Capture(Buffer(), CellX(9, 0), CellY(15, 0), 20, 20, palette), rings);
-    EXPECT_EQ(keyPixels(), 52 + 44);
+    EXPECT_EQ(keyPixels(), 36 + 28);
     Core->GameOver = true;
     Box->Render();
     EXPECT_EQ(keyPixels(), 0) << "the cursor outlives the game";

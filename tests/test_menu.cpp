@@ -803,7 +803,7 @@ TEST_P(MenuKey, PressesTheTabOrTheStartButtonOrNothing)
 INSTANTIATE_TEST_SUITE_P(Keys, MenuKey, ::testing::ValuesIn(MenuKeyCases),
                          [](const auto &info) { return std::string(info.param.Name); });
 
-// The focused option is framed in the keys' colour just inside its picture; an
+// The focused option is framed in the keys' colour just outside its picture; an
 // option of the other page keeps no frame.
 TEST(MenuFocusFrame, FramesTheFocusedOptionsPictureOnlyWhileItIsShown)
 {
@@ -822,9 +822,10 @@ TEST(MenuFocusFrame, FramesTheFocusedOptionsPictureOnlyWhileItIsShown)
     const auto speed = TBitmap::FromFile("media/menu_speed.bmp");
     const int w = speed->Width();
     const int h = speed->Height();
-    // Two outlines: (w + h - 2) * 2 pixels, then (w + h - 6) * 2.
-    EXPECT_EQ(framePixels(), 4 * (w + h) - 16);
-    for (const TPointXY &p : std::vector<TPointXY>{{20, 150}, {21, 151}, {19 + w, 149 + h}, {18 + w, 148 + h}})
+    // Two outlines, one pixel out from the picture: (w + h + 10) * 2 pixels,
+    // then (w + h + 6) * 2.
+    EXPECT_EQ(framePixels(), 4 * (w + h) + 32);
+    for (const TPointXY &p : std::vector<TPointXY>{{17, 147}, {18, 148}, {22 + w, 152 + h}, {21 + w, 151 + h}})
         EXPECT_EQ(screen.Box.Buffer->Pixel(p.X, p.Y), TDrawBox::KeyColor) << p.X << ", " << p.Y;
     screen.Box.KeyAt({TKey::PageDown});
     screen.Box.Render();
