@@ -1,5 +1,7 @@
 // How long a click takes from the mouse to a repainted back buffer: the click is
-// offered to every item, then the whole screen is painted again. Measured on the
+// offered to every item, then the whole screen is painted again. A key that
+// plays the same turn (Enter on the cursor's cell) is timed beside it; its goal
+// is to cost no more than the click. Measured on the
 // menu and on the game screen of the largest board, next to one plain copy of
 // the whole back buffer, which is the yardstick the click cycle is held to.
 // Goals: a click cycle on the 10 by 20 game screen under 100 microseconds and at
@@ -155,45 +157,78 @@ void LoadPosition(TScreen &screen, const std::string &position)
     screen.Common().LoadGame(reader);
 }
 
-void BM_GameClickCycle(benchmark::State &state)
+// The reached cell furthest right, with the middle of it on the screen: a
+// sideways move and one step down.
+struct TSideTarget {
+    int Column = -1;
+    int Row = -1;
+    int X = 0;
+    int Y = 0;
+};
+
+TSideTarget FindSideTarget(TScreen &screen)
+{
+    TSideTarget target;
+    const TDCell *cell = screen.Find<TDCell>();
+    const TCore &core = *screen.Core;
+    for (int c = 1; c <= 10 && cell; ++c)
+        for (int r = 1; r <= 20; ++r)
+            if (core.RightReach->Get(c, r) > 0 && core.LeftReach->Get(c, r) == 0 && core.DownReach->Get(c, r) == 0 &&
+                core.Board->Get(c, r) == 0) {
+                target.Column = c;
+                target.Row = r;
+                target.X = cell->Left + (c - cell->FirstColumn) * cell->CellWidth + cell->CellWidth / 2;
+                target.Y = cell->Top + (r - cell->FirstRow) * cell->CellHeight + cell->CellHeight / 2;
+            }
+    return target;
+}
+
+// Times one turn of the filled position per iteration, played by `play`, and
+// checks that it was a sideways turn that keeps the game going.
+template <typename TPlay> void TimeTurns(benchmark::State &state, TPlay play)
 {
     const bool limited = state.range(0) != 0;
     const std::string position = FilledPosition(limited);
     TScreen screen;
     LoadPosition(screen, position);
-    const TDCell *cell = screen.Find<TDCell>();
-    TCore &core = *screen.Core;
-    // The reached cell furthest right, clicked in its middle: a sideways move
-    // and one step down.
-    int target = -1;
-    int targetRow = -1;
-    for (int c = 1; c <= 10 && cell; ++c)
-        for (int r = 1; r <= 20; ++r)
-            if (core.RightReach->Get(c, r) > 0 && core.LeftReach->Get(c, r) == 0 && core.DownReach->Get(c, r) == 0 &&
-                core.Board->Get(c, r) == 0) {
-                target = c;
-                targetRow = r;
-            }
-    if (target < 0) {
+    const TSideTarget target = FindSideTarget(screen);
+    if (target.Column < 0) {
         state.SkipWithError("no cell of the position is reached sideways");
         return;
     }
-    const int x = cell->Left + (target - cell->FirstColumn) * cell->CellWidth + cell->CellWidth / 2;
-    const int y = cell->Top + (targetRow - cell->FirstRow) * cell->CellHeight + cell->CellHeight / 2;
-    const int startX = core.Options->FigureX();
+    const int startX = screen.Core->Options->FigureX();
 
     int blocks = 0;
     for (int c = 1; c <= 10; ++c)
         for (int r = 1; r <= 20; ++r)
-            blocks += core.Board->Get(c, r);
+            blocks += screen.Core->Board->Get(c, r);
 
     TimeCycles(
-        state, screen, [&] { LoadPosition(screen, position); }, [&] { screen.Box->ClickAt(x, y); });
+        state, screen,
+        [&] {
+            LoadPosition(screen, position);
+            // The player has walked the cursor there; moving it plays nothing.
+            screen.Common().MoveCursor(target.Column, target.Row);
+        },
+        [&] { play(screen, target); });
     if (screen.Core->Options->FigureX() == startX || screen.Core->IsGameOver() || !screen.Common().InGame)
-        state.SkipWithError("the click did not play a turn that keeps the game going");
+        state.SkipWithError("the turn did not play a sideways move that keeps the game going");
     state.counters["blocks"] = blocks;
 }
+
+void BM_GameClickCycle(benchmark::State &state)
+{
+    TimeTurns(state, [](TScreen &screen, const TSideTarget &target) { screen.Box->ClickAt(target.X, target.Y); });
+}
 BENCHMARK(BM_GameClickCycle)->ArgName("limited")->Arg(1)->Arg(0)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// The same turn by Enter on the cursor's cell: the key is offered to the items
+// until the board takes it, where a click is offered to every item.
+void BM_GameKeyCycle(benchmark::State &state)
+{
+    TimeTurns(state, [](TScreen &screen, const TSideTarget &) { screen.Box->KeyAt({TKey::Enter}); });
+}
+BENCHMARK(BM_GameKeyCycle)->ArgName("limited")->Arg(1)->Arg(0)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // ---------------------------------------------------------------------------
 // The yardstick: one plain copy of the whole 800 by 600 RGB32 back buffer into
@@ -270,9 +305,25 @@ public:
         std::fprintf(out, "  %-40s %10s %8s %10s %8s\n", "", "wall us", "x copy", "cpu us", "x copy");
         std::fprintf(out, "  %-40s %10.2f %8s %10.2f %8s\n", "BM_BufferCopy", base.Wall * 1e6, "", base.Cpu * 1e6, "");
         for (const auto &[name, times] : results)
-            if (name.find("ClickCycle") != std::string::npos)
+            if (name.find("ClickCycle") != std::string::npos || name.find("KeyCycle") != std::string::npos)
                 std::fprintf(out, "  %-40s %10.2f %8.2f %10.2f %8.2f\n", name.c_str(), times.Wall * 1e6,
                              times.Wall / base.Wall, times.Cpu * 1e6, times.Cpu / base.Cpu);
+        // Each key cycle against the click cycle that plays the same turn.
+        bool header = false;
+        for (const auto &[name, times] : results) {
+            const auto at = name.find("KeyCycle");
+            if (at == std::string::npos)
+                continue;
+            const auto click = results.find(std::string(name).replace(at, 8, "ClickCycle"));
+            if (click == results.end() || click->second.Wall <= 0 || click->second.Cpu <= 0)
+                continue;
+            if (!header)
+                std::fprintf(out, "\nKey cycle against the click cycle of the same turn:\n  %-40s %10s %10s\n", "",
+                             "wall x", "cpu x");
+            header = true;
+            std::fprintf(out, "  %-40s %10.2f %10.2f\n", name.c_str(), times.Wall / click->second.Wall,
+                         times.Cpu / click->second.Cpu);
+        }
         std::fflush(out);
     }
 
