@@ -1,6 +1,9 @@
 #include "ScreenView.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -103,6 +106,16 @@ void TScreenView::mousePressEvent(QMouseEvent *event)
 
 void TScreenView::keyPressEvent(QKeyEvent *event)
 {
+    // A menu left with Left or Right leaves the next entry of the menu bar
+    // highlighted (Exit, which has no menu, among them) while this view keeps
+    // the focus: Return and the arrows then belong to the bar, not the game.
+    if (const auto *mainWindow = qobject_cast<QMainWindow *>(window())) {
+        QMenuBar *bar = mainWindow->menuBar();
+        if (bar != nullptr && bar->activeAction() != nullptr) {
+            QCoreApplication::sendEvent(bar, event);
+            return;
+        }
+    }
     const std::optional<TKeyPress> press = GameKey(event->key(), event->modifiers());
     if (!press) {
         QWidget::keyPressEvent(event);
