@@ -10,6 +10,7 @@
 #include "UCore.h"
 #include "UFigureFactory.h"
 #include "UIntFile.h"
+#include "WordMutator.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -155,6 +156,14 @@ constexpr std::uint8_t DefaultTurns[] = {4, 1 + 5 * 2, 2 + 5 * 2, 3, 0 + 5 * 1, 
 constexpr std::size_t MaxTurns = 64;
 
 } // namespace
+
+// Whole words at the ends of the 32-bit range, mostly into the options block
+// behind the magic number and the kind code, where the counters are.
+extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t *data, std::size_t size, std::size_t maxSize,
+                                               unsigned seed)
+{
+    return fuzzwords::Mutate(data, size, maxSize, seed, 8, 92);
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {

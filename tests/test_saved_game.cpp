@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -429,6 +430,41 @@ TEST(SavedGameDamage, FileCutShortAnywhereIsAnInOutError)
                 break;
         }
     }
+}
+
+// Regression: the files that once broke the loader or the game (the fuzzer's
+// finds and crafted ones, kept in fuzz/regressions) are refused as damaged or
+// load and play to the end, saving and loading alike on the way. Run under the
+// sanitizers, this is where an overflow on such a file shows.
+TEST(SavedGameRegressions, CraftedFilesAreRefusedOrLoadAndPlay)
+{
+    const fs::path folder = "fuzz/regressions/saved_game";
+    ASSERT_TRUE(fs::is_directory(folder)) << "tests run in the source folder";
+    int files = 0;
+    for (const auto &entry : fs::directory_iterator(folder)) {
+        SCOPED_TRACE(entry.path().filename().string());
+        ++files;
+        std::unique_ptr<TCore> core;
+        try {
+            TIntReader file(entry.path().string());
+            if (file.Read() != SavedGameMagic)
+                continue;
+            core = TCore::Load(file);
+        } catch (const EInvalidSave &) {
+            continue;
+        } catch (const EInOutError &) {
+            continue;
+        }
+        core->ComputeReach();
+        for (int turn = 0; turn < 200 && !core->IsGameOver(); ++turn) {
+            PlayMove(*core, turn % 3 == 0 ? TMove::Drop : TMove::Turn, 0);
+            if (core->IsGameOver())
+                break;
+            const std::string saved = EngineBytes(*core);
+            ASSERT_EQ(EngineBytes(*LoadEngineBytes(saved)), saved) << "turn " << turn;
+        }
+    }
+    EXPECT_GT(files, 0);
 }
 
 // ---------------------------------------------------------------- files on disk
