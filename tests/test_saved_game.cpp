@@ -108,10 +108,15 @@ TEST(SavedGameLayout, UnlimitedGameWithOneCandidate)
     TOption window;
     window.SetLimited(false);
     const auto core = TCore::Create(window);
-    const int kind = KindOf(*core->Figure);
-    ASSERT_GE(kind, 0);
-    ASSERT_LT(kind, 7);
-    const auto &supply = UnlimitedSupply(*core);
+    // A fixed draw: with drawn kinds, a falling figure of kind 0 made LastKind
+    // and Chosen the same word, and a writer that swapped them passed.
+    constexpr int kind = 5;
+    constexpr int candidate = 2;
+    PlaceFigure(*core, KindShape(kind), 4, EntryFigureY(kind));
+    auto &supply = UnlimitedSupply(*core);
+    supply.LastKind = kind; // the falling figure's kind
+    supply.Chosen = 0;
+    supply.Candidates[0] = candidate;
 
     TBytes expected;
     expected.Put(111111111).Put(11111);
@@ -119,7 +124,7 @@ TEST(SavedGameLayout, UnlimitedGameWithOneCandidate)
     expected.PutGrid(FramedRows(12, 22));
     expected.PutGrid(KindShape(kind));
     expected.PutGrid(TurnRows(KindShape(kind), false));
-    expected.Put({kind, 0, supply.Candidates[0]}); // LastKind is the falling figure's kind
+    expected.Put({kind, 0, candidate});
 
     const std::string path = folder.File("my.sav");
     SaveGameFile(path, *core);
