@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -395,6 +396,8 @@ constexpr std::size_t LinesWord = 24;
 constexpr std::size_t FiguresUsedWord = 68;
 constexpr std::int32_t Max32 = 2147483647;
 constexpr std::int32_t Min32 = -2147483647 - 1;
+
+void PrintTo(const TExtremeCounterCase &c, std::ostream *os) { *os << c.Name; }
 
 class CoreExtremeCounters : public testing::TestWithParam<TExtremeCounterCase> {};
 
