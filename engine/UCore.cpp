@@ -121,7 +121,7 @@ bool TCore::SpawnFigure()
     Options->SetFigureX(EntryColumn(*Options));
     Options->SetFigureY(EntryRow(*Figure));
     const bool fits = Transformer->FitsAt(Options->FigureX(), Options->FigureY(), *Board, *Figure);
-    Options->SetFiguresUsed(Options->FiguresUsed() + 1);
+    Options->SetFiguresUsed(CounterPlus(Options->FiguresUsed(), 1));
     return fits;
 }
 
@@ -155,7 +155,7 @@ void TCore::StepDown()
         return;
     Transformer->Stamp(1, *Board, *Options, *Figure);
     const int rows = Board->RemoveFullRows();
-    Options->SetLines(Options->Lines() + rows);
+    Options->SetLines(CounterPlus(Options->Lines(), rows));
     ScoreRows(rows);
     if (rows > 0 && Options->LevelChange())
         CheckClearBonus();
@@ -172,7 +172,7 @@ void TCore::Drop()
 void TCore::ScoreRows(int rows)
 {
     const int points = RowPoints(rows);
-    Options->SetScore(Options->Score() + points);
+    Options->SetScore(CounterPlus(Options->Score(), points));
     if (points == 0)
         return;
     Options->SetCurrentSpeed(SpeedAtScore(Options->Speed(), Options->Score()));
@@ -186,7 +186,7 @@ void TCore::CheckClearBonus()
 {
     if (!Board->IsCleared())
         return;
-    Options->SetScore(Options->Score() + ClearBonusPoints);
+    Options->SetScore(CounterPlus(Options->Score(), ClearBonusPoints));
     Options->SetLevel(Options->Level() + 1);
     Board->AddDebris(Options->Level());
 }

@@ -6,6 +6,7 @@
 #include "UOption.h"
 #include "UTransformer.h"
 
+#include <cstdint>
 #include <memory>
 
 class TIntReader;
@@ -20,6 +21,15 @@ inline constexpr std::int32_t LimitedKindCode = 22222;
 inline constexpr int RowPoints(int rows) { return rows >= 1 && rows <= 4 ? 100 * rows * rows : 0; }
 // What a landing that leaves the board cleared adds, when level change is on.
 inline constexpr int ClearBonusPoints = 1000;
+// A counter (Score, Lines, FiguresUsed) plus what a landing adds to it. The
+// counters come from a saved game as any 32-bit value, so a sum near the top
+// would overflow an int: it is taken in 64 bits and wrapped to 32 bits as the
+// file's words wrap, and the setter then clamps a wrapped negative to 0 as it
+// clamps any. No game played from a fresh start gets near.
+inline constexpr int CounterPlus(int counter, int amount)
+{
+    return static_cast<std::int32_t>(static_cast<std::int64_t>(counter) + amount);
+}
 // The speed in force at a score: one slower for every full 10000 points.
 inline constexpr int SpeedAtScore(int speed, int score) { return speed - score / 10000; }
 // The board column where a new figure's box enters: Trunc((Width - FigureWidth) / 2) + 1.

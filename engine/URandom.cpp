@@ -2,7 +2,9 @@
 
 #include <chrono>
 #include <cstdint>
+#include <exception>
 #include <limits>
+#include <optional>
 #include <random>
 
 namespace {
@@ -26,12 +28,41 @@ private:
     std::uint64_t state = 0;
 };
 
-TSplitMix generator;
-
-std::uint64_t EntropyKey()
+std::uint64_t SystemEntropy()
 {
     std::random_device entropy;
     return std::uint64_t{entropy()} << 32 ^ entropy();
+}
+
+std::uint64_t SystemClock()
+{
+    return static_cast<std::uint64_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count());
+}
+
+struct TSeeding {
+    TRandom::TSource Entropy = SystemEntropy;
+    TRandom::TSource Clock = SystemClock;
+    // Taken at the first batch: asking the kernel on every landing would cost
+    // more than the turn.
+    std::optional<std::uint64_t> Key;
+    std::uint64_t Batch = 0;
+};
+
+TSeeding seeding;
+TSplitMix generator;
+
+std::uint64_t Key()
+{
+    if (!seeding.Key) {
+        try {
+            seeding.Key = seeding.Entropy();
+        } catch (const std::exception &) {
+            // No entropy to be had (no device, a sandbox that forbids it): the
+            // clock and the batch count still make every batch differ.
+            seeding.Key = 0;
+        }
+    }
+    return *seeding.Key;
 }
 
 } // namespace
@@ -39,15 +70,12 @@ std::uint64_t EntropyKey()
 void TRandom::Reseed()
 {
     // The clock alone repeats within one tick, so two rolls in the same turn
-    // would draw the same candidates. A key from the system's entropy source
-    // and a batch counter make every batch independent; the key is taken once
-    // because asking the kernel on every landing would cost more than the turn.
-    static const std::uint64_t key = EntropyKey();
-    static std::uint64_t batch = 0;
-    const auto ticks = static_cast<std::uint64_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count());
+    // would draw the same candidates. The entropy key and the batch count make
+    // every batch independent.
+    const std::uint64_t key = Key();
     TSplitMix mixer;
-    mixer.Seed(key ^ ticks);
-    generator.Seed(mixer() ^ (++batch * 0xD1B54A32D192ED03ULL));
+    mixer.Seed(key ^ seeding.Clock());
+    generator.Seed(mixer() ^ (++seeding.Batch * 0xD1B54A32D192ED03ULL));
 }
 
 int TRandom::Draw(int n)
@@ -57,3 +85,7 @@ int TRandom::Draw(int n)
     std::uniform_int_distribution<int> draw(0, n - 1);
     return draw(generator);
 }
+
+void TRandom::UseSources(TSource entropy, TSource clock) { seeding = TSeeding{entropy, clock, std::nullopt, 0}; }
+
+void TRandom::UseSystemSources() { UseSources(SystemEntropy, SystemClock); }

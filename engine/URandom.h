@@ -1,12 +1,24 @@
 // The game's one pseudo-random generator, reseeded for every batch of draws.
 #pragma once
 
+#include <cstdint>
+
 // The game's one pseudo-random generator. Each batch of draws (a roll of
 // candidates, a batch of sequence kinds, a debris fill) begins with Reseed.
 namespace TRandom {
 // Takes a fresh seed that mixes a high-resolution clock with the system's
-// entropy source, so two batches in the same clock tick still differ.
+// entropy source and a count of batches, so two batches in the same clock tick
+// still differ. If the entropy source fails, the clock and the count alone
+// seed the batches; a game never ends for want of entropy.
 void Reseed();
 // A uniform integer in [0, n); n must be at least 1.
 int Draw(int n);
+
+// Where Reseed takes its randomness: the system's entropy source (asked once,
+// at the first batch) and a clock. Tests put in sources of their own to see how
+// the batches are seeded; either may throw. Choosing sources starts the count
+// of batches afresh, as a new process would.
+using TSource = std::uint64_t (*)();
+void UseSources(TSource entropy, TSource clock);
+void UseSystemSources();
 } // namespace TRandom

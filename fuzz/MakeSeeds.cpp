@@ -85,7 +85,7 @@ void PlayTurn(std::unique_ptr<TCore> &core, std::mt19937 &choice)
 // but those cells, so that the next drop removes a row and the skill bonus,
 // the score and the board-clear bonus come into play. Cells of that row never
 // lie in the figure's way down, so it lands where it would have landed anyway.
-void CompleteRowUnderDrop(TCore &core)
+void FillRowUnderDrop(TCore &core)
 {
     const TOption &options = *core.Options;
     const int x = options.FigureX();
@@ -103,6 +103,11 @@ void CompleteRowUnderDrop(TCore &core)
         if (core.Figure->Shape.Get(i, j) != 1)
             core.Board->Put(c, lowest, 1);
     }
+}
+
+void CompleteRowUnderDrop(TCore &core)
+{
+    FillRowUnderDrop(core);
     core.ClearReach();
     core.Drop();
     core.ComputeReach();
@@ -179,6 +184,37 @@ void WriteSavedGames(const fs::path &folder)
                                  "x" + Pad(growth.Height) + "-skill" + std::to_string(growth.Skill) + "-limit" +
                                  std::to_string(core->Options->FigureLimit());
         WriteFile(folder / name, SaveToMemory(*core));
+        ++written;
+    }
+
+    // Counters at the top of the 32-bit range, with a row ready under the next
+    // drop: the first landing adds to all of them at once. A saved game may
+    // hold any 32-bit value there, and the fuzzer hardly ever writes one.
+    struct TTopCounters {
+        const char *Name;
+        bool Limited;
+        int Score;
+        int Lines;
+        int FiguresUsed; // 0 keeps the count of the game
+    };
+    constexpr TTopCounters tops[] = {
+        {"limited-12x22-score-and-lines-near-the-top", true, 2147483597, 2147483647, 0},
+        {"unlimited-10x12-counters-at-the-top", false, 2147483647, 2147483647, 2147483647},
+    };
+    for (const TTopCounters &top : tops) {
+        TOption window;
+        window.SetWidth(top.Limited ? 12 : 10);
+        window.SetHeight(top.Limited ? 22 : 12);
+        window.SetLimited(top.Limited);
+        window.SetLevelChange(true);
+        window.SetSkill(2);
+        auto core = TCore::Create(window);
+        FillRowUnderDrop(*core);
+        core->Options->SetScore(top.Score);
+        core->Options->SetLines(top.Lines);
+        if (top.FiguresUsed != 0)
+            core->Options->SetFiguresUsed(top.FiguresUsed);
+        WriteFile(folder / top.Name, SaveToMemory(*core));
         ++written;
     }
     std::printf("%d saved games in %s\n", written, folder.c_str());

@@ -10,6 +10,7 @@
 #include "UCore.h"
 #include "UFigureFactory.h"
 #include "UIntFile.h"
+#include "WordMutator.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -82,10 +83,11 @@ void PaintLikeTheScreen(const TCore &core)
     for (int index = 0; index < count; ++index)
         see(core.Factory->CandidateFigure(options, index)->Shape.Get(2, 2));
     // The strip of coming figures, shown in limited games, starts at the figure
-    // after the falling one and counts on in plain int, as the strip does.
+    // after the falling one, or at the end of the sequence if that comes first,
+    // and counts on in plain int, as the strip does.
     if (options.Limited())
         for (int b = 0; b < 3; ++b) {
-            const int position = options.FiguresUsed() + b;
+            const int position = std::min(options.FiguresUsed(), options.FigureLimit()) + b;
             see(core.Factory->FigureAt(options, position)->Shape.Get(2, 2));
         }
     see(core.CanRotate() ? 1 : 0);
@@ -155,6 +157,14 @@ constexpr std::uint8_t DefaultTurns[] = {4, 1 + 5 * 2, 2 + 5 * 2, 3, 0 + 5 * 1, 
 constexpr std::size_t MaxTurns = 64;
 
 } // namespace
+
+// Whole words at the ends of the 32-bit range, mostly into the options block
+// behind the magic number and the kind code, where the counters are.
+extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t *data, std::size_t size, std::size_t maxSize,
+                                               unsigned seed)
+{
+    return fuzzwords::Mutate(data, size, maxSize, seed, 8, 92);
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {

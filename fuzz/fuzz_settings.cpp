@@ -7,6 +7,7 @@
 #include "UIntFile.h"
 #include "UOption.h"
 #include "USettings.h"
+#include "WordMutator.h"
 
 #include <unistd.h>
 
@@ -69,6 +70,14 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
     fs::create_directories(folder);
     std::atexit(RemoveFolder);
     return 0;
+}
+
+// Whole words at the ends of the 32-bit range into the values behind the magic
+// number.
+extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t *data, std::size_t size, std::size_t maxSize,
+                                               unsigned seed)
+{
+    return fuzzwords::Mutate(data, size, maxSize, seed, 4, 56);
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)

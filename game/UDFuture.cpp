@@ -3,6 +3,8 @@
 #include "UCore.h"
 #include "UDrawCommon.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr TColor Black = 0x000000;
@@ -16,8 +18,10 @@ void tdfuture::Paint(TCanvas &canvas)
 {
     const TCore &core = *Common->Core();
     const TOption &options = *core.Options;
-    // The falling figure is already counted, so the strip starts at the next one.
-    Common->RaiseFutureOffset(options.FiguresUsed());
+    // The falling figure is already counted, so the strip starts at the next one,
+    // but never beyond the end of the sequence, where the arrows stop too: a
+    // saved game may hold any count, and numbering from near 2^31 would overflow.
+    Common->RaiseFutureOffset(std::min(options.FiguresUsed(), options.FigureLimit()));
     for (int b = 0; b < Count; ++b) {
         const int position = Common->FutureOffset + b;
         const std::unique_ptr<TFigure> figure = core.Factory->FigureAt(options, position);

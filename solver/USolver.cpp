@@ -212,7 +212,8 @@ std::optional<TPlan> TSolver::Hint(const TCore &core)
     auto speedAfter = [&](int points) {
         if (points == 0)
             return options.CurrentSpeed();
-        b.Options.SetCurrentSpeed(SpeedAtScore(options.Speed(), options.Score() + points));
+        b.Options.SetScore(CounterPlus(options.Score(), points));
+        b.Options.SetCurrentSpeed(SpeedAtScore(options.Speed(), b.Options.Score()));
         return b.Options.CurrentSpeed();
     };
 

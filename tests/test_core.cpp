@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -373,6 +376,88 @@ TEST(CoreScoring, LandingWithoutRemovalKeepsTheSpeedInForce)
     EXPECT_EQ(core->Options->CurrentSpeed(), 5);
     EXPECT_EQ(core->Options->FiguresUsed(), 2);
 }
+
+// Regression: the counters come from a saved game as any 32-bit value, and the
+// landing that adds to them overflowed a plain int (undefined behaviour, and an
+// abort under the sanitizers). The sum wraps to 32 bits; a wrapped negative
+// becomes 0 through the setter.
+struct TExtremeCounterCase {
+    const char *Name;
+    bool Limited;
+    std::size_t Offset; // of the counter in the engine's bytes (behind the magic number)
+    std::int32_t Stored;
+    int Rows;         // removed by the landing; 4 with LevelChange also clears the board (+1000)
+    bool LevelChange;
+    std::int32_t Expected;
+};
+
+constexpr std::size_t ScoreWord = 20;
+constexpr std::size_t LinesWord = 24;
+constexpr std::size_t FiguresUsedWord = 68;
+constexpr std::int32_t Max32 = 2147483647;
+constexpr std::int32_t Min32 = -2147483647 - 1;
+
+void PrintTo(const TExtremeCounterCase &c, std::ostream *os) { *os << c.Name; }
+
+class CoreExtremeCounters : public testing::TestWithParam<TExtremeCounterCase> {};
+
+TEST_P(CoreExtremeCounters, LandingWrapsTheSumToThirtyTwoBits)
+{
+    const TExtremeCounterCase &c = GetParam();
+    auto core = c.Limited ? SmallGame(8, 10, 4) : SmallGame(8, 10, 4, [](TOption &o) { o.SetLimited(false); });
+    core->Options->SetLevelChange(c.LevelChange);
+    PrepareRowsForBar(*core, c.Rows, 3);
+    std::string bytes = EngineBytes(*core);
+    PatchWord(bytes, c.Offset, c.Stored);
+    auto loaded = LoadEngineBytes(bytes);
+    const bool endedBefore = loaded->IsGameOver();
+    loaded->ComputeReach();
+
+    PlayMove(*loaded, TMove::Drop, 0);
+
+    EXPECT_EQ(WordAt(EngineBytes(*loaded), c.Offset), c.Expected);
+    EXPECT_EQ(loaded->Options->Lines(), c.Offset == LinesWord ? c.Expected : c.Rows);
+    // A limited game whose count is beyond its limit was over before the landing.
+    EXPECT_EQ(loaded->IsGameOver(), endedBefore);
+    // Whatever the counters became, a game still up saves and loads as itself
+    // (an ended game is never saved).
+    if (!loaded->IsGameOver()) {
+        const std::string saved = EngineBytes(*loaded);
+        EXPECT_EQ(EngineBytes(*LoadEngineBytes(saved)), saved);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Counters, CoreExtremeCounters,
+    testing::Values(
+        // Score: 100 for one row, 1600 + 1000 for four rows that clear the board.
+        TExtremeCounterCase{"ScoreReachesTheTop", true, ScoreWord, Max32 - 100, 1, false, Max32},
+        TExtremeCounterCase{"ScoreOnePastTheTopWrapsToZero", true, ScoreWord, Max32 - 99, 1, false, 0},
+        TExtremeCounterCase{"ScoreAtTheTopWrapsToZero", true, ScoreWord, Max32, 1, false, 0},
+        TExtremeCounterCase{"ScoreOfTheReportedFile", true, ScoreWord, 2147483597, 1, false, 0},
+        TExtremeCounterCase{"ScoreWithClearBonusReachesTheTop", true, ScoreWord, Max32 - 2600, 4, true, Max32},
+        TExtremeCounterCase{"ScoreWrapsOnlyAtTheClearBonus", true, ScoreWord, Max32 - 1600, 4, true, 0},
+        TExtremeCounterCase{"UnlimitedScoreWrapsThenTakesTheClearBonus", false, ScoreWord, Max32, 4, true, 1000},
+        TExtremeCounterCase{"UnlimitedScoreReachesTheTop", false, ScoreWord, Max32 - 100, 1, false, Max32},
+        TExtremeCounterCase{"NegativeScoreLoadsAsZero", true, ScoreWord, -1, 1, false, 100},
+        TExtremeCounterCase{"LowestScoreLoadsAsZero", false, ScoreWord, Min32, 1, false, 100},
+        TExtremeCounterCase{"LowestScorePlusOneLoadsAsZero", true, ScoreWord, Min32 + 1, 1, false, 100},
+        // Lines: three rows removed.
+        TExtremeCounterCase{"LinesReachTheTop", true, LinesWord, Max32 - 3, 3, false, Max32},
+        TExtremeCounterCase{"LinesOnePastTheTopWrapToZero", true, LinesWord, Max32 - 2, 3, false, 0},
+        TExtremeCounterCase{"LinesAtTheTopWrapToZero", false, LinesWord, Max32, 3, false, 0},
+        TExtremeCounterCase{"UnlimitedLinesReachTheTop", false, LinesWord, Max32 - 3, 3, false, Max32},
+        TExtremeCounterCase{"LowestLinesLoadAsZero", true, LinesWord, Min32, 3, false, 3},
+        TExtremeCounterCase{"NegativeLinesLoadAsZero", false, LinesWord, -1, 3, false, 3},
+        // FiguresUsed: an unlimited game counts every new figure; a limited one
+        // with more figures used than it has is over and counts no further.
+        TExtremeCounterCase{"UnlimitedFiguresUsedReachTheTop", false, FiguresUsedWord, Max32 - 1, 1, false, Max32},
+        TExtremeCounterCase{"UnlimitedFiguresUsedAtTheTopWrapToZero", false, FiguresUsedWord, Max32, 1, false, 0},
+        TExtremeCounterCase{"UnlimitedLowestFiguresUsedLoadAsZero", false, FiguresUsedWord, Min32, 1, false, 1},
+        TExtremeCounterCase{"UnlimitedNegativeFiguresUsedLoadAsZero", false, FiguresUsedWord, -1, 1, false, 1},
+        TExtremeCounterCase{"LimitedFiguresUsedAtTheTopStay", true, FiguresUsedWord, Max32, 1, false, Max32},
+        TExtremeCounterCase{"LimitedLowestFiguresUsedLoadAsZero", true, FiguresUsedWord, Min32, 1, false, 1}),
+    [](const testing::TestParamInfo<TExtremeCounterCase> &info) { return std::string(info.param.Name); });
 
 struct TSkillCase {
     const char *Name;

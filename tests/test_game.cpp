@@ -1099,6 +1099,19 @@ INSTANTIATE_TEST_SUITE_P(
                      {{Kind(7), 11}, {Kind(7), 12}, {Kind(7), 13}}, 10}),
     [](const ::testing::TestParamInfo<TLimitedCase> &info) { return std::string(info.param.Name); });
 
+// Regression: a saved game may count any number of figures used; from near 2^31
+// the strip's numbering overflowed. Past the end of the sequence the strip
+// stops at its end, as the arrows do.
+TEST_F(GameScreen, StripOfAGameCountedBeyondItsSequenceStopsAtItsEnd)
+{
+    Start();
+    Core->Options->SetFiguresUsed(2147483647);
+    Box->Render();
+    EXPECT_EQ(ReadStrip(Buffer(), *Common().Digits),
+              (std::vector<TStripBox>{{Kind(7), 11}, {Kind(7), 12}, {Kind(7), 13}}));
+    EXPECT_EQ(Common().FutureOffset, 10);
+}
+
 struct TUnlimitedCase {
     int NextCount;
     std::vector<std::string> Preview;

@@ -6,10 +6,13 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 using namespace fixtures;
@@ -107,10 +110,15 @@ TEST(SavedGameLayout, UnlimitedGameWithOneCandidate)
     TOption window;
     window.SetLimited(false);
     const auto core = TCore::Create(window);
-    const int kind = KindOf(*core->Figure);
-    ASSERT_GE(kind, 0);
-    ASSERT_LT(kind, 7);
-    const auto &supply = UnlimitedSupply(*core);
+    // A fixed draw: with drawn kinds, a falling figure of kind 0 made LastKind
+    // and Chosen the same word, and a writer that swapped them passed.
+    constexpr int kind = 5;
+    constexpr int candidate = 2;
+    PlaceFigure(*core, KindShape(kind), 4, EntryFigureY(kind));
+    auto &supply = UnlimitedSupply(*core);
+    supply.LastKind = kind; // the falling figure's kind
+    supply.Chosen = 0;
+    supply.Candidates[0] = candidate;
 
     TBytes expected;
     expected.Put(111111111).Put(11111);
@@ -118,7 +126,7 @@ TEST(SavedGameLayout, UnlimitedGameWithOneCandidate)
     expected.PutGrid(FramedRows(12, 22));
     expected.PutGrid(KindShape(kind));
     expected.PutGrid(TurnRows(KindShape(kind), false));
-    expected.Put({kind, 0, supply.Candidates[0]}); // LastKind is the falling figure's kind
+    expected.Put({kind, 0, candidate});
 
     const std::string path = folder.File("my.sav");
     SaveGameFile(path, *core);
@@ -431,6 +439,41 @@ TEST(SavedGameDamage, FileCutShortAnywhereIsAnInOutError)
     }
 }
 
+// Regression: the files that once broke the loader or the game (the fuzzer's
+// finds and crafted ones, kept in fuzz/regressions) are refused as damaged or
+// load and play to the end, saving and loading alike on the way. Run under the
+// sanitizers, this is where an overflow on such a file shows.
+TEST(SavedGameRegressions, CraftedFilesAreRefusedOrLoadAndPlay)
+{
+    const fs::path folder = "fuzz/regressions/saved_game";
+    ASSERT_TRUE(fs::is_directory(folder)) << "tests run in the source folder";
+    int files = 0;
+    for (const auto &entry : fs::directory_iterator(folder)) {
+        SCOPED_TRACE(entry.path().filename().string());
+        ++files;
+        std::unique_ptr<TCore> core;
+        try {
+            TIntReader file(entry.path().string());
+            if (file.Read() != SavedGameMagic)
+                continue;
+            core = TCore::Load(file);
+        } catch (const EInvalidSave &) {
+            continue;
+        } catch (const EInOutError &) {
+            continue;
+        }
+        core->ComputeReach();
+        for (int turn = 0; turn < 200 && !core->IsGameOver(); ++turn) {
+            PlayMove(*core, turn % 3 == 0 ? TMove::Drop : TMove::Turn, 0);
+            if (core->IsGameOver())
+                break;
+            const std::string saved = EngineBytes(*core);
+            ASSERT_EQ(EngineBytes(*LoadEngineBytes(saved)), saved) << "turn " << turn;
+        }
+    }
+    EXPECT_GT(files, 0);
+}
+
 // ---------------------------------------------------------------- files on disk
 
 TEST(SavedGameFile, SaveWritesMagicThenTheEngineAndReplacesAnEarlierFile)
@@ -501,6 +544,42 @@ TEST(SavedGameFile, ReadOnlySavedGameLoads)
     auto loaded = TCore::Load(reader);
     loaded->ComputeReach();
     ExpectSameGame(*core, *loaded);
+}
+
+// A write killed before its rename leaves its temporary file hidden beside the
+// target; the next write of that file removes it. Anything else beside it stays:
+// names that only resemble the pattern, other files' temporaries, a folder, and
+// a temporary that a living writer still holds.
+TEST(SavedGameFile, NextSaveRemovesTheTemporariesOfKilledSavesAndNothingElse)
+{
+    TTempFolder folder;
+    const std::vector<std::string> leftovers{".game.sav.AbC123", ".game.sav.zzzzzz", ".game.sav.000000"};
+    const std::vector<std::string> foreign{
+        ".game.sav.AbC12",   ".game.sav.AbC1234", ".game.sav.AbC-23",      ".game.sav.AbC12 ",  "game.sav.AbC123",
+        ".game.sav.AbC123~", ".game.sav..AbC12",  ".game.sav.AbC123.bak", ".other.sav.AbC123", ".game.sav2.AbC12",
+        ".game.sa.AbC123",   "game.sav.bak",      ".game.sav.",            "..game.sav.AbC123",
+    };
+    for (const std::string &name : leftovers)
+        std::ofstream(folder.File(name), std::ios::binary) << "half a game";
+    for (const std::string &name : foreign)
+        std::ofstream(folder.File(name), std::ios::binary) << "not ours";
+    fs::create_directory(folder.File(".game.sav.Folder"));
+    fs::create_symlink("game.sav.bak", folder.File(".game.sav.Link00"));
+    // A writer still at work holds its temporary locked.
+    std::ofstream(folder.File(".game.sav.Busy00"), std::ios::binary) << "being written";
+    const int busy = ::open(folder.File(".game.sav.Busy00").c_str(), O_RDONLY);
+    ASSERT_GE(busy, 0);
+    ASSERT_EQ(::flock(busy, LOCK_EX), 0);
+
+    SaveGameFile(folder.File("game.sav"), *SmallGame(8, 10, 2));
+    ::close(busy);
+
+    std::vector<std::string> expected = foreign;
+    expected.insert(expected.end(), {"game.sav", ".game.sav.Folder", ".game.sav.Link00", ".game.sav.Busy00"});
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(folder.Names(), expected);
+    for (const std::string &name : foreign)
+        EXPECT_EQ(ReadWholeFile(folder.File(name)), "not ours") << name;
 }
 
 TEST(SavedGameFile, MissingFileIsAnInOutError)

@@ -280,6 +280,29 @@ TEST(SolverReadsOnly, SavedBytesAreTheSameBeforeAndAfterAHint)
         }
 }
 
+// Regression: a saved game may hold a score near 2^31, and the look-ahead added
+// a landing's points to it in plain int. It now wraps as the engine does, so the
+// hint at the top score is the hint at a score of 0 (both stay below the next
+// 10000 once the points are added, so the speed in force is the same).
+TEST(SolverCounters, ScoreAtTheTopPlansAsTheEngineWrapsIt)
+{
+    auto hintAt = [](int score) {
+        auto core = SmallGame(8, 14, 0);
+        SetBoard(*core, {"########", "#......#", "#......#", "#......#", "#......#", "#......#", "#......#",
+                         "#......#", "#......#", "#####.##", "#####.##", "#####.##", "#####.##", "########"});
+        PlaceFigure(*core, KindShape(0), EntryColumn(*core->Options), 1);
+        core->Options->SetScore(score);
+        core->ComputeReach();
+        TSolver solver;
+        return solver.Hint(*core);
+    };
+    const auto atZero = hintAt(0);
+    const auto atTop = hintAt(2147483647);
+    ASSERT_TRUE(atZero.has_value());
+    ASSERT_TRUE(atTop.has_value());
+    EXPECT_EQ(Describe(*atTop), Describe(*atZero));
+}
+
 TEST(SolverReadsOnly, NoHintOnceTheGameIsOver)
 {
     auto core = SmallGame(8, 8, 0);

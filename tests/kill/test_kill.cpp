@@ -320,20 +320,23 @@ TEST_P(KillDuringWrite, FileIsAlwaysOneWholeContentAndTheNextWriteWorks)
         ++endedAs[which];
 
         // A killed write may leave its temporary file behind. It must neither
-        // be taken for the file nor keep the next write from replacing it.
+        // be taken for the file nor keep the next write from replacing it, and
+        // the next write removes it.
         const std::vector<std::string> stray = StrayFiles(folder, known);
         for (const std::string &name : stray)
             ASSERT_EQ(name.rfind(std::string(".") + kind.Target + ".", 0), 0u) << "unexpected file " << name;
-        strayAfterKills = stray.size();
+        strayAfterKills += stray.size();
         const int other = 1 - which;
         ASSERT_NO_THROW(kind.Write(target, other)) << "round " << round << ", seed " << seed;
         ASSERT_EQ(FileBytes(target), contents[other]) << "the write after a kill did not replace the file";
-        ASSERT_EQ(StrayFiles(folder, known).size(), stray.size())
-            << "a successful write left a temporary file";
+        const std::vector<std::string> left = StrayFiles(folder, known);
+        ASSERT_TRUE(left.empty()) << left.size() << " temporary files survived the write after a kill, the first "
+                                  << left.front() << ", round " << round << ", seed " << seed;
     }
     std::cout << kind.Name << ": " << writes << " writes completed before the kills; the file ended as the first"
               << " content " << endedAs[0] << " times and as the second " << endedAs[1] << " times; "
-              << strayAfterKills << " temporary files left by killed writes" << std::endl;
+              << strayAfterKills << " temporary files left by killed writes, all removed by the next write"
+              << std::endl;
     // Without a single completed write the kills would not have tested anything.
     EXPECT_GT(writes, 0);
 }
