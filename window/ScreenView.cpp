@@ -1,6 +1,8 @@
 #include "ScreenView.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -103,6 +105,14 @@ void TScreenView::mousePressEvent(QMouseEvent *event)
 
 void TScreenView::keyPressEvent(QKeyEvent *event)
 {
+    // An entry of the menu bar chosen with the arrow keys (Exit, which opens
+    // no menu) is still the bar's while it is lit: Return acts on it, not on
+    // the game behind it.
+    QMenuBar *bar = window()->findChild<QMenuBar *>();
+    if (bar && bar->activeAction()) {
+        QCoreApplication::sendEvent(bar, event);
+        return;
+    }
     const std::optional<TKeyPress> press = GameKey(event->key(), event->modifiers());
     if (!press) {
         QWidget::keyPressEvent(event);
