@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QKeyEvent>
-#include <QMainWindow>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
@@ -106,15 +105,13 @@ void TScreenView::mousePressEvent(QMouseEvent *event)
 
 void TScreenView::keyPressEvent(QKeyEvent *event)
 {
-    // A menu left with Left or Right leaves the next entry of the menu bar
-    // highlighted (Exit, which has no menu, among them) while this view keeps
-    // the focus: Return and the arrows then belong to the bar, not the game.
-    if (const auto *mainWindow = qobject_cast<QMainWindow *>(window())) {
-        QMenuBar *bar = mainWindow->menuBar();
-        if (bar != nullptr && bar->activeAction() != nullptr) {
-            QCoreApplication::sendEvent(bar, event);
-            return;
-        }
+    // An entry of the menu bar chosen with the arrow keys (Exit, which opens
+    // no menu) is still the bar's while it is lit: Return acts on it, not on
+    // the game behind it.
+    QMenuBar *bar = window()->findChild<QMenuBar *>();
+    if (bar && bar->activeAction()) {
+        QCoreApplication::sendEvent(bar, event);
+        return;
     }
     const std::optional<TKeyPress> press = GameKey(event->key(), event->modifiers());
     if (!press) {
