@@ -11,7 +11,7 @@ prefix=$(mktemp -d /tmp/plenko-install.XXXXXX)
 trap 'rm -rf "$prefix"' EXIT
 cmake --install "$build" --prefix "$prefix" >/dev/null || { echo "FAIL: install" >&2; exit 1; }
 
-for file in bin/plenko libexec/plenko/plenko lib/plenko/libplenko_web.so \
+for file in games/plenko libexec/plenko/plenko lib/plenko/libplenko_web.so \
   share/plenko/media/title.bmp share/plenko/media/gameover.bmp share/plenko/pages/index.html \
   share/plenko/pages/review.html share/applications/org.plenko.Plenko.desktop \
   share/metainfo/org.plenko.Plenko.metainfo.xml share/icons/hicolor/scalable/apps/org.plenko.Plenko.svg; do
@@ -19,7 +19,7 @@ for file in bin/plenko libexec/plenko/plenko lib/plenko/libplenko_web.so \
 done
 touch "$prefix/.installed"
 
-source "$source_dir/tests/window/lib.sh" "$prefix/bin/plenko" "$source_dir" "$3"
+source "$source_dir/tests/window/lib.sh" "$prefix/games/plenko" "$source_dir" "$3"
 export XDG_DATA_HOME="$WORK/data"
 start_xvfb
 start_game
