@@ -8,11 +8,14 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/deps.sh
 build=build-package
-# CMake takes the compiler and linker flags from the environment when it first
-# configures a build folder; Debian keeps its preprocessor flags apart.
-CXXFLAGS="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)" \
-LDFLAGS="$(dpkg-buildflags --get LDFLAGS)" \
-  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DCMAKE_INSTALL_PREFIX=/usr >/dev/null
+# Debian's compiler and linker flags, with every hardening feature (bind now
+# included); given on each run, so a build folder never keeps stale ones.
+export DEB_BUILD_MAINT_OPTIONS=hardening=+all
+ldflags=$(dpkg-buildflags --get LDFLAGS)
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DCMAKE_INSTALL_PREFIX=/usr \
+  -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)" \
+  -DCMAKE_EXE_LINKER_FLAGS="$ldflags" -DCMAKE_SHARED_LINKER_FLAGS="$ldflags" -DCMAKE_MODULE_LINKER_FLAGS="$ldflags" \
+  >/dev/null
 cmake --build "$build" -j"$(nproc)"
 rm -f "$build"/plenko_*.deb
 (cd "$build" && cpack -G DEB)
