@@ -6,7 +6,7 @@
 # pages and web module inside the unpacked tree, keep config.ini in
 # ~/.local/share/plenko and write nothing into the tree.
 #
-#   test_package.sh <build folder> <source folder> <shots folder> <cpack>
+#   test_package.sh <build folder> <source folder> <shots folder> <cpack> <lintian>
 #
 # The package is made by cpack from this build's own binaries rather than from
 # a fresh Release build for /usr: that would add minutes of compiling to every
@@ -16,6 +16,7 @@
 build=$(cd "$1" && pwd)
 source_dir=$2
 cpack=$4
+lintian=$5
 # The game's path is known once lib.sh has made the work folder.
 source "$source_dir/tests/window/lib.sh" "" "$source_dir" "$3"
 
@@ -40,7 +41,7 @@ done
 summary=$(sed -n 's:.*<summary>\(.*\)</summary>.*:\1:p' "$source_dir/desktop/org.plenko.Plenko.metainfo.xml.in")
 [ "$(field Description | head -n1)" = "$summary" ] || fail "synopsis '$(field Description | head -n1)', not the metainfo's summary"
 
-lintian --fail-on error "$deb" >"$WORK/lintian.log" 2>&1 ||
+"$lintian" --fail-on error "$deb" >"$WORK/lintian.log" 2>&1 ||
   { cat "$WORK/lintian.log" >&2; fail "lintian reports errors"; }
 
 root="$WORK/root"
