@@ -7,19 +7,20 @@
 #   test_install.sh <build folder> <source folder> <shots folder>
 build=$1
 source_dir=$2
-prefix=$(mktemp -d /tmp/plenko-install.XXXXXX)
-trap 'rm -rf "$prefix"' EXIT
-cmake --install "$build" --prefix "$prefix" >/dev/null || { echo "FAIL: install" >&2; exit 1; }
+# The prefix lies in lib.sh's work folder, which its exit trap removes.
+source "$source_dir/tests/window/lib.sh" "" "$source_dir" "$3"
+prefix="$WORK/prefix"
+cmake --install "$build" --prefix "$prefix" >/dev/null || fail "install"
 
-for file in bin/plenko libexec/plenko/plenko lib/plenko/libplenko_web.so \
+for file in games/plenko libexec/plenko/plenko lib/plenko/libplenko_web.so \
   share/plenko/media/title.bmp share/plenko/media/gameover.bmp share/plenko/pages/index.html \
   share/plenko/pages/review.html share/applications/org.plenko.Plenko.desktop \
   share/metainfo/org.plenko.Plenko.metainfo.xml share/icons/hicolor/scalable/apps/org.plenko.Plenko.svg; do
-  [ -e "$prefix/$file" ] || { echo "FAIL: $file was not installed" >&2; exit 1; }
+  [ -e "$prefix/$file" ] || fail "$file was not installed"
 done
 touch "$prefix/.installed"
 
-source "$source_dir/tests/window/lib.sh" "$prefix/bin/plenko" "$source_dir" "$3"
+GAME="$prefix/games/plenko"
 export XDG_DATA_HOME="$WORK/data"
 start_xvfb
 start_game

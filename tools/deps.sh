@@ -10,6 +10,7 @@ packages=(
   xvfb xdotool x11-utils xauth imagemagick
   clang-14 libclang-rt-14-dev
   desktop-file-utils appstream
+  dpkg-dev file lintian man-db groff-base
   fonts-dejavu-core
 )
 
