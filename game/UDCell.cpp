@@ -172,6 +172,9 @@ bool TDCell::Key(const TKeyPress &key)
         if (Common->Core()->CanRotate())
             PlayTurn({TTurnKind::Turn, 0});
         return true;
+    case TKey::H:
+        Common->ShowHint();
+        return true;
     default:
         return false;
     }

@@ -75,7 +75,8 @@ public:
     void Click(int x, int y) override;
     // The arrows, Home and End move the board cursor; Enter plays the cursor's
     // cell as a click on it does, a two-way cell's sideways move (its fall with
-    // Shift); Space drops; R turns when it can.
+    // Shift); Space drops; R turns when it can; H shows the hint, as Game > Hint
+    // does.
     bool Key(const TKeyPress &key) override;
     void Paint(TCanvas &canvas) override;
     bool AcceptsClicks() override;

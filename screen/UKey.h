@@ -22,6 +22,7 @@ enum class TKey {
     Minus,
     Plus,
     R,
+    H,
 };
 
 struct TKeyPress {

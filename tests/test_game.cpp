@@ -1443,3 +1443,51 @@ TEST_F(GameScreen, HintGoesAwayWhenTheGameIsLeftOrANewOneStarts)
     Start();
     EXPECT_EQ(Common().Hint(), nullptr);
 }
+
+// The H key takes the path of every key (screen, board view, shared state) to
+// the same hint as Game > Hint: the same state and the same picture.
+TEST_F(FixedPosition, HKeyShowsWhatGameHintShows)
+{
+    Common().ShowHint();
+    ASSERT_NE(Common().Hint(), nullptr);
+    const std::vector<TCell> menuHint = Common().Hint()->Cells;
+    Box->Render();
+    const QImage menuPicture = Box->BufferImage().copy();
+    Common().ClearHint();
+
+    Box->KeyAt({TKey::H});
+    ASSERT_NE(Common().Hint(), nullptr);
+    ASSERT_EQ(Common().Hint()->Cells.size(), menuHint.size());
+    for (std::size_t k = 0; k < menuHint.size(); ++k) {
+        EXPECT_EQ(Common().Hint()->Cells[k].Col, menuHint[k].Col);
+        EXPECT_EQ(Common().Hint()->Cells[k].Row, menuHint[k].Row);
+    }
+    Box->Render();
+    EXPECT_GT(CountPixels(Buffer(), TDCell::HintClickColor), 0);
+    EXPECT_TRUE(Box->BufferImage() == menuPicture);
+}
+
+// Game > Hint has nothing to show on the menu or on a finished game; neither
+// has H, and the screen stays as it was.
+TEST_F(GameScreen, HKeyDoesNothingOnTheMenuOrAfterTheGameEnds)
+{
+    const std::vector<std::pair<const char *, std::function<void()>>> cases{
+        {"menu before any game", [] {}},
+        {"menu", [this] { Common().LeaveGame(); }},
+        {"finished game", [this] { Core->GameOver = true; }},
+    };
+    for (const auto &[name, arrange] : cases) {
+        SCOPED_TRACE(name);
+        if (std::string(name) != "menu before any game") {
+            Start();
+            Place(1, 4, 3);
+        }
+        arrange();
+        Box->Render();
+        const QImage before = Box->BufferImage().copy();
+        Box->KeyAt({TKey::H});
+        EXPECT_EQ(Common().Hint(), nullptr);
+        Box->Render();
+        EXPECT_TRUE(Box->BufferImage() == before);
+    }
+}

@@ -20,7 +20,7 @@ struct TKeyName {
 
 // Keys that mean the same to the game arrive as one. '+' shares its key with
 // '=' on most layouts and needs Shift there, so both count as plus.
-constexpr std::array<TKeyName, 19> KeyNames = {{
+constexpr std::array<TKeyName, 20> KeyNames = {{
     {Qt::Key_Left, TKey::Left},
     {Qt::Key_Right, TKey::Right},
     {Qt::Key_Up, TKey::Up},
@@ -40,6 +40,7 @@ constexpr std::array<TKeyName, 19> KeyNames = {{
     {Qt::Key_Plus, TKey::Plus},
     {Qt::Key_Equal, TKey::Plus},
     {Qt::Key_R, TKey::R},
+    {Qt::Key_H, TKey::H},
 }};
 
 } // namespace
