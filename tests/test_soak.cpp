@@ -4,10 +4,17 @@
 // After every click it checks what must always hold, and every board move is
 // compared with the same turn played directly on a copy of the engine.
 //
+// Beside it a hint bot plays long limited games the same way, taking the hint
+// (the H key) and clicking its mark every turn: it removes rows, speeds up and
+// clears the board far more often than random clicks ever do, so scoring, the
+// speed rule and the cleared-board bonus run in long games too.
+//
 // PLENKO_SOAK_SEED sets the seed (printed on every run), PLENKO_SOAK_GAMES the
 // number of games (10,000 unless the build is sanitized, where that takes many
-// minutes and the default is 1,000). A failure names the seed, the game and the
-// click; running again with that seed and the game count it gives replays it.
+// minutes and the default is 1,000), PLENKO_SOAK_HINT_GAMES the hint bot's (a
+// hint costs milliseconds, so it plays far fewer). A failure names the seed,
+// the game and the click; running again with that seed and the game count it
+// gives replays it.
 
 #include "UCore.h"
 #include "UDButtons.h"
@@ -279,12 +286,20 @@ struct TTotals {
     long LevelUps = 0;
     long GrownLimits = 0;
     long Turns = 0;
+    long Figures = 0;
+    long SpeedChanges = 0;
+    long HintTurns = 0;
+    long ClearedBoards = 0;
     std::array<std::array<long, 23>, 13> BySize{};
 };
 
+// The random bot clicks anywhere, now and then aiming a placement; the hint
+// bot always clicks the hint's mark.
+enum class TPlayer { Random, Hint };
+
 class TSoakBot {
 public:
-    explicit TSoakBot(std::uint64_t seed) : random(seed)
+    TSoakBot(std::uint64_t seed, TPlayer player) : random(seed), player(player)
     {
         SeedEngineDraws(seed ^ 0x5DEECE66DULL);
         box = std::make_unique<TDrawBox>(options, core, CreateScreenItems);
@@ -315,7 +330,10 @@ public:
     {
         gameNumber = game;
         clickInGame = 0;
-        ChooseOptions();
+        if (player == TPlayer::Hint)
+            ChooseHintOptions();
+        else
+            ChooseOptions();
         StartGame();
         PlayUntilLeft();
         ++totals.Games;
@@ -444,6 +462,33 @@ private:
                      "the menu did not reach the chosen options " << SettingsOf(options));
     }
 
+    // Long limited games with the cleared-board bonus on, on every board size
+    // and speed; level and skill 0, so that boards can be cleared and every game
+    // lasts exactly its figures unless it tops out.
+    void ChooseHintOptions()
+    {
+        const int width = Uniform(8, 12);
+        const int height = Uniform(12, 22);
+        const int speed = Uniform(0, width - 4);
+        const int limit = 10 * Uniform(20, 60);
+        ClickControl(ControlNamed("limited on"));
+        ShowPage(false);
+        StepTo([this] { return options.Width(); }, width, "width -", "width +");
+        StepTo([this] { return options.Height(); }, height, "height -", "height +");
+        ClickControl(ControlNamed("level change on"));
+        ClickControl(ControlNamed(Chance(0.5) ? "invisible on" : "invisible off"));
+        ShowPage(true);
+        ClickControl(ControlNamed(Chance(0.5) ? "rotate left" : "rotate right"));
+        StepTo([this] { return options.Speed(); }, speed, "speed -", "speed +");
+        StepTo([this] { return options.Level(); }, 0, "level -", "level +");
+        StepTo([this] { return options.Skill(); }, 0, "skill -", "skill +");
+        StepTo([this] { return options.FigureLimit() / 100; }, limit / 100, "figures -100", "figures +100");
+        StepTo([this] { return options.FigureLimit(); }, limit, "figures -10", "figures +10");
+        SOAK_REQUIRE(options.Width() == width && options.Height() == height && options.Limited() &&
+                         options.LevelChange() && options.Speed() == speed,
+                     "the menu did not reach the chosen options " << SettingsOf(options));
+    }
+
     void StartGame()
     {
         const bool basicPage = Common().BasicPage;
@@ -544,7 +589,8 @@ private:
                 FinishOverGame();
                 return;
             }
-            if (clickInGame > 4000 || Chance(1.0 / 400)) {
+            // The hint bot's games are played to their end: their length is the point.
+            if (player == TPlayer::Random && (clickInGame > 4000 || Chance(1.0 / 400))) {
                 ++totals.MidGameExits;
                 CountFinishedGame();
                 ClickExit();
@@ -559,6 +605,8 @@ private:
                 ClickDeadCell();
             else if (roll < 0.06)
                 RenderAndCheck();
+            else if (player == TPlayer::Hint)
+                PlayHintMove();
             else
                 PlayMove();
         }
@@ -592,6 +640,8 @@ private:
         totals.Lines += game.Lines();
         totals.LevelUps += game.Level() - gameSettings.Level;
         totals.GrownLimits += game.Limited() && game.FigureLimit() > gameSettings.FigureLimit ? 1 : 0;
+        totals.Figures += game.FiguresUsed();
+        totals.SpeedChanges += game.CurrentSpeed() != gameSettings.Speed ? 1 : 0;
     }
 
     void ClickExit()
@@ -863,6 +913,55 @@ private:
                      "the reach after the click differs from the engine's own turn");
     }
 
+    // Asks for the hint with the H key and clicks a point of its mark. Each
+    // turn of a way moves the figure without landing it but the last, which
+    // lands it on the outlined cells.
+    void PlayHintMove()
+    {
+        const std::string before = SavedBytes(*core);
+        lastAction = "H key";
+        box->KeyAt({TKey::H});
+        SOAK_REQUIRE(SavedBytes(*core) == before, "asking for the hint changed the game");
+        const ::TPlan *hint = Common().Hint();
+        SOAK_REQUIRE(hint != nullptr && !hint->Way.empty(), "a running game has no hint");
+        const std::vector<TCell> target = hint->Cells;
+        const bool lastTurn = hint->Way.size() == 1;
+        const auto mark = cell->HintMark();
+        SOAK_REQUIRE(mark.has_value(), "the hint marks no cell to click");
+        if (Chance(0.05)) {
+            lastAction = "render the hint";
+            box->Render();
+            const int x = cell->Left + (mark->Col - 1) * 20 + mark->Dx;
+            const int y = cell->Top + (mark->Row - 1) * 20 + mark->Dy;
+            for (int dx = 0; dx < TDCell::MarkSize; ++dx)
+                for (int dy = 0; dy < TDCell::MarkSize; ++dy)
+                    SOAK_REQUIRE(box->Buffer->Pixel(x + dx, y + dy) == TDCell::HintClickColor,
+                                 "the mark is not painted where it plays");
+        }
+
+        TField landed = *core->Board;
+        for (const TCell &at : target)
+            landed.Put(at.Col, at.Row, 1);
+        landed.RemoveFullRows();
+        const int figure = core->Options->FiguresUsed();
+        const int lines = core->Options->Lines();
+        const bool onFigure =
+            core->Figure->Shape.Get(mark->Col - core->Options->FigureX(), mark->Row - core->Options->FigureY()) == 1;
+        ClickBoardCell({mark->Col, mark->Row}, mark->Dx + Uniform(0, TDCell::MarkSize - 1),
+                       mark->Dy + Uniform(0, TDCell::MarkSize - 1), onFigure);
+        ++totals.HintTurns;
+        SOAK_REQUIRE(Common().Hint() == nullptr, "the hint outlived the turn");
+        const bool hasLanded = core->Options->FiguresUsed() != figure || core->IsGameOver();
+        SOAK_REQUIRE(hasLanded == lastTurn, (lastTurn ? "the last turn of the hint's way did not land the figure"
+                                                      : "the figure landed before the hint's way ended"));
+        // A board cleared by the engine's own test (which leaves the lowest row
+        // out) takes the next level's debris, so then only the clearing shows.
+        const bool cleared = hasLanded && core->Options->Lines() > lines && landed.IsCleared();
+        totals.ClearedBoards += cleared ? 1 : 0;
+        SOAK_REQUIRE(!hasLanded || cleared || *core->Board == landed,
+                     "the figure did not land on the cells the hint outlined");
+    }
+
     void ClickDeadCell()
     {
         const TTargets targets = Targets();
@@ -946,6 +1045,7 @@ private:
     }
 
     std::mt19937_64 random;
+    TPlayer player;
     TOption options;
     std::unique_ptr<TCore> core;
     std::unique_ptr<TDrawBox> box;
@@ -968,15 +1068,11 @@ private:
     TTotals totals;
 };
 
-TEST(Soak, BotPlaysWholeGamesThroughClicksKeepingEveryInvariant)
+// Plays the games, stopping at the first broken rule; says so as a test
+// failure with the replay settings. `gamesVariable` names the setting that
+// sets the count.
+bool PlayGames(TSoakBot &bot, std::uint64_t seed, long games, const char *gamesVariable)
 {
-    const std::uint64_t seed = EnvNumber("PLENKO_SOAK_SEED", std::random_device{}() * 0x100000001ULL);
-    const long games = static_cast<long>(EnvNumber("PLENKO_SOAK_GAMES", PLENKO_SOAK_DEFAULT_GAMES));
-    std::cout << "soak: seed " << seed << ", " << games << " games (PLENKO_SOAK_SEED, PLENKO_SOAK_GAMES)"
-              << std::endl;
-
-    const auto started = std::chrono::steady_clock::now();
-    TSoakBot bot(seed);
     // A click that never returns (a figure that falls for ever, say) would only
     // end at the test's time limit, without saying where; name the game instead.
     std::atomic<bool> finished = false;
@@ -993,21 +1089,38 @@ TEST(Soak, BotPlaysWholeGamesThroughClicksKeepingEveryInvariant)
             lastClick = click;
             if (quiet == 600) {
                 std::cerr << "soak: no click finished for a minute at game " << game << ", click " << click
-                          << "; replay: PLENKO_SOAK_SEED=" << seed << " PLENKO_SOAK_GAMES=" << game + 1 << std::endl;
+                          << "; replay: PLENKO_SOAK_SEED=" << seed << " " << gamesVariable << "=" << game + 1
+                          << std::endl;
                 std::abort();
             }
         }
     });
+    bool failed = false;
     try {
         for (long game = 0; game < games; ++game)
             bot.PlayGame(game);
     } catch (const std::exception &failure) {
+        failed = true;
         ADD_FAILURE() << failure.what() << "\n  at " << bot.Where() << "\n  replay: PLENKO_SOAK_SEED=" << seed
-                      << " PLENKO_SOAK_GAMES=" << bot.GameNumber() + 1;
+                      << " " << gamesVariable << "=" << bot.GameNumber() + 1;
     }
     finished = true;
     watchdog.join();
-    if (HasFailure())
+    return !failed;
+}
+
+std::uint64_t SoakSeed() { return EnvNumber("PLENKO_SOAK_SEED", std::random_device{}() * 0x100000001ULL); }
+
+TEST(Soak, BotPlaysWholeGamesThroughClicksKeepingEveryInvariant)
+{
+    const std::uint64_t seed = SoakSeed();
+    const long games = static_cast<long>(EnvNumber("PLENKO_SOAK_GAMES", PLENKO_SOAK_DEFAULT_GAMES));
+    std::cout << "soak: seed " << seed << ", " << games << " games (PLENKO_SOAK_SEED, PLENKO_SOAK_GAMES)"
+              << std::endl;
+
+    const auto started = std::chrono::steady_clock::now();
+    TSoakBot bot(seed, TPlayer::Random);
+    if (!PlayGames(bot, seed, games, "PLENKO_SOAK_GAMES"))
         return;
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
 
@@ -1026,6 +1139,35 @@ TEST(Soak, BotPlaysWholeGamesThroughClicksKeepingEveryInvariant)
                     << "no game of " << width << " by " << height;
             }
         }
+    }
+}
+
+TEST(Soak, HintBotPlaysLongGamesWithRowsSpeedChangesAndClearedBoards)
+{
+    const std::uint64_t seed = SoakSeed();
+    const long games = static_cast<long>(EnvNumber("PLENKO_SOAK_HINT_GAMES", PLENKO_SOAK_HINT_DEFAULT_GAMES));
+    std::cout << "soak: hint bot, seed " << seed << ", " << games
+              << " games (PLENKO_SOAK_SEED, PLENKO_SOAK_HINT_GAMES)" << std::endl;
+
+    const auto started = std::chrono::steady_clock::now();
+    TSoakBot bot(seed, TPlayer::Hint);
+    if (!PlayGames(bot, seed, games, "PLENKO_SOAK_HINT_GAMES"))
+        return;
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+
+    const TTotals &totals = bot.Totals();
+    std::cout << "soak: hint bot " << totals.Games << " games, " << totals.Figures << " figures, "
+              << totals.HintTurns << " turns on the hint's mark, " << totals.Clicks << " clicks, " << totals.Saves
+              << " saved and loaded, " << totals.Lines << " rows removed, " << totals.ClearedBoards
+              << " cleared-board bonuses (" << totals.LevelUps << " levels up), " << totals.SpeedChanges << " games whose speed changed; " << seconds
+              << " s" << std::endl;
+    // What the hint bot is here for: the paths that random clicks rarely reach.
+    // With the default count each is all but certain; a short run set by hand
+    // may miss them.
+    if (games >= PLENKO_SOAK_HINT_DEFAULT_GAMES) {
+        EXPECT_GT(totals.Lines, 0) << "the hint bot removed no row";
+        EXPECT_GT(totals.SpeedChanges, 0) << "no hint bot's game changed speed";
+        EXPECT_GT(totals.ClearedBoards, 0) << "the hint bot never cleared the board";
     }
 }
 
