@@ -956,7 +956,8 @@ private:
                                                       : "the figure landed before the hint's way ended"));
         // A board cleared by the engine's own test (which leaves the lowest row
         // out) takes the next level's debris, so then only the clearing shows.
-        const bool cleared = hasLanded && core->Options->Lines() > lines && landed.IsCleared();
+        const bool cleared =
+            hasLanded && core->Options->LevelChange() && core->Options->Lines() > lines && landed.IsCleared();
         totals.ClearedBoards += cleared ? 1 : 0;
         SOAK_REQUIRE(!hasLanded || cleared || *core->Board == landed,
                      "the figure did not land on the cells the hint outlined");
