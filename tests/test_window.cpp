@@ -24,6 +24,8 @@ protected:
         if (!QApplication::instance())
             application = std::make_unique<QApplication>(argc, argv);
     }
+    // Before the program's static objects go, which Qt still needs.
+    static void TearDownTestSuite() { application.reset(); }
     static inline std::unique_ptr<QApplication> application;
 };
 

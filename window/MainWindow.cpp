@@ -47,7 +47,16 @@ TPlenko::TPlenko(TForm2 &form2, TForm4 &form4)
     setCentralWidget(&view);
     // Keys go to the game from the start, without a click to focus it first.
     view.setFocus();
-    setStyleSheet("QMainWindow { background: black; }");
+    // Colours come from palettes, not style sheets: the first style sheet makes
+    // Qt style every widget through its style sheet engine, which costs start-up
+    // time. The menu bar keeps the usual colours.
+    const QColor barColour = palette().color(QPalette::Window);
+    QPalette black = palette();
+    black.setColor(QPalette::Window, Qt::black);
+    setPalette(black);
+    QPalette barPalette = menuBar()->palette();
+    barPalette.setColor(QPalette::Window, barColour);
+    menuBar()->setPalette(barPalette);
     move(195, 94);
 
     QMenuBar *bar = menuBar();
