@@ -837,7 +837,6 @@ TEST_F(GameScreen, LoadedGameOfAnotherSizeIsLaidOutBeforeItsFirstPaint)
     EXPECT_EQ(Capture(Buffer(), 1, 1, 8, 408, wood), TPicture(408, std::string(8, 'k'))) << "old left wall";
 }
 
-
 // ---------------------------------------------------------------------------
 // One whole game screen from a fixed position
 

@@ -170,13 +170,18 @@ median() {
     END { print NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
 
-# summary FILE COLUMN SCALE LABEL UNIT: median, min and max of one column.
+# summary FILE COLUMN SCALE LABEL UNIT [DECIMALS]: median, min and max of one
+# column, with the quartiles when there are enough runs for them to differ.
 summary() {
-  awk -v c="$2" '{ print $c }' "$1" | sort -g | awk -v s="$3" -v label="$4" -v unit="$5" '
+  awk -v c="$2" '{ print $c }' "$1" | sort -g | awk -v s="$3" -v label="$4" -v unit="$5" -v d="${6:-1}" '
     { v[NR] = $1 / s }
     END {
       median = NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
-      printf "%-22s median %7.1f  min %7.1f  max %7.1f %s\n", label, median, v[1], v[NR], unit
+      f = "%7." d "f"
+      printf "%-22s median " f "  min " f "  max " f, label, median, v[1], v[NR]
+      if (NR >= 8)
+        printf "  quartiles " f " " f, v[int((NR + 3) / 4)], v[int((3 * NR + 3) / 4)]
+      printf " %s\n", unit
     }'
 }
 RESULTS="$WORK/results.game"
@@ -199,8 +204,8 @@ if [ -n "${BASELINE:-}" ]; then
   awk -v g="$(median "$RESULTS" 1)" -v b="$(median "$WORK/results.baseline" 1)" -v gc="$(median "$RESULTS" 5)" \
       -v bc="$(median "$WORK/results.baseline" 5)" 'BEGIN {
     printf "game / baseline, ratio of the medians: first paint %.2f, cpu %.2f\n", g / b, gc / bc }'
-  summary "$WORK/ratios" 1 1 "  ratio of each pair" x
-  summary "$WORK/ratios" 2 1 "  cpu ratio of each pair" x
+  summary "$WORK/ratios" 1 1 "  ratio of each pair" x 2
+  summary "$WORK/ratios" 2 1 "  cpu ratio of each pair" x 2
 fi
 if grep -q loaded "$RESULTS"; then
   echo "libQt6WebEngineCore: LOADED at start-up in $(grep -c loaded "$RESULTS") of $RUNS runs"

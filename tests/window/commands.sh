@@ -11,8 +11,9 @@ start_game
 client_origin
 grab_menu menu
 
-# The files in the working folder, to see that a command wrote nothing.
-files() { (cd "$WORK/play" && find . -type f | sort); }
+# The files in the working folder with a digest of each, to see that a command
+# wrote nothing: neither a new file nor over one saved before.
+files() { (cd "$WORK/play" && find . -type f -print0 | sort -z | xargs -0 md5sum); }
 
 # answer CAPTION TEXT: the message box CAPTION shows, with TEXT (the game
 # writes each box to its output as "CAPTION: TEXT"); Return closes it.
