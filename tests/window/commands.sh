@@ -105,11 +105,19 @@ unchanged game-save-cancel "a cancelled Save game"
 [ "$(files)" = "$BEFORE" ] || fail "a cancelled Save game wrote files: $(files)"
 # The dialog offers "my.sav" in the working folder; a name without an
 # extension gets ".sav".
+# The file is written once the dialog has gone, so it is waited for.
+written() {
+  for _ in $(seq 100); do
+    [ -s "$1" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
 accept "Save game" 0 1
-[ -f "$WORK/play/my.sav" ] || fail "accepting the offered name did not write my.sav: $(files)"
+written "$WORK/play/my.sav" || fail "accepting the offered name did not write my.sav: $(files)"
 [ "$(words "$WORK/play/my.sav" | cut -d' ' -f1)" = 111111111 ] || fail "my.sav does not begin with the magic number"
 accept "Save game" 0 1 "$WORK/play/second"
-[ -f "$WORK/play/second.sav" ] || fail "a name without an extension did not become second.sav: $(files)"
+written "$WORK/play/second.sav" || fail "a name without an extension did not become second.sav: $(files)"
 cmp -s "$WORK/play/my.sav" "$WORK/play/second.sav" || fail "the two saves of one position differ"
 grab_settled saved; LAST=saved
 
