@@ -63,13 +63,34 @@ QString WebModulePath()
     return QString(PLENKO_MODULE_DIR) + "/" + name;
 }
 
-QString HomePageAddress()
+QString PageInFolder(const QString &folder, const QString &page)
+{
+    // Resolving against "https://host/plenko" would replace its last part
+    // ("https://host/review.html"); a closing slash makes it the folder it names.
+    QUrl base(folder);
+    if (!base.path().endsWith('/'))
+        base.setPath(base.path() + '/');
+    return base.resolved(QUrl(page)).toString();
+}
+
+namespace {
+
+// The configured site, or the folder of the pages shipped with the game.
+QString SiteFolder()
 {
     const QString configured = PLENKO_HOME_PAGE;
     if (!configured.isEmpty())
         return configured;
     const QString local = QString::fromStdString(FindDataFile("pages/index.html"));
-    return QUrl::fromLocalFile(QFileInfo(local).absoluteFilePath()).toString();
+    return QUrl::fromLocalFile(QFileInfo(local).absolutePath()).toString();
 }
 
-QString RulesPageAddress() { return QUrl(HomePageAddress()).resolved(QUrl("review.html")).toString(); }
+} // namespace
+
+QString HomePageAddress()
+{
+    const QString configured = PLENKO_HOME_PAGE;
+    return configured.isEmpty() ? PageInFolder(SiteFolder(), "index.html") : configured;
+}
+
+QString RulesPageAddress() { return PageInFolder(SiteFolder(), "review.html"); }

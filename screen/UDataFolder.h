@@ -12,7 +12,12 @@ std::string FindDataFile(const std::string &relative);
 // Where the web browser module is: next to the program, or where it was installed.
 QString WebModulePath();
 
-// The home page address is a build setting; without one, the pages shipped with
-// the game are used. The rules page is "review.html" beside the home page.
+// The home page address is a build setting, the address of the game's site;
+// without one, the pages shipped with the game are used. The rules page is
+// "review.html" in that site's folder.
 QString HomePageAddress();
 QString RulesPageAddress();
+
+// The address of `page` inside `folder`, whether or not the folder's address
+// ends in a slash.
+QString PageInFolder(const QString &folder, const QString &page);

@@ -9,6 +9,7 @@
 #include "UDNotes.h"
 #include "UDrawBox.h"
 #include "UDrawCommon.h"
+#include "UIntFile.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -21,6 +22,7 @@
 #include <map>
 #include <memory>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -29,6 +31,7 @@ namespace {
 
 constexpr TColor Black = 0x000000;
 constexpr TColor White = 0xFFFFFF;
+constexpr TColor Red = 0xFF0000;
 
 // ---------------------------------------------------------------------------
 // Pictures as text: one character per colour, so that a whole region compares
@@ -794,6 +797,46 @@ const TPicture CornerPiece{
     "LLLLLLWk", "LLLLLLWk", "LLWWLLWk", "LLWWLLWk", "LLLLLLWk", "LLLLLLWk", "WWWWWWWk", "kkkkkkkk",
 };
 
+// Regression: a game loaded from the menu is laid out for its own board before
+// its first paint, not for the size of the game played before it.
+TEST_F(GameScreen, LoadedGameOfAnotherSizeIsLaidOutBeforeItsFirstPaint)
+{
+    Options.SetWidth(8);
+    Options.SetHeight(8);
+    Options.Reclamp();
+    Start();
+    std::ostringstream saved(std::ios::binary);
+    TIntWriter writer(saved);
+    Core->SaveTo(writer);
+
+    // The widest and tallest board is played, painted and left.
+    Options.SetWidth(12);
+    Options.SetHeight(22);
+    Options.Reclamp();
+    Start();
+    Box->Render();
+    Common().LeaveGame();
+    Box->Render();
+
+    std::istringstream in(saved.str(), std::ios::binary);
+    TIntReader reader(in);
+    Common().LoadGame(reader);
+    Box->Render();
+    EXPECT_EQ((std::array{Cell->Left, Cell->Top, Cell->Columns, Cell->Rows}), (std::array{48, 140, 6, 6}))
+        << "board view";
+    EXPECT_EQ((std::array{Border->Left, Border->Top, Border->Columns, Border->Rows}), (std::array{40, 140, 6, 6}))
+        << "frame";
+    // The 6 by 6 frame on screen: left wall and corner at x 41, floor at y 261;
+    // nothing is left of the 10 by 20 frame at x 1.
+    const TPalette wood{{'W', 0xC89664}, {'L', 0x9B6437}, {'k', Black}};
+    TPicture wall = Repeat(WallPiece, 6);
+    wall.insert(wall.end(), CornerPiece.begin(), CornerPiece.end());
+    EXPECT_EQ(Capture(Buffer(), 41, 141, 8, 128, wood), wall) << "left wall";
+    EXPECT_EQ(Capture(Buffer(), 169, 141, 8, 128, wood), wall) << "right wall";
+    EXPECT_EQ(Capture(Buffer(), 49, 261, 120, 8, wood), RepeatSideways(FloorPiece, 6)) << "floor";
+    EXPECT_EQ(Capture(Buffer(), 1, 1, 8, 408, wood), TPicture(408, std::string(8, 'k'))) << "old left wall";
+}
+
 // ---------------------------------------------------------------------------
 // One whole game screen from a fixed position
 
@@ -867,6 +910,34 @@ TEST_F(FixedPosition, TurnedFigureOutlinesTheCellsItWouldTake)
     // (6, 3) and (6, 4) lie outside the figure and every reach.
     EXPECT_EQ(CellPicture(6, 3, palette), Outlined(ShadeCell('k'), 'w'));
     EXPECT_EQ(CellPicture(6, 4, palette), Outlined(ShadeCell('k'), 'w'));
+}
+
+// The same position with a block at (6, 3), in the way of the turn: the centre
+// is a plain figure cell, so the player sees that a click there drops, and the
+// turn the figure cannot make is outlined red.
+class BlockedTurn : public FixedPosition {
+protected:
+    void SetUp() override
+    {
+        Start();
+        Place(1, 4, 3, [](TCore &core) { core.Board->Put(6, 3, 1); });
+        Box->Render();
+    }
+};
+
+TEST_F(BlockedTurn, CentreShowsAPlainFigureCellAndTheTurnIsOutlinedRed)
+{
+    ASSERT_FALSE(Core->CanRotate());
+    const TPalette figure{{'k', Black}, {'1', 0x949400}, {'2', 0xC4C400}, {'3', 0xD7D700}, {'f', 0xE6E600},
+                          {'r', Red}};
+    const TPalette block{{'k', Black}, {'1', 0x947C00}, {'2', 0xB49800}, {'3', 0xD7AF00}, {'f', 0xD0B000},
+                         {'r', Red}};
+    const TPalette empty{{'k', Black}, {'r', Red}};
+    EXPECT_EQ(CellPicture(6, 5, figure), Outlined(RaisedCell(), 'r')) << "centre";
+    EXPECT_EQ(CellPicture(5, 5, figure), Outlined(RaisedCell(), 'r')) << "figure cell under the turned outline";
+    EXPECT_EQ(CellPicture(6, 4, empty), Outlined(ShadeCell('k'), 'r')) << "empty cell under the turned outline";
+    EXPECT_EQ(CellPicture(6, 3, block), Outlined(RaisedCell(), 'r')) << "the block in the way";
+    EXPECT_EQ(CellPicture(4, 5, figure), RaisedCell()) << "figure cell outside the turned outline";
 }
 
 TEST_F(FixedPosition, ReachShadesAlternateFromStepToStep)

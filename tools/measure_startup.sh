@@ -2,6 +2,14 @@
 # Start-up time and memory of the game on a private X display.
 #
 #   tools/measure_startup.sh PLENKO_EXECUTABLE SOURCE_FOLDER [RUNS]
+#   BASELINE=build/bench/bare_window tools/measure_startup.sh ...
+#
+# With BASELINE, every run also starts that program (a bare Qt window with a
+# menu bar, bench/bare_window.cpp) on the same X server, the two in turns and
+# in alternating order, and the summary adds the ratio of the game's median to
+# the baseline's with the spread of the ratios of the runs' pairs. That ratio
+# is what start-up is judged by: absolute times on a shared machine move with
+# its load, the ratio much less.
 #
 # Builds nothing. Each run starts the game in a fresh working folder holding a
 # copy of media/ and pages/ and measures:
@@ -27,6 +35,10 @@ SOURCE=$(realpath "$2")
 RUNS=${3:-10}
 SETTLE=${SETTLE:-0.5}
 [ -x "$GAME" ] || { echo "not an executable: $GAME" >&2; exit 2; }
+if [ -n "${BASELINE:-}" ]; then
+  BASELINE=$(realpath "$BASELINE")
+  [ -x "$BASELINE" ] || { echo "not an executable: $BASELINE" >&2; exit 2; }
+fi
 [ -d "$SOURCE/media" ] && [ -d "$SOURCE/pages" ] || { echo "no media/ and pages/ in $SOURCE" >&2; exit 2; }
 for tool in Xvfb xdotool import perl; do
   command -v "$tool" >/dev/null || { echo "missing tool: $tool" >&2; exit 2; }
@@ -67,20 +79,22 @@ kib_of() { awk -v f="$1:" '$1 == f { print $2 }' "/proc/$2/status"; }
 # A client-area pixel of the menu that is not black: the screen really shows.
 painted() {
   local win
-  win=$(xdotool search --onlyvisible --name '^Plenko v' 2>/dev/null | head -n1 || true)
+  win=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1 || true)
   [ -n "$win" ] || return 1
   local brightest
   brightest=$(import -window "$win" -format '%[fx:maxima]' info: 2>/dev/null || echo 0)
   awk -v m="$brightest" 'BEGIN { exit !(m > 0) }'
 }
 
-: >"$WORK/results"
-for run in $(seq "$RUNS"); do
+# measure PROGRAM NAME RUN: one start of PROGRAM, whose main window's name
+# matches NAME; appends a line to $WORK/results.PROGRAM-LABEL.
+measure() {
+  local program=$1 name=$2 run=$3 label=$4
   PLAY="$WORK/run$run"
   mkdir -p "$PLAY"
   cp -r "$SOURCE/media" "$SOURCE/pages" "$PLAY/"
   LOG="$PLAY/game.log"
-  # perl takes the time and execs the game in the same process, so the game's
+  # perl takes the time and execs the program in the same process, so its
   # PID is the one started here.
   (
     cd "$PLAY"
@@ -88,7 +102,7 @@ for run in $(seq "$RUNS"); do
       'open my $s, "<", "/proc/self/schedstat"; my @s = split " ", <$s>;
        printf STDERR "plenko-exec %.0f %s %s\n", clock_gettime(CLOCK_MONOTONIC) * 1e9, $s[0], $s[1];
        exec { $ARGV[0] } @ARGV or die "exec: $!"' \
-      "$GAME"
+      "$program"
   ) >"$LOG" 2>&1 &
   GAME_PID=$!
 
@@ -99,7 +113,7 @@ for run in $(seq "$RUNS"); do
   done
   if ! grep -q '^plenko-first-paint ' "$LOG"; then
     cat "$LOG" >&2
-    echo "run $run: the game painted nothing" >&2
+    echo "run $run: $label painted nothing" >&2
     exit 1
   fi
   read -r CPU WAIT <<<"$(cpu_and_wait "$GAME_PID")"
@@ -110,7 +124,7 @@ for run in $(seq "$RUNS"); do
   PAINT_NS=$(awk '$1 == "plenko-first-paint" { print $2 }' "$LOG")
 
   sleep "$SETTLE"
-  painted || { echo "run $run: the window is not mapped or its screen is black" >&2; exit 1; }
+  painted "$name" || { echo "run $run: the window of $label is not mapped or its screen is black" >&2; exit 1; }
   RSS=$(kib_of VmRSS "$GAME_PID")
   HWM=$(kib_of VmHWM "$GAME_PID")
   if grep -q 'libQt6WebEngineCore' "/proc/$GAME_PID/maps"; then
@@ -119,7 +133,7 @@ for run in $(seq "$RUNS"); do
     WEB=absent
   fi
   if [ "${VERBOSE:-0}" = 1 ] && [ "$run" -eq "$RUNS" ]; then
-    echo "Shared libraries mapped in run $run (resident KiB, path):"
+    echo "Shared libraries mapped in run $run of $label (resident KiB, path):"
     awk '/^[0-9a-f]+-[0-9a-f]+ / { path = $6 } /^Rss:/ && path ~ /\.so/ { rss[path] += $2 }
          END { for (p in rss) printf "%8d %s\n", rss[p], p }' "/proc/$GAME_PID/smaps" | sort -rn
   fi
@@ -129,30 +143,72 @@ for run in $(seq "$RUNS"); do
   rm -rf "$PLAY"
 
   MS=$(awk -v a="$START_NS" -v b="$PAINT_NS" 'BEGIN { printf "%.1f", (b - a) / 1e6 }')
-  printf 'run %2d: first paint %7.1f ms (cpu %6.1f, waiting for a cpu %6.1f)  VmRSS %5.1f MB  VmHWM %5.1f MB  web engine %s\n' \
-    "$run" "$MS" "$CPU" "$WAIT" "$(awk -v k="$RSS" 'BEGIN { print k / 1024 }')" \
+  printf 'run %2d %-8s: first paint %7.1f ms (cpu %6.1f, waiting for a cpu %6.1f)  VmRSS %5.1f MB  VmHWM %5.1f MB  web engine %s\n' \
+    "$run" "$label" "$MS" "$CPU" "$WAIT" "$(awk -v k="$RSS" 'BEGIN { print k / 1024 }')" \
     "$(awk -v k="$HWM" 'BEGIN { print k / 1024 }')" "$WEB"
-  echo "$MS $RSS $HWM $WEB $CPU $WAIT" >>"$WORK/results"
+  echo "$MS $RSS $HWM $WEB $CPU $WAIT" >>"$WORK/results.$label"
+}
+
+: >"$WORK/results.game"
+: >"$WORK/results.baseline"
+for run in $(seq "$RUNS"); do
+  if [ -z "${BASELINE:-}" ]; then
+    measure "$GAME" '^Plenko v' "$run" game
+  elif [ $((run % 2)) -eq 1 ]; then
+    measure "$BASELINE" '^Plenko baseline$' "$run" baseline
+    measure "$GAME" '^Plenko v' "$run" game
+  else
+    measure "$GAME" '^Plenko v' "$run" game
+    measure "$BASELINE" '^Plenko baseline$' "$run" baseline
+  fi
 done
 
-# summary COLUMN SCALE LABEL UNIT: median, min and max of one column.
+# median FILE COLUMN: the median of one column.
+median() {
+  awk -v c="$2" '{ print $c }' "$1" | sort -g | awk '
+    { v[NR] = $1 }
+    END { print NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
+
+# summary FILE COLUMN SCALE LABEL UNIT [DECIMALS]: median, min and max of one
+# column, with the quartiles when there are enough runs for them to differ.
 summary() {
-  awk -v c="$1" '{ print $c }' "$WORK/results" | sort -g | awk -v s="$2" -v label="$3" -v unit="$4" '
+  awk -v c="$2" '{ print $c }' "$1" | sort -g | awk -v s="$3" -v label="$4" -v unit="$5" -v d="${6:-1}" '
     { v[NR] = $1 / s }
     END {
       median = NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
-      printf "%-22s median %7.1f  min %7.1f  max %7.1f %s\n", label, median, v[1], v[NR], unit
+      f = "%7." d "f"
+      printf "%-22s median " f "  min " f "  max " f, label, median, v[1], v[NR]
+      if (NR >= 8)
+        printf "  quartiles " f " " f, v[int((NR + 3) / 4)], v[int((3 * NR + 3) / 4)]
+      printf " %s\n", unit
     }'
 }
+RESULTS="$WORK/results.game"
 echo
 echo "$RUNS runs of $GAME"
-summary 1 1 "exec to first paint" ms
-summary 5 1 "  of it on a cpu" ms
-summary 6 1 "  waiting for a cpu" ms
-summary 2 1024 "VmRSS on the menu" MB
-summary 3 1024 "VmHWM on the menu" MB
-if grep -q loaded "$WORK/results"; then
-  echo "libQt6WebEngineCore: LOADED at start-up in $(grep -c loaded "$WORK/results") of $RUNS runs"
+summary "$RESULTS" 1 1 "exec to first paint" ms
+summary "$RESULTS" 5 1 "  of it on a cpu" ms
+summary "$RESULTS" 6 1 "  waiting for a cpu" ms
+summary "$RESULTS" 2 1024 "VmRSS on the menu" MB
+summary "$RESULTS" 3 1024 "VmHWM on the menu" MB
+if [ -n "${BASELINE:-}" ]; then
+  echo
+  echo "$RUNS runs of the baseline $BASELINE, in turns with the game"
+  summary "$WORK/results.baseline" 1 1 "exec to first paint" ms
+  summary "$WORK/results.baseline" 5 1 "  of it on a cpu" ms
+  summary "$WORK/results.baseline" 2 1024 "VmRSS" MB
+  # The ratio of each run's pair, so that the spread shows how far one run's
+  # load moved it.
+  paste -d' ' "$WORK/results.game" "$WORK/results.baseline" | awk '{ print $1 / $7, $5 / $11 }' >"$WORK/ratios"
+  awk -v g="$(median "$RESULTS" 1)" -v b="$(median "$WORK/results.baseline" 1)" -v gc="$(median "$RESULTS" 5)" \
+      -v bc="$(median "$WORK/results.baseline" 5)" 'BEGIN {
+    printf "game / baseline, ratio of the medians: first paint %.2f, cpu %.2f\n", g / b, gc / bc }'
+  summary "$WORK/ratios" 1 1 "  ratio of each pair" x 2
+  summary "$WORK/ratios" 2 1 "  cpu ratio of each pair" x 2
+fi
+if grep -q loaded "$RESULTS"; then
+  echo "libQt6WebEngineCore: LOADED at start-up in $(grep -c loaded "$RESULTS") of $RUNS runs"
   exit 1
 fi
 echo "libQt6WebEngineCore: not loaded in any run"

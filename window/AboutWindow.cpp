@@ -1,6 +1,7 @@
 #include "AboutWindow.h"
 
 #include <QFont>
+#include <QPalette>
 
 TForm4::TForm4() : QWidget(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
 {
@@ -16,7 +17,9 @@ TForm4::TForm4() : QWidget(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHin
     title.setPixelSize(21);
     Label2.setText("Plenko");
     Label2.setFont(title);
-    Label2.setStyleSheet("color: black");
+    QPalette black = Label2.palette();
+    black.setColor(QPalette::WindowText, Qt::black);
+    Label2.setPalette(black);
     Label2.move(8, 16);
     Label2.adjustSize();
 

@@ -17,9 +17,19 @@
 #include <QPainter>
 #include <QTimer>
 
+#include <cstdio>
+
 namespace {
 const QString SavedGameFilter = "Saved game (*.sav)";
+
+// Every message box is also written to the standard error, which a desktop
+// session keeps in its log and the window tests read.
+void Report(const QString &caption, const QString &text)
+{
+    std::fprintf(stderr, "%s: %s\n", qPrintable(caption), qPrintable(text));
+    std::fflush(stderr);
 }
+} // namespace
 
 TPlenko::TPlenko(TForm2 &form2, TForm4 &form4)
     : form2(form2), form4(form4),
@@ -37,7 +47,16 @@ TPlenko::TPlenko(TForm2 &form2, TForm4 &form4)
     setCentralWidget(&view);
     // Keys go to the game from the start, without a click to focus it first.
     view.setFocus();
-    setStyleSheet("QMainWindow { background: black; }");
+    // Colours come from palettes, not style sheets: the first style sheet makes
+    // Qt style every widget through its style sheet engine, which costs start-up
+    // time. The menu bar keeps the usual colours.
+    const QColor barColour = palette().color(QPalette::Window);
+    QPalette black = palette();
+    black.setColor(QPalette::Window, Qt::black);
+    setPalette(black);
+    QPalette barPalette = menuBar()->palette();
+    barPalette.setColor(QPalette::Window, barColour);
+    menuBar()->setPalette(barPalette);
     move(195, 94);
 
     QMenuBar *bar = menuBar();
@@ -113,12 +132,14 @@ void TPlenko::KeyPress(const TKeyPress &key)
 
 void TPlenko::Message(const QString &caption, const QString &text)
 {
+    Report(caption, text);
     QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Ok, this);
     box.exec();
 }
 
 void TPlenko::IOError()
 {
+    Report("Error", "File I/O error.");
     QMessageBox box(QMessageBox::Critical, "Error", "File I/O error.", QMessageBox::Ok, this);
     box.exec();
 }

@@ -3,13 +3,16 @@
 #include "UDataFolder.h"
 
 #include <QLibrary>
+#include <QPalette>
 #include <QUrl>
 
 TForm2::TForm2() : QWidget(nullptr)
 {
     setFixedSize(594, 450);
     move(100, 33);
-    setStyleSheet("background: black");
+    QPalette black = palette();
+    black.setColor(QPalette::Window, Qt::black);
+    setPalette(black);
 }
 
 TForm2::~TForm2() = default;

@@ -148,11 +148,17 @@ menu() {
   done
   [ -n "$popup" ] || fail "the Game menu did not open"
   sleep 0.2
-  for _ in $(seq "$1"); do xdotool key Right; sleep 0.1; done
   if [ "$1" -eq 2 ]; then
-    # Exit has no entries: Right leaves it chosen in the bar, Return acts.
+    # Exit has no entries. Right from the Help menu would only mark it in the
+    # bar: the keys stay with the focused screen, which takes Return as a game
+    # key. Escape from the Game menu gives the bar the keys; Right twice
+    # chooses Exit and Return acts.
+    xdotool key Escape
+    sleep 0.2
+    for _ in 1 2; do xdotool key Right; sleep 0.1; done
     xdotool key Return
   else
+    for _ in $(seq "$1"); do xdotool key Right; sleep 0.1; done
     # A menu reached with Right opens with its first entry already chosen.
     local downs=$2
     [ "$1" -gt 0 ] && downs=$((downs - 1))

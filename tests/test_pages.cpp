@@ -1,0 +1,49 @@
+// The addresses of the home and rules pages, as the build's home page setting
+// makes them. Built once without the setting and once for each spelling of a
+// site folder (see tests/CMakeLists.txt).
+
+#include "UDataFolder.h"
+
+#include <QDir>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+#ifdef PLENKO_TEST_SITE
+// Regression: "https://host/plenko" without its closing slash led to
+// "https://host/review.html", one folder too high.
+TEST(PageAddresses, RulesPageIsReviewHtmlInTheConfiguredSiteFolder)
+{
+    EXPECT_EQ(HomePageAddress(), PLENKO_HOME_PAGE);
+    EXPECT_EQ(RulesPageAddress(), "https://host/plenko/review.html");
+}
+#else
+// Tests run in the source folder, which holds the shipped pages.
+TEST(PageAddresses, WithoutASiteTheShippedPagesAreOpened)
+{
+    const QString pages = QUrl::fromLocalFile(QDir::current().absoluteFilePath("pages")).toString();
+    EXPECT_EQ(HomePageAddress(), pages + "/index.html");
+    EXPECT_EQ(RulesPageAddress(), pages + "/review.html");
+}
+
+TEST(PageAddresses, PageInFolderTakesTheAddressAsAFolder)
+{
+    struct TCase {
+        const char *Folder;
+        const char *Page;
+    };
+    const TCase cases[] = {
+        {"https://host/plenko", "https://host/plenko/review.html"},
+        {"https://host/plenko/", "https://host/plenko/review.html"},
+        {"https://host", "https://host/review.html"},
+        {"https://host/", "https://host/review.html"},
+        {"file:///usr/share/plenko/pages", "file:///usr/share/plenko/pages/review.html"},
+    };
+    for (const TCase &c : cases)
+        EXPECT_EQ(PageInFolder(c.Folder, "review.html"), c.Page) << c.Folder;
+}
+#endif
+
+} // namespace

@@ -1,0 +1,80 @@
+// The secondary windows as they are built: the About window's texts, fonts and
+// places, and the web page window's size. Their places on a real screen are
+// checked by tests/window/start.sh.
+
+#include "AboutWindow.h"
+#include "WebPageWindow.h"
+
+#include <QApplication>
+#include <QFontInfo>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+class Windows : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        static int argc = 1;
+        static char name[] = "window_tests";
+        static char *argv[] = {name, nullptr};
+        if (!QApplication::instance())
+            application = std::make_unique<QApplication>(argc, argv);
+    }
+    // Before the program's static objects go, which Qt still needs.
+    static void TearDownTestSuite() { application.reset(); }
+    static inline std::unique_ptr<QApplication> application;
+};
+
+TEST_F(Windows, AboutWindowShowsItsThreeLinesAtTheirPlaces)
+{
+    TForm4 about;
+    EXPECT_EQ(about.windowTitle(), "About Plenko ");
+    EXPECT_EQ(about.size(), QSize(205, 120));
+    EXPECT_EQ(about.minimumSize(), about.maximumSize()) << "the About window can be resized";
+    EXPECT_EQ(about.pos(), QPoint(286, 187));
+    EXPECT_TRUE(about.isHidden());
+
+    struct TLine {
+        const char *Name;
+        const QLabel &Label;
+        QString Text;
+        QPoint Place;
+        int Pixels;
+        bool Bold;
+    };
+    const TLine lines[] = {
+        {"Label2", about.Label2, "Plenko", {8, 16}, 21, true},
+        {"Label1", about.Label1, "Version :Plenko for windows 1.04", {8, 56}, 11, false},
+        // The release line's words are the game's own; only its place is fixed.
+        {"Label3", about.Label3, about.Label3.text(), {8, 72}, 11, false},
+    };
+    for (const TLine &line : lines) {
+        EXPECT_EQ(line.Label.text(), line.Text) << line.Name;
+        EXPECT_FALSE(line.Label.text().isEmpty()) << line.Name;
+        EXPECT_EQ(line.Label.pos(), line.Place) << line.Name;
+        EXPECT_EQ(line.Label.font().pixelSize(), line.Pixels) << line.Name;
+        EXPECT_EQ(line.Label.font().bold(), line.Bold) << line.Name;
+        // Each line is shown whole inside the window.
+        EXPECT_TRUE(about.rect().contains(line.Label.geometry())) << line.Name;
+        EXPECT_GE(line.Label.width(), line.Label.sizeHint().width()) << line.Name;
+    }
+    about.ensurePolished();
+    EXPECT_EQ(about.Label2.palette().color(about.Label2.foregroundRole()), QColor(Qt::black));
+    EXPECT_EQ(about.font().family(), "MS Sans Serif");
+}
+
+TEST_F(Windows, WebPageWindowIsFixedInSizeAndHiddenUntilAPageOpens)
+{
+    TForm2 web;
+    EXPECT_EQ(web.size(), QSize(594, 450));
+    EXPECT_EQ(web.minimumSize(), web.maximumSize()) << "the web page window can be resized";
+    EXPECT_EQ(web.pos(), QPoint(100, 33));
+    EXPECT_TRUE(web.isHidden());
+    EXPECT_EQ(web.WebBrowser1, nullptr) << "the browser is loaded before a page is opened";
+}
+
+} // namespace
