@@ -9,6 +9,11 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
+// A failed comparison shows the text, not its UTF-16 code units.
+void PrintTo(const QString &text, std::ostream *os) { *os << '"' << text.toStdString() << '"'; }
+
 namespace {
 
 #ifdef PLENKO_TEST_SITE
@@ -16,8 +21,8 @@ namespace {
 // "https://host/review.html", one folder too high.
 TEST(PageAddresses, RulesPageIsReviewHtmlInTheConfiguredSiteFolder)
 {
-    EXPECT_EQ(HomePageAddress(), PLENKO_HOME_PAGE);
-    EXPECT_EQ(RulesPageAddress(), "https://host/plenko/review.html");
+    EXPECT_EQ(HomePageAddress(), QString(PLENKO_HOME_PAGE));
+    EXPECT_EQ(RulesPageAddress(), QString("https://host/plenko/review.html"));
 }
 #else
 // Tests run in the source folder, which holds the shipped pages.
@@ -42,7 +47,7 @@ TEST(PageAddresses, PageInFolderTakesTheAddressAsAFolder)
         {"file:///usr/share/plenko/pages", "file:///usr/share/plenko/pages/review.html"},
     };
     for (const TCase &c : cases)
-        EXPECT_EQ(PageInFolder(c.Folder, "review.html"), c.Page) << c.Folder;
+        EXPECT_EQ(PageInFolder(c.Folder, "review.html"), QString(c.Page)) << c.Folder;
 }
 #endif
 

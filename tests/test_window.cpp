@@ -11,6 +11,10 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
+
+// A failed comparison shows the text, not its UTF-16 code units.
+void PrintTo(const QString &text, std::ostream *os) { *os << '"' << text.toStdString() << '"'; }
 
 namespace {
 
@@ -32,7 +36,7 @@ protected:
 TEST_F(Windows, AboutWindowShowsItsThreeLinesAtTheirPlaces)
 {
     TForm4 about;
-    EXPECT_EQ(about.windowTitle(), "About Plenko ");
+    EXPECT_EQ(about.windowTitle(), QString("About Plenko "));
     EXPECT_EQ(about.size(), QSize(205, 120));
     EXPECT_EQ(about.minimumSize(), about.maximumSize()) << "the About window can be resized";
     EXPECT_EQ(about.pos(), QPoint(286, 187));
@@ -64,7 +68,7 @@ TEST_F(Windows, AboutWindowShowsItsThreeLinesAtTheirPlaces)
     }
     about.ensurePolished();
     EXPECT_EQ(about.Label2.palette().color(about.Label2.foregroundRole()), QColor(Qt::black));
-    EXPECT_EQ(about.font().family(), "MS Sans Serif");
+    EXPECT_EQ(about.font().family(), QString("MS Sans Serif"));
 }
 
 TEST_F(Windows, WebPageWindowIsFixedInSizeAndHiddenUntilAPageOpens)
