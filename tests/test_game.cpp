@@ -652,7 +652,8 @@ TEST_F(GameScreen, AfterTheGameEndsKeysPlayNothingAndEscapeStillLeaves)
     Core->GameOver = true;
     for (const TKeyPress key : std::vector<TKeyPress>{{TKey::Left}, {TKey::Right}, {TKey::Up}, {TKey::Down},
                                                       {TKey::Home}, {TKey::End}, {TKey::Enter}, {TKey::Enter, true},
-                                                      {TKey::Space}, {TKey::R}, {TKey::PageUp}, {TKey::PageDown}}) {
+                                                      {TKey::Space}, {TKey::R}, {TKey::H}, {TKey::PageUp},
+                                                      {TKey::PageDown}}) {
         EXPECT_EQ(StateAfterKey(key), Untouched) << "key " << static_cast<int>(key.Key);
         EXPECT_EQ(std::pair(Common().Cursor.Column, Common().Cursor.Row), std::pair(4, 5));
         EXPECT_EQ(Common().FutureOffset, 5);

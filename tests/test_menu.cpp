@@ -780,6 +780,7 @@ const TMenuKeyCase MenuKeyCases[] = {
     {"EscapeDoesNothing", true, {TKey::Escape}, true, false},
     {"SpaceWithoutFocusDoesNothing", false, {TKey::Space}, false, false},
     {"RDoesNothing", true, {TKey::R}, true, false},
+    {"HDoesNothing", false, {TKey::H}, false, false},
     {"HomeDoesNothing", true, {TKey::Home}, true, false},
 };
 

@@ -1160,8 +1160,8 @@ TEST(Soak, HintBotPlaysLongGamesWithRowsSpeedChangesAndClearedBoards)
     std::cout << "soak: hint bot " << totals.Games << " games, " << totals.Figures << " figures, "
               << totals.HintTurns << " turns on the hint's mark, " << totals.Clicks << " clicks, " << totals.Saves
               << " saved and loaded, " << totals.Lines << " rows removed, " << totals.ClearedBoards
-              << " cleared-board bonuses (" << totals.LevelUps << " levels up), " << totals.SpeedChanges << " games whose speed changed; " << seconds
-              << " s" << std::endl;
+              << " cleared-board bonuses (" << totals.LevelUps << " levels up), " << totals.SpeedChanges
+              << " games whose speed changed; " << seconds << " s" << std::endl;
     // What the hint bot is here for: the paths that random clicks rarely reach.
     // With the default count each is all but certain; a short run set by hand
     // may miss them.
