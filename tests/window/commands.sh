@@ -55,7 +55,9 @@ accept() {
   local dialog
   dialog=$(wait_window "^$1\$") || fail "no $1 dialog"
   xdotool windowfocus "$dialog"
-  sleep 0.5
+  # The dialog maps before its name field is filled and focused; on a loaded
+  # machine a Return pressed too soon goes nowhere.
+  sleep 1.5
   if [ -n "${4:-}" ]; then
     xdotool key ctrl+a
     xdotool type --delay 30 "$4"
