@@ -3,15 +3,14 @@
 // tools/measure_startup.sh runs it in turn with the game; like the game it
 // prints the time of its first paint when PLENKO_FIRST_PAINT_STAMP is set.
 
+#include "FirstPaintStamp.h"
+
 #include <QApplication>
 #include <QImage>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPainter>
 #include <QWidget>
-
-#include <chrono>
-#include <cstdio>
 
 namespace {
 
@@ -31,14 +30,7 @@ protected:
             QPainter painter(this);
             painter.drawImage(0, 0, buffer);
         }
-        static bool stampWanted = qEnvironmentVariableIsSet("PLENKO_FIRST_PAINT_STAMP");
-        if (stampWanted) {
-            stampWanted = false;
-            const auto now = std::chrono::steady_clock::now().time_since_epoch();
-            std::fprintf(stderr, "plenko-first-paint %lld\n",
-                         static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
-            std::fflush(stderr);
-        }
+        StampFirstPaint();
     }
 
 private:

@@ -1,5 +1,7 @@
 #include "ScreenView.h"
 
+#include "FirstPaintStamp.h"
+
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
@@ -7,9 +9,7 @@
 #include <QPainter>
 
 #include <array>
-#include <chrono>
 #include <cmath>
-#include <cstdio>
 
 namespace {
 
@@ -79,16 +79,7 @@ void TScreenView::paintEvent(QPaintEvent *)
         QPainter painter(this);
         present(painter);
     }
-    // Opt-in for the start-up measurement (tools/measure_startup.sh): the
-    // monotonic time at the end of the first paint, in nanoseconds, once.
-    static bool stampWanted = qEnvironmentVariableIsSet("PLENKO_FIRST_PAINT_STAMP");
-    if (stampWanted) {
-        stampWanted = false;
-        const auto now = std::chrono::steady_clock::now().time_since_epoch();
-        std::fprintf(stderr, "plenko-first-paint %lld\n",
-                     static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
-        std::fflush(stderr);
-    }
+    StampFirstPaint();
 }
 
 void TScreenView::mousePressEvent(QMouseEvent *event)
