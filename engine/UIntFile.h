@@ -7,7 +7,6 @@
 // EInvalidSave, so the window can tell "File I/O error." from "Invalid save file!".
 
 #include <cstdint>
-#include <fstream>
 #include <functional>
 #include <istream>
 #include <memory>
@@ -25,12 +24,25 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// Opens `path` (links followed) for reading only if it is an ordinary file,
+// and never waits to do so: a named pipe would hold the game until some other
+// program wrote to it, and a device might never end. Gives the descriptor, or
+// -1 and, in `whyNot`, what was found instead ("it is a named pipe, not a
+// file") or why the file could not be opened.
+int OpenOrdinaryFile(const std::string &path, std::string &whyNot);
+
+// Where a write of `path` lands: `path` itself, or, if it is a symbolic link,
+// the file at the end of its chain of links (which need not exist yet), so
+// that the link stays and the file it names is the one brought up to date.
+std::string FinalTarget(const std::string &path);
+
 class TIntReader {
 public:
-    // Opens an existing file for reading only.
+    // Opens an existing ordinary file for reading only (see OpenOrdinaryFile).
     explicit TIntReader(const std::string &path);
     // Reads from a stream that the caller keeps alive (tests, fuzzing).
     explicit TIntReader(std::istream &stream);
+    ~TIntReader();
     TIntReader(const TIntReader &) = delete;
     TIntReader &operator=(const TIntReader &) = delete;
 
@@ -38,7 +50,8 @@ public:
     bool ReadBool() { return Read() == 1; }
 
 private:
-    std::unique_ptr<std::ifstream> file;
+    struct TFileStream;
+    std::unique_ptr<TFileStream> file;
     std::istream &in;
 };
 
@@ -58,4 +71,10 @@ private:
 // Writes a whole file through `write` into a temporary file in the target's
 // folder and renames it over the target only when everything was written and
 // flushed to disk, so a failure at any point leaves the earlier file untouched.
+// The rename keeps what a write into the file itself would have kept: a link
+// stays a link (the file at its end is replaced, see FinalTarget), the new
+// file gets the old one's permission bits, and its owner and group where the
+// player may set them. A file the player may not write, or that is not an
+// ordinary file, is refused with EInOutError and left as it was. A file with
+// several hard links comes out of the rename as a file of its own.
 void ReplaceFile(const std::string &path, const std::function<void(TIntWriter &)> &write);

@@ -9,7 +9,6 @@
 #include <filesystem>
 #include <sstream>
 
-#include <fcntl.h>
 #include <unistd.h>
 
 namespace {
@@ -35,18 +34,12 @@ private:
 // to open raises EInOutError; failing to read, EDamagedSettings.
 std::string ReadSettingsBytes(const std::string &path)
 {
-    // Opening a folder for reading succeeds, and only the read would fail;
-    // that is not damage the game may set aside.
-    std::error_code error;
-    const auto status = std::filesystem::status(path, error);
-    if (!error && std::filesystem::is_directory(status))
-        throw EInOutError("Cannot open the settings file " + Quoted(path) + ": it is a folder.");
-    if (!error && !std::filesystem::is_regular_file(status))
-        throw EInOutError("Cannot open the settings file " + Quoted(path) + ": it is not an ordinary file.");
-
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Anything but an ordinary file under the name (a folder, a named pipe)
+    // is not damage the game may set aside, and is refused before any read.
+    std::string whyNot;
+    const int fd = OpenOrdinaryFile(path, whyNot);
     if (fd < 0)
-        throw EInOutError("Cannot open the settings file " + Quoted(path) + ": " + std::strerror(errno) + ".");
+        throw EInOutError("Cannot open the settings file " + Quoted(path) + ": " + whyNot + ".");
     const TDescriptor file(fd);
 
     std::array<char, SettingsBytes> bytes{};
@@ -129,15 +122,17 @@ std::string DamagedSettingsPath(const std::string &path) { return path + ".damag
 TStartSettings LoadStartSettings(const std::string &path)
 {
     try {
-        return {LoadSettings(path), false};
+        return {LoadSettings(path), {}};
     } catch (const EDamagedSettings &damage) {
         // One rename: the damaged file is either still under its own name or
         // whole under the new one, and an older damaged file goes only when
         // this one takes its place.
-        const std::string kept = DamagedSettingsPath(path);
-        if (std::rename(path.c_str(), kept.c_str()) != 0)
+        // A link is left in place for the next save to write through.
+        const std::string damaged = FinalTarget(path);
+        const std::string kept = DamagedSettingsPath(damaged);
+        if (std::rename(damaged.c_str(), kept.c_str()) != 0)
             throw EInOutError(std::string(damage.what()) + " Moving it aside to " + Quoted(kept) + " failed: " +
                               std::strerror(errno) + ".");
-        return {std::make_unique<TOption>(), true};
+        return {std::make_unique<TOption>(), kept};
     }
 }

@@ -21,8 +21,9 @@ public:
 // The options and records kept between runs: 14 little-endian integers.
 // A missing file is a first start and gives the default options; a file with
 // another magic number gives the defaults too. A file that cannot be opened (no
-// permission, a folder of that name) raises EInOutError; one that can be opened
-// but not read as settings raises EDamagedSettings.
+// permission; a folder, named pipe, device or socket of that name) raises
+// EInOutError; one that can be opened but not read as settings raises
+// EDamagedSettings. A link is followed, and a save replaces the file at its end.
 std::unique_ptr<TOption> LoadSettings(const std::string &path);
 // Replaces the file only once the new one is completely written.
 void SaveSettings(const std::string &path, const TOption &options);
@@ -32,9 +33,10 @@ std::string DamagedSettingsPath(const std::string &path);
 
 struct TStartSettings {
     std::unique_ptr<TOption> Options;
-    // The file was damaged: it now lies under DamagedSettingsPath, untouched,
-    // and Options holds the first-start defaults.
-    bool DamagedKept = false;
+    // Empty, or the file was damaged: it now lies under this name, untouched,
+    // and Options holds the first-start defaults. For a link to the settings
+    // that is beside the file the link leads to, so the link stays whole.
+    std::string DamagedKeptAs;
 };
 
 // The settings the game starts with. Writes are atomic, so a damaged file comes

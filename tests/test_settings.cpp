@@ -268,7 +268,7 @@ TEST_F(SettingsFile, DamagedFileIsKeptAsideAndTheGameStartsWithDefaults)
         }
         ASSERT_EQ(refusal, "");
         ASSERT_TRUE(settings.Options);
-        EXPECT_EQ(settings.DamagedKept, c.outcome == TOutcome::DamagedKept);
+        EXPECT_EQ(settings.DamagedKeptAs, c.outcome == TOutcome::DamagedKept ? kept : "");
         if (c.outcome == TOutcome::Loaded) {
             EXPECT_EQ(settings.Options->RecordScore(), 3400);
             EXPECT_EQ(settings.Options->FigureLimit(), 250);

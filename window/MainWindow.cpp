@@ -11,6 +11,7 @@
 
 #include <QCloseEvent>
 #include <QDir>
+#include <QFileInfo>
 #include <QFileDialog>
 #include <QLayout>
 #include <QMessageBox>
@@ -89,17 +90,20 @@ void TPlenko::init()
     Redraw();
     view.repaint();
     // Told once the window is up, so the box stands over the menu it speaks of.
-    if (settings.DamagedKept)
-        QTimer::singleShot(0, this, [this] { TellSettingsReset(); });
+    if (!settings.DamagedKeptAs.empty())
+        QTimer::singleShot(0, this, [this, kept = QString::fromStdString(settings.DamagedKeptAs)] {
+            TellSettingsReset(kept);
+        });
 }
 
-void TPlenko::TellSettingsReset()
+void TPlenko::TellSettingsReset(const QString &kept)
 {
-    const QString folder = QDir::toNativeSeparators(QDir::currentPath());
+    const QFileInfo where(kept);
+    const QString folder = QDir::toNativeSeparators(where.absolutePath());
     QMessageBox box(QMessageBox::Warning, "Settings reset",
                     QString("The settings file was damaged, so your options and record were reset. "
                             "The damaged file is kept as \"%1\" in %2.")
-                        .arg(QString::fromStdString(DamagedSettingsPath(SettingsFileName)), folder),
+                        .arg(where.fileName(), folder),
                     QMessageBox::Ok, this);
     box.exec();
 }

@@ -54,7 +54,7 @@ protected:
 
 private:
     void myclose();
-    void TellSettingsReset();
+    void TellSettingsReset(const QString &kept);
     void RedrawAndRepaint();
     void Message(const QString &caption, const QString &text);
     void IOError();
