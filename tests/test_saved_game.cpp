@@ -1,4 +1,5 @@
 #include "EngineFixtures.h"
+#include "TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -19,40 +20,6 @@ using namespace fixtures;
 namespace fs = std::filesystem;
 
 namespace {
-
-// A private folder per test, removed afterwards.
-class TTempFolder {
-public:
-    TTempFolder()
-    {
-        const auto *info = testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = "plenko_" + std::to_string(::getpid()) + "_" + info->test_suite_name() + "_" + info->name();
-        std::replace(name.begin(), name.end(), '/', '_');
-        path = fs::temp_directory_path() / name;
-        fs::remove_all(path);
-        fs::create_directories(path);
-    }
-    ~TTempFolder()
-    {
-        std::error_code ignored;
-        fs::permissions(path, fs::perms::owner_all, fs::perm_options::add, ignored);
-        fs::remove_all(path, ignored);
-    }
-    TTempFolder(const TTempFolder &) = delete;
-    TTempFolder &operator=(const TTempFolder &) = delete;
-
-    std::string File(const std::string &name) const { return (path / name).string(); }
-    std::vector<std::string> Names() const
-    {
-        std::vector<std::string> names;
-        for (const auto &entry : fs::directory_iterator(path))
-            names.push_back(entry.path().filename().string());
-        std::sort(names.begin(), names.end());
-        return names;
-    }
-
-    fs::path path;
-};
 
 std::string ReadWholeFile(const std::string &path)
 {

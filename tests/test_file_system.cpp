@@ -1,0 +1,494 @@
+// Saved games and the settings file against what a real folder may hold under
+// their names: things that are not files, links, permissions and owners, and
+// names as long as a folder takes.
+
+#include "TempFolder.h"
+#include "UCore.h"
+#include "UIntFile.h"
+#include "UOption.h"
+#include "USettings.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <future>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A saved game or the settings file, saved and loaded the way the game does.
+// Each save carries a number, its mark, so that a test can tell which save a
+// file holds.
+struct TFileKind {
+    const char *Name;
+    const char *FileName;
+    int Marks[2];
+    void (*Save)(const std::string &path, int mark);
+    // Raises as the game's load does.
+    int (*Load)(const std::string &path);
+};
+
+void SaveGame(const std::string &path, int mark)
+{
+    TOption options;
+    options.SetWidth(mark);
+    SaveGameFile(path, *TCore::Create(options));
+}
+
+int LoadGame(const std::string &path)
+{
+    TIntReader file(path);
+    if (file.Read() != SavedGameMagic)
+        throw EInvalidSave("no magic number");
+    return TCore::Load(file)->Options->Width();
+}
+
+void SaveOptions(const std::string &path, int mark)
+{
+    TOption options;
+    options.SetRecordScore(mark);
+    SaveSettings(path, options);
+}
+
+// As the game starts. None of these files is damaged: one set aside as damaged
+// counts as a failed load.
+int LoadOptions(const std::string &path)
+{
+    const TStartSettings settings = LoadStartSettings(path);
+    if (!settings.DamagedKeptAs.empty())
+        throw EInvalidSave("set aside as damaged");
+    return settings.Options->RecordScore();
+}
+
+constexpr TFileKind SavedGame{"SavedGame", "my.sav", {8, 11}, SaveGame, LoadGame};
+constexpr TFileKind Settings{"Settings", "config.ini", {1200, 3400}, SaveOptions, LoadOptions};
+constexpr TFileKind FileKinds[] = {SavedGame, Settings};
+
+void PrintTo(const TFileKind &kind, std::ostream *os) { *os << kind.Name; }
+
+std::vector<std::string> NamesIn(const fs::path &folder)
+{
+    std::vector<std::string> names;
+    for (const auto &entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// The file's type and permission bits, not following a link.
+mode_t ModeOf(const std::string &path)
+{
+    struct stat found {};
+    return ::lstat(path.c_str(), &found) == 0 ? found.st_mode : 0;
+}
+
+// ---------------------------------------------------------------- not a file
+
+struct TNotAFile {
+    const char *Name;
+    // What the refusal says was found.
+    const char *Found;
+    // Makes it at `path`; false if it cannot be made here.
+    bool (*Make)(const std::string &path);
+};
+
+bool MakeSocket(const std::string &path)
+{
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (path.size() >= sizeof address.sun_path)
+        return false;
+    std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    const bool bound = fd >= 0 && ::bind(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0;
+    if (fd >= 0)
+        ::close(fd);
+    return bound;
+}
+
+constexpr TNotAFile NotAFileCases[] = {
+    {"NamedPipe", "a named pipe, not a file", [](const std::string &path) { return ::mkfifo(path.c_str(), 0666) == 0; }},
+    // The same device as /dev/zero, which reads for ever. A node of its own,
+    // never a link to /dev/zero, which a faulty save would replace.
+    {"CharacterDevice", "a character device, not a file",
+     [](const std::string &path) { return ::mknod(path.c_str(), S_IFCHR | 0666, makedev(1, 5)) == 0; }},
+    {"Socket", "a socket, not a file", MakeSocket},
+    {"Folder", "a folder, not a file", [](const std::string &path) { return ::mkdir(path.c_str(), 0777) == 0; }},
+};
+
+void PrintTo(const TNotAFile &thing, std::ostream *os) { *os << thing.Name; }
+
+using NotAFile = testing::TestWithParam<std::tuple<TFileKind, TNotAFile>>;
+
+// Regression: a named pipe chosen in the Load dialog, or named config.ini,
+// held the game in `open` until another program wrote to it; a device or a
+// folder read as a file that ends at once or never.
+TEST_P(NotAFile, IsRefusedAtOnceAndLeftAsItWas)
+{
+    const auto &[kind, thing] = GetParam();
+    TTempFolder folder;
+    const std::string path = folder.File(kind.FileName);
+    if (!thing.Make(path))
+        GTEST_SKIP() << "cannot make a " << thing.Name << " here: " << std::strerror(errno);
+    const mode_t made = ModeOf(path);
+
+    auto load = std::async(std::launch::async, [&kind, &path]() -> std::string {
+        try {
+            kind.Load(path);
+            return "loaded";
+        } catch (const EInOutError &error) {
+            return error.what();
+        } catch (const std::exception &error) {
+            return std::string("not an in-out error: ") + error.what();
+        }
+    });
+    if (load.wait_for(std::chrono::seconds(1)) != std::future_status::ready) {
+        // Still at it after a second. A writer can open the pipe only while a
+        // reader waits in it: then it releases the load, which has failed.
+        const int writer = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+        if (writer >= 0) {
+            ADD_FAILURE() << "the load waited for a writer on the pipe";
+            ::close(writer);
+        }
+    }
+    const std::string answer = load.get();
+    EXPECT_NE(answer.find(thing.Found), std::string::npos) << answer;
+    EXPECT_NE(answer.find(path), std::string::npos) << "the answer does not name the file: " << answer;
+
+    // A save does not put a file in its place either.
+    EXPECT_THROW(kind.Save(path, kind.Marks[0]), EInOutError);
+    EXPECT_EQ(ModeOf(path), made);
+    EXPECT_EQ(folder.Names(), std::vector<std::string>{kind.FileName});
+}
+
+INSTANTIATE_TEST_SUITE_P(FileKinds, NotAFile, testing::Combine(testing::ValuesIn(FileKinds), testing::ValuesIn(NotAFileCases)),
+                         [](const auto &info) {
+                             return std::string(std::get<0>(info.param).Name) + "_" + std::get<1>(info.param).Name;
+                         });
+
+// ---------------------------------------------------------------- links
+
+struct TLinkCase {
+    const char *Name;
+    // Makes the links in play/ that lead from `name` to dotfiles/`name`.
+    void (*Make)(const fs::path &play, const fs::path &dotfiles, const std::string &name);
+    bool FileThereBefore;
+};
+
+constexpr TLinkCase LinkCases[] = {
+    {"Relative",
+     [](const fs::path &play, const fs::path &, const std::string &name) {
+         fs::create_symlink(fs::path("..") / "dotfiles" / name, play / name);
+     },
+     true},
+    {"Absolute",
+     [](const fs::path &play, const fs::path &dotfiles, const std::string &name) {
+         fs::create_symlink(dotfiles / name, play / name);
+     },
+     true},
+    {"ChainOfTwo",
+     [](const fs::path &play, const fs::path &dotfiles, const std::string &name) {
+         fs::create_symlink("middle", play / name);
+         fs::create_symlink(dotfiles / name, play / "middle");
+     },
+     true},
+    // A link made before the first save: the save makes the file it names.
+    {"ToAFileNotThereYet",
+     [](const fs::path &play, const fs::path &, const std::string &name) {
+         fs::create_symlink(fs::path("..") / "dotfiles" / name, play / name);
+     },
+     false},
+};
+
+void PrintTo(const TLinkCase &links, std::ostream *os) { *os << links.Name; }
+
+using ThroughALink = testing::TestWithParam<std::tuple<TFileKind, TLinkCase>>;
+
+// Regression: a save replaced the link with a file of its own and left the
+// file the link names, in the player's dotfiles, stale.
+TEST_P(ThroughALink, SaveKeepsTheLinkAndUpdatesTheFileItNames)
+{
+    const auto &[kind, links] = GetParam();
+    TTempFolder folder;
+    const fs::path play = folder.path / "play";
+    const fs::path dotfiles = folder.path / "dotfiles";
+    fs::create_directories(play);
+    fs::create_directories(dotfiles);
+    const std::string name = kind.FileName;
+    if (links.FileThereBefore)
+        kind.Save((dotfiles / name).string(), kind.Marks[0]);
+    links.Make(play, dotfiles, name);
+    const std::vector<std::string> linkNames = NamesIn(play);
+    std::vector<std::string> linkTexts;
+    for (const std::string &link : linkNames)
+        linkTexts.push_back(fs::read_symlink(play / link).string());
+
+    kind.Save((play / name).string(), kind.Marks[1]);
+
+    EXPECT_EQ(NamesIn(play), linkNames);
+    for (std::size_t i = 0; i < linkNames.size(); ++i) {
+        ASSERT_TRUE(fs::is_symlink(play / linkNames[i])) << linkNames[i];
+        EXPECT_EQ(fs::read_symlink(play / linkNames[i]).string(), linkTexts[i]);
+    }
+    EXPECT_EQ(NamesIn(dotfiles), std::vector<std::string>{name});
+    EXPECT_EQ(kind.Load((dotfiles / name).string()), kind.Marks[1]);
+    EXPECT_EQ(kind.Load((play / name).string()), kind.Marks[1]);
+}
+
+INSTANTIATE_TEST_SUITE_P(FileKinds, ThroughALink, testing::Combine(testing::ValuesIn(FileKinds), testing::ValuesIn(LinkCases)),
+                         [](const auto &info) {
+                             return std::string(std::get<0>(info.param).Name) + "_" + std::get<1>(info.param).Name;
+                         });
+
+// A damaged settings file behind a link is set aside beside the file it is,
+// not in place of the link, which the next save writes through again.
+TEST(SettingsThroughALink, DamagedFileIsKeptBesideItselfAndTheLinkStays)
+{
+    TTempFolder folder;
+    const fs::path play = folder.path / "play";
+    const fs::path dotfiles = folder.path / "dotfiles";
+    fs::create_directories(play);
+    fs::create_directories(dotfiles);
+    std::ofstream(dotfiles / "config.ini", std::ios::binary) << "cut";
+    fs::create_symlink(fs::path("..") / "dotfiles" / "config.ini", play / "config.ini");
+
+    const TStartSettings settings = LoadStartSettings((play / "config.ini").string());
+
+    ASSERT_FALSE(settings.DamagedKeptAs.empty());
+    EXPECT_TRUE(fs::equivalent(settings.DamagedKeptAs, dotfiles / "config.ini.damaged")) << settings.DamagedKeptAs;
+    EXPECT_TRUE(fs::is_symlink(play / "config.ini"));
+    EXPECT_EQ(NamesIn(play), std::vector<std::string>{"config.ini"});
+    EXPECT_EQ(NamesIn(dotfiles), std::vector<std::string>{"config.ini.damaged"});
+
+    SaveOptions((play / "config.ini").string(), 900);
+    EXPECT_TRUE(fs::is_symlink(play / "config.ini"));
+    EXPECT_EQ(LoadOptions((dotfiles / "config.ini").string()), 900);
+}
+
+// ---------------------------------------------------------------- permissions and owners
+
+// The unprivileged user the refusals are tried as: the player themself, or,
+// when the tests run as the superuser, whom no permission binds, "nobody".
+struct TPlayer {
+    uid_t User;
+    gid_t Group;
+    bool Switch;
+};
+
+std::optional<TPlayer> UnprivilegedPlayer()
+{
+    if (::geteuid() != 0)
+        return TPlayer{::geteuid(), ::getegid(), false};
+    const passwd *nobody = ::getpwnam("nobody");
+    if (nobody == nullptr || nobody->pw_uid == 0)
+        return std::nullopt;
+    return TPlayer{nobody->pw_uid, nobody->pw_gid, true};
+}
+
+// Runs `save` in a child process as `player`; its result: 0 saved, 1 refused
+// with EInOutError, anything else a fault.
+int SaveAs(const TPlayer &player, const std::function<void()> &save)
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (player.Switch && (::setgroups(0, nullptr) != 0 || ::setgid(player.Group) != 0 || ::setuid(player.User) != 0))
+            ::_exit(3);
+        try {
+            save();
+            ::_exit(0);
+        } catch (const EInOutError &) {
+            ::_exit(1);
+        } catch (...) {
+            ::_exit(2);
+        }
+    }
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status))
+        return -1;
+    return WEXITSTATUS(status);
+}
+
+struct TOwnerCase {
+    const char *Name;
+    mode_t Mode;
+    // Who owns the file before the save: the player, or the superuser (in the
+    // player's group), which needs the tests to run as the superuser.
+    bool PlayersOwn;
+    // Whether the player may write it, so the save replaces it.
+    bool Replaced;
+};
+
+constexpr TOwnerCase OwnerCases[] = {
+    {"OwnPrivate0600", 0600, true, true},
+    {"OwnGroupReadable0640", 0640, true, true},
+    {"OwnReadOnly0444", 0444, true, false},
+    {"OthersReadOnlyToThePlayer0644", 0644, false, false},
+    // Writable through the group: replaced, with the mode and group kept; the
+    // player may not give a file to another user, so it becomes theirs.
+    {"OthersGroupWritable0664", 0664, false, true},
+};
+
+void PrintTo(const TOwnerCase &owner, std::ostream *os) { *os << owner.Name; }
+
+using OwnerAndMode = testing::TestWithParam<std::tuple<TFileKind, TOwnerCase>>;
+
+// Regression: the rename replaced read-only files and files of other users
+// after the dialog's plain question, and gave every new file mode 0644 and the
+// player as owner.
+TEST_P(OwnerAndMode, SaveKeepsWhatTheOldFilePromisedOrIsRefused)
+{
+    const auto &[kind, owner] = GetParam();
+    const std::optional<TPlayer> player = UnprivilegedPlayer();
+    if (!player)
+        GTEST_SKIP() << "running as the superuser and no user \"nobody\" to try this as";
+    if (!owner.PlayersOwn && ::geteuid() != 0)
+        GTEST_SKIP() << "a file of another user can be made only by the superuser";
+
+    TTempFolder folder;
+    // The player may write the folder, so only the file's own permissions
+    // stand between them and the rename.
+    ASSERT_EQ(::chown(folder.path.c_str(), player->User, player->Group), 0) << std::strerror(errno);
+    const std::string path = folder.File(kind.FileName);
+    kind.Save(path, kind.Marks[0]);
+    const uid_t fileOwner = owner.PlayersOwn ? player->User : 0;
+    ASSERT_EQ(::chown(path.c_str(), fileOwner, player->Group), 0) << std::strerror(errno);
+    ASSERT_EQ(::chmod(path.c_str(), owner.Mode), 0);
+    const int before = kind.Load(path);
+
+    const int result = SaveAs(*player, [&kind, &path] { kind.Save(path, kind.Marks[1]); });
+
+    EXPECT_EQ(result, owner.Replaced ? 0 : 1) << "0 saved, 1 refused";
+    struct stat after {};
+    ASSERT_EQ(::stat(path.c_str(), &after), 0);
+    EXPECT_EQ(after.st_mode & 07777, owner.Mode);
+    EXPECT_EQ(after.st_gid, player->Group);
+    EXPECT_EQ(after.st_uid, owner.Replaced ? player->User : fileOwner);
+    EXPECT_EQ(kind.Load(path), owner.Replaced ? kind.Marks[1] : before);
+    EXPECT_EQ(folder.Names(), std::vector<std::string>{kind.FileName});
+}
+
+INSTANTIATE_TEST_SUITE_P(FileKinds, OwnerAndMode, testing::Combine(testing::ValuesIn(FileKinds), testing::ValuesIn(OwnerCases)),
+                         [](const auto &info) {
+                             return std::string(std::get<0>(info.param).Name) + "_" + std::get<1>(info.param).Name;
+                         });
+
+// The superuser may give the file back to its owner: a file of another user
+// that the superuser saves stays that user's, with its group and mode.
+TEST(OwnerAndModeOfTheSuperuser, FileOfAnotherUserKeepsItsOwner)
+{
+    const std::optional<TPlayer> player = UnprivilegedPlayer();
+    if (::geteuid() != 0 || !player)
+        GTEST_SKIP() << "needs the superuser and a user \"nobody\"";
+    TTempFolder folder;
+    const std::string path = folder.File("my.sav");
+    SaveGame(path, 8);
+    ASSERT_EQ(::chown(path.c_str(), player->User, player->Group), 0);
+    ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
+
+    SaveGame(path, 11);
+
+    struct stat after {};
+    ASSERT_EQ(::stat(path.c_str(), &after), 0);
+    EXPECT_EQ(after.st_uid, player->User);
+    EXPECT_EQ(after.st_gid, player->Group);
+    EXPECT_EQ(after.st_mode & 07777, 0640u);
+    EXPECT_EQ(LoadGame(path), 11);
+}
+
+// ---------------------------------------------------------------- long names
+
+struct TNameCase {
+    const char *Name;
+    std::string (*Make)();
+};
+
+// Names of 1, 200 and 255 bytes (the longest a folder takes), and one of 255
+// bytes in two-byte letters, whose temporary name must not end inside a letter.
+const TNameCase NameCases[] = {
+    {"OneByte", [] { return std::string("g"); }},
+    {"TwoHundredBytes", [] { return std::string(196, 'g') + ".sav"; }},
+    {"TwoHundredFiftyFiveBytes", [] { return std::string(251, 'g') + ".sav"; }},
+    {"TwoHundredFiftyFiveBytesOfTwoByteLetters",
+     [] {
+         std::string name = "g";
+         while (name.size() < 255)
+             name += "\xC3\xA9"; // é
+         return name;
+     }},
+};
+
+void PrintTo(const TNameCase &name, std::ostream *os) { *os << name.Name; }
+
+using LongName = testing::TestWithParam<TNameCase>;
+
+bool EndsInsideALetter(const std::string &text, std::size_t length)
+{
+    return length < text.size() && (static_cast<unsigned char>(text[length]) & 0xC0) == 0x80;
+}
+
+// Regression: names of 248 to 255 bytes gave "File I/O error.", since the
+// temporary name added 8 bytes. A save killed after making its temporary file
+// leaves it behind; the next save must still find and remove it.
+TEST_P(LongName, SavesLoadsAndItsKilledSavesLeftoverIsRemoved)
+{
+    const std::string name = GetParam().Make();
+    TTempFolder folder;
+    const std::string path = folder.File(name);
+
+    // A file size limit of 0 kills the save with SIGXFSZ at its first write,
+    // right after it made its temporary file.
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const rlimit none{0, 0};
+        ::setrlimit(RLIMIT_CORE, &none);
+        ::setrlimit(RLIMIT_FSIZE, &none);
+        ::signal(SIGXFSZ, SIG_DFL);
+        try {
+            SaveGame(path, 8);
+        } catch (...) {
+        }
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ)
+        << "the save was not killed at its write: it could not make its temporary file";
+    const std::vector<std::string> left = folder.Names();
+    ASSERT_EQ(left.size(), 1u);
+    const std::string &temporary = left[0];
+    ASSERT_GT(temporary.size(), 8u);
+    const std::string stem = temporary.substr(1, temporary.size() - 8);
+    EXPECT_EQ(temporary[0], '.');
+    EXPECT_EQ(name.compare(0, stem.size(), stem), 0) << "not a temporary of " << name << ": " << temporary;
+    EXPECT_FALSE(EndsInsideALetter(name, stem.size())) << temporary;
+
+    SaveGame(path, 11);
+    EXPECT_EQ(folder.Names(), std::vector<std::string>{name});
+    EXPECT_EQ(LoadGame(path), 11);
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, LongName, testing::ValuesIn(NameCases),
+                         [](const auto &info) { return std::string(info.param.Name); });
+
+} // namespace
