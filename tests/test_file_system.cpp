@@ -431,10 +431,12 @@ const TNameCase NameCases[] = {
     {"TwoHundredFiftyFiveBytes", [] { return std::string(251, 'g') + ".sav"; }},
     {"TwoHundredFiftyFiveBytesOfTwoByteLetters",
      [] {
-         std::string name = "g";
-         while (name.size() < 255)
+         // Two letters first, so that a letter straddles the byte where a
+         // temporary name must cut.
+         std::string name = "gg";
+         while (name.size() < 254)
              name += "\xC3\xA9"; // é
-         return name;
+         return name + "g";
      }},
 };
 

@@ -145,14 +145,17 @@ menu 0 3
 grab_changed left "$LAST"; LAST=left
 RECORD="$(number left 106 87) $(number left 106 117)"
 
-# Bad files: a wrong magic number, a wrong kind code, a file cut short. Each
-# is answered and leaves the menu as it was.
+# Bad files: a wrong magic number, a wrong kind code, a file cut short, a
+# named pipe. Each is answered and leaves the menu as it was.
 set -- $(words "$WORK/play/my.sav")
 shift 2
 perl -e 'print pack("l<*", @ARGV)' 111111112 22222 "$@" >"$WORK/play/magic.sav"
 perl -e 'print pack("l<*", @ARGV)' 111111111 33333 "$@" >"$WORK/play/kind.sav"
 perl -e 'print pack("l<*", @ARGV)' 111111111 22222 1 2 3 >"$WORK/play/short.sav"
-for bad in "magic Load error|Invalid save file!" "kind Load error|Invalid save file!" "short Error|File I/O error."; do
+# A named pipe with no writer held the game in its open for good.
+mkfifo "$WORK/play/pipe.sav"
+for bad in "magic Load error|Invalid save file!" "kind Load error|Invalid save file!" "short Error|File I/O error." \
+  "pipe Error|File I/O error."; do
   name=${bad%% *}
   message=${bad#* }
   accept "Load Game" 0 2 "$WORK/play/$name.sav"

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Starts on settings files that are not whole. One that cannot be opened (a
-# folder of that name) stops the game with its error box and a non-zero
+# folder or a named pipe of that name) stops the game with its error box and a non-zero
 # status. One cut short does not: it is kept as config.ini.damaged, the player
 # is told, plays on with the first-start options, and finds the options chosen
 # since in a new config.ini after leaving, the damaged file unchanged beside it.
@@ -16,20 +16,27 @@ dismiss() {
   xdotool key Return
 }
 
-mkdir "$WORK/play/config.ini"
-(cd "$WORK/play" && exec "$GAME") >"$WORK/game.log" 2>&1 &
-GAME_PID=$!
-box=$(wait_window "^Plenko$" "$GAME_PID") || fail "no error box for a folder named config.ini"
-shot settings-folder-error
-xdotool search --onlyvisible --name "^Plenko v.1.04$" >/dev/null 2>&1 && fail "the game window opened over a folder named config.ini"
-dismiss "$box"
-status=0
-wait "$GAME_PID" || status=$?
-GAME_PID=
-[ "$status" -ne 0 ] || fail "the game ended with status 0 after its error box"
-[ -d "$WORK/play/config.ini" ] || fail "the folder named config.ini is gone"
-[ ! -e "$WORK/play/config.ini.damaged" ] || fail "a folder that cannot be opened was set aside as damaged"
-rmdir "$WORK/play/config.ini"
+# Not a file under the name: a folder, and a named pipe, which must not hold
+# the start waiting for a writer. The box says what was found.
+for found in "folder|mkdir" "named pipe|mkfifo"; do
+  what=${found%|*}
+  ${found#*|} "$WORK/play/config.ini"
+  (cd "$WORK/play" && exec "$GAME") >"$WORK/game.log" 2>&1 &
+  GAME_PID=$!
+  box=$(wait_window "^Plenko$" "$GAME_PID") || fail "no error box for a $what named config.ini"
+  shot "settings-${what// /-}-error"
+  xdotool search --onlyvisible --name "^Plenko v.1.04$" >/dev/null 2>&1 && fail "the game window opened over a $what named config.ini"
+  grep -Fq "Plenko: The game cannot start. Cannot open the settings file \"config.ini\": it is a $what, not a file." "$WORK/game.log" ||
+    fail "the error box does not say config.ini is a $what: $(cat "$WORK/game.log")"
+  dismiss "$box"
+  status=0
+  wait "$GAME_PID" || status=$?
+  GAME_PID=
+  [ "$status" -ne 0 ] || fail "the game ended with status 0 after its error box"
+  [ -e "$WORK/play/config.ini" ] && [ ! -f "$WORK/play/config.ini" ] || fail "the $what named config.ini is gone"
+  [ ! -e "$WORK/play/config.ini.damaged" ] || fail "a $what that cannot be opened was set aside as damaged"
+  rm -r "$WORK/play/config.ini"
+done
 
 # 20 bytes: the magic number, a record of 7 rows and 900 points, a board of 10
 # by 15, and no more.
