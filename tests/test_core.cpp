@@ -578,6 +578,49 @@ TEST(CoreClearBonus, ClearedBoardRaisesTheLevelAndRefillsDebris)
     }
 }
 
+// Regression: the bonus without its debris passed the check above, since an
+// empty row is not full either. Here the level goes from 2 to 3 on a 12 by 12
+// board, so rows 8 to 10 get debris. A debris row may come out empty by chance
+// (1 in 1024 with 10 cells), so each row must show a block in one of a few games.
+TEST(CoreClearBonus, DebrisRowsOfTheBonusHoldBlocks)
+{
+    constexpr int Games = 4;
+    constexpr int FirstDebris = 8;
+    constexpr int LastDebris = 10;
+    std::vector<bool> blockSeen(LastDebris - FirstDebris + 1, false);
+    for (int game = 0; game < Games; ++game) {
+        SCOPED_TRACE("game " + std::to_string(game + 1));
+        TOption window;
+        SetBoardSize(window, 12, 12, 4);
+        window.SetLevelChange(true);
+        auto core = TCore::Create(window);
+        auto &supply = LimitedSupply(*core);
+        std::fill(supply.Sequence.begin(), supply.Sequence.end(), 4);
+        core->Options->SetLevel(2);
+        TRows board = FramedRows(12, 12);
+        board[LastDebris] = "######....##";
+        SetBoard(*core, board);
+        PlaceFigure(*core, Straight, 6, 1);
+        core->Drop();
+
+        ASSERT_EQ(core->Options->Level(), 3);
+        ASSERT_EQ(core->Options->Score(), 1100);
+        const TRows after = BoardRows(*core->Board);
+        const TRows framed = FramedRows(12, 12);
+        EXPECT_EQ(TRows(after.begin(), after.begin() + FirstDebris), TRows(framed.begin(), framed.begin() + FirstDebris));
+        EXPECT_EQ(after.back(), framed.back());
+        for (int r = FirstDebris; r <= LastDebris; ++r) {
+            const std::string inside = after[static_cast<std::size_t>(r)].substr(1, 10);
+            EXPECT_NE(inside.find('.'), std::string::npos) << "full debris row " << r;
+            if (inside.find('#') != std::string::npos)
+                blockSeen[static_cast<std::size_t>(r - FirstDebris)] = true;
+        }
+    }
+    for (int r = FirstDebris; r <= LastDebris; ++r)
+        EXPECT_TRUE(blockSeen[static_cast<std::size_t>(r - FirstDebris)]) << "no block in row " << r << " in " << Games
+                                                                          << " games";
+}
+
 // ---------------------------------------------------------------- end of the game
 
 TEST(CoreGameOver, LimitedGameEndsWhenItsLastFigureLands)
@@ -599,6 +642,57 @@ TEST(CoreGameOver, LimitedGameEndsWhenItsLastFigureLands)
     for (int r = 11; r <= 20; ++r)
         expected[r] = "#...####...#";
     EXPECT_EQ(BoardRows(*core->Board), expected);
+}
+
+// Regression: with the next figure brought in before the landing was scored, the
+// last figure of a limited game that removed rows ended the game before its
+// skill bonus could lengthen it.
+TEST(CoreGameOver, LastFigureThatRemovesRowsEarnsItsBonusFiguresFirst)
+{
+    struct TCase {
+        const char *Name;
+        int Skill;
+        int Rows;
+        int LimitAfter;
+        bool Over;
+    };
+    const std::vector<TCase> cases{
+        {"SkillOneOneRow", 1, 1, 11, false},
+        {"SkillTwoThreeRows", 2, 3, 16, false},
+        {"SkillZeroEndsTheGame", 0, 2, 10, true},
+    };
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.Name);
+        TOption window;
+        SetBoardSize(window, 8, 10, 4);
+        window.SetLimited(true);
+        window.SetSkill(c.Skill);
+        window.SetFigureLimit(10);
+        auto core = TCore::Create(window);
+        auto &supply = LimitedSupply(*core);
+        std::fill(supply.Sequence.begin(), supply.Sequence.end(), 4);
+        core->Options->SetFiguresUsed(10);
+        PrepareRowsForBar(*core, c.Rows, 3);
+        core->Drop();
+
+        EXPECT_EQ(core->Options->Lines(), c.Rows);
+        EXPECT_EQ(core->Options->FigureLimit(), c.LimitAfter);
+        EXPECT_EQ(core->Factory->Options.FigureLimit(), c.LimitAfter);
+        EXPECT_EQ(core->IsGameOver(), c.Over);
+        EXPECT_EQ(core->GameOver, c.Over);
+        if (c.Over) {
+            EXPECT_EQ(core->Options->FiguresUsed(), 10);
+            continue;
+        }
+        // The eleventh figure is the first of the bonus kinds, at the entry position.
+        EXPECT_EQ(core->Options->FiguresUsed(), 11);
+        ASSERT_EQ(static_cast<int>(supply.Sequence.size()), c.LimitAfter);
+        const int kind = supply.Sequence[10];
+        EXPECT_EQ(KindOf(*core->Figure), kind);
+        EXPECT_EQ(BoardRows(core->RotatedFigure->Shape), TurnRows(KindShape(kind), false));
+        EXPECT_EQ(core->Options->FigureX(), 2);
+        EXPECT_EQ(core->Options->FigureY(), EntryFigureY(kind));
+    }
 }
 
 TEST(CoreGameOver, LimitedGameIsOverOnceMoreFiguresWereUsedThanItHas)

@@ -370,6 +370,9 @@ INSTANTIATE_TEST_SUITE_P(
         TClickCase{"Tile7LowerRightFalls", 5, 6, 17, 17, {4, 4, 1, false}, {}},
         TClickCase{"Tile7Step3UpperLeftMovesLeft", 4, 6, 1, 18, {2, 4, 1, false}, {}},
         TClickCase{"Tile7Step3LowerRightFalls", 4, 6, 18, 4, {4, 4, 1, false}, {}},
+        // The black edge runs along dx + dy = 21 and counts for the fall.
+        TClickCase{"Tile7EdgeFalls", 5, 6, 19, 2, {4, 4, 1, false}, {}},
+        TClickCase{"Tile7JustBeforeTheEdgeMovesLeft", 5, 6, 18, 2, {3, 4, 1, false}, {}},
         TClickCase{"FixedBlockDoesNothing", 2, 15, 10, 10, Untouched, [](TCore &core) { core.Board->Put(2, 15, 1); }},
         TClickCase{"HiddenFixedBlockDoesNothing", 2, 15, 10, 10, Untouched,
                    [](TCore &core) {
@@ -393,7 +396,8 @@ TEST_F(GameScreen, ClickOnCellReachedBothSidewaysDoesNothing)
 
 // The figure with three cells upright and one right of the middle, box at (4, 3):
 // it covers (6, 4), (6, 5), (6, 6), (7, 5), and (7, 6) is reached both rightwards
-// (step 2) and by falling (step 2): tile 8.
+// (step 2) and by falling (step 2): tile 8. Its black edge, dx = dy and
+// dx = dy + 1, counts for the fall.
 TEST_F(GameScreen, ClickOnTile8PlaysRightInTheUpperRightHalfAndFallsInTheOther)
 {
     struct TCase {
@@ -402,7 +406,8 @@ TEST_F(GameScreen, ClickOnTile8PlaysRightInTheUpperRightHalfAndFallsInTheOther)
         TFigureState Expected;
     };
     const std::vector<TCase> cases{{17, 2, {5, 4, 1, false}}, {2, 17, {4, 4, 1, false}},
-                                   {19, 1, {5, 4, 1, false}}, {1, 19, {4, 4, 1, false}}};
+                                   {19, 1, {5, 4, 1, false}}, {1, 19, {4, 4, 1, false}},
+                                   {5, 4, {4, 4, 1, false}},  {6, 4, {5, 4, 1, false}}};
     Start();
     for (const TCase &c : cases) {
         Place(3, 4, 3);
@@ -413,7 +418,10 @@ TEST_F(GameScreen, ClickOnTile8PlaysRightInTheUpperRightHalfAndFallsInTheOther)
 }
 
 // Every pixel painted green in a two-way cell plays the sideways move and every
-// pixel painted red plays the fall, so the click follows what the player sees.
+// pixel painted red plays the fall, so the click follows what the player sees;
+// the black edge between the halves (black pixels off the cell's top row and
+// left column) plays the fall. Regression: with only green and red checked, the
+// dividing line of either tile could move one pixel onto its edge unnoticed.
 TEST_F(GameScreen, TwoWayCellsPlayTheMoveOfTheColourClicked)
 {
     constexpr TColor Green = 0x008200;
@@ -434,6 +442,7 @@ TEST_F(GameScreen, TwoWayCellsPlayTheMoveOfTheColourClicked)
         Box->Render();
         std::vector<std::pair<int, int>> green;
         std::vector<std::pair<int, int>> red;
+        std::vector<std::pair<int, int>> edge;
         for (int dy = 0; dy < 20; ++dy) {
             for (int dx = 0; dx < 20; ++dx) {
                 const TColor color = Buffer().Pixel(CellX(c.Column, dx), CellY(c.Row, dy));
@@ -441,11 +450,15 @@ TEST_F(GameScreen, TwoWayCellsPlayTheMoveOfTheColourClicked)
                     green.emplace_back(dx, dy);
                 else if (color == Red)
                     red.emplace_back(dx, dy);
+                else if (color == Black && dx > 0 && dy > 0)
+                    edge.emplace_back(dx, dy);
             }
         }
-        // Both halves are painted; each is a triangle of well over a hundred pixels.
+        // Both halves are painted; each is a triangle of well over a hundred
+        // pixels, and the edge between them crosses the cell.
         ASSERT_GT(green.size(), 100u) << c.Name;
         ASSERT_GT(red.size(), 100u) << c.Name;
+        ASSERT_GE(edge.size(), 18u) << c.Name;
         std::vector<std::pair<int, int>> wrong;
         for (const auto &[dx, dy] : green) {
             Place(c.Kind, 4, 3);
@@ -453,6 +466,11 @@ TEST_F(GameScreen, TwoWayCellsPlayTheMoveOfTheColourClicked)
                 wrong.emplace_back(dx, dy);
         }
         for (const auto &[dx, dy] : red) {
+            Place(c.Kind, 4, 3);
+            if (StateAfterClick(CellX(c.Column, dx), CellY(c.Row, dy)) != c.Fall)
+                wrong.emplace_back(dx, dy);
+        }
+        for (const auto &[dx, dy] : edge) {
             Place(c.Kind, 4, 3);
             if (StateAfterClick(CellX(c.Column, dx), CellY(c.Row, dy)) != c.Fall)
                 wrong.emplace_back(dx, dy);

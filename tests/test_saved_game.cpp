@@ -229,6 +229,50 @@ INSTANTIATE_TEST_SUITE_P(
                     TRoundTripCase{"UnlimitedFourCandidatesTurningLeft", false, true, 4, 9, 14, 2, 14}),
     [](const testing::TestParamInfo<TRoundTripCase> &info) { return std::string(info.param.Name); });
 
+// Every kind in every turned position, moved as far as it goes towards one side
+// of the frame, saves and loads as it stood. Regression: a load check that took
+// the last playable column for the frame refused a game saved with an upright
+// straight figure against the right wall.
+struct TWallCase {
+    const char *Name;
+    int Dx;
+    int Dy;
+};
+
+void PrintTo(const TWallCase &c, std::ostream *os) { *os << c.Name; }
+
+class SavedGameFigureAtTheFrame : public testing::TestWithParam<TWallCase> {};
+
+TEST_P(SavedGameFigureAtTheFrame, LoadsWhereItStood)
+{
+    const TWallCase &c = GetParam();
+    for (int kind = 0; kind < 7; ++kind) {
+        TRows shape = KindShape(kind);
+        for (int turns = 0; turns < 4; ++turns, shape = TurnRows(shape, false)) {
+            SCOPED_TRACE("kind " + std::to_string(kind) + " turned " + std::to_string(turns) + " times");
+            TOption window;
+            SetBoardSize(window, 8, 10, 0);
+            auto core = TCore::Create(window);
+            core->Board->AddFrame();
+            PlaceFigure(*core, shape, 2, 2);
+            ASSERT_TRUE(core->Transformer->FitsHere(*core->Board, *core->Figure, *core->Options));
+            while (core->Transformer->Shift(c.Dx, c.Dy, *core->Options, *core->Figure, *core->Board)) {
+            }
+
+            std::unique_ptr<TCore> loaded;
+            ASSERT_NO_THROW(loaded = LoadEngineBytes(EngineBytes(*core)));
+            core->ComputeReach();
+            loaded->ComputeReach();
+            ExpectSameGame(*core, *loaded);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sides, SavedGameFigureAtTheFrame,
+                         testing::Values(TWallCase{"LeftWall", -1, 0}, TWallCase{"RightWall", 1, 0},
+                                         TWallCase{"Floor", 0, 1}, TWallCase{"TopRow", 0, -1}),
+                         [](const testing::TestParamInfo<TWallCase> &info) { return std::string(info.param.Name); });
+
 // ---------------------------------------------------------------- damaged files
 
 // Both bases hold a game on an 8 by 10 board with the hook figure (kind 2) at its

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace fixtures;
@@ -151,6 +152,68 @@ TEST(TransformerFit, ObstacleInsideTheBoardBlocksOnlyWhereCovered)
     EXPECT_TRUE(transformer.FitsAt(1, 0, board, figure));
     EXPECT_FALSE(transformer.FitsAt(2, 1, board, figure)); // the hook meets (4, 2)
     EXPECT_TRUE(transformer.FitsAt(3, 1, board, figure));
+}
+
+// Regression: a fit test that scanned box columns 0 to 3 only let a figure whose
+// cells reach column 4 slide into the right frame or over a block, and shaded
+// reach where it could not go. On a 9 by 8 board, box column 4 of a figure at (3, 1)
+// lies on column 7, the last playable one.
+TEST(TransformerFit, CellsInTheLastBoxColumnBlockLikeAnyOther)
+{
+    TOption options;
+    const TTransformer transformer(options);
+    const TField board = FieldFromRows(FramedRows(9, 8));
+    constexpr int X = 3;
+    constexpr int Y = 1;
+    std::vector<std::pair<int, int>> reachingColumn4; // kind, quarter turns
+    for (int kind = 0; kind < 7; ++kind) {
+        TRows shape = KindShape(kind);
+        for (int turns = 0; turns < 4; ++turns, shape = TurnRows(shape, false)) {
+            std::vector<int> rows; // the box rows of the figure's cells in column 4
+            for (int r = 0; r < 5; ++r)
+                if (shape[static_cast<std::size_t>(r)][4] == '#')
+                    rows.push_back(r);
+            if (rows.empty())
+                continue;
+            reachingColumn4.emplace_back(kind, turns);
+            SCOPED_TRACE("kind " + std::to_string(kind) + " turned " + std::to_string(turns) + " times");
+            TFigure figure(options);
+            SetShape(figure, shape);
+            ASSERT_TRUE(transformer.FitsAt(X, Y, board, figure));
+
+            // One column further, column 4 meets the right frame.
+            EXPECT_FALSE(transformer.FitsAt(X + 1, Y, board, figure));
+            options.SetFigureX(X + 1);
+            options.SetFigureY(Y);
+            EXPECT_FALSE(transformer.FitsHere(board, figure, options));
+            options.SetFigureX(X);
+            EXPECT_FALSE(transformer.Shift(1, 0, options, figure, board));
+            EXPECT_EQ(options.FigureX(), X);
+
+            // A walk to the right from one column back reaches the wall in one step
+            // and shades the column-4 cells there.
+            options.SetFigureX(X - 1);
+            TField grid(9, 8);
+            transformer.MarkReach(0, 1, 0, options, figure, board, true, grid);
+            EXPECT_EQ(MaxStep(grid), 2);
+            for (int r : rows)
+                EXPECT_EQ(grid.Get(X + 4, Y + r), 2) << "box row " << r;
+
+            // A block under any one column-4 cell stops the figure short of it.
+            for (int r : rows) {
+                SCOPED_TRACE("block under box row " + std::to_string(r));
+                TField blocked = board;
+                blocked.Put(X + 4, Y + r, 1);
+                EXPECT_FALSE(transformer.FitsAt(X, Y, blocked, figure));
+                options.SetFigureX(X - 1);
+                EXPECT_FALSE(transformer.Shift(1, 0, options, figure, blocked));
+                EXPECT_EQ(options.FigureX(), X - 1);
+            }
+        }
+    }
+    // Turned half round, the straight figure and both hooks with three cells in a
+    // row end in column 4; no other kind and turn reaches it.
+    EXPECT_EQ(reachingColumn4, (std::vector<std::pair<int, int>>{{0, 2}, {1, 2}, {2, 2}}));
 }
 
 struct TStampCase {
