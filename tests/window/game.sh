@@ -85,8 +85,19 @@ for _ in $(seq 35); do
   figure_no=$((figure_no + 1))
   if [ -z "$(figure "$LAST")" ]; then over=1; break; fi
 done
-[ -n "$over" ] || fail "the game did not end after its thirty figures"
-[ "$(notes "$LAST" left)" = 0 ] || fail "figures left at the end shows '$(notes "$LAST" left)'"
+[ -n "$over" ] || fail "the game did not end within its thirty figures"
+# The bot places each figure greedily with at most one sideways move, and now
+# and then a sequence beats it: the board fills before the sequence is used
+# up. That end is the game's own only with blocks up in the entry rows, where
+# the next figure found no room. (The end of a sequence in the real window is
+# also played by keys.sh, whose ten figures cannot fill the board.)
+left=$(notes "$LAST" left)
+if [ "$left" != 0 ]; then
+  [ -n "$left" ] && [ "$left" -gt 0 ] || fail "figures left at the end shows '$left'"
+  [ -n "$(blocks "$LAST" | awk '$2 <= 4')" ] ||
+    fail "the game ended with $left figures left and no block in the top four rows (shot $LAST)"
+  echo "  the board filled with $left figures left"
+fi
 grab_settled game-over
 cp "$SHOTS/game-over.png" "$SHOTS/game-over-screen.png"
 # The banner is the game-over picture, whole, at (134, 150).

@@ -167,6 +167,7 @@ done
 [ -s "$KEYS_SAVED" ] || fail "the key game was not saved before its last move"
 grab_settled key-game-over
 LAST=key-game-over
+[ "$(notes key-game-over left)" = 0 ] || fail "figures left at the end shows '$(notes key-game-over left)'"
 score=$(notes key-game-over score)
 # After the end keys play nothing.
 keys_none over-keys Return space r Left Next
