@@ -113,17 +113,6 @@ private:
     std::array<char, 4096> buffer{};
 };
 
-} // namespace
-
-struct TIntReader::TFileStream {
-    explicit TFileStream(int fd) : buffer(fd), stream(&buffer) {}
-
-    TDescriptorBuffer buffer;
-    std::istream stream;
-};
-
-namespace {
-
 int OpenForReader(const std::string &path)
 {
     std::string whyNot;
@@ -134,6 +123,13 @@ int OpenForReader(const std::string &path)
 }
 
 } // namespace
+
+struct TIntReader::TFileStream {
+    explicit TFileStream(int fd) : buffer(fd), stream(&buffer) {}
+
+    TDescriptorBuffer buffer;
+    std::istream stream;
+};
 
 TIntReader::TIntReader(const std::string &path)
     : file(std::make_unique<TFileStream>(OpenForReader(path))), in(file->stream)

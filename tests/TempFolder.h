@@ -34,10 +34,13 @@ public:
     TTempFolder &operator=(const TTempFolder &) = delete;
 
     std::string File(const std::string &name) const { return (path / name).string(); }
-    std::vector<std::string> Names() const
+    std::vector<std::string> Names() const { return NamesIn(path); }
+
+    // The names in `folder`, sorted.
+    static std::vector<std::string> NamesIn(const std::filesystem::path &folder)
     {
         std::vector<std::string> names;
-        for (const auto &entry : std::filesystem::directory_iterator(path))
+        for (const auto &entry : std::filesystem::directory_iterator(folder))
             names.push_back(entry.path().filename().string());
         std::sort(names.begin(), names.end());
         return names;

@@ -87,13 +87,14 @@ constexpr TFileKind FileKinds[] = {SavedGame, Settings};
 
 void PrintTo(const TFileKind &kind, std::ostream *os) { *os << kind.Name; }
 
-std::vector<std::string> NamesIn(const fs::path &folder)
+std::vector<std::string> NamesIn(const fs::path &folder) { return TTempFolder::NamesIn(folder); }
+
+// "SavedGame_NamedPipe": the kind of file, then the case, for the tables that
+// try every case on both kinds.
+template <typename TCase>
+std::string KindAndCaseName(const testing::TestParamInfo<std::tuple<TFileKind, TCase>> &info)
 {
-    std::vector<std::string> names;
-    for (const auto &entry : fs::directory_iterator(folder))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
+    return std::string(std::get<0>(info.param).Name) + "_" + std::get<1>(info.param).Name;
 }
 
 // The file's type and permission bits, not following a link.
@@ -183,9 +184,7 @@ TEST_P(NotAFile, IsRefusedAtOnceAndLeftAsItWas)
 }
 
 INSTANTIATE_TEST_SUITE_P(FileKinds, NotAFile, testing::Combine(testing::ValuesIn(FileKinds), testing::ValuesIn(NotAFileCases)),
-                         [](const auto &info) {
-                             return std::string(std::get<0>(info.param).Name) + "_" + std::get<1>(info.param).Name;
-                         });
+                         KindAndCaseName<TNotAFile>);
 
 // ---------------------------------------------------------------- links
 
@@ -257,9 +256,7 @@ TEST_P(ThroughALink, SaveKeepsTheLinkAndUpdatesTheFileItNames)
 }
 
 INSTANTIATE_TEST_SUITE_P(FileKinds, ThroughALink, testing::Combine(testing::ValuesIn(FileKinds), testing::ValuesIn(LinkCases)),
-                         [](const auto &info) {
-                             return std::string(std::get<0>(info.param).Name) + "_" + std::get<1>(info.param).Name;
-                         });
+                         KindAndCaseName<TLinkCase>);
 
 // A damaged settings file behind a link is set aside beside the file it is,
 // not in place of the link, which the next save writes through again.
@@ -389,9 +386,7 @@ TEST_P(OwnerAndMode, SaveKeepsWhatTheOldFilePromisedOrIsRefused)
 }
 
 INSTANTIATE_TEST_SUITE_P(FileKinds, OwnerAndMode, testing::Combine(testing::ValuesIn(FileKinds), testing::ValuesIn(OwnerCases)),
-                         [](const auto &info) {
-                             return std::string(std::get<0>(info.param).Name) + "_" + std::get<1>(info.param).Name;
-                         });
+                         KindAndCaseName<TOwnerCase>);
 
 // The superuser may give the file back to its owner: a file of another user
 // that the superuser saves stays that user's, with its group and mode.
