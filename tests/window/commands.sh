@@ -52,17 +52,7 @@ cancel() {
 # name it offers when NAME is empty.
 accept() {
   menu "$2" "$3"
-  local dialog
-  dialog=$(wait_window "^$1\$") || fail "no $1 dialog"
-  xdotool windowfocus "$dialog"
-  # The dialog maps before its name field is filled and focused; on a loaded
-  # machine a Return pressed too soon goes nowhere.
-  sleep 1.5
-  if [ -n "${4:-}" ]; then
-    xdotool key ctrl+a
-    xdotool type --delay 30 "$4"
-  fi
-  xdotool key Return
+  answer_file_dialog "$1" "${4:-}"
   wait_gone "^$1\$" || fail "the $1 dialog stays open"
 }
 
@@ -107,14 +97,6 @@ unchanged game-save-cancel "a cancelled Save game"
 [ "$(files)" = "$BEFORE" ] || fail "a cancelled Save game wrote files: $(files)"
 # The dialog offers "my.sav" in the working folder; a name without an
 # extension gets ".sav".
-# The file is written once the dialog has gone, so it is waited for.
-written() {
-  for _ in $(seq 100); do
-    [ -s "$1" ] && return 0
-    sleep 0.1
-  done
-  return 1
-}
 accept "Save game" 0 1
 written "$WORK/play/my.sav" || fail "accepting the offered name did not write my.sav: $(files)"
 [ "$(words "$WORK/play/my.sav" | cut -d' ' -f1)" = 111111111 ] || fail "my.sav does not begin with the magic number"

@@ -2,16 +2,44 @@
 # the board before and after: sideways, fall, turn and drop. Sourced after
 # lib.sh and look.sh. Every turn keeps the new screen as shot LAST.
 
-# save_game PATH [overwrite]: Game > Save game into PATH through the dialog.
-save_game() {
-  menu 0 1
+# answer_file_dialog TITLE [NAME]: in the open file dialog TITLE, accepts NAME,
+# or the name it offers when NAME is empty.
+answer_file_dialog() {
   local dialog
-  dialog=$(wait_window "^Save game$") || fail "no Save game dialog"
+  dialog=$(wait_window "^$1\$") || fail "no $1 dialog"
   xdotool windowfocus "$dialog"
-  sleep 0.5
-  xdotool key ctrl+a
-  xdotool type --delay 30 "$1"
+  # The dialog maps before its name field is filled and focused; on a loaded
+  # machine keys sent too soon go nowhere.
+  sleep 1.5
+  if [ -n "${2:-}" ]; then
+    xdotool key ctrl+a
+    xdotool type --delay 30 "$2"
+  fi
   xdotool key Return
+}
+
+# file_stamp PATH: the file's inode, which every save changes, since a save
+# puts a new file in the old one's place; empty while there is no file.
+file_stamp() { stat -c %i "$1" 2>/dev/null || true; }
+
+# written PATH [STAMP]: waits until PATH is a file with contents and, given the
+# STAMP it had before, a new one. The game writes a saved game once the dialog
+# has gone.
+written() {
+  for _ in $(seq 100); do
+    [ -s "$1" ] && [ "$(file_stamp "$1")" != "${2:-}" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# save_game PATH [overwrite]: Game > Save game into PATH through the dialog,
+# and waits for the file.
+save_game() {
+  local before
+  before=$(file_stamp "$1")
+  menu 0 1
+  answer_file_dialog "Save game" "$1"
   if [ "${2:-}" = overwrite ]; then
     # The dialog asks before replacing the file; its default answer is No.
     for _ in $(seq 100); do
@@ -23,18 +51,13 @@ save_game() {
     xdotool key alt+y
   fi
   wait_gone "^Save game$" || fail "the Save game dialog stays open"
+  written "$1" "$before" || fail "the save did not write $1: $(ls -A "$(dirname "$1")" | tr '\n' ' ')"
 }
 
 # load_game PATH: Game > Load Game from PATH through the dialog.
 load_game() {
   menu 0 2
-  local dialog
-  dialog=$(wait_window "^Load Game$") || fail "no Load Game dialog"
-  xdotool windowfocus "$dialog"
-  sleep 0.5
-  xdotool key ctrl+a
-  xdotool type --delay 30 "$1"
-  xdotool key Return
+  answer_file_dialog "Load Game" "$1"
   wait_gone "^Load Game$" || fail "the Load Game dialog stays open"
 }
 
