@@ -22,15 +22,13 @@
 
 namespace {
 const QString SavedGameFilter = "Saved game (*.sav)";
+} // namespace
 
-// Every message box is also written to the standard error, which a desktop
-// session keeps in its log and the window tests read.
 void Report(const QString &caption, const QString &text)
 {
     std::fprintf(stderr, "%s: %s\n", qPrintable(caption), qPrintable(text));
     std::fflush(stderr);
 }
-} // namespace
 
 TPlenko::TPlenko(TForm2 &form2, TForm4 &form4)
     : form2(form2), form4(form4),

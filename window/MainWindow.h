@@ -16,6 +16,10 @@ class TForm2;
 class TForm4;
 class TOption;
 
+// Writes a message the player is shown to the standard error too, which a
+// desktop session keeps in its log and the window tests read.
+void Report(const QString &caption, const QString &text);
+
 // The main window: it owns the options, the screen and the engine of the
 // current or last game, passes clicks to the screen and carries out the menu
 // commands.

@@ -5,8 +5,6 @@
 #include <QApplication>
 #include <QMessageBox>
 
-#include <cstdio>
-
 #include <exception>
 
 int main(int argc, char *argv[])
@@ -28,9 +26,7 @@ int main(int argc, char *argv[])
     try {
         Plenko.init();
     } catch (const std::exception &error) {
-        // Also in the log, as every message box of the game is.
-        std::fprintf(stderr, "Plenko: The game cannot start. %s\n", error.what());
-        std::fflush(stderr);
+        Report("Plenko", QString("The game cannot start. %1").arg(error.what()));
         QMessageBox::critical(nullptr, "Plenko", QString("The game cannot start.\n\n%1").arg(error.what()));
         return 1;
     }
