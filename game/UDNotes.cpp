@@ -36,9 +36,3 @@ void TDNotes::Paint(TCanvas &canvas)
 }
 
 bool TDNotes::IsShown() { return Common->InGame; }
-
-void TDNotes::Prepare()
-{
-    Left = 240;
-    Top = 230;
-}

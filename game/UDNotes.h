@@ -3,6 +3,7 @@
 
 #include "UCanvas.h"
 #include "UDrawSimple.h"
+#include "UGameLayout.h"
 
 #include <memory>
 
@@ -15,10 +16,9 @@ public:
 
     void Paint(TCanvas &canvas) override;
     bool IsShown() override;
-    void Prepare() override;
 
-    int Left = 240;
-    int Top = 230;
+    int Left = GameLayout::NotesLeft;
+    int Top = GameLayout::NotesTop;
     std::unique_ptr<TBitmap> LinesPicture;
     std::unique_ptr<TBitmap> FiguresPicture;
     std::unique_ptr<TBitmap> RotatePicture;

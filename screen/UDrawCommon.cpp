@@ -35,6 +35,7 @@ void TDrawCommon::EnterGame()
 void TDrawCommon::ShowHint()
 {
     hint.reset();
+    ++hintSerial;
     if (InGame && core && !core->IsGameOver())
         hint = solver.Hint(*core);
 }

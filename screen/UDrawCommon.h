@@ -82,6 +82,9 @@ public:
     void ClearHint() { hint.reset(); }
     // Null when no hint is shown.
     const TPlan *Hint() const { return hint ? &*hint : nullptr; }
+    // Changes with every hint shown, so that what an item works out from a
+    // hint once can be kept until the next.
+    unsigned HintSerial() const { return hintSerial; }
 
     void TurnDown(int n);
     void TurnRight(int n);
@@ -109,4 +112,5 @@ private:
     TItemMaker itemMaker;
     TSolver solver;
     std::optional<TPlan> hint;
+    unsigned hintSerial = 0;
 };
