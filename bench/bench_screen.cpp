@@ -177,8 +177,8 @@ TSideTarget FindSideTarget(TScreen &screen)
                 core.Board->Get(c, r) == 0) {
                 target.Column = c;
                 target.Row = r;
-                target.X = cell->Place.Left + (c - cell->Place.FirstColumn) * cell->Place.CellWidth + cell->Place.CellWidth / 2;
-                target.Y = cell->Place.Top + (r - cell->Place.FirstRow) * cell->Place.CellHeight + cell->Place.CellHeight / 2;
+                target.X = cell->Place.CellLeft(c) + cell->Place.CellWidth / 2;
+                target.Y = cell->Place.CellTop(r) + cell->Place.CellHeight / 2;
             }
     return target;
 }

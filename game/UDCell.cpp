@@ -14,9 +14,8 @@ void TDCell::Click(int x, int y)
     if (Place.Left <= x && x < Place.Left + Place.Columns * Place.CellWidth && Place.Top <= y &&
         y < Place.Top + Place.Rows * Place.CellHeight)
         Common->Cursor.Shown = false;
-    const auto turn =
-        BoardRule::TurnAtPoint(BoardRule::CellTurns(*Common->Core(), c, r), x - Place.CellLeft(c), y - Place.CellTop(r));
-    if (turn)
+    const BoardRule::TCellTurns cell = BoardRule::CellTurns(*Common->Core(), c, r);
+    if (const auto turn = BoardRule::TurnAtPoint(cell, x - Place.CellLeft(c), y - Place.CellTop(r)))
         PlayTurn(*turn);
 }
 

@@ -6,6 +6,17 @@ namespace {
 // ---------------------------------------------------------------------------
 // Which items show and take clicks
 
+// The items and the tests read their places from GameLayout; these are the
+// places the pictures and the clicks are made for, written out so that a slip
+// in the table fails here.
+TEST(GameLayoutTable, PutsTheButtonsWhereTheirClicksAreMeant)
+{
+    const auto boxOf = [](const GameLayout::TBox &b) { return std::array{b.Left, b.Top, b.Width, b.Height}; };
+    EXPECT_EQ(boxOf(GameLayout::ExitButton), (std::array{455, 355, 100, 50}));
+    EXPECT_EQ(boxOf(GameLayout::StripUpArrow), (std::array{430, 10, 51, 19}));
+    EXPECT_EQ(GameLayout::StripArrowSpacing, 180);
+}
+
 std::string ItemStates(const std::vector<std::pair<const char *, TDrawSimple *>> &items)
 {
     std::string states;

@@ -1061,6 +1061,32 @@ TEST(MenuPictures, EveryPictureLoadsAndHoldsItsClickRectangles)
     }
 }
 
+// The clicks read their rectangles from MenuLayout; these are where the arrows
+// and boxes stand in the pictures, written out so that a slip in the table
+// fails here and not only under a real mouse.
+TEST(MenuPictures, LayoutPutsEveryClickRectangleWhereItsPictureDrawsIt)
+{
+    const std::vector<std::pair<TRect, TRect>> rects{
+        {SpeedMinus, {151, 166, 17, 17}},      {SpeedPlus, {219, 166, 17, 17}},
+        {LevelMinus, {411, 166, 15, 15}},      {LevelPlus, {479, 166, 15, 15}},
+        {NextMinus, {326, 263, 15, 15}},       {NextPlus, {366, 263, 15, 15}},
+        {SkillMinus, {282, 263, 15, 15}},      {SkillPlus, {350, 263, 15, 15}},
+        {FiguresMinus10, {379, 204, 15, 15}},  {FiguresPlus10, {478, 204, 15, 15}},
+        {FiguresMinus100, {379, 221, 15, 15}}, {FiguresPlus100, {478, 221, 15, 15}},
+        {WidthMinus, {412, 163, 15, 15}},      {WidthPlus, {480, 163, 15, 15}},
+        {HeightMinus, {152, 163, 15, 15}},     {HeightPlus, {220, 163, 15, 15}},
+        {RotateLeftBox, {166, 209, 25, 25}},   {RotateRightBox, {203, 209, 25, 25}},
+        {LevelChangeOnBox, {296, 259, 25, 25}}, {LevelChangeOffBox, {333, 259, 25, 25}},
+        {InvisibleOnBox, {296, 209, 25, 25}},  {InvisibleOffBox, {333, 209, 25, 25}},
+    };
+    for (const auto &[actual, expected] : rects)
+        EXPECT_TRUE(actual.Left == expected.Left && actual.Top == expected.Top && actual.Width == expected.Width &&
+                    actual.Height == expected.Height)
+            << "(" << actual.Left << ", " << actual.Top << ", " << actual.Width << ", " << actual.Height
+            << ") instead of (" << expected.Left << ", " << expected.Top << ", " << expected.Width << ", "
+            << expected.Height << ")";
+}
+
 TEST(MenuPictures, EveryItemBuildsFromTheMediaFolder)
 {
     EXPECT_NO_THROW(TMenuScreen screen);
