@@ -11,15 +11,13 @@ constexpr TColor Black = 0x000000;
 constexpr TColor White = 0xFFFFFF;
 constexpr TColor Red = 0xFF0000;
 
-using namespace GameLayout;
-
 void DrawShade(TCanvas &canvas, TColor color)
 {
     canvas.SetBrushColor(color);
     canvas.FillRect(1, 1, 20, 20);
 }
 
-void DrawRaised(TCanvas &canvas, const TRaisedTile &look)
+void DrawRaised(TCanvas &canvas, const GameLayout::TRaisedTile &look)
 {
     DrawShade(canvas, look.Fill);
     canvas.Outline(1, 1, 20, 20, look.Rings[0]);
@@ -122,40 +120,41 @@ void TBoardPainter::DrawTiles()
     }
     auto canvasOf = [this](int tile) -> TCanvas & { return Tiles[static_cast<std::size_t>(tile)]->Canvas(); };
 
-    DrawShade(canvasOf(SideEvenTile), SideEven);
-    DrawShade(canvasOf(SideOddTile), SideOdd);
-    DrawShade(canvasOf(FallEvenTile), FallEven);
-    DrawShade(canvasOf(FallOddTile), FallOdd);
-    DrawRaised(canvasOf(BlockTile), BlockLook);
-    DrawRaised(canvasOf(FigureTile), FigureLook);
+    DrawShade(canvasOf(SideEvenTile), GameLayout::SideEven);
+    DrawShade(canvasOf(SideOddTile), GameLayout::SideOdd);
+    DrawShade(canvasOf(FallEvenTile), GameLayout::FallEven);
+    DrawShade(canvasOf(FallOddTile), GameLayout::FallOdd);
+    DrawRaised(canvasOf(BlockTile), GameLayout::BlockLook);
+    DrawRaised(canvasOf(FigureTile), GameLayout::FigureLook);
 
     // The green half is painted last so that it owns the diagonal.
     TCanvas &leftOrFall = canvasOf(LeftOrFallTile);
-    leftOrFall.SetBrushColor(HalfRed);
+    leftOrFall.SetBrushColor(GameLayout::HalfRed);
     leftOrFall.Polygon({{0, 20}, {20, 20}, {20, 0}});
-    leftOrFall.SetBrushColor(HalfGreen);
+    leftOrFall.SetBrushColor(GameLayout::HalfGreen);
     leftOrFall.Polygon({{0, 21}, {0, 0}, {21, 0}});
 
     TCanvas &rightOrFall = canvasOf(RightOrFallTile);
-    rightOrFall.SetBrushColor(HalfRed);
+    rightOrFall.SetBrushColor(GameLayout::HalfRed);
     rightOrFall.Polygon({{20, 20}, {1, 20}, {1, 1}});
-    rightOrFall.SetBrushColor(HalfGreen);
+    rightOrFall.SetBrushColor(GameLayout::HalfGreen);
     rightOrFall.Polygon({{21, 20}, {20, 0}, {1, 0}});
 
+    const GameLayout::TCentreTile &look = GameLayout::CentreLook;
     TCanvas &centre = canvasOf(CentreTile);
-    DrawShade(centre, 0xD8D800);
-    centre.Outline(1, 1, 19, 19, 0xC6C600);
-    centre.Outline(2, 2, 19, 19, 0xA6A600);
-    centre.Outline(3, 3, 18, 18, 0xB9B900);
-    centre.SetPenColor(0xB9B900);
-    centre.SetBrushColor(0x0000FF);
+    DrawShade(centre, look.Fill);
+    centre.Outline(1, 1, 19, 19, look.Rings[0]);
+    centre.Outline(2, 2, 19, 19, look.Rings[1]);
+    centre.Outline(3, 3, 18, 18, look.Rings[2]);
+    centre.SetPenColor(look.Rings[2]);
+    centre.SetBrushColor(look.DotRim);
     centre.Ellipse(5, 5, 17, 17);
-    centre.SetBrushColor(0x000064);
+    centre.SetBrushColor(look.Dot);
     centre.Ellipse(5, 5, 16, 16);
 
     TCanvas &overlap = canvasOf(OverlapTile);
-    DrawShade(overlap, 0x808080);
-    overlap.SetBrushColor(0xFFFF00);
+    DrawShade(overlap, GameLayout::OverlapFill);
+    overlap.SetBrushColor(GameLayout::OverlapDot);
     overlap.Ellipse(5, 5, 15, 15);
     overlap.SetPenColor(Red);
     overlap.Line(3, 3, 17, 17);

@@ -46,8 +46,6 @@ bool TDBorder::NeedsRelayout() { return Common->InGame; }
 
 void TDBorder::Prepare()
 {
-    Rows = 8;
-    Columns = 10;
     Pieces[WallPiece] = DrawPiece(Thickness, CellSize);
     Pieces[FloorPiece] = DrawPiece(CellSize, Thickness);
     Pieces[CornerPiece] = DrawPiece(Thickness, Thickness);

@@ -65,4 +65,16 @@ struct TRaisedTile {
 constexpr TRaisedTile BlockLook{0xD0B000, {0x947C00, 0xB49800, 0xD7AF00}};
 constexpr TRaisedTile FigureLook{0xE6E600, {0x949400, 0xC4C400, 0xD7D700}};
 
+// The figure's turning centre, where it can turn: a raised square with a dot.
+struct TCentreTile {
+    TColor Fill;
+    TColor Rings[3];
+    TColor DotRim;
+    TColor Dot;
+};
+constexpr TCentreTile CentreLook{0xD8D800, {0xC6C600, 0xA6A600, 0xB9B900}, 0x0000FF, 0x000064};
+// A figure cell over a fixed block: grey with a yellow dot under a red cross.
+constexpr TColor OverlapFill = 0x808080;
+constexpr TColor OverlapDot = 0xFFFF00;
+
 } // namespace GameLayout
