@@ -310,11 +310,12 @@ TBestGamesRead ReadBestGames(std::string_view text)
         const bool complete = !(cutOff && index + 1 == lines.size());
         if (index == 0) {
             const std::size_t space = line.find(' ');
-            const std::optional<std::int64_t> version =
-                space == std::string_view::npos ? std::nullopt : Number(line.substr(space + 1));
-            if (complete && line.substr(0, space) == VersionWord && version && *version >= 1 &&
-                VersionLine(static_cast<int>(*version)) == std::string(line) + '\n') {
-                read.Newer = *version > BestGamesVersion;
+            std::int64_t version = 0;
+            if (complete && space != std::string_view::npos && line.substr(0, space) == VersionWord)
+                version = Number(line.substr(space + 1)).value_or(0);
+            if (version >= 1 && version <= std::numeric_limits<int>::max() &&
+                VersionLine(static_cast<int>(version)) == std::string(line) + '\n') {
+                read.Newer = version > BestGamesVersion;
                 continue;
             }
             // No version line: the rest is read as this version's lines.
