@@ -244,6 +244,7 @@ TEST(BestGamesFile, DamagedLinesAreSetAsideAndTheRestLoads)
         {"no such day", "game\t" + category + "\t50 1 30 2026-02-30T16:30:05Z 0\tAnn"},
         {"score past an integer", "game\t" + category + "\t2147483648 1 30 2026-12-16T16:30:05Z 0\tAnn"},
         {"negative rows", "game\t" + category + "\t50 -1 30 2026-12-16T16:30:05Z 0\tAnn"},
+        {"a leading zero", "game\t" + category + "\t050 1 30 2026-12-16T16:30:05Z 0\tAnn"},
         {"no points", "game\t" + category + "\t0 0 30 2026-12-16T16:30:05Z 0\tAnn"},
         {"mark other than 0 or 1", "game\t" + category + "\t50 1 30 2026-12-16T16:30:05Z 2\tAnn"},
         {"more finished than played", "stats\t10x20 speed 8 level 0 limited 20 skill 0 change 0 invisible 0\t1 2 0 0 0"},
