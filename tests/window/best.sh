@@ -108,7 +108,11 @@ MARK=$(convert "$SHOTS/table-first.png" -format %c histogram:info:- |
     [ $((max - min)) -gt 60 ] && { echo "$colour"; break; }
   done)
 [ -n "$MARK" ] || fail "the table shows no marked row (shot table-first)"
+first_top= first_bottom=
 read -r first_top first_bottom <<<"$(marked_rows table-first)"
+# One row, not a frame around the whole table.
+[ -n "$first_top" ] && [ $((first_bottom - first_top)) -lt 40 ] ||
+  fail "the new game's row is not marked (rows '$first_top'-'$first_bottom' in $MARK, shot table-first)"
 close_table
 
 # A name typed in; the new game ranks second and its row is marked one row lower.
@@ -119,6 +123,7 @@ xdotool key Return
 TABLE=$(wait_window "^Best games$" "$GAME_PID") || fail "no table after the name was typed"
 [ "$(games | tr '\n' '/')" = "500 $ACCOUNT/300 Ada Lovelace/" ] || fail "the table holds '$(games | tr '\n' '/')'"
 sleep 1
+second_top= second_bottom=
 read -r second_top second_bottom <<<"$(marked_rows table-second)"
 [ -n "$second_top" ] && [ "$second_top" -gt "$first_bottom" ] ||
   fail "the second row is not the marked one (rows $first_top-$first_bottom, then $second_top-$second_bottom)"
