@@ -95,18 +95,21 @@ play_and_leave 500
 xdotool key Return
 TABLE=$(wait_window "^Best games$" "$GAME_PID") || fail "no table after the name was given"
 [ "$(games)" = "500 $ACCOUNT" ] || fail "the table holds '$(games)', not '500 $ACCOUNT'"
-# The selection colour is the one of the row the focus is on, found in the
-# shot: the new game is the only row.
 sleep 1
 import -window "$TABLE" "$SHOTS/table-first.png"
-MARK=$(convert "$SHOTS/table-first.png" -format %c histogram:info:- |
-  awk '{ gsub(/:/, "", $1); print $1, $3 }' | sort -rn | awk '$2 ~ /^#/ && $2 != "#FFFFFF" && $2 != "#EFEFEF" { print $2 }' |
-  while read -r colour; do
-    # The first strong colour that is neither grey nor black.
-    r=$((16#${colour:1:2})) g=$((16#${colour:3:2})) b=$((16#${colour:5:2}))
-    max=$(( r > g ? (r > b ? r : b) : (g > b ? g : b) )); min=$(( r < g ? (r < b ? r : b) : (g < b ? g : b) ))
-    [ $((max - min)) -gt 60 ] && { echo "$colour"; break; }
-  done)
+# The selection colour, found in the shot: the new game is the only row, so
+# it is the one strong colour that covers a row's width (thousands of pixels;
+# the icons' colours cover a few hundred).
+MARK=$(convert "$SHOTS/table-first.png" -format %c histogram:info:- | awk '
+  match($0, /\(([0-9]+),([0-9]+),([0-9]+)/) {
+    n = $1 + 0
+    split(substr($0, RSTART + 1, RLENGTH - 1), c, ",")
+    hi = c[1] + 0; lo = c[1] + 0
+    for (i = 2; i <= 3; i++) { if (c[i] + 0 > hi) hi = c[i] + 0; if (c[i] + 0 < lo) lo = c[i] + 0 }
+    for (i = 1; i <= NF; i++) if ($i ~ /^#[0-9A-Fa-f]+$/) hex = substr($i, 1, 7)
+    if (hi - lo > 60 && n > 2000 && n > best) { best = n; mark = hex }
+  }
+  END { print mark }')
 [ -n "$MARK" ] || fail "the table shows no marked row (shot table-first)"
 first_top= first_bottom=
 read -r first_top first_bottom <<<"$(marked_rows table-first)"
