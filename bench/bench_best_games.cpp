@@ -1,5 +1,5 @@
 // Reading and writing the best-games file of a player with 1,000 kinds of game,
-// ten games each (some 1.2 MB): the text parsed into the table and the table
+// ten games each (1.2 MB): the text parsed into the table and the table
 // made into text, in memory, and the whole load and atomic save of the file.
 // The game reads the file once at start and writes it once a game, so both
 // should stay well under the time a player notices (a tenth of a second).
@@ -23,9 +23,9 @@ TBestGames FullTable()
 {
     TBestGames table;
     for (int kind = 0; kind < 1000; ++kind) {
+        // A thousand figure limits: a thousand kinds of game.
         TOption options;
         options.SetFigureLimit(10 + kind);
-        options.SetLimited(kind % 2 == 0);
         const TCategory category = CategoryOf(options);
         for (int k = 0; k < BestGamesPerCategory; ++k) {
             TBestGame game;
@@ -43,7 +43,10 @@ TBestGames FullTable()
 
 void ParseText(benchmark::State &state)
 {
-    const std::string text = FullTable().Text();
+    const TBestGames table = FullTable();
+    if (table.Categories.size() != 1000)
+        state.SkipWithError("the table does not have 1,000 kinds of game");
+    const std::string text = table.Text();
     for (auto _ : state) {
         TBestGamesRead read = ReadBestGames(text);
         benchmark::DoNotOptimize(read);
