@@ -148,7 +148,11 @@ QString AskBestGameName(QWidget *parent, const QString &offered, int score, int 
     dialog.setWindowTitle("New best game");
     auto *layout = new QVBoxLayout(&dialog);
     auto *label = new QLabel(
-        QString("%1 points in %2 rows: one of the best games of this kind.\n&Your name:").arg(score).arg(rows), &dialog);
+        QString("%1 points in %2 rows: one of the best games of this kind.\n"
+                "Cancel keeps it out of the table; it still counts in the statistics.\n&Your name:")
+            .arg(score)
+            .arg(rows),
+        &dialog);
     auto *field = new QLineEdit(&dialog);
     field->setAccessibleName("Your name");
     label->setBuddy(field);
