@@ -219,6 +219,14 @@ void TPlenko::Bestgames1Click()
     QString note;
     if (!bestGames.ReadOnlyBecause.empty())
         note = "This table is not saved: " + QString::fromStdString(bestGames.ReadOnlyBecause) + ".";
+    // Said where the table is shown rather than at start: the game starts as
+    // before, and nothing of the file was lost.
+    if (bestGames.KeptAside > 0)
+        note += QString("%1%2 damaged lines of \"%3\" were moved to \"%4\".")
+                    .arg(note.isEmpty() ? "" : " ")
+                    .arg(bestGames.KeptAside)
+                    .arg(BestGamesFileName)
+                    .arg(QString::fromStdString(DamagedBestGamesPath(BestGamesFileName)));
     bestGamesWindow->Show(bestGames.Table, CategoryOf(*Options), -1, note);
 }
 
