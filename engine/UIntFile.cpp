@@ -335,10 +335,14 @@ void ReplaceFile(const std::string &path, const std::function<void(TIntWriter &)
     std::ostringstream buffer(std::ios::binary);
     TIntWriter writer(buffer);
     write(writer);
+    ReplaceFileBytes(path, buffer.str());
+}
 
+void ReplaceFileBytes(const std::string &path, const std::string &bytes)
+{
     const std::string target = FinalTarget(path);
     const TOldFile old(target);
     TTempFile temp(target, old);
-    temp.WriteAll(buffer.str());
+    temp.WriteAll(bytes);
     temp.RenameTo(target);
 }

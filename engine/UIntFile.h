@@ -78,3 +78,5 @@ private:
 // ordinary file, is refused with EInOutError and left as it was. A file with
 // several hard links comes out of the rename as a file of its own.
 void ReplaceFile(const std::string &path, const std::function<void(TIntWriter &)> &write);
+// The same replacement for a file whose bytes are already made (a text file).
+void ReplaceFileBytes(const std::string &path, const std::string &bytes);

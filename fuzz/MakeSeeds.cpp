@@ -9,6 +9,7 @@
 // repository ignores. The figures are drawn by the engine's own generator, so
 // every run writes other bytes; the sizes and kinds stay the same.
 
+#include "UBestGames.h"
 #include "UCore.h"
 #include "UIntFile.h"
 #include "UOption.h"
@@ -267,6 +268,60 @@ void WriteSettings(const fs::path &folder)
     std::printf("%d settings files in %s\n", written, folder.c_str());
 }
 
+void WriteBestGames(const fs::path &folder)
+{
+    int written = 0;
+    auto save = [&](const std::string &name, const TBestGames &table) {
+        WriteFile(folder / name, table.Text());
+        ++written;
+    };
+    save("empty", TBestGames());
+
+    // One kind full, with equal scores told apart by rows and dates, a marked
+    // game and names in several scripts; a second kind with statistics only.
+    TBestGames full;
+    const TCategory first = CategoryOf(TOption());
+    const char *names[] = {"Ann", "Zoë Ångström", "王小明", "🎮 player", "Bo", "Ana María", "Ω", "x", "Jo", "Li"};
+    for (int k = 0; k < 11; ++k) {
+        TBestGame game;
+        game.Name = names[k % 10];
+        game.Score = 100 + 20 * (k / 3);
+        game.Rows = k % 3;
+        game.Figures = 30 + k;
+        game.Date = 1797438605 + 60 * k;
+        game.TurnTakenBack = k == 4;
+        full.Count(first, game.Score, game.Rows, k % 2 == 0);
+        full.Enter(first, game);
+    }
+    TOption other;
+    other.SetWidth(8);
+    other.SetHeight(8);
+    other.Reclamp();
+    other.SetLimited(false);
+    other.SetNextCount(4);
+    other.SetSkill(7);
+    other.SetLevelChange(true);
+    other.SetInvisible(true);
+    full.Count(CategoryOf(other), 0, 0, false);
+    save("one-kind-full-and-statistics-of-another", full);
+
+    // Many kinds, a game each, with counts at the top of their ranges.
+    TBestGames many;
+    for (int limit = 10; limit < 60; ++limit) {
+        TOption options;
+        options.SetFigureLimit(limit);
+        TBestGame game;
+        game.Name = "n" + std::to_string(limit);
+        game.Score = limit == 10 ? 2147483647 : limit;
+        game.Rows = limit == 10 ? 2147483647 : 1;
+        game.Figures = limit;
+        game.Date = 253402300799; // the last second of 9999
+        many.Enter(CategoryOf(options), game);
+    }
+    save("fifty-kinds", many);
+    std::printf("%d best-games files in %s\n", written, folder.c_str());
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -279,8 +334,10 @@ int main(int argc, char **argv)
         const fs::path corpus = argv[1];
         fs::create_directories(corpus / "saved_game");
         fs::create_directories(corpus / "settings");
+        fs::create_directories(corpus / "best_games");
         WriteSavedGames(corpus / "saved_game");
         WriteSettings(corpus / "settings");
+        WriteBestGames(corpus / "best_games");
     } catch (const std::exception &error) {
         std::fprintf(stderr, "%s\n", error.what());
         return 1;

@@ -46,6 +46,24 @@ void TDrawCommon::LeaveGame()
     InGame = false;
     InMenu = true;
     UpdateRecords();
+    TellGameEnded();
+}
+
+void TDrawCommon::EndTurn()
+{
+    core->ComputeReach();
+    if (core->IsGameOver())
+        TellGameEnded();
+}
+
+void TDrawCommon::TellGameEnded()
+{
+    if (!core || !gameStart)
+        return;
+    // Once only: a game that ended and is then left was told when it ended.
+    const std::unique_ptr<TOption> start = std::move(gameStart);
+    if (GameEnded)
+        GameEnded({*start, *core->Options, core->IsGameOver()});
 }
 
 void TDrawCommon::UpdateRecords()
@@ -69,6 +87,7 @@ void TDrawCommon::NewGame()
     core.reset();
     core = TCore::Create(options);
     core->ComputeReach();
+    gameStart = std::make_unique<TOption>(*core->Options);
     PlaceCursor();
 }
 
@@ -79,6 +98,12 @@ void TDrawCommon::LoadGame(TIntReader &file)
     EnterGame();
     ClearHint();
     core = std::move(loaded);
+    // The settings a loaded game started with, as far as its file tells them:
+    // the figure limit it had before its rows' skill bonus. A level raised by
+    // a board-clear bonus before the save cannot be told from the start.
+    gameStart = std::make_unique<TOption>(*core->Options);
+    const long long bonus = static_cast<long long>(core->Options->Skill()) * core->Options->Lines();
+    gameStart->SetFigureLimit(static_cast<int>(std::max(0LL, core->Options->FigureLimit() - bonus)));
     PlaceCursor();
     // A click far outside the screen: no item reacts, but the board items lay
     // themselves out for the loaded game before it is painted.
@@ -126,7 +151,7 @@ void TDrawCommon::TurnDown(int n)
     core->ClearReach();
     for (int k = 1; k < n; ++k)
         core->StepDown();
-    core->ComputeReach();
+    EndTurn();
 }
 
 void TDrawCommon::TurnRight(int n)
@@ -136,7 +161,7 @@ void TDrawCommon::TurnRight(int n)
     for (int k = 1; k < n; ++k)
         core->MoveRight();
     core->StepDown();
-    core->ComputeReach();
+    EndTurn();
 }
 
 void TDrawCommon::TurnLeft(int n)
@@ -146,7 +171,7 @@ void TDrawCommon::TurnLeft(int n)
     for (int k = 1; k < n; ++k)
         core->MoveLeft();
     core->StepDown();
-    core->ComputeReach();
+    EndTurn();
 }
 
 void TDrawCommon::TurnRotate()
@@ -155,7 +180,7 @@ void TDrawCommon::TurnRotate()
     core->ClearReach();
     core->Rotate();
     core->StepDown();
-    core->ComputeReach();
+    EndTurn();
 }
 
 void TDrawCommon::TurnDrop()
@@ -163,5 +188,5 @@ void TDrawCommon::TurnDrop()
     ClearHint();
     core->ClearReach();
     core->Drop();
-    core->ComputeReach();
+    EndTurn();
 }

@@ -92,6 +92,18 @@ public:
     void TurnRotate();
     void TurnDrop();
 
+    // Told once per game, when it ends or is left, whichever comes first: the
+    // options it started with, its own options at the end (score, rows,
+    // figures) and whether it ended by itself. A loaded game is one game from
+    // the load on, so saving and loading never tell the same play twice. Called
+    // inside the turn or the leave; the window keeps the best games with it.
+    struct TGameEnd {
+        const TOption &Start;
+        const TOption &Final;
+        bool Finished;
+    };
+    std::function<void(const TGameEnd &)> GameEnded;
+
     // Strict on all four sides: a point on an edge is outside.
     static bool InRect(int left, int top, int width, int height, int x, int y)
     {
@@ -105,6 +117,10 @@ public:
 private:
     // The cursor starts hidden on the centre of the new figure's box.
     void PlaceCursor();
+    // The reach grids for the next turn, and the end of the game if this turn
+    // ended it.
+    void EndTurn();
+    void TellGameEnded();
 
     TDrawBox &box;
     TOption &options;
@@ -113,4 +129,6 @@ private:
     TSolver solver;
     std::optional<TPlan> hint;
     unsigned hintSerial = 0;
+    // The options the game being played started with; none once its end was told.
+    std::unique_ptr<TOption> gameStart;
 };

@@ -1,6 +1,7 @@
 // The screen framework: the click pass and relayout pass, the shared state's
 // switches, records, turn actions and loading.
 
+#include "UBestGames.h"
 #include "UCore.h"
 #include "UDrawBox.h"
 #include "UDrawSimple.h"
@@ -348,3 +349,93 @@ TEST(DrawCommon, LoadThatFailsHalfWayKeepsTheOldEngineAndTheMenu)
 }
 
 } // namespace
+
+// A game is counted once, when it ends or is left; a game played on after a
+// save and a load is one game per load.
+TEST(DrawCommon, GameEndIsToldOncePerGameAcrossSaveLoadLeaveAndGameOver)
+{
+    const auto dropToTheEnd = [](TDrawCommon &common, const std::unique_ptr<TCore> &core) {
+        for (int turn = 0; turn < 200 && !core->IsGameOver(); ++turn)
+            common.TurnDrop();
+        ASSERT_TRUE(core->IsGameOver());
+    };
+    struct TCase {
+        const char *what;
+        std::function<void(TScreen &, std::string &saved)> play;
+        TGameStats stats;
+    };
+    const std::vector<TCase> cases{
+        {"leaving without a game", [](TScreen &s, std::string &) { s.box->Common->LeaveGame(); }, {}},
+        {"a game left", [](TScreen &s, std::string &) {
+             s.box->Common->NewGame();
+             s.box->Common->TurnDrop();
+             s.box->Common->LeaveGame();
+             s.box->Common->LeaveGame();
+         }, {1, 0, 0, 0, 0}},
+        {"a game over, then left", [&](TScreen &s, std::string &) {
+             s.box->Common->NewGame();
+             dropToTheEnd(*s.box->Common, s.core);
+             s.box->Common->LeaveGame();
+         }, {1, 1, 0, 0, 0}},
+        {"saved, left, loaded, played to its end", [&](TScreen &s, std::string &saved) {
+             s.box->Common->NewGame();
+             s.box->Common->TurnDrop();
+             saved = SavedBytes(*s.core);
+             s.core->Options->SetScore(40);
+             s.core->Options->SetLines(1);
+             s.box->Common->LeaveGame();
+             std::istringstream in(saved, std::ios::binary);
+             TIntReader reader(in);
+             s.box->Common->LoadGame(reader);
+             dropToTheEnd(*s.box->Common, s.core);
+             s.box->Common->LeaveGame();
+         }, {2, 1, 1, 40, 40}},
+        {"loaded and left at once", [](TScreen &s, std::string &saved) {
+             s.box->Common->NewGame();
+             saved = SavedBytes(*s.core);
+             std::istringstream in(saved, std::ios::binary);
+             TIntReader reader(in);
+             s.box->Common->LeaveGame();
+             s.box->Common->LoadGame(reader);
+             s.box->Common->LeaveGame();
+         }, {2, 0, 0, 0, 0}},
+    };
+    for (const TCase &c : cases) {
+        TScreen screen;
+        TBestGames table;
+        std::vector<TCategory> told;
+        screen.box->Common->GameEnded = [&](const TDrawCommon::TGameEnd &end) {
+            told.push_back(CategoryOf(end.Start));
+            table.Count(told.back(), end.Final.Score(), end.Final.Lines(), end.Finished);
+        };
+        std::string saved;
+        c.play(screen, saved);
+        const TCategory category = CategoryOf(TOption());
+        for (const TCategory &each : told)
+            EXPECT_EQ(each, category) << c.what;
+        EXPECT_EQ(table.Categories[category].Stats, c.stats) << c.what;
+    }
+}
+
+// A loaded game belongs to the figure limit it started with, not to the one
+// its rows' skill bonus grew it to before the save.
+TEST(DrawCommon, LoadedGameIsCountedUnderTheFigureLimitItStartedWith)
+{
+    TOption options;
+    options.SetSkill(3);
+    options.SetFigureLimit(20);
+    auto saved = TCore::Create(options);
+    // Four rows with skill 3, as the engine scores them: twelve figures more.
+    saved->Options->SetLines(4);
+    saved->Options->SetFigureLimit(32);
+    saved->Factory->AddFigures(12);
+    saved->Factory->Options.SetFigureLimit(32);
+    std::istringstream in(SavedBytes(*saved), std::ios::binary);
+    TIntReader reader(in);
+    TScreen screen;
+    int limit = 0;
+    screen.box->Common->GameEnded = [&](const TDrawCommon::TGameEnd &end) { limit = CategoryOf(end.Start).FigureLimit; };
+    screen.box->Common->LoadGame(reader);
+    screen.box->Common->LeaveGame();
+    EXPECT_EQ(limit, 20);
+}

@@ -3,6 +3,8 @@
 // checked by tests/window/start.sh.
 
 #include "AboutWindow.h"
+#include "BestGamesWindow.h"
+#include "UOption.h"
 #include "WebPageWindow.h"
 
 #include <QApplication>
@@ -82,3 +84,53 @@ TEST_F(Windows, WebPageWindowIsFixedInSizeAndHiddenUntilAPageOpens)
 }
 
 } // namespace
+
+// The current options' kind first whether it has games or not, then every
+// kind with games or statistics; the marked row is the new game's, in the
+// first kind only; every part has a name for a screen reader.
+TEST_F(Windows, BestGamesWindowPutsTheCurrentKindFirstAndMarksTheNewRow)
+{
+    TBestGames table;
+    TOption small;
+    small.SetWidth(8);
+    small.Reclamp();
+    TOption unlimited;
+    unlimited.SetLimited(false);
+    const TCategory current = CategoryOf(TOption()), withGames = CategoryOf(small),
+                    counted = CategoryOf(unlimited);
+    for (int score : {300, 200, 100}) {
+        TBestGame game;
+        game.Name = "p" + std::to_string(score);
+        game.Score = score;
+        game.Date = 1797438605;
+        table.Enter(withGames, game);
+        table.Enter(current, game);
+    }
+    table.Count(counted, 0, 0, false);
+    TCategory empty = current;
+    empty.Skill = 3;
+    table.Categories[empty];
+
+    TBestGamesWindow window(nullptr);
+    window.Show(table, current, 1, {});
+    ASSERT_EQ(window.Chooser.count(), 3) << "a kind without games or statistics is not offered";
+    EXPECT_EQ(window.Chooser.itemText(0), CategoryCaption(current));
+    EXPECT_EQ(window.Chooser.itemText(0), QString("10 x 20, speed 8, level 0, 10 figures, skill 0"));
+    EXPECT_EQ(window.Table.rowCount(), 3);
+    EXPECT_EQ(window.Table.item(1, 1)->text(), QString("p200"));
+    ASSERT_EQ(window.Table.selectionModel()->selectedRows().size(), 1);
+    EXPECT_EQ(window.Table.selectionModel()->selectedRows().front().row(), 1);
+    window.Chooser.setCurrentIndex(1);
+    EXPECT_TRUE(window.Table.selectionModel()->selectedRows().isEmpty()) << "the mark belongs to the new game's kind";
+    window.Chooser.setCurrentIndex(2);
+    EXPECT_EQ(window.Table.rowCount(), 0);
+    EXPECT_TRUE(window.Statistics.text().startsWith("Games played: 1 ")) << window.Statistics.text().toStdString();
+
+    TBestGamesWindow fresh(nullptr);
+    fresh.Show(TBestGames(), counted, -1, "This table is not saved.");
+    EXPECT_EQ(fresh.Chooser.count(), 1) << "the current kind is offered even without games";
+    EXPECT_EQ(fresh.Chooser.itemText(0), QString("10 x 20, speed 8, level 0, unlimited, 1 shown, skill 0"));
+    EXPECT_FALSE(fresh.Note.isHidden());
+    for (QWidget *part : std::initializer_list<QWidget *>{&window.Chooser, &window.Table, &window.Statistics})
+        EXPECT_FALSE(part->accessibleName().isEmpty()) << part->metaObject()->className();
+}

@@ -8,6 +8,7 @@
 #include "USettings.h"
 #include "WebPageWindow.h"
 #include "AboutWindow.h"
+#include "BestGamesWindow.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -19,6 +20,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <ctime>
 
 namespace {
 const QString SavedGameFilter = "Saved game (*.sav)";
@@ -64,6 +66,7 @@ TPlenko::TPlenko(TForm2 &form2, TForm4 &form4)
     Game1.addAction("Load Game", QKeySequence(Qt::CTRL | Qt::Key_O), this, [this] { Load(); })->setObjectName("LoadGame1");
     Game1.addAction("Leave to menu", this, [this] { Leavetomenu1Click(); })->setObjectName("Leavetomenu1");
     Game1.addAction("Hint", this, [this] { Hint1Click(); })->setObjectName("Hint1");
+    Game1.addAction("Best games...", this, [this] { Bestgames1Click(); })->setObjectName("Bestgames1");
     Help1.addAction("Game rules(online)", QKeySequence(Qt::Key_F1), this, [this] { Gamerules1Click(); })
         ->setObjectName("Gamerules1");
     Help1.addAction("Go to homepage", this, [this] { Gotohomepage1Click(); })->setObjectName("Gotohomepage1");
@@ -85,6 +88,17 @@ void TPlenko::init()
     TStartSettings settings = LoadStartSettings(SettingsFileName);
     Options = std::move(settings.Options);
     Box = std::make_unique<TDrawBox>(*Options, Core, CreateScreenItems);
+    Box->Common->GameEnded = [this](const TDrawCommon::TGameEnd &end) { GameEnded(end); };
+    // Beside the settings file. A table that cannot be read or is of a later
+    // version does not stop the game: it is left alone and not written.
+    bestGames = LoadBestGames(BestGamesFileName);
+    if (!bestGames.ReadOnlyBecause.empty())
+        Report("Best games", QString::fromStdString(bestGames.ReadOnlyBecause));
+    if (bestGames.KeptAside > 0)
+        Report("Best games", QString("%1 damaged lines of \"%2\" were kept in \"%3\".")
+                                 .arg(bestGames.KeptAside)
+                                 .arg(BestGamesFileName)
+                                 .arg(QString::fromStdString(DamagedBestGamesPath(BestGamesFileName))));
     Redraw();
     view.repaint();
     // Told once the window is up, so the box stands over the menu it speaks of.
@@ -121,6 +135,7 @@ void TPlenko::check(int x, int y)
     Box->ClickAt(x, y);
     Redraw();
     view.update();
+    OfferBestGame();
 }
 
 void TPlenko::KeyPress(const TKeyPress &key)
@@ -130,6 +145,89 @@ void TPlenko::KeyPress(const TKeyPress &key)
     Box->KeyAt(key);
     Redraw();
     view.update();
+    OfferBestGame();
+}
+
+void TPlenko::GameEnded(const TDrawCommon::TGameEnd &end)
+{
+    const TCategory category = CategoryOf(end.Start);
+    const int score = end.Final.Score();
+    const int rows = end.Final.Lines();
+    bestGames.Table.Count(category, score, rows, end.Finished);
+    const std::int64_t now = std::time(nullptr);
+    if (bestGames.ReadOnlyBecause.empty() && bestGames.Table.Qualifies(category, score, rows, now)) {
+        TBestGame game;
+        game.Score = score;
+        game.Rows = rows;
+        game.Figures = end.Final.FiguresUsed();
+        game.Date = now;
+        pendingBestGame = TPendingBestGame{category, game};
+    }
+    SaveBestGamesTable();
+}
+
+void TPlenko::OfferBestGame()
+{
+    // Asked on the menu, once the game is left: a game that has ended keeps
+    // its screen and banner until then.
+    if (!pendingBestGame || !Box || !Box->Common->InMenu)
+        return;
+    TPendingBestGame pending = std::move(*pendingBestGame);
+    pendingBestGame.reset();
+    // After the click or key that left the game has been painted.
+    QTimer::singleShot(0, this, [this, pending = std::move(pending)]() mutable {
+        // The last name entered, else the account's.
+        QString offered;
+        std::int64_t latest = -1;
+        for (const auto &[category, entry] : bestGames.Table.Categories)
+            for (const TBestGame &game : entry.Games)
+                if (game.Date > latest) {
+                    latest = game.Date;
+                    offered = QString::fromStdString(game.Name);
+                }
+        if (offered.isEmpty())
+            offered = AccountName();
+        const QString name = AskBestGameName(this, offered, pending.Game.Score, pending.Game.Rows);
+        // Cancel keeps the game out of the table; its statistics stay counted.
+        if (name.isEmpty())
+            return;
+        pending.Game.Name = name.toStdString();
+        const int rank = bestGames.Table.Enter(pending.Category, pending.Game);
+        SaveBestGamesTable();
+        if (!bestGamesWindow)
+            bestGamesWindow = std::make_unique<TBestGamesWindow>(this);
+        bestGamesWindow->Show(bestGames.Table, pending.Category, rank, {});
+    });
+}
+
+void TPlenko::SaveBestGamesTable()
+{
+    if (!bestGames.ReadOnlyBecause.empty())
+        return;
+    try {
+        SaveBestGames(BestGamesFileName, bestGames);
+    } catch (const std::exception &error) {
+        Report("Best games", QString("The best games could not be saved to \"%1\": %2")
+                                 .arg(BestGamesFileName, error.what()));
+    }
+}
+
+void TPlenko::Bestgames1Click()
+{
+    if (!bestGamesWindow)
+        bestGamesWindow = std::make_unique<TBestGamesWindow>(this);
+    QString note;
+    if (!bestGames.ReadOnlyBecause.empty())
+        note = "This table is not saved: " + QString::fromStdString(bestGames.ReadOnlyBecause) + ".";
+    // Said where the table is shown rather than at start: the game starts as
+    // before, and nothing of the file was lost.
+    if (bestGames.KeptAside > 0)
+        note += QString("%1%2 damaged lines of \"%3\" were moved to \"%4\".")
+                    .arg(note.isEmpty() ? "" : " ")
+                    .arg(bestGames.KeptAside)
+                    .arg(BestGamesFileName)
+                    .arg(QString::fromStdString(DamagedBestGamesPath(BestGamesFileName)));
+    bestGamesWindow->Show(bestGames.Table, CategoryOf(*Options), -1, note);
 }
 
 void TPlenko::Message(const QString &caption, const QString &text)
@@ -214,6 +312,7 @@ void TPlenko::Leavetomenu1Click()
         return;
     Box->Common->LeaveGame();
     RedrawAndRepaint();
+    OfferBestGame();
 }
 
 void TPlenko::Hint1Click()

@@ -1,6 +1,7 @@
 // TPlenko: the main window, owner of the options, the screen and the game; the menu commands.
 #pragma once
 
+#include "UBestGames.h"
 #include "UDrawBox.h"
 #include "ScreenView.h"
 
@@ -10,10 +11,12 @@
 #include <QMenuBar>
 
 #include <memory>
+#include <optional>
 
 class TCore;
 class TForm2;
 class TForm4;
+class TBestGamesWindow;
 class TOption;
 
 // Writes a message the player is shown to the standard error too, which a
@@ -41,6 +44,8 @@ public:
     void Leavetomenu1Click();
     // Shows the hint for the falling figure; it goes away with the next turn.
     void Hint1Click();
+    // Game > "Best games...": the table of the current options' kind first.
+    void Bestgames1Click();
     void Gamerules1Click();
     void Gotohomepage1Click();
     void About1Click();
@@ -57,6 +62,13 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // A game ended or was left: its statistics are counted and saved, and a
+    // game that makes the best games waits for its name until it is left.
+    void GameEnded(const TDrawCommon::TGameEnd &end);
+    // Once the game is left: the name dialog for a game that makes the best
+    // games, then the table with its row marked.
+    void OfferBestGame();
+    void SaveBestGamesTable();
     void myclose();
     void TellSettingsReset(const QString &kept);
     void RedrawAndRepaint();
@@ -72,4 +84,12 @@ private:
     QMenu Game1{"Game"};
     QMenu Help1{"Help"};
     bool closed = false;
+
+    TBestGamesFile bestGames;
+    struct TPendingBestGame {
+        TCategory Category;
+        TBestGame Game;
+    };
+    std::optional<TPendingBestGame> pendingBestGame;
+    std::unique_ptr<TBestGamesWindow> bestGamesWindow;
 };

@@ -123,7 +123,9 @@ answer "Load error" "Leave to menu and try to load game again or at first save y
 unchanged over-load "Load Game after the end"
 
 # Back on the menu with the record of the game.
+left_with=$(notes "$LAST" score)
 menu 0 3
+decline_name "$left_with"
 grab_changed left "$LAST"; LAST=left
 RECORD="$(number left 106 87) $(number left 106 117)"
 

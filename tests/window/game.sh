@@ -70,7 +70,9 @@ cmp -s "$SAVED" "$WORK/first.sav" && fail "saving over the file did not replace 
 grab_settled saved
 # One turn more, leave to the menu, load the file: the saved screen is back.
 if can_fall 1; then fall after-save 1; else drop after-save; fi
+left_with=$(notes "$LAST" score)
 menu 0 3
+decline_name "$left_with"
 grab_changed left-to-menu "$LAST"; LAST=left-to-menu
 [ -n "$(number left-to-menu 106 87)" ] || fail "Leave to menu did not show the menu"
 load_game "$SAVED"
@@ -111,7 +113,9 @@ echo "  final score $score, rows $lines, in $((figure_no - 1)) figures"
 act_none over-click "$(($(cell_x 5) + 10))" "$(($(cell_y 20) + 10))"
 
 # The exit button leads to the menu, which shows the new record.
-act exit-button 505 380
+click 505 380
+decline_name "$score"
+grab_changed exit-button "$LAST"; LAST=exit-button
 [ "$(number exit-button 106 87)" = "$score" ] || fail "the record score shows $(number exit-button 106 87), not $score"
 [ "$(number exit-button 106 117)" = "$lines" ] || fail "the record rows show $(number exit-button 106 117), not $lines"
 exit_game

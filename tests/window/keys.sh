@@ -171,7 +171,10 @@ LAST=key-game-over
 score=$(notes key-game-over score)
 # After the end keys play nothing.
 keys_none over-keys Return space r Left Next
-keys left-by-escape Escape
+xdotool key Escape
+decline_name "$score"
+focus_game
+grab_changed left-by-escape "$LAST"; LAST=left-by-escape
 [ "$(number left-by-escape 106 87)" = "$score" ] || fail "Escape did not leave with the record $score"
 
 # The same turns by clicks, from the same start.

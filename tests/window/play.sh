@@ -299,3 +299,17 @@ play_figure() {
   fi
   drop "$prefix-drop"
 }
+
+# decline_name SCORE: a game left with points makes the best games of its
+# kind, empty in the test's fresh folder, and asks for a name once it is left;
+# Escape keeps it out of the table. A game without a point asks nothing.
+decline_name() {
+  [ -n "$1" ] && [ "$1" -gt 0 ] || return 0
+  local dialog
+  dialog=$(wait_window "^New best game\$" "$GAME_PID") || fail "a game left with $1 points asked for no name"
+  xdotool windowfocus "$dialog"
+  # As in the file dialogs: keys sent before the field has them go nowhere.
+  sleep 1.5
+  xdotool key Escape
+  wait_gone "^New best game\$" || fail "the name dialog stays open after Escape"
+}

@@ -1,0 +1,486 @@
+#include "UBestGames.h"
+
+#include "UIntFile.h"
+#include "UOption.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <cstring>
+#include <ctime>
+#include <limits>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr std::string_view VersionWord = "plenko-best-games";
+// Counts in the statistics stop here rather than overflow: a hostile file may
+// start them anywhere.
+constexpr std::int64_t CountCeiling = std::numeric_limits<std::int64_t>::max() / 2;
+
+std::int64_t AddCapped(std::int64_t a, std::int64_t b) { return std::min(CountCeiling, std::min(a, CountCeiling) + b); }
+
+std::vector<std::string_view> Split(std::string_view text, char separator)
+{
+    std::vector<std::string_view> parts;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t at = text.find(separator, start);
+        if (at == std::string_view::npos) {
+            parts.push_back(text.substr(start));
+            return parts;
+        }
+        parts.push_back(text.substr(start, at - start));
+        start = at + 1;
+    }
+}
+
+std::optional<std::int64_t> Number(std::string_view text)
+{
+    std::int64_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return value;
+}
+
+// Several decimal numbers separated by single spaces, each from 0 to `ceiling`.
+std::optional<std::vector<std::int64_t>> Numbers(std::string_view text, std::size_t count, std::int64_t ceiling)
+{
+    const std::vector<std::string_view> words = Split(text, ' ');
+    if (words.size() != count)
+        return std::nullopt;
+    std::vector<std::int64_t> values;
+    for (std::string_view word : words) {
+        const std::optional<std::int64_t> value = Number(word);
+        if (!value || *value < 0 || *value > ceiling)
+            return std::nullopt;
+        values.push_back(*value);
+    }
+    return values;
+}
+
+std::string StatsLine(const TCategory &category, const TGameStats &stats)
+{
+    return "stats\t" + CategoryText(category) + '\t' + std::to_string(stats.Played) + ' ' +
+           std::to_string(stats.Finished) + ' ' + std::to_string(stats.Rows) + ' ' + std::to_string(stats.ScoreSum) +
+           ' ' + std::to_string(stats.Best) + '\n';
+}
+
+std::string GameLine(const TCategory &category, const TBestGame &game)
+{
+    return "game\t" + CategoryText(category) + '\t' + std::to_string(game.Score) + ' ' + std::to_string(game.Rows) +
+           ' ' + std::to_string(game.Figures) + ' ' + DateText(game.Date) + ' ' + (game.TurnTakenBack ? "1" : "0") +
+           '\t' + game.Name + '\n';
+}
+
+std::string VersionLine(int version) { return std::string(VersionWord) + ' ' + std::to_string(version) + '\n'; }
+
+} // namespace
+
+TCategory CategoryOf(const TOption &start)
+{
+    TCategory category;
+    category.Width = start.Width();
+    category.Height = start.Height();
+    category.Speed = start.Speed();
+    category.Level = start.Level();
+    category.Limited = start.Limited();
+    category.FigureLimit = start.Limited() ? start.FigureLimit() : 0;
+    category.NextCount = start.Limited() ? 0 : start.NextCount();
+    category.Skill = start.Skill();
+    category.LevelChange = start.LevelChange();
+    category.Invisible = start.Invisible();
+    return category;
+}
+
+std::string CategoryText(const TCategory &c)
+{
+    return std::to_string(c.Width - 2) + 'x' + std::to_string(c.Height - 2) + " speed " + std::to_string(c.Speed) +
+           " level " + std::to_string(c.Level) + (c.Limited ? " limited " : " unlimited ") +
+           std::to_string(c.Limited ? c.FigureLimit : c.NextCount) + " skill " + std::to_string(c.Skill) + " change " +
+           (c.LevelChange ? "1" : "0") + " invisible " + (c.Invisible ? "1" : "0");
+}
+
+std::optional<TCategory> ParseCategory(std::string_view text)
+{
+    // "WxH speed S level L limited|unlimited N skill K change C invisible I"
+    const std::vector<std::string_view> words = Split(text, ' ');
+    if (words.size() != 13)
+        return std::nullopt;
+    const std::size_t x = words[0].find('x');
+    if (x == std::string_view::npos)
+        return std::nullopt;
+    const std::optional<std::int64_t> width = Number(words[0].substr(0, x));
+    const std::optional<std::int64_t> height = Number(words[0].substr(x + 1));
+    const std::optional<std::int64_t> speed = Number(words[2]), level = Number(words[4]), count = Number(words[6]),
+                                      skill = Number(words[8]), change = Number(words[10]),
+                                      invisible = Number(words[12]);
+    if (!width || !height || !speed || !level || !count || !skill || !change || !invisible)
+        return std::nullopt;
+    if (words[5] != "limited" && words[5] != "unlimited")
+        return std::nullopt;
+    const bool limited = words[5] == "limited";
+    // The ranges of the options' setters, so that a category read is one a
+    // game can have.
+    if (*width < 6 || *width > 10 || *height < 6 || *height > 20 || *speed < 0 || *speed > *width - 2 || *level < 0 ||
+        *level > *height - 6 || *skill < 0 || *skill > 7 || *change < 0 || *change > 1 || *invisible < 0 ||
+        *invisible > 1)
+        return std::nullopt;
+    if (limited ? (*count < 10 || *count > 9990) : (*count < 1 || *count > 4))
+        return std::nullopt;
+    TCategory category;
+    category.Width = static_cast<int>(*width) + 2;
+    category.Height = static_cast<int>(*height) + 2;
+    category.Speed = static_cast<int>(*speed);
+    category.Level = static_cast<int>(*level);
+    category.Limited = limited;
+    category.FigureLimit = limited ? static_cast<int>(*count) : 0;
+    category.NextCount = limited ? 0 : static_cast<int>(*count);
+    category.Skill = static_cast<int>(*skill);
+    category.LevelChange = *change == 1;
+    category.Invisible = *invisible == 1;
+    // One spelling only: no leading zeros, no signs, the words as written.
+    if (CategoryText(category) != text)
+        return std::nullopt;
+    return category;
+}
+
+bool IsValidName(std::string_view name)
+{
+    int length = 0;
+    std::size_t i = 0;
+    while (i < name.size()) {
+        const auto byte = static_cast<unsigned char>(name[i]);
+        char32_t code = 0;
+        int more = 0;
+        if (byte < 0x80) {
+            code = byte;
+        } else if ((byte & 0xE0) == 0xC0) {
+            code = byte & 0x1F;
+            more = 1;
+        } else if ((byte & 0xF0) == 0xE0) {
+            code = byte & 0x0F;
+            more = 2;
+        } else if ((byte & 0xF8) == 0xF0) {
+            code = byte & 0x07;
+            more = 3;
+        } else {
+            return false;
+        }
+        if (i + static_cast<std::size_t>(more) >= name.size())
+            return false;
+        for (int k = 1; k <= more; ++k) {
+            const auto next = static_cast<unsigned char>(name[i + static_cast<std::size_t>(k)]);
+            if ((next & 0xC0) != 0x80)
+                return false;
+            code = (code << 6) | (next & 0x3F);
+        }
+        // Overlong forms, surrogates and code points past Unicode are not UTF-8.
+        static constexpr char32_t Least[] = {0, 0x80, 0x800, 0x10000};
+        if (code < Least[more] || (code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF)
+            return false;
+        if (code < 0x20 || (code >= 0x7F && code <= 0x9F) || code == 0x2028 || code == 0x2029)
+            return false;
+        i += static_cast<std::size_t>(more) + 1;
+        ++length;
+    }
+    return length >= 1 && length <= BestGamesNameMaxLength;
+}
+
+std::string DateText(std::int64_t seconds)
+{
+    const std::time_t time = static_cast<std::time_t>(seconds);
+    std::tm parts{};
+    if (::gmtime_r(&time, &parts) == nullptr)
+        return "1970-01-01T00:00:00Z";
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &parts);
+    return text;
+}
+
+std::optional<std::int64_t> ParseDate(std::string_view text)
+{
+    // Exactly "YYYY-MM-DDTHH:MM:SSZ", years 1970 to 9999.
+    if (text.size() != 20 || text[4] != '-' || text[7] != '-' || text[10] != 'T' || text[13] != ':' ||
+        text[16] != ':' || text[19] != 'Z')
+        return std::nullopt;
+    const auto field = [&](std::size_t at, std::size_t length) { return Number(text.substr(at, length)); };
+    const std::optional<std::int64_t> year = field(0, 4), month = field(5, 2), day = field(8, 2), hour = field(11, 2),
+                                      minute = field(14, 2), second = field(17, 2);
+    if (!year || !month || !day || !hour || !minute || !second || *year < 1970)
+        return std::nullopt;
+    if (*month < 1 || *month > 12 || *day < 1 || *day > 31 || *hour > 23 || *minute > 59 || *second > 59)
+        return std::nullopt;
+    std::tm parts{};
+    parts.tm_year = static_cast<int>(*year - 1900);
+    parts.tm_mon = static_cast<int>(*month - 1);
+    parts.tm_mday = static_cast<int>(*day);
+    parts.tm_hour = static_cast<int>(*hour);
+    parts.tm_min = static_cast<int>(*minute);
+    parts.tm_sec = static_cast<int>(*second);
+    const std::int64_t seconds = ::timegm(&parts);
+    // A day the month does not have (February 30) comes back as another.
+    if (DateText(seconds) != text)
+        return std::nullopt;
+    return seconds;
+}
+
+bool RanksBefore(const TBestGame &a, const TBestGame &b)
+{
+    if (a.Score != b.Score)
+        return a.Score > b.Score;
+    if (a.Rows != b.Rows)
+        return a.Rows < b.Rows;
+    return a.Date < b.Date;
+}
+
+void TBestGames::Count(const TCategory &category, int score, int rows, bool finished)
+{
+    TGameStats &stats = Categories[category].Stats;
+    stats.Played = AddCapped(stats.Played, 1);
+    if (finished)
+        stats.Finished = AddCapped(stats.Finished, 1);
+    stats.Rows = AddCapped(stats.Rows, std::max(rows, 0));
+    stats.ScoreSum = AddCapped(stats.ScoreSum, std::max(score, 0));
+    stats.Best = std::max<std::int64_t>(stats.Best, score);
+}
+
+bool TBestGames::Qualifies(const TCategory &category, int score, int rows, std::int64_t date) const
+{
+    if (score <= 0)
+        return false;
+    const auto found = Categories.find(category);
+    if (found == Categories.end() || found->second.Games.size() < BestGamesPerCategory)
+        return true;
+    TBestGame candidate;
+    candidate.Score = score;
+    candidate.Rows = rows;
+    candidate.Date = date;
+    return RanksBefore(candidate, found->second.Games.back());
+}
+
+int TBestGames::Enter(const TCategory &category, const TBestGame &game)
+{
+    if (!IsValidName(game.Name) || !Qualifies(category, game.Score, game.Rows, game.Date))
+        return -1;
+    std::vector<TBestGame> &games = Categories[category].Games;
+    // Behind every game that ranks as well: of two equal games the one
+    // entered first keeps its place.
+    const auto at = std::upper_bound(games.begin(), games.end(), game, RanksBefore);
+    const int rank = static_cast<int>(at - games.begin());
+    games.insert(at, game);
+    if (games.size() > BestGamesPerCategory)
+        games.resize(BestGamesPerCategory);
+    return rank;
+}
+
+std::string TBestGames::Text() const
+{
+    std::string text = VersionLine(BestGamesVersion);
+    for (const auto &[category, table] : Categories) {
+        text += StatsLine(category, table.Stats);
+        for (const TBestGame &game : table.Games)
+            text += GameLine(category, game);
+    }
+    return text;
+}
+
+TBestGamesRead ReadBestGames(std::string_view text)
+{
+    TBestGamesRead read;
+    if (text.empty())
+        return read;
+    std::vector<std::string_view> lines = Split(text, '\n');
+    // A file that ends in a line feed splits into an empty last piece; one
+    // that does not was cut off inside its last line.
+    const bool cutOff = !lines.back().empty();
+    if (!cutOff)
+        lines.pop_back();
+
+    // Games with the line they came from, so one that does not fit can be
+    // kept aside as it was.
+    std::map<TCategory, std::vector<std::pair<TBestGame, std::string_view>>> games;
+    std::map<TCategory, bool> hasStats;
+    for (std::size_t index = 0; index < lines.size(); ++index) {
+        const std::string_view line = lines[index];
+        const bool complete = !(cutOff && index + 1 == lines.size());
+        if (index == 0) {
+            const std::size_t space = line.find(' ');
+            std::int64_t version = 0;
+            if (complete && space != std::string_view::npos && line.substr(0, space) == VersionWord)
+                version = Number(line.substr(space + 1)).value_or(0);
+            if (version >= 1 && version <= std::numeric_limits<int>::max() &&
+                VersionLine(static_cast<int>(version)) == std::string(line) + '\n') {
+                read.Newer = version > BestGamesVersion;
+                continue;
+            }
+            // No version line: the rest is read as this version's lines.
+        }
+        const std::vector<std::string_view> fields = Split(line, '\t');
+        bool good = false;
+        if (complete && fields.size() == 3 && fields[0] == "stats") {
+            const std::optional<TCategory> category = ParseCategory(fields[1]);
+            const auto values = Numbers(fields[2], 5, CountCeiling);
+            if (category && values && (*values)[1] <= (*values)[0] && (*values)[4] <= std::numeric_limits<int>::max() &&
+                !hasStats[*category]) {
+                TGameStats &stats = read.Table.Categories[*category].Stats;
+                stats = {(*values)[0], (*values)[1], (*values)[2], (*values)[3], (*values)[4]};
+                hasStats[*category] = true;
+                good = true;
+            }
+        } else if (complete && fields.size() == 4 && fields[0] == "game") {
+            const std::optional<TCategory> category = ParseCategory(fields[1]);
+            const std::vector<std::string_view> words = Split(fields[2], ' ');
+            if (category && words.size() == 5 && IsValidName(fields[3])) {
+                const std::int64_t most = std::numeric_limits<int>::max();
+                const auto counts = Numbers(std::string(words[0]) + ' ' + std::string(words[1]) + ' ' +
+                                                std::string(words[2]),
+                                            3, most);
+                const std::optional<std::int64_t> date = ParseDate(words[3]);
+                if (counts && date && (words[4] == "0" || words[4] == "1")) {
+                    TBestGame game;
+                    game.Name = std::string(fields[3]);
+                    game.Score = static_cast<int>((*counts)[0]);
+                    game.Rows = static_cast<int>((*counts)[1]);
+                    game.Figures = static_cast<int>((*counts)[2]);
+                    game.Date = *date;
+                    game.TurnTakenBack = words[4] == "1";
+                    // A game without a point is never entered.
+                    if (game.Score > 0 && GameLine(*category, game) == std::string(line) + '\n') {
+                        games[*category].emplace_back(std::move(game), line);
+                        good = true;
+                    }
+                }
+            }
+        }
+        if (!good)
+            read.Damaged.emplace_back(line);
+    }
+    for (auto &[category, list] : games) {
+        std::stable_sort(list.begin(), list.end(),
+                         [](const auto &a, const auto &b) { return RanksBefore(a.first, b.first); });
+        std::vector<TBestGame> &kept = read.Table.Categories[category].Games;
+        for (auto &[game, line] : list) {
+            if (kept.size() < BestGamesPerCategory)
+                kept.push_back(std::move(game));
+            else
+                read.Damaged.emplace_back(line);
+        }
+    }
+    return read;
+}
+
+std::string DamagedBestGamesPath(const std::string &path) { return path + ".damaged"; }
+
+namespace {
+
+void AppendLines(const std::string &path, const std::vector<std::string> &lines)
+{
+    std::string bytes;
+    for (const std::string &line : lines)
+        bytes += line + '\n';
+    const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666);
+    if (fd < 0)
+        throw EInOutError("cannot keep damaged lines in " + path + ": " + std::strerror(errno));
+    const char *p = bytes.data();
+    std::size_t left = bytes.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, p, left);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            const int error = errno;
+            ::close(fd);
+            throw EInOutError("cannot keep damaged lines in " + path + ": " + std::strerror(error));
+        }
+        p += n;
+        left -= static_cast<std::size_t>(n);
+    }
+    // On disk before the file they came from is rewritten without them.
+    const bool synced = ::fsync(fd) == 0;
+    const bool closed = ::close(fd) == 0;
+    if (!synced || !closed)
+        throw EInOutError("cannot keep damaged lines in " + path + ": " + std::strerror(errno));
+}
+
+} // namespace
+
+TBestGamesFile LoadBestGames(const std::string &path)
+{
+    TBestGamesFile file;
+    struct stat found {};
+    // None yet (or a link to none yet, which the first save creates).
+    if (::stat(path.c_str(), &found) != 0 && errno == ENOENT)
+        return file;
+    std::string whyNot;
+    const int fd = OpenOrdinaryFile(path, whyNot);
+    if (fd < 0) {
+        file.ReadOnlyBecause = "\"" + path + "\" cannot be read: " + whyNot;
+        return file;
+    }
+    std::string text;
+    struct stat opened {};
+    bool readFailed = ::fstat(fd, &opened) != 0;
+    if (!readFailed && opened.st_size > BestGamesMaxFileBytes) {
+        ::close(fd);
+        file.ReadOnlyBecause = "\"" + path + "\" is larger than a table this game writes";
+        return file;
+    }
+    char chunk[65536];
+    while (!readFailed) {
+        const ssize_t n = ::read(fd, chunk, sizeof chunk);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            readFailed = true;
+        else if (n == 0)
+            break;
+        else
+            text.append(chunk, static_cast<std::size_t>(n));
+        // The file may grow while it is read.
+        if (static_cast<std::int64_t>(text.size()) > BestGamesMaxFileBytes) {
+            ::close(fd);
+            file.ReadOnlyBecause = "\"" + path + "\" is larger than a table this game writes";
+            return file;
+        }
+    }
+    ::close(fd);
+    if (readFailed) {
+        file.ReadOnlyBecause = "\"" + path + "\" cannot be read: " + std::strerror(errno);
+        return file;
+    }
+
+    TBestGamesRead read = ReadBestGames(text);
+    file.Table = std::move(read.Table);
+    if (read.Newer) {
+        file.ReadOnlyBecause = "\"" + path + "\" was written by a later version of Plenko";
+        return file;
+    }
+    if (read.Damaged.empty())
+        return file;
+    try {
+        AppendLines(DamagedBestGamesPath(path), read.Damaged);
+    } catch (const EInOutError &error) {
+        // Not rewritten: the damaged lines stay where they are.
+        file.ReadOnlyBecause = error.what();
+        return file;
+    }
+    file.KeptAside = static_cast<int>(read.Damaged.size());
+    try {
+        SaveBestGames(path, file);
+    } catch (const EInOutError &error) {
+        file.ReadOnlyBecause = error.what();
+    }
+    return file;
+}
+
+void SaveBestGames(const std::string &path, const TBestGamesFile &file)
+{
+    if (!file.ReadOnlyBecause.empty())
+        throw EInOutError("the best games are not saved: " + file.ReadOnlyBecause);
+    ReplaceFileBytes(path, file.Table.Text());
+}

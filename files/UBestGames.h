@@ -1,0 +1,160 @@
+// TBestGames: the ten best games of each kind of game, with statistics, and their text file.
+#pragma once
+
+// The file "bestgames.txt" lies beside "config.ini". It is UTF-8 text, one
+// record a line, each line ending in a line feed:
+//
+//   plenko-best-games 1
+//   stats<TAB><category><TAB><played> <finished> <rows> <score sum> <best>
+//   game<TAB><category><TAB><score> <rows> <figures> <date> <taken back><TAB><name>
+//
+// <category> is "12x22 speed 8 level 0 limited 10 skill 0 change 0 invisible 0"
+// (or "unlimited 3": the candidate count instead of the figure limit); <date>
+// is UTC, "2026-12-16T16:30:05Z"; <taken back> is 1 for a game in which a
+// turn was taken back, else 0; <name> runs to the end of the line. Numbers are
+// plain decimals. A line is read only if writing what it says gives the same
+// line again, so there is one spelling of everything, and a line that is not
+// exactly that is damaged: it is appended to "bestgames.txt.damaged" and the
+// rest still loads. A first line naming a later version makes the file
+// read-only for this program: it is shown as far as it reads, never written.
+
+#include <compare>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class TOption;
+
+inline constexpr const char *BestGamesFileName = "bestgames.txt";
+inline constexpr int BestGamesVersion = 1;
+inline constexpr int BestGamesPerCategory = 10;
+// In code points; the name dialog takes no more.
+inline constexpr int BestGamesNameMaxLength = 40;
+// A larger file is none this program wrote (1,000 full categories take about
+// 1 MB): it is left alone and read-only rather than read into memory.
+inline constexpr std::int64_t BestGamesMaxFileBytes = 32 * 1024 * 1024;
+
+// The options that shape a game. A limited game is told apart by its figure
+// limit, an unlimited one by its count of candidates; the other count does
+// not matter to the game and is 0 here.
+struct TCategory {
+    int Width = 12;
+    int Height = 22;
+    int Speed = 8;
+    int Level = 0;
+    bool Limited = true;
+    int FigureLimit = 10;
+    int NextCount = 0;
+    int Skill = 0;
+    bool LevelChange = false;
+    bool Invisible = false;
+
+    auto operator<=>(const TCategory &) const = default;
+};
+
+// The category of a game from the options it started with.
+TCategory CategoryOf(const TOption &start);
+// "12x22 speed 8 level 0 limited 10 skill 0 change 0 invisible 0".
+std::string CategoryText(const TCategory &category);
+// The category a text names, if it is one spelled as CategoryText spells it
+// and every value lies in the range the options allow.
+std::optional<TCategory> ParseCategory(std::string_view text);
+
+// A name may be stored: valid UTF-8, 1 to BestGamesNameMaxLength code points,
+// no control characters (C0, DEL, C1) and no line or paragraph separators.
+bool IsValidName(std::string_view name);
+
+// "2026-12-16T16:30:05Z" for seconds since 1970, and back.
+std::string DateText(std::int64_t seconds);
+std::optional<std::int64_t> ParseDate(std::string_view text);
+
+struct TBestGame {
+    std::string Name;
+    int Score = 0;
+    int Rows = 0;
+    int Figures = 0;
+    std::int64_t Date = 0;
+    // Undo does not exist yet; once it does, such a game is entered marked.
+    bool TurnTakenBack = false;
+
+    bool operator==(const TBestGame &) const = default;
+};
+
+// Better first: the higher score, then the fewer rows (as the record on the
+// menu counts the same score reached with fewer rows better), then the
+// earlier date.
+bool RanksBefore(const TBestGame &a, const TBestGame &b);
+
+struct TGameStats {
+    std::int64_t Played = 0;
+    std::int64_t Finished = 0;
+    std::int64_t Rows = 0;
+    std::int64_t ScoreSum = 0;
+    std::int64_t Best = 0;
+
+    double MeanScore() const { return Played > 0 ? static_cast<double>(ScoreSum) / static_cast<double>(Played) : 0; }
+    bool operator==(const TGameStats &) const = default;
+};
+
+struct TCategoryTable {
+    // In rank order, at most BestGamesPerCategory.
+    std::vector<TBestGame> Games;
+    TGameStats Stats;
+
+    bool operator==(const TCategoryTable &) const = default;
+};
+
+class TBestGames {
+public:
+    std::map<TCategory, TCategoryTable> Categories;
+
+    // A game that ended (finished) or was left: once per game.
+    void Count(const TCategory &category, int score, int rows, bool finished);
+    // Whether a game with this score and rows, entered now, makes the ten.
+    // A game without a point does not.
+    bool Qualifies(const TCategory &category, int score, int rows, std::int64_t date) const;
+    // Enters a game that qualifies; gives its rank from 0, or -1 if it does not.
+    int Enter(const TCategory &category, const TBestGame &game);
+
+    // The whole file, version line first, categories in order.
+    std::string Text() const;
+
+    bool operator==(const TBestGames &) const = default;
+};
+
+struct TBestGamesRead {
+    TBestGames Table;
+    // Lines that did not read, each without its line feed, in file order.
+    std::vector<std::string> Damaged;
+    // The first line names a later version.
+    bool Newer = false;
+};
+
+// Reads a whole file's text. Never fails: what does not read is in Damaged.
+// A line that reads but does not fit (an eleventh game of a category, a second
+// statistics line for one) is damaged too, so rewriting loses nothing.
+TBestGamesRead ReadBestGames(std::string_view text);
+
+struct TBestGamesFile {
+    TBestGames Table;
+    // Empty if the file may be written; otherwise why not, for the player.
+    std::string ReadOnlyBecause;
+    // How many damaged lines were moved to DamagedBestGamesPath.
+    int KeptAside = 0;
+};
+
+std::string DamagedBestGamesPath(const std::string &path);
+
+// Loads the file at `path`; a missing one is an empty table. Damaged lines are
+// appended to DamagedBestGamesPath and the file is rewritten without them,
+// the appending first, so a failure on the way loses no line. A file that
+// cannot be opened or read, is not an ordinary file, is too large, or is of a
+// later version, is left as it is and the table is read-only (ReadOnlyBecause
+// says why).
+TBestGamesFile LoadBestGames(const std::string &path);
+// Replaces the file atomically (temporary file, then rename). Raises
+// EInOutError on failure, and for a read-only table, without writing.
+void SaveBestGames(const std::string &path, const TBestGamesFile &file);

@@ -1,0 +1,196 @@
+#include "BestGamesWindow.h"
+
+#include <QDateTime>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QVBoxLayout>
+
+#include <pwd.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr const char *ColumnCaptions[] = {"Rank", "Name", "Score", "Rows", "Figures", "Date"};
+
+QTableWidgetItem *Cell(const QString &text, bool number)
+{
+    auto *item = new QTableWidgetItem(text);
+    item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+    if (number)
+        item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return item;
+}
+
+} // namespace
+
+QString CategoryCaption(const TCategory &c)
+{
+    QString caption = QString("%1 x %2, speed %3, level %4, ")
+                          .arg(c.Width - 2)
+                          .arg(c.Height - 2)
+                          .arg(c.Speed)
+                          .arg(c.Level);
+    caption += c.Limited ? QString("%1 figures").arg(c.FigureLimit) : QString("unlimited, %1 shown").arg(c.NextCount);
+    caption += QString(", skill %1").arg(c.Skill);
+    if (c.LevelChange)
+        caption += ", level change";
+    if (c.Invisible)
+        caption += ", invisible";
+    return caption;
+}
+
+TBestGamesWindow::TBestGamesWindow(QWidget *parent) : QDialog(parent)
+{
+    setWindowTitle("Best games");
+    setAccessibleName("Best games");
+    auto *layout = new QVBoxLayout(this);
+    auto *chooserLabel = new QLabel("&Kind of game:", this);
+    chooserLabel->setBuddy(&Chooser);
+    Chooser.setAccessibleName("Kind of game");
+    Table.setAccessibleName("Best games of this kind");
+    Table.setColumnCount(std::size(ColumnCaptions));
+    QStringList captions;
+    for (const char *caption : ColumnCaptions)
+        captions << caption;
+    Table.setHorizontalHeaderLabels(captions);
+    Table.verticalHeader()->hide();
+    Table.setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Table.setSelectionBehavior(QAbstractItemView::SelectRows);
+    Table.setSelectionMode(QAbstractItemView::SingleSelection);
+    Table.horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    Table.setMinimumSize(520, 300);
+    Statistics.setAccessibleName("Statistics");
+    Statistics.setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+    Statistics.setFocusPolicy(Qt::StrongFocus);
+    Note.setWordWrap(true);
+    Note.setAccessibleName("Note");
+    layout->addWidget(chooserLabel);
+    layout->addWidget(&Chooser);
+    layout->addWidget(&Table);
+    layout->addWidget(&Statistics);
+    layout->addWidget(&Note);
+    layout->addWidget(&Buttons);
+    connect(&Buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(&Chooser, &QComboBox::currentIndexChanged, this, [this](int index) { ShowCategory(index); });
+}
+
+void TBestGamesWindow::Show(const TBestGames &table, const TCategory &current, int highlightRank,
+                            const QString &note)
+{
+    shown = table;
+    highlight = highlightRank;
+    categories.clear();
+    categories.push_back(current);
+    for (const auto &[category, entry] : shown.Categories)
+        if (category != current && (!entry.Games.empty() || entry.Stats.Played > 0))
+            categories.push_back(category);
+    {
+        const QSignalBlocker quiet(Chooser);
+        Chooser.clear();
+        for (const TCategory &category : categories)
+            Chooser.addItem(CategoryCaption(category));
+        Chooser.setCurrentIndex(0);
+    }
+    Note.setText(note);
+    Note.setVisible(!note.isEmpty());
+    ShowCategory(0);
+    show();
+    raise();
+    activateWindow();
+    Table.setFocus();
+}
+
+void TBestGamesWindow::ShowCategory(int index)
+{
+    Table.clearContents();
+    Table.setRowCount(0);
+    if (index < 0 || index >= static_cast<int>(categories.size()))
+        return;
+    const auto found = shown.Categories.find(categories[static_cast<std::size_t>(index)]);
+    const TCategoryTable empty;
+    const TCategoryTable &entry = found == shown.Categories.end() ? empty : found->second;
+    Table.setRowCount(static_cast<int>(entry.Games.size()));
+    for (int row = 0; row < static_cast<int>(entry.Games.size()); ++row) {
+        const TBestGame &game = entry.Games[static_cast<std::size_t>(row)];
+        // A game in which a turn was taken back is marked, not hidden.
+        const QString name = QString::fromStdString(game.Name) + (game.TurnTakenBack ? " (turn taken back)" : "");
+        const QString date =
+            QDateTime::fromSecsSinceEpoch(game.Date).toLocalTime().toString("yyyy-MM-dd hh:mm");
+        Table.setItem(row, 0, Cell(QString::number(row + 1), true));
+        Table.setItem(row, 1, Cell(name, false));
+        Table.setItem(row, 2, Cell(QString::number(game.Score), true));
+        Table.setItem(row, 3, Cell(QString::number(game.Rows), true));
+        Table.setItem(row, 4, Cell(QString::number(game.Figures), true));
+        Table.setItem(row, 5, Cell(date, false));
+    }
+    Table.resizeColumnsToContents();
+    Table.horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    if (index == 0 && highlight >= 0 && highlight < Table.rowCount()) {
+        Table.selectRow(highlight);
+        Table.setCurrentCell(highlight, 0);
+    } else {
+        Table.clearSelection();
+    }
+    const TGameStats &stats = entry.Stats;
+    Statistics.setText(QString("Games played: %1    finished: %2    rows: %3    best score: %4    mean score: %5")
+                           .arg(stats.Played)
+                           .arg(stats.Finished)
+                           .arg(stats.Rows)
+                           .arg(stats.Best)
+                           .arg(stats.MeanScore(), 0, 'f', 1));
+}
+
+QString AskBestGameName(QWidget *parent, const QString &offered, int score, int rows)
+{
+    QDialog dialog(parent);
+    dialog.setWindowTitle("New best game");
+    auto *layout = new QVBoxLayout(&dialog);
+    auto *label = new QLabel(
+        QString("%1 points in %2 rows: one of the best games of this kind.\n"
+                "Cancel keeps it out of the table; it still counts in the statistics.\n&Your name:")
+            .arg(score)
+            .arg(rows),
+        &dialog);
+    auto *field = new QLineEdit(&dialog);
+    field->setAccessibleName("Your name");
+    label->setBuddy(field);
+    field->setMaxLength(BestGamesNameMaxLength);
+    // No control characters, no line or paragraph separators.
+    field->setValidator(new QRegularExpressionValidator(QRegularExpression("[^\\p{Cc}\\x{2028}\\x{2029}]+"), field));
+    field->setText(offered);
+    field->selectAll();
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    layout->addWidget(label);
+    layout->addWidget(field);
+    layout->addWidget(buttons);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    const auto update = [&] {
+        buttons->button(QDialogButtonBox::Ok)->setEnabled(IsValidName(field->text().trimmed().toStdString()));
+    };
+    QObject::connect(field, &QLineEdit::textChanged, &dialog, update);
+    update();
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    const QString name = field->text().trimmed();
+    return IsValidName(name.toStdString()) ? name : QString();
+}
+
+QString AccountName()
+{
+    std::vector<char> buffer(16384);
+    passwd entry{};
+    passwd *found = nullptr;
+    if (::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found != nullptr) {
+        // The full name is the GECOS field up to its first comma.
+        const QString full = QString::fromLocal8Bit(found->pw_gecos ? found->pw_gecos : "").section(',', 0, 0).trimmed();
+        if (IsValidName(full.toStdString()))
+            return full;
+        const QString login = QString::fromLocal8Bit(found->pw_name);
+        if (IsValidName(login.toStdString()))
+            return login;
+    }
+    return {};
+}

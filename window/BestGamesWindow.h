@@ -1,0 +1,51 @@
+// TBestGamesWindow: the best games of each kind of game and their statistics; the name dialog.
+#pragma once
+
+#include "UBestGames.h"
+
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QTableWidget>
+
+#include <vector>
+
+// Standard widgets only, each with an accessible name, so that the keyboard
+// (Tab, the arrow keys in the chooser and the table, Escape to close) and a
+// screen reader reach every part.
+class TBestGamesWindow : public QDialog {
+public:
+    explicit TBestGamesWindow(QWidget *parent);
+
+    // Shows the table: the category `current` first, then every other one
+    // that has games or statistics; `highlight` is the rank from 0 of the row
+    // to mark in `current`, or -1. `note` says why the table is not saved.
+    void Show(const TBestGames &table, const TCategory &current, int highlight, const QString &note);
+
+    QComboBox Chooser;
+    QTableWidget Table;
+    QLabel Statistics;
+    QLabel Note;
+    QDialogButtonBox Buttons{QDialogButtonBox::Close};
+
+private:
+    void ShowCategory(int index);
+
+    TBestGames shown;
+    std::vector<TCategory> categories;
+    int highlight = -1;
+};
+
+// A short description for the chooser: "10 x 20, speed 8, level 0, 10 figures,
+// skill 0" with ", level change" and ", invisible" where they are on.
+QString CategoryCaption(const TCategory &category);
+
+// Asks for the name of a new best game, offering `offered`; the name, or an
+// empty string when the player cancels. The field takes no control characters
+// and no more than BestGamesNameMaxLength characters.
+QString AskBestGameName(QWidget *parent, const QString &offered, int score, int rows);
+
+// The name offered first: the account's full name (the first field of its
+// GECOS entry), else the login name.
+QString AccountName();
