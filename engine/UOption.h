@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <string>
 
 class TIntReader;
 class TIntWriter;
@@ -96,3 +98,22 @@ private:
     std::int32_t recordLines = 0;
     std::int32_t recordScore = 0;
 };
+
+// The settings file "config.ini" in terms of the options: what the file
+// stores passes the options' setters, Width before Speed and Height before
+// Level, so that the stored board size bounds them. A missing file, or one with
+// another magic number, gives the options of a first start; the errors are
+// those of ReadSettingsFile.
+std::unique_ptr<TOption> LoadSettings(const std::string &path);
+// Replaces the file only once the new one is completely written.
+void SaveSettings(const std::string &path, const TOption &options);
+
+struct TStartSettings {
+    std::unique_ptr<TOption> Options;
+    // Empty, or the file was damaged: it now lies under this name, untouched,
+    // and Options holds the first-start defaults.
+    std::string DamagedKeptAs;
+};
+// The settings the game starts with; a damaged file is kept aside as
+// ReadStartSettingsFile does.
+TStartSettings LoadStartSettings(const std::string &path);

@@ -1,7 +1,5 @@
 #include "USettings.h"
 
-#include "UOption.h"
-
 #include <array>
 #include <cerrno>
 #include <cstdio>
@@ -61,68 +59,66 @@ std::string ReadSettingsBytes(const std::string &path)
 
 } // namespace
 
-std::unique_ptr<TOption> LoadSettings(const std::string &path)
+std::optional<TSettingsValues> ReadSettingsFile(const std::string &path)
 {
-    auto options = std::make_unique<TOption>();
     std::error_code error;
     if (!std::filesystem::exists(path, error) && !error)
-        return options;
+        return std::nullopt;
 
     std::istringstream bytes(ReadSettingsBytes(path), std::ios::binary);
     TIntReader file(bytes);
+    TSettingsValues values;
     try {
         if (file.Read() != SettingsMagic)
-            return options;
-        // Width before Speed and Height before Level, so the stored board size
-        // bounds them.
-        options->SetRecordLines(file.Read());
-        options->SetRecordScore(file.Read());
-        options->SetWidth(file.Read());
-        options->SetHeight(file.Read());
-        options->SetSpeed(file.Read());
-        options->SetLevel(file.Read());
-        options->SetRotateLeft(file.ReadBool());
-        options->SetLevelChange(file.ReadBool());
-        options->SetInvisible(file.ReadBool());
-        options->SetLimited(file.ReadBool());
-        options->SetSkill(file.Read());
-        options->SetNextCount(file.Read());
-        options->SetFigureLimit(file.Read());
+            return std::nullopt;
+        values.RecordLines = file.Read();
+        values.RecordScore = file.Read();
+        values.Width = file.Read();
+        values.Height = file.Read();
+        values.Speed = file.Read();
+        values.Level = file.Read();
+        values.RotateLeft = file.ReadBool();
+        values.LevelChange = file.ReadBool();
+        values.Invisible = file.ReadBool();
+        values.Limited = file.ReadBool();
+        values.Skill = file.Read();
+        values.NextCount = file.Read();
+        values.FigureLimit = file.Read();
     } catch (const EInOutError &) {
         const std::size_t size = bytes.str().size();
         throw EDamagedSettings("The settings file " + Quoted(path) + " is damaged: " +
                                (size == 0 ? std::string("it is empty.")
                                           : "it is only " + std::to_string(size) + " bytes long."));
     }
-    return options;
+    return values;
 }
 
-void SaveSettings(const std::string &path, const TOption &options)
+void WriteSettingsFile(const std::string &path, const TSettingsValues &values)
 {
-    ReplaceFile(path, [&options](TIntWriter &file) {
+    ReplaceFile(path, [&values](TIntWriter &file) {
         file.Write(SettingsMagic);
-        file.Write(options.RecordLines());
-        file.Write(options.RecordScore());
-        file.Write(options.Width());
-        file.Write(options.Height());
-        file.Write(options.Speed());
-        file.Write(options.Level());
-        file.WriteBool(options.RotateLeft());
-        file.WriteBool(options.LevelChange());
-        file.WriteBool(options.Invisible());
-        file.WriteBool(options.Limited());
-        file.Write(options.Skill());
-        file.Write(options.NextCount());
-        file.Write(options.FigureLimit());
+        file.Write(values.RecordLines);
+        file.Write(values.RecordScore);
+        file.Write(values.Width);
+        file.Write(values.Height);
+        file.Write(values.Speed);
+        file.Write(values.Level);
+        file.WriteBool(values.RotateLeft);
+        file.WriteBool(values.LevelChange);
+        file.WriteBool(values.Invisible);
+        file.WriteBool(values.Limited);
+        file.Write(values.Skill);
+        file.Write(values.NextCount);
+        file.Write(values.FigureLimit);
     });
 }
 
 std::string DamagedSettingsPath(const std::string &path) { return path + ".damaged"; }
 
-TStartSettings LoadStartSettings(const std::string &path)
+TStartSettingsValues ReadStartSettingsFile(const std::string &path)
 {
     try {
-        return {LoadSettings(path), {}};
+        return {ReadSettingsFile(path), {}};
     } catch (const EDamagedSettings &damage) {
         // One rename: the damaged file is either still under its own name or
         // whole under the new one, and an older damaged file goes only when
@@ -133,6 +129,6 @@ TStartSettings LoadStartSettings(const std::string &path)
         if (std::rename(damaged.c_str(), kept.c_str()) != 0)
             throw EInOutError(std::string(damage.what()) + " Moving it aside to " + Quoted(kept) + " failed: " +
                               std::strerror(errno) + ".");
-        return {std::make_unique<TOption>(), kept};
+        return {std::nullopt, kept};
     }
 }

@@ -3,10 +3,9 @@
 
 #include "UIntFile.h"
 
-#include <memory>
+#include <cstdint>
+#include <optional>
 #include <string>
-
-class TOption;
 
 inline constexpr int SettingsMagic = 123456789;
 inline constexpr const char *SettingsFileName = "config.ini";
@@ -18,32 +17,49 @@ public:
     using EInOutError::EInOutError;
 };
 
-// The options and records kept between runs: 14 little-endian integers.
-// A missing file is a first start and gives the default options; a file with
-// another magic number gives the defaults too. A file that cannot be opened (no
+// What the settings file holds between runs, as stored: the chosen options and
+// the record. The game's options clamp every value when they take it over.
+struct TSettingsValues {
+    std::int32_t RecordLines = 0;
+    std::int32_t RecordScore = 0;
+    std::int32_t Width = 0;
+    std::int32_t Height = 0;
+    std::int32_t Speed = 0;
+    std::int32_t Level = 0;
+    bool RotateLeft = false;
+    bool LevelChange = false;
+    bool Invisible = false;
+    bool Limited = false;
+    std::int32_t Skill = 0;
+    std::int32_t NextCount = 0;
+    std::int32_t FigureLimit = 0;
+};
+
+// The file's 14 little-endian integers: the magic number, then the values.
+// Nothing for a missing file (a first start) or one with another magic number:
+// the game starts from its defaults then. A file that cannot be opened (no
 // permission; a folder, named pipe, device or socket of that name) raises
 // EInOutError; one that can be opened but not read as settings raises
-// EDamagedSettings. A link is followed, and a save replaces the file at its end.
-std::unique_ptr<TOption> LoadSettings(const std::string &path);
+// EDamagedSettings. A link is followed, and a write replaces the file at its end.
+std::optional<TSettingsValues> ReadSettingsFile(const std::string &path);
 // Replaces the file only once the new one is completely written.
-void SaveSettings(const std::string &path, const TOption &options);
+void WriteSettingsFile(const std::string &path, const TSettingsValues &values);
 
 // Where a damaged settings file at `path` is kept: the same name with ".damaged".
 std::string DamagedSettingsPath(const std::string &path);
 
-struct TStartSettings {
-    std::unique_ptr<TOption> Options;
-    // Empty, or the file was damaged: it now lies under this name, untouched,
-    // and Options holds the first-start defaults. For a link to the settings
-    // that is beside the file the link leads to, so the link stays whole.
+// The settings the game starts with, as stored. Writes are atomic, so a
+// damaged file comes from outside and the player could not repair it from the
+// game: instead of refusing to start, it is renamed aside (replacing an older
+// damaged one) and the defaults are used. Nothing is deleted, so the record in
+// it can still be recovered by hand. A file that cannot be opened, or a damaged
+// one that cannot be renamed (a folder without write permission), raises
+// EInOutError with a message for the player that names what failed.
+struct TStartSettingsValues {
+    std::optional<TSettingsValues> Values;
+    // Empty, or the file was damaged: it now lies under this name, untouched.
+    // For a link to the settings that is beside the file the link leads to, so
+    // the link stays whole.
     std::string DamagedKeptAs;
 };
-
-// The settings the game starts with. Writes are atomic, so a damaged file comes
-// from outside and the player could not repair it from the game: instead of
-// refusing to start, it is renamed aside (replacing an older damaged one) and
-// the defaults are used. Nothing is deleted, so the record in it can still be
-// recovered by hand. A file that cannot be opened, or a damaged one that cannot
-// be renamed (a folder without write permission), raises EInOutError with a
-// message for the player that names what failed.
-TStartSettings LoadStartSettings(const std::string &path);
+TStartSettingsValues ReadStartSettingsFile(const std::string &path);
