@@ -128,6 +128,14 @@ int Clamp(int value, int low, int high)
 }
 } // namespace
 
+int TOption::SpeedAfter(int points) const
+{
+    if (points == 0)
+        return currentSpeed;
+    const int scoreThen = std::max(CounterPlus(score, points), 0);
+    return Clamp(SpeedAtScore(speed, scoreThen), 0, width - 4);
+}
+
 void TOption::SetCurrentSpeed(int value) { currentSpeed = Clamp(value, 0, width - 4); }
 void TOption::SetLevel(int value) { level = Clamp(value, 0, height - 8); }
 void TOption::SetSpeed(int value)

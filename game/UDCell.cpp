@@ -127,7 +127,7 @@ void TDCell::Click(int x, int y)
         Common->Cursor.Shown = false;
     const auto turn = TurnAt(c, r, x - (Left + (c - FirstColumn) * CellWidth), y - (Top + (r - FirstRow) * CellHeight));
     if (turn)
-        PlayTurn(*turn);
+        Common->PlayTurn(*turn);
 }
 
 bool TDCell::Key(const TKeyPress &key)
@@ -158,36 +158,25 @@ bool TDCell::Key(const TKeyPress &key)
         const auto turn = key.Shift ? TurnAt(cursor.Column, cursor.Row, FallDx, FallDy)
                                     : TurnAt(cursor.Column, cursor.Row, SidewaysDx, SidewaysDy);
         if (turn)
-            PlayTurn(*turn);
+            Common->PlayTurn(*turn);
         return true;
     }
     case TKey::Space:
         // What a click on a figure cell other than its turning centre plays.
         Common->MoveCursor(cursor.Column, cursor.Row);
-        PlayTurn({TTurnKind::Drop, 0});
+        Common->PlayTurn({TTurnKind::Drop, 0});
         return true;
     case TKey::R:
         // What a click on the turning centre plays, only when that turns.
         Common->MoveCursor(cursor.Column, cursor.Row);
         if (Common->Core()->CanRotate())
-            PlayTurn({TTurnKind::Turn, 0});
+            Common->PlayTurn({TTurnKind::Turn, 0});
         return true;
     case TKey::H:
         Common->ShowHint();
         return true;
     default:
         return false;
-    }
-}
-
-void TDCell::PlayTurn(const TTurn &turn)
-{
-    switch (turn.Kind) {
-    case TTurnKind::Fall: Common->TurnDown(turn.Step); break;
-    case TTurnKind::Right: Common->TurnRight(turn.Step); break;
-    case TTurnKind::Left: Common->TurnLeft(turn.Step); break;
-    case TTurnKind::Turn: Common->TurnRotate(); break;
-    case TTurnKind::Drop: Common->TurnDrop(); break;
     }
 }
 

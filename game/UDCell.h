@@ -4,7 +4,7 @@
 #include "UCanvas.h"
 #include "UDrawSimple.h"
 
-#include "UPlaceSearch.h"
+#include "UTurn.h"
 
 #include <array>
 #include <memory>
@@ -98,7 +98,5 @@ public:
 private:
     void DrawTiles();
     void PaintHint(TCanvas &canvas);
-    // Plays a turn that TurnAt chose.
-    void PlayTurn(const TTurn &turn);
     void PaintCursor(TCanvas &canvas);
 };

@@ -71,17 +71,17 @@ void TDrawCommon::NewGame()
     PlaceCursor();
 }
 
-void TDrawCommon::LoadGame(TIntReader &file)
+void TDrawCommon::LoadGame(TIntReader &file) { LoadGame(TCore::Load(file)); }
+
+void TDrawCommon::LoadGame(std::unique_ptr<TCore> loaded)
 {
-    std::unique_ptr<TCore> loaded = TCore::Load(file);
     loaded->ComputeReach();
     EnterGame();
     ClearHint();
     core = std::move(loaded);
     PlaceCursor();
-    // A click far outside the screen: no item reacts, but the board items lay
-    // themselves out for the loaded game before it is painted.
-    box.ClickAt(1000, 1000);
+    // The board items lay themselves out for the loaded game before it is painted.
+    box.Relayout();
 }
 
 void TDrawCommon::CreateItems(TItemList &list)
@@ -119,48 +119,8 @@ void TDrawCommon::PlaceCursor()
     Cursor.Shown = false;
 }
 
-void TDrawCommon::TurnDown(int n)
+TTurnResult TDrawCommon::PlayTurn(TTurn turn)
 {
     ClearHint();
-    core->ClearReach();
-    for (int k = 1; k < n; ++k)
-        core->StepDown();
-    core->ComputeReach();
-}
-
-void TDrawCommon::TurnRight(int n)
-{
-    ClearHint();
-    core->ClearReach();
-    for (int k = 1; k < n; ++k)
-        core->MoveRight();
-    core->StepDown();
-    core->ComputeReach();
-}
-
-void TDrawCommon::TurnLeft(int n)
-{
-    ClearHint();
-    core->ClearReach();
-    for (int k = 1; k < n; ++k)
-        core->MoveLeft();
-    core->StepDown();
-    core->ComputeReach();
-}
-
-void TDrawCommon::TurnRotate()
-{
-    ClearHint();
-    core->ClearReach();
-    core->Rotate();
-    core->StepDown();
-    core->ComputeReach();
-}
-
-void TDrawCommon::TurnDrop()
-{
-    ClearHint();
-    core->ClearReach();
-    core->Drop();
-    core->ComputeReach();
+    return core->Play(turn);
 }

@@ -63,8 +63,10 @@ public:
     void LeaveGame();
     void UpdateRecords();
     void NewGame();
-    // Reads the engine behind the magic number. The new engine is built and
-    // checked completely before anything changes; if reading fails the error
+    // Plays a loaded game (LoadGameFile). The engine comes built and checked
+    // completely, so nothing changes before it is whole.
+    void LoadGame(std::unique_ptr<TCore> loaded);
+    // Reads the engine behind the magic number; if reading fails the error
     // passes on and the screen stays as it was, with its old engine.
     void LoadGame(TIntReader &file);
     void CreateItems(TItemList &list);
@@ -83,11 +85,9 @@ public:
     // Null when no hint is shown.
     const TPlan *Hint() const { return hint ? &*hint : nullptr; }
 
-    void TurnDown(int n);
-    void TurnRight(int n);
-    void TurnLeft(int n);
-    void TurnRotate();
-    void TurnDrop();
+    // Plays one turn of the game in play and says what it did; the hint goes,
+    // since it belonged to the position before.
+    TTurnResult PlayTurn(TTurn turn);
 
     // Strict on all four sides: a point on an edge is outside.
     static bool InRect(int left, int top, int width, int height, int x, int y)

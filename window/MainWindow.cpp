@@ -194,12 +194,7 @@ void TPlenko::Load()
         return;
     }
     try {
-        // Opened for reading only: a read-only saved game loads as well.
-        TIntReader file(path.toStdString());
-        if (file.Read() == SavedGameMagic)
-            Box->Common->LoadGame(file);
-        else
-            Message("Load error", "Invalid save file!");
+        Box->Common->LoadGame(LoadGameFile(path.toStdString()));
     } catch (const EInvalidSave &) {
         Message("Load error", "Invalid save file!");
     } catch (const std::exception &) {
