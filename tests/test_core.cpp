@@ -772,7 +772,8 @@ TEST(CorePlay, ATurnMovesLandsScoresAndSaysWhatItDid)
     const std::vector<TCase> cases{
         {"FallMovesDownAndLandsNothing", 0, none, {TTurnKind::Fall, 3}, {}, 2, 3, framed},
         {"FallOfStepOneStaysPut", 0, none, {TTurnKind::Fall, 1}, {}, 2, 1, framed},
-        {"RightMovesThenFallsARow", 0, none, {TTurnKind::Right, 3}, {}, 4, 2, framed},
+        {"RightToTheLastColumn", 0, none, {TTurnKind::Right, 3}, {}, 4, 2, framed},
+        {"RightOfStepTwoMovesOneColumn", 0, none, {TTurnKind::Right, 2}, {}, 3, 2, framed},
         {"LeftPastTheWallStopsAtIt", 0, none, {TTurnKind::Left, 6}, {}, -1, 2, framed},
         {"TurnTurnsThenFallsARow", 0, none, {TTurnKind::Turn, 0}, {}, 2, 2, framed},
         {"DropOnAnEmptyBoardLands", 0, none, {TTurnKind::Drop, 0}, {true, 0, 0, false, false}, 2, 0, landed},
