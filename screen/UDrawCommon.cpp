@@ -10,7 +10,7 @@
 #include <algorithm>
 
 TDrawCommon::TDrawCommon(TDrawBox &box, TOption &options, std::unique_ptr<TCore> &core, TItemMaker itemMaker)
-    : Digits(std::make_unique<TMyNumber>()), box(box), options(options), core(core), itemMaker(std::move(itemMaker))
+    : Digits(std::make_unique<TMyNumber>()), Session(options, core), box(box), itemMaker(std::move(itemMaker))
 {
     Reset();
 }
@@ -34,40 +34,23 @@ void TDrawCommon::EnterGame()
 
 void TDrawCommon::ShowHint()
 {
-    hint.reset();
-    if (InGame && core && !core->IsGameOver())
-        hint = solver.Hint(*core);
+    if (InGame)
+        Session.ShowHint();
+    else
+        Session.ClearHint();
 }
 
 void TDrawCommon::LeaveGame()
 {
-    ClearHint();
     InGame = false;
     InMenu = true;
-    UpdateRecords();
-}
-
-void TDrawCommon::UpdateRecords()
-{
-    if (!core)
-        return;
-    const TOption &game = *core->Options;
-    if (game.Score() > options.RecordScore()) {
-        options.SetRecordScore(game.Score());
-        options.SetRecordLines(game.Lines());
-    } else if (game.Score() == options.RecordScore() && game.Lines() < options.RecordLines()) {
-        // The same score reached with fewer rows is the better record.
-        options.SetRecordLines(game.Lines());
-    }
+    Session.LeaveGame();
 }
 
 void TDrawCommon::NewGame()
 {
-    ClearHint();
     EnterGame();
-    core.reset();
-    core = TCore::Create(options);
-    core->ComputeReach();
+    Session.NewGame();
     PlaceCursor();
 }
 
@@ -75,10 +58,8 @@ void TDrawCommon::LoadGame(TIntReader &file) { LoadGame(TCore::Load(file)); }
 
 void TDrawCommon::LoadGame(std::unique_ptr<TCore> loaded)
 {
-    loaded->ComputeReach();
+    Session.AdoptGame(std::move(loaded));
     EnterGame();
-    ClearHint();
-    core = std::move(loaded);
     PlaceCursor();
     // The board items lay themselves out for the loaded game before it is painted.
     box.Relayout();
@@ -105,7 +86,7 @@ void TDrawCommon::RaiseFutureOffset(int n)
 void TDrawCommon::MoveCursor(int column, int row)
 {
     // The walls are not playable: the cursor stays inside the frame.
-    const TOption &game = *core->Options;
+    const TOption &game = *Core()->Options;
     Cursor.Column = std::clamp(column, 1, game.Width() - 2);
     Cursor.Row = std::clamp(row, 1, game.Height() - 2);
     Cursor.Shown = true;
@@ -114,13 +95,7 @@ void TDrawCommon::MoveCursor(int column, int row)
 void TDrawCommon::PlaceCursor()
 {
     // The centre of the figure's 5 by 5 box, about which it turns.
-    const TOption &game = *core->Options;
+    const TOption &game = *Core()->Options;
     MoveCursor(game.FigureX() + 2, game.FigureY() + 2);
     Cursor.Shown = false;
-}
-
-TTurnResult TDrawCommon::PlayTurn(TTurn turn)
-{
-    ClearHint();
-    return core->Play(turn);
 }

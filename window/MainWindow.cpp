@@ -174,7 +174,7 @@ void TPlenko::Save()
         return;
     }
     try {
-        SaveGameFile(path.toStdString(), *Core);
+        Box->Common->Session.SaveGame(path.toStdString());
     } catch (const std::exception &) {
         IOError();
     }
