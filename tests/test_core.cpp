@@ -739,14 +739,6 @@ TEST(CoreGameOver, BlockedEntryEndsTheGameWithTheFigureCounted)
 
 // ---------------------------------------------------------------- a turn
 
-std::string SavedBytes(const TCore &core)
-{
-    std::ostringstream out(std::ios::binary);
-    TIntWriter writer(out);
-    core.SaveTo(writer);
-    return out.str();
-}
-
 // One turn of each kind and each way a landing ends, on an 8 by 12 board at
 // speed 4 whose coming figures are squares. `rows` full rows but for column 4
 // wait under a vertical bar in box (2, 1); the bar covers column 4, rows 1 to 4.
@@ -820,18 +812,18 @@ TEST(CoreClone, ACopyPlaysOnWithoutTouchingTheOriginal)
         core->Factory->Options.SetSkill(3);
         PrepareRowsForBar(*core, 2, 4);
         core->ComputeReach();
-        const std::string before = SavedBytes(*core);
+        const std::string before = EngineBytes(*core);
         const TRows reachBefore = StepRows(*core->DownReach);
 
         auto copy = core->Clone();
-        EXPECT_EQ(SavedBytes(*copy), before);
+        EXPECT_EQ(EngineBytes(*copy), before);
         EXPECT_EQ(copy->Play({TTurnKind::Drop, 0}).Rows, 2);
         copy->Play({TTurnKind::Drop, 0});
 
-        EXPECT_EQ(SavedBytes(*core), before);
+        EXPECT_EQ(EngineBytes(*core), before);
         EXPECT_EQ(StepRows(*core->DownReach), reachBefore);
         EXPECT_FALSE(core->IsGameOver());
-        EXPECT_NE(SavedBytes(*copy), before);
+        EXPECT_NE(EngineBytes(*copy), before);
     }
 }
 
@@ -844,7 +836,7 @@ TEST(CoreClone, ACopyPlaysTheSameTurnsAsTheOriginal)
     auto copy = core->Clone();
     for (const TTurn turn : {TTurn{TTurnKind::Drop, 0}, TTurn{TTurnKind::Right, 2}, TTurn{TTurnKind::Drop, 0}})
         EXPECT_EQ(core->Play(turn), copy->Play(turn));
-    EXPECT_EQ(SavedBytes(*copy), SavedBytes(*core));
+    EXPECT_EQ(EngineBytes(*copy), EngineBytes(*core));
 }
 
 } // namespace
