@@ -6,6 +6,7 @@
 #include <cstring>
 #include <filesystem>
 #include <sstream>
+#include <type_traits>
 
 #include <unistd.h>
 
@@ -57,6 +58,25 @@ std::string ReadSettingsBytes(const std::string &path)
     return std::string(bytes.data(), got);
 }
 
+// Every stored value in the file's order, handed to `visit` by reference, so
+// that reading and writing share one list.
+template <class TValues, class TVisit> void ForEachStoredValue(TValues &values, TVisit visit)
+{
+    visit(values.RecordLines);
+    visit(values.RecordScore);
+    visit(values.Width);
+    visit(values.Height);
+    visit(values.Speed);
+    visit(values.Level);
+    visit(values.RotateLeft);
+    visit(values.LevelChange);
+    visit(values.Invisible);
+    visit(values.Limited);
+    visit(values.Skill);
+    visit(values.NextCount);
+    visit(values.FigureLimit);
+}
+
 } // namespace
 
 std::optional<TSettingsValues> ReadSettingsFile(const std::string &path)
@@ -71,19 +91,12 @@ std::optional<TSettingsValues> ReadSettingsFile(const std::string &path)
     try {
         if (file.Read() != SettingsMagic)
             return std::nullopt;
-        values.RecordLines = file.Read();
-        values.RecordScore = file.Read();
-        values.Width = file.Read();
-        values.Height = file.Read();
-        values.Speed = file.Read();
-        values.Level = file.Read();
-        values.RotateLeft = file.ReadBool();
-        values.LevelChange = file.ReadBool();
-        values.Invisible = file.ReadBool();
-        values.Limited = file.ReadBool();
-        values.Skill = file.Read();
-        values.NextCount = file.Read();
-        values.FigureLimit = file.Read();
+        ForEachStoredValue(values, [&file](auto &value) {
+            if constexpr (std::is_same_v<decltype(value), bool &>)
+                value = file.ReadBool();
+            else
+                value = file.Read();
+        });
     } catch (const EInOutError &) {
         const std::size_t size = bytes.str().size();
         throw EDamagedSettings("The settings file " + Quoted(path) + " is damaged: " +
@@ -97,19 +110,12 @@ void WriteSettingsFile(const std::string &path, const TSettingsValues &values)
 {
     ReplaceFile(path, [&values](TIntWriter &file) {
         file.Write(SettingsMagic);
-        file.Write(values.RecordLines);
-        file.Write(values.RecordScore);
-        file.Write(values.Width);
-        file.Write(values.Height);
-        file.Write(values.Speed);
-        file.Write(values.Level);
-        file.WriteBool(values.RotateLeft);
-        file.WriteBool(values.LevelChange);
-        file.WriteBool(values.Invisible);
-        file.WriteBool(values.Limited);
-        file.Write(values.Skill);
-        file.Write(values.NextCount);
-        file.Write(values.FigureLimit);
+        ForEachStoredValue(values, [&file](const auto &value) {
+            if constexpr (std::is_same_v<decltype(value), const bool &>)
+                file.WriteBool(value);
+            else
+                file.Write(value);
+        });
     });
 }
 
