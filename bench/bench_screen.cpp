@@ -177,8 +177,8 @@ TSideTarget FindSideTarget(TScreen &screen)
                 core.Board->Get(c, r) == 0) {
                 target.Column = c;
                 target.Row = r;
-                target.X = cell->Left + (c - cell->FirstColumn) * cell->CellWidth + cell->CellWidth / 2;
-                target.Y = cell->Top + (r - cell->FirstRow) * cell->CellHeight + cell->CellHeight / 2;
+                target.X = cell->Place.CellLeft(c) + cell->Place.CellWidth / 2;
+                target.Y = cell->Place.CellTop(r) + cell->Place.CellHeight / 2;
             }
     return target;
 }

@@ -46,10 +46,6 @@ bool TDBorder::NeedsRelayout() { return Common->InGame; }
 
 void TDBorder::Prepare()
 {
-    CellSize = 20;
-    Thickness = 8;
-    Rows = 8;
-    Columns = 10;
     Pieces[WallPiece] = DrawPiece(Thickness, CellSize);
     Pieces[FloorPiece] = DrawPiece(CellSize, Thickness);
     Pieces[CornerPiece] = DrawPiece(Thickness, Thickness);
@@ -61,6 +57,6 @@ void TDBorder::Relayout()
     Columns = options.Width() - 2;
     Rows = options.Height() - 2;
     // The same centring as the board view, whose cells begin at Left + 8, Top.
-    Left = (10 - Columns) * CellSize / 2;
-    Top = (20 - Rows) * CellSize / 2;
+    Left = (GameLayout::AreaColumns - Columns) * CellSize / 2;
+    Top = (GameLayout::AreaRows - Rows) * CellSize / 2;
 }

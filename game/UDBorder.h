@@ -3,6 +3,7 @@
 
 #include "UCanvas.h"
 #include "UDrawSimple.h"
+#include "UGameLayout.h"
 
 #include <array>
 #include <memory>
@@ -22,8 +23,8 @@ public:
     std::array<std::unique_ptr<TBitmap>, 3> Pieces;
     int Left = 0;
     int Top = 0;
-    int CellSize = 20;
-    int Thickness = 8;
+    int CellSize = GameLayout::CellSize;
+    int Thickness = GameLayout::FrameThickness;
     int Rows = 8;
     int Columns = 10;
 };

@@ -78,11 +78,6 @@ bool tdbuttons::IsShown()
 
 void tdbuttons::Prepare()
 {
-    Left = 430;
-    Top = 10;
-    ButtonHeight = 19;
-    ButtonWidth = 51;
-    ButtonSpacing = 180;
     Arrows[UpArrow] = DrawArrow(ButtonWidth, ButtonHeight, {{35, 14}, {15, 14}, {25, 4}});
     Arrows[DownArrow] = DrawArrow(ButtonWidth, ButtonHeight, {{35, 4}, {15, 4}, {25, 14}});
 }

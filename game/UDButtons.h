@@ -3,6 +3,7 @@
 
 #include "UCanvas.h"
 #include "UDrawSimple.h"
+#include "UGameLayout.h"
 
 #include <array>
 #include <memory>
@@ -22,11 +23,11 @@ public:
     void Prepare() override;
 
     std::array<std::unique_ptr<TBitmap>, 2> Arrows;
-    int Left = 430;
-    int Top = 10;
-    int ButtonSpacing = 180;
-    int ButtonHeight = 19;
-    int ButtonWidth = 51;
+    int Left = GameLayout::StripUpArrow.Left;
+    int Top = GameLayout::StripUpArrow.Top;
+    int ButtonSpacing = GameLayout::StripArrowSpacing;
+    int ButtonHeight = GameLayout::StripUpArrow.Height;
+    int ButtonWidth = GameLayout::StripUpArrow.Width;
 
 private:
     void ScrollBack();

@@ -23,11 +23,3 @@ void TDExit::Paint(TCanvas &canvas) { canvas.Draw(Left, Top, *Picture); }
 bool TDExit::AcceptsClicks() { return Common->InGame; }
 
 bool TDExit::IsShown() { return Common->InGame; }
-
-void TDExit::Prepare()
-{
-    Left = 455;
-    Top = 355;
-    BoxHeight = 50;
-    BoxWidth = 100;
-}

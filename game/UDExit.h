@@ -3,6 +3,7 @@
 
 #include "UCanvas.h"
 #include "UDrawSimple.h"
+#include "UGameLayout.h"
 
 #include <memory>
 
@@ -19,11 +20,10 @@ public:
     void Paint(TCanvas &canvas) override;
     bool AcceptsClicks() override;
     bool IsShown() override;
-    void Prepare() override;
 
     std::unique_ptr<TBitmap> Picture;
-    int Left = 455;
-    int Top = 355;
-    int BoxWidth = 100;
-    int BoxHeight = 50;
+    int Left = GameLayout::ExitButton.Left;
+    int Top = GameLayout::ExitButton.Top;
+    int BoxWidth = GameLayout::ExitButton.Width;
+    int BoxHeight = GameLayout::ExitButton.Height;
 };

@@ -41,13 +41,6 @@ bool tdfuture::IsShown()
 
 void tdfuture::Prepare()
 {
-    Left = 430;
-    Top = 30;
-    CellHeight = 12;
-    CellWidth = 12;
-    Pitch = 54;
-    Count = 3;
-
     auto figureCell = std::make_unique<TBitmap>(CellWidth, CellHeight);
     TCanvas &cell = figureCell->Canvas();
     cell.SetBrushColor(Black);

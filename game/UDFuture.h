@@ -2,6 +2,7 @@
 #pragma once
 
 #include "UDNext.h"
+#include "UGameLayout.h"
 
 // The strip of a limited game's sequence: three consecutive figures with their
 // positions, from the scroll position FutureOffset on, never before the next
@@ -13,10 +14,10 @@ public:
     void Prepare() override;
 
     TDnext::TCellPictures CellPictures;
-    int Left = 430;
-    int Top = 30;
-    int CellHeight = 12;
-    int CellWidth = 12;
-    int Pitch = 54;
-    int Count = 3;
+    int Left = GameLayout::StripLeft;
+    int Top = GameLayout::StripTop;
+    int CellHeight = GameLayout::StripCellSize;
+    int CellWidth = GameLayout::StripCellSize;
+    int Pitch = GameLayout::StripPitch;
+    int Count = GameLayout::StripCount;
 };

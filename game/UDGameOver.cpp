@@ -12,9 +12,3 @@ bool TDgameover::IsShown()
     const TCore *core = Common->Core();
     return Common->InGame && core && core->IsGameOver();
 }
-
-void TDgameover::Prepare()
-{
-    Left = 134;
-    Top = 150;
-}

@@ -3,6 +3,7 @@
 
 #include "UCanvas.h"
 #include "UDrawSimple.h"
+#include "UGameLayout.h"
 
 #include <memory>
 
@@ -14,9 +15,8 @@ public:
 
     void Paint(TCanvas &canvas) override;
     bool IsShown() override;
-    void Prepare() override;
 
     std::unique_ptr<TBitmap> Picture;
-    int Left = 134;
-    int Top = 150;
+    int Left = GameLayout::BannerLeft;
+    int Top = GameLayout::BannerTop;
 };

@@ -8,9 +8,8 @@ namespace {
 constexpr TColor Black = 0x000000;
 constexpr TColor White = 0xFFFFFF;
 
-// Places of the preview grid: 80 pixels apart, each framed 66 by 66.
-constexpr int PlacePitch = 80;
-constexpr int FrameSize = 66;
+constexpr int PlacePitch = GameLayout::PreviewPitch;
+constexpr int FrameSize = GameLayout::PreviewFrameSize;
 constexpr int ShownCells = 4;
 
 } // namespace
@@ -47,11 +46,6 @@ bool TDnext::IsShown() { return Common->InGame; }
 
 void TDnext::Prepare()
 {
-    Left = 240;
-    Top = 30;
-    CellHeight = 16;
-    CellWidth = 16;
-
     auto figureCell = std::make_unique<TBitmap>(CellWidth, CellHeight);
     TCanvas &cell = figureCell->Canvas();
     cell.SetBrushColor(Black);

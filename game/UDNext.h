@@ -3,6 +3,7 @@
 
 #include "UCanvas.h"
 #include "UDrawSimple.h"
+#include "UGameLayout.h"
 
 #include <array>
 #include <memory>
@@ -27,8 +28,8 @@ public:
     void Prepare() override;
 
     TCellPictures CellPictures;
-    int Left = 240;
-    int Top = 30;
-    int CellHeight = 16;
-    int CellWidth = 16;
+    int Left = GameLayout::PreviewLeft;
+    int Top = GameLayout::PreviewTop;
+    int CellHeight = GameLayout::PreviewCellSize;
+    int CellWidth = GameLayout::PreviewCellSize;
 };

@@ -13,32 +13,36 @@ TDNotes::TDNotes()
 {
 }
 
+// Rows 30 pixels apart, in the order they are painted.
+const std::array<TDNotes::TCounter, 5> TDNotes::Counters{{
+    {&TDNotes::FiguresPicture, 0, 120, true, true,
+     [](const TOption &o) { return o.FigureLimit() - o.FiguresUsed(); }},
+    {&TDNotes::LinesPicture, 30, 90, true, false, [](const TOption &o) { return o.Lines(); }},
+    {&TDNotes::SpeedPicture, 90, 110, false, false, [](const TOption &o) { return o.CurrentSpeed(); }},
+    {&TDNotes::LevelPicture, 120, 95, false, false, [](const TOption &o) { return o.Level(); }},
+    {&TDNotes::ScorePicture, 150, 100, false, false, [](const TOption &o) { return o.Score(); }},
+}};
+
 void TDNotes::Paint(TCanvas &canvas)
 {
     const TOption &options = *Common->Core()->Options;
     const TMyNumber &digits = *Common->Digits;
-    // Rows are 30 pixels apart, each number 7 pixels below the top of its label.
-    // The first two numbers go under their labels, the last three over them.
-    if (options.Limited()) {
-        digits.DrawNumber(canvas, Left + 120, Top + 7, options.FigureLimit() - options.FiguresUsed());
-        canvas.Draw(Left, Top, *FiguresPicture);
+    for (const TCounter &counter : Counters) {
+        if (counter.LimitedOnly && !options.Limited())
+            continue;
+        const auto number = [&] {
+            digits.DrawNumber(canvas, Left + counter.NumberLeft, Top + counter.Top + NumberTop, counter.Value(options));
+        };
+        if (counter.NumberUnderLabel)
+            number();
+        canvas.Draw(Left, Top + counter.Top, *(this->*counter.Label));
+        if (!counter.NumberUnderLabel)
+            number();
     }
-    digits.DrawNumber(canvas, Left + 90, Top + 37, options.Lines());
-    canvas.Draw(Left, Top + 30, *LinesPicture);
-    canvas.Draw(Left, Top + 60, *RotatePicture);
-    canvas.Draw(Left + 104, Top + 65, options.RotateLeft() ? *RotateLeftPicture : *RotateRightPicture);
-    canvas.Draw(Left, Top + 90, *SpeedPicture);
-    digits.DrawNumber(canvas, Left + 110, Top + 97, options.CurrentSpeed());
-    canvas.Draw(Left, Top + 120, *LevelPicture);
-    digits.DrawNumber(canvas, Left + 95, Top + 127, options.Level());
-    canvas.Draw(Left, Top + 150, *ScorePicture);
-    digits.DrawNumber(canvas, Left + 100, Top + 157, options.Score());
+    // The direction's row, between the rows and the speed, overlaps neither.
+    canvas.Draw(Left, Top + RotateTop, *RotatePicture);
+    canvas.Draw(Left + RotateArrowLeft, Top + RotateArrowTop,
+                options.RotateLeft() ? *RotateLeftPicture : *RotateRightPicture);
 }
 
 bool TDNotes::IsShown() { return Common->InGame; }
-
-void TDNotes::Prepare()
-{
-    Left = 240;
-    Top = 230;
-}

@@ -1,12 +1,28 @@
-// The keys of the menu's options and the box that frames the focused one.
+// The keys of the menu's options, when an option is up, and the box that frames the focused one.
 #pragma once
 
 #include "UCanvas.h"
+#include "UDrawCommon.h"
 #include "UDrawSimple.h"
+#include "UMenuLayout.h"
 
 #include <optional>
 
 namespace MenuKeys {
+
+// Whether an option of that page and kind of game is up: the menu is on, on its
+// page, and the options set the kind of game it belongs to.
+inline bool OnShownPage(TDrawCommon &common, TMenuPage page, TMenuGames games)
+{
+    if (!common.InMenu || common.BasicPage != (page == TMenuPage::Basic))
+        return false;
+    switch (games) {
+    case TMenuGames::Limited: return common.Options().Limited();
+    case TMenuGames::Unlimited: return !common.Options().Limited();
+    case TMenuGames::Any: break;
+    }
+    return true;
+}
 
 // A menu option is framed around its whole picture while it is shown.
 inline std::optional<TItemBox> PictureBox(bool shown, int left, int top, const TBitmap &picture)

@@ -79,6 +79,7 @@ public:
     void ShowHint();
     const TPlan *Hint() const { return Session.Hint(); }
     void ClearHint() { Session.ClearHint(); }
+    unsigned HintSerial() const { return Session.HintSerial(); }
     TTurnResult PlayTurn(TTurn turn) { return Session.PlayTurn(turn); }
 
     // Strict on all four sides: a point on an edge is outside.

@@ -53,6 +53,7 @@ TTurnResult TGameSession::PlayTurn(TTurn turn)
 void TGameSession::ShowHint()
 {
     hint.reset();
+    ++hintSerial;
     if (core && !core->IsGameOver())
         hint = solver.Hint(*core);
 }

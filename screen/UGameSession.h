@@ -49,10 +49,14 @@ public:
     void ClearHint() { hint.reset(); }
     // Null when no hint is shown.
     const TPlan *Hint() const { return hint ? &*hint : nullptr; }
+    // Changes with every hint shown, so that what an item works out from a
+    // hint once can be kept until the next.
+    unsigned HintSerial() const { return hintSerial; }
 
 private:
     TOption &options;
     std::unique_ptr<TCore> &core;
     TSolver solver;
     std::optional<TPlan> hint;
+    unsigned hintSerial = 0;
 };

@@ -1,19 +1,13 @@
 #include "UDMAdvanced.h"
 #include "UDMBasic.h"
-#include "UDMFigures.h"
-#include "UDMHeight.h"
-#include "UDMInvisible.h"
-#include "UDMLevel.h"
-#include "UDMLevelChange.h"
 #include "UDMLimit.h"
-#include "UDMNext.h"
 #include "UDMRecord.h"
-#include "UDMRotate.h"
-#include "UDMSkill.h"
-#include "UDMSpeed.h"
 #include "UDMStart.h"
 #include "UDMTitle.h"
-#include "UDMWidth.h"
+#include "UMenuLayout.h"
+#include "UMenuStepper.h"
+#include "UMenuSwitch.h"
+#include "USwitchBoxes.h"
 
 #include "UCore.h"
 #include "UDrawBox.h"
@@ -34,9 +28,9 @@ namespace {
 // ---------------------------------------------------------------------------
 // The menu screen under test
 
-template <typename T> T *Append(TItemList &list)
+template <typename T, typename... TArgs> T *Append(TItemList &list, const TArgs &...args)
 {
-    auto item = std::make_unique<T>();
+    auto item = std::make_unique<T>(args...);
     T *raw = item.get();
     list.push_back(std::move(item));
     return raw;
@@ -51,7 +45,8 @@ public:
 
     TDrawCommon &Common() { return *Box.Common; }
 
-    // The item called name, e.g. "TDMSpeed".
+    // The item called name: a class name such as "TDMStart", or the name of a
+    // stepper's or switch's entry in MenuLayout, such as "Speed".
     TDrawSimple &Item(const std::string &name)
     {
         for (auto &[itemName, item] : Named)
@@ -67,7 +62,10 @@ public:
     TDrawBox Box;
 
 private:
-    template <typename T> void Add(TItemList &list, const char *name) { Named.emplace_back(name, Append<T>(list)); }
+    template <typename T, typename... TArgs> void Add(TItemList &list, const char *name, const TArgs &...args)
+    {
+        Named.emplace_back(name, Append<T>(list, args...));
+    }
 
     void Fill(TItemList &list)
     {
@@ -75,16 +73,16 @@ private:
         Add<TDMAdvanced>(list, "TDMAdvanced");
         Add<TDMBasic>(list, "TDMBasic");
         Add<TDMTitle>(list, "TDMTitle");
-        Add<TDMFigures>(list, "TDMFigures");
-        Add<TDMHeight>(list, "TDMHeight");
-        Add<TDMInvisible>(list, "TDMInvisible");
-        Add<TDMLevel>(list, "TDMLevel");
-        Add<TDMSpeed>(list, "TDMSpeed");
-        Add<TDMWidth>(list, "TDMWidth");
-        Add<TDMSkill>(list, "TDMSkill");
-        Add<TDMNext>(list, "TDMNext");
-        Add<TDMLevelChange>(list, "TDMLevelChange");
-        Add<TDMRotate>(list, "TDMRotate");
+        Add<TMenuStepper>(list, "Figures", MenuLayout::Figures);
+        Add<TMenuStepper>(list, "Height", MenuLayout::Height);
+        Add<TMenuSwitch>(list, "Invisible", MenuLayout::Invisible);
+        Add<TMenuStepper>(list, "Level", MenuLayout::Level);
+        Add<TMenuStepper>(list, "Speed", MenuLayout::Speed);
+        Add<TMenuStepper>(list, "Width", MenuLayout::Width);
+        Add<TMenuStepper>(list, "Skill", MenuLayout::Skill);
+        Add<TMenuStepper>(list, "Next", MenuLayout::Next);
+        Add<TMenuSwitch>(list, "LevelChange", MenuLayout::LevelChange);
+        Add<TMenuSwitch>(list, "Rotate", MenuLayout::Rotate);
         Add<TDMLimit>(list, "TDMLimit");
         Add<TDMRecord>(list, "TDMRecord");
     }
@@ -154,30 +152,51 @@ struct TRect {
     int Height;
 };
 
-constexpr TRect SpeedMinus{151, 166, 17, 17};
-constexpr TRect SpeedPlus{219, 166, 17, 17};
-constexpr TRect LevelMinus{411, 166, 15, 15};
-constexpr TRect LevelPlus{479, 166, 15, 15};
-constexpr TRect NextMinus{326, 263, 15, 15};
-constexpr TRect NextPlus{366, 263, 15, 15};
-constexpr TRect SkillMinus{282, 263, 15, 15};
-constexpr TRect SkillPlus{350, 263, 15, 15};
-constexpr TRect FiguresMinus10{379, 204, 15, 15};
-constexpr TRect FiguresPlus10{478, 204, 15, 15};
-constexpr TRect FiguresMinus100{379, 221, 15, 15};
-constexpr TRect FiguresPlus100{478, 221, 15, 15};
-constexpr TRect WidthMinus{412, 163, 15, 15};
-constexpr TRect WidthPlus{480, 163, 15, 15};
-constexpr TRect HeightMinus{152, 163, 15, 15};
-constexpr TRect HeightPlus{220, 163, 15, 15};
+// The arrows of a stepper in the given row of its layout.
+constexpr TRect MinusArrow(const TStepperLayout &l, int row = 0)
+{
+    return {l.Left + l.MinusLeft, l.Top + l.Rows[row].Top, l.ArrowSize, l.ArrowSize};
+}
+constexpr TRect PlusArrow(const TStepperLayout &l, int row = 0)
+{
+    return {l.Left + l.PlusLeft, l.Top + l.Rows[row].Top, l.ArrowSize, l.ArrowSize};
+}
+
+// The box of a switch that sets its option, and the one that clears it.
+constexpr TRect TrueBox(const TSwitchLayout &l)
+{
+    return {l.Left + SwitchBoxes::TrueBoxLeft, l.Top + SwitchBoxes::BoxTop, SwitchBoxes::BoxSize, SwitchBoxes::BoxSize};
+}
+constexpr TRect FalseBox(const TSwitchLayout &l)
+{
+    return {l.Left + SwitchBoxes::FalseBoxLeft, l.Top + SwitchBoxes::BoxTop, SwitchBoxes::BoxSize,
+            SwitchBoxes::BoxSize};
+}
+
+constexpr TRect SpeedMinus = MinusArrow(MenuLayout::Speed);
+constexpr TRect SpeedPlus = PlusArrow(MenuLayout::Speed);
+constexpr TRect LevelMinus = MinusArrow(MenuLayout::Level);
+constexpr TRect LevelPlus = PlusArrow(MenuLayout::Level);
+constexpr TRect NextMinus = MinusArrow(MenuLayout::Next);
+constexpr TRect NextPlus = PlusArrow(MenuLayout::Next);
+constexpr TRect SkillMinus = MinusArrow(MenuLayout::Skill);
+constexpr TRect SkillPlus = PlusArrow(MenuLayout::Skill);
+constexpr TRect FiguresMinus10 = MinusArrow(MenuLayout::Figures, 0);
+constexpr TRect FiguresPlus10 = PlusArrow(MenuLayout::Figures, 0);
+constexpr TRect FiguresMinus100 = MinusArrow(MenuLayout::Figures, 1);
+constexpr TRect FiguresPlus100 = PlusArrow(MenuLayout::Figures, 1);
+constexpr TRect WidthMinus = MinusArrow(MenuLayout::Width);
+constexpr TRect WidthPlus = PlusArrow(MenuLayout::Width);
+constexpr TRect HeightMinus = MinusArrow(MenuLayout::Height);
+constexpr TRect HeightPlus = PlusArrow(MenuLayout::Height);
 constexpr TRect LimitedBox{504, 100, 37, 27};
 constexpr TRect UnlimitedBox{450, 100, 48, 27};
-constexpr TRect RotateLeftBox{166, 209, 25, 25};
-constexpr TRect RotateRightBox{203, 209, 25, 25};
-constexpr TRect LevelChangeOnBox{296, 259, 25, 25};
-constexpr TRect LevelChangeOffBox{333, 259, 25, 25};
-constexpr TRect InvisibleOnBox{296, 209, 25, 25};
-constexpr TRect InvisibleOffBox{333, 209, 25, 25};
+constexpr TRect RotateLeftBox = TrueBox(MenuLayout::Rotate);
+constexpr TRect RotateRightBox = FalseBox(MenuLayout::Rotate);
+constexpr TRect LevelChangeOnBox = TrueBox(MenuLayout::LevelChange);
+constexpr TRect LevelChangeOffBox = FalseBox(MenuLayout::LevelChange);
+constexpr TRect InvisibleOnBox = TrueBox(MenuLayout::Invisible);
+constexpr TRect InvisibleOffBox = FalseBox(MenuLayout::Invisible);
 constexpr TRect StartButton{200, 325, 150, 80};
 constexpr TRect BasicTab{0, 300, 195, 45};
 constexpr TRect AdvancedTab{356, 300, 215, 45};
@@ -186,6 +205,8 @@ struct TPointXY {
     int X;
     int Y;
 };
+
+constexpr TPointXY FirstInside(const TRect &r) { return {r.Left + 1, r.Top + 1}; }
 
 // The first and the last point inside.
 std::vector<TPointXY> InnerCorners(const TRect &r)
@@ -301,15 +322,15 @@ struct TReclampCase {
 };
 
 const TReclampCase ReclampCases[] = {
-    {"NarrowerBoardLowersSpeed", 12, 22, 8, 0, {413, 164}, 11, 22, 7, 0},
-    {"WiderBoardKeepsSpeed", 10, 22, 6, 0, {481, 164}, 11, 22, 6, 0},
-    {"NarrowestBoardStillReclamps", 8, 22, 8, 0, {413, 164}, 8, 22, 4, 0},
-    {"LowerBoardLowersLevel", 12, 9, 0, 1, {153, 164}, 12, 8, 0, 0},
-    {"LowerBoardKeepsLevelInRange", 12, 15, 0, 3, {153, 164}, 12, 14, 0, 3},
-    {"LowestBoardStillReclamps", 12, 8, 0, 14, {153, 164}, 12, 8, 0, 0},
-    {"HigherBoardKeepsLevel", 12, 9, 0, 1, {221, 164}, 12, 10, 0, 1},
-    {"HigherBoardStillReclamps", 12, 9, 0, 14, {221, 164}, 12, 10, 0, 2},
-    {"WiderBoardStillReclamps", 9, 22, 8, 0, {481, 164}, 10, 22, 6, 0},
+    {"NarrowerBoardLowersSpeed", 12, 22, 8, 0, FirstInside(WidthMinus), 11, 22, 7, 0},
+    {"WiderBoardKeepsSpeed", 10, 22, 6, 0, FirstInside(WidthPlus), 11, 22, 6, 0},
+    {"NarrowestBoardStillReclamps", 8, 22, 8, 0, FirstInside(WidthMinus), 8, 22, 4, 0},
+    {"LowerBoardLowersLevel", 12, 9, 0, 1, FirstInside(HeightMinus), 12, 8, 0, 0},
+    {"LowerBoardKeepsLevelInRange", 12, 15, 0, 3, FirstInside(HeightMinus), 12, 14, 0, 3},
+    {"LowestBoardStillReclamps", 12, 8, 0, 14, FirstInside(HeightMinus), 12, 8, 0, 0},
+    {"HigherBoardKeepsLevel", 12, 9, 0, 1, FirstInside(HeightPlus), 12, 10, 0, 1},
+    {"HigherBoardStillReclamps", 12, 9, 0, 14, FirstInside(HeightPlus), 12, 10, 0, 2},
+    {"WiderBoardStillReclamps", 9, 22, 8, 0, FirstInside(WidthPlus), 10, 22, 6, 0},
 };
 
 class BoardSizeClick : public MenuClick, public ::testing::WithParamInterface<TReclampCase> {};
@@ -414,20 +435,20 @@ struct TPageCase {
 
 const TPageCase PageCases[] = {
     {"BasicUnlimited", false, true, false,
-     {"TDMStart", "TDMAdvanced", "TDMTitle", "TDMLevel", "TDMSpeed", "TDMNext", "TDMRotate", "TDMLimit", "TDMRecord"},
-     {"TDMStart", "TDMAdvanced", "TDMLevel", "TDMSpeed", "TDMNext", "TDMRotate", "TDMLimit"}},
+     {"TDMStart", "TDMAdvanced", "TDMTitle", "Level", "Speed", "Next", "Rotate", "TDMLimit", "TDMRecord"},
+     {"TDMStart", "TDMAdvanced", "Level", "Speed", "Next", "Rotate", "TDMLimit"}},
     {"BasicLimited", false, true, true,
-     {"TDMStart", "TDMAdvanced", "TDMTitle", "TDMFigures", "TDMLevel", "TDMSpeed", "TDMSkill", "TDMRotate", "TDMLimit",
+     {"TDMStart", "TDMAdvanced", "TDMTitle", "Figures", "Level", "Speed", "Skill", "Rotate", "TDMLimit",
       "TDMRecord"},
-     {"TDMStart", "TDMAdvanced", "TDMFigures", "TDMLevel", "TDMSpeed", "TDMSkill", "TDMRotate", "TDMLimit"}},
+     {"TDMStart", "TDMAdvanced", "Figures", "Level", "Speed", "Skill", "Rotate", "TDMLimit"}},
     {"AdvancedUnlimited", false, false, false,
-     {"TDMStart", "TDMBasic", "TDMTitle", "TDMHeight", "TDMInvisible", "TDMWidth", "TDMLevelChange", "TDMLimit",
+     {"TDMStart", "TDMBasic", "TDMTitle", "Height", "Invisible", "Width", "LevelChange", "TDMLimit",
       "TDMRecord"},
-     {"TDMStart", "TDMBasic", "TDMHeight", "TDMInvisible", "TDMWidth", "TDMLevelChange", "TDMLimit"}},
+     {"TDMStart", "TDMBasic", "Height", "Invisible", "Width", "LevelChange", "TDMLimit"}},
     {"AdvancedLimited", false, false, true,
-     {"TDMStart", "TDMBasic", "TDMTitle", "TDMHeight", "TDMInvisible", "TDMWidth", "TDMLevelChange", "TDMLimit",
+     {"TDMStart", "TDMBasic", "TDMTitle", "Height", "Invisible", "Width", "LevelChange", "TDMLimit",
       "TDMRecord"},
-     {"TDMStart", "TDMBasic", "TDMHeight", "TDMInvisible", "TDMWidth", "TDMLevelChange", "TDMLimit"}},
+     {"TDMStart", "TDMBasic", "Height", "Invisible", "Width", "LevelChange", "TDMLimit"}},
     {"InGameFromBasicPage", true, true, true, {}, {}},
     {"InGameFromAdvancedPage", true, false, false, {}, {}},
 };
@@ -583,10 +604,10 @@ struct TFocusCase {
 };
 
 const TFocusCase FocusCases[] = {
-    {"BasicUnlimited", true, false, {"TDMLimit", "TDMSpeed", "TDMLevel", "TDMRotate", "TDMNext"}},
-    {"BasicLimited", true, true, {"TDMLimit", "TDMSpeed", "TDMLevel", "TDMRotate", "TDMFigures", "TDMSkill"}},
-    {"AdvancedUnlimited", false, false, {"TDMLimit", "TDMHeight", "TDMWidth", "TDMInvisible", "TDMLevelChange"}},
-    {"AdvancedLimited", false, true, {"TDMLimit", "TDMHeight", "TDMWidth", "TDMInvisible", "TDMLevelChange"}},
+    {"BasicUnlimited", true, false, {"TDMLimit", "Speed", "Level", "Rotate", "Next"}},
+    {"BasicLimited", true, true, {"TDMLimit", "Speed", "Level", "Rotate", "Figures", "Skill"}},
+    {"AdvancedUnlimited", false, false, {"TDMLimit", "Height", "Width", "Invisible", "LevelChange"}},
+    {"AdvancedLimited", false, true, {"TDMLimit", "Height", "Width", "Invisible", "LevelChange"}},
 };
 
 class MenuFocus : public ::testing::TestWithParam<TFocusCase> {
@@ -622,13 +643,13 @@ TEST(MenuFocusAcrossPages, TabAfterAPageChangeStartsAtTheFirstOptionUnlessTheFoc
 {
     TMenuScreen screen;
     FocusWalk(screen, true, 2);
-    ASSERT_TRUE(screen.Common().HasFocus(screen.Item("TDMSpeed")));
+    ASSERT_TRUE(screen.Common().HasFocus(screen.Item("Speed")));
     screen.Box.KeyAt({TKey::PageDown});
     ASSERT_FALSE(screen.Common().BasicPage);
     EXPECT_EQ(FocusWalk(screen, true, 1), (std::vector<std::string>{"TDMLimit"}));
     // The mode switch is on both pages, and keeps the focus across them.
     screen.Box.KeyAt({TKey::PageUp});
-    EXPECT_EQ(FocusWalk(screen, true, 1), (std::vector<std::string>{"TDMSpeed"}));
+    EXPECT_EQ(FocusWalk(screen, true, 1), (std::vector<std::string>{"Speed"}));
 }
 
 // A key on the focused stepper does what a click on its arrow does: the same
@@ -643,24 +664,24 @@ struct TKeyStepCase {
 };
 
 const TKeyStepCase KeyStepCases[] = {
-    {"SpeedLeft", "TDMSpeed", true, false, {TKey::Left}, SpeedMinus},
-    {"SpeedMinus", "TDMSpeed", true, false, {TKey::Minus}, SpeedMinus},
-    {"SpeedRight", "TDMSpeed", true, false, {TKey::Right}, SpeedPlus},
-    {"SpeedPlus", "TDMSpeed", true, false, {TKey::Plus}, SpeedPlus},
-    {"LevelLeft", "TDMLevel", true, true, {TKey::Left}, LevelMinus},
-    {"LevelRight", "TDMLevel", true, true, {TKey::Right}, LevelPlus},
-    {"NextLeft", "TDMNext", true, false, {TKey::Left}, NextMinus},
-    {"NextPlus", "TDMNext", true, false, {TKey::Plus}, NextPlus},
-    {"SkillMinus", "TDMSkill", true, true, {TKey::Minus}, SkillMinus},
-    {"SkillRight", "TDMSkill", true, true, {TKey::Right}, SkillPlus},
-    {"FiguresLeft", "TDMFigures", true, true, {TKey::Left}, FiguresMinus10},
-    {"FiguresPlus", "TDMFigures", true, true, {TKey::Plus}, FiguresPlus10},
-    {"FiguresShiftLeft", "TDMFigures", true, true, {TKey::Left, true}, FiguresMinus100},
-    {"FiguresShiftRight", "TDMFigures", true, true, {TKey::Right, true}, FiguresPlus100},
-    {"WidthLeft", "TDMWidth", false, false, {TKey::Left}, WidthMinus},
-    {"WidthRight", "TDMWidth", false, true, {TKey::Right}, WidthPlus},
-    {"HeightMinus", "TDMHeight", false, false, {TKey::Minus}, HeightMinus},
-    {"HeightRight", "TDMHeight", false, false, {TKey::Right}, HeightPlus},
+    {"SpeedLeft", "Speed", true, false, {TKey::Left}, SpeedMinus},
+    {"SpeedMinus", "Speed", true, false, {TKey::Minus}, SpeedMinus},
+    {"SpeedRight", "Speed", true, false, {TKey::Right}, SpeedPlus},
+    {"SpeedPlus", "Speed", true, false, {TKey::Plus}, SpeedPlus},
+    {"LevelLeft", "Level", true, true, {TKey::Left}, LevelMinus},
+    {"LevelRight", "Level", true, true, {TKey::Right}, LevelPlus},
+    {"NextLeft", "Next", true, false, {TKey::Left}, NextMinus},
+    {"NextPlus", "Next", true, false, {TKey::Plus}, NextPlus},
+    {"SkillMinus", "Skill", true, true, {TKey::Minus}, SkillMinus},
+    {"SkillRight", "Skill", true, true, {TKey::Right}, SkillPlus},
+    {"FiguresLeft", "Figures", true, true, {TKey::Left}, FiguresMinus10},
+    {"FiguresPlus", "Figures", true, true, {TKey::Plus}, FiguresPlus10},
+    {"FiguresShiftLeft", "Figures", true, true, {TKey::Left, true}, FiguresMinus100},
+    {"FiguresShiftRight", "Figures", true, true, {TKey::Right, true}, FiguresPlus100},
+    {"WidthLeft", "Width", false, false, {TKey::Left}, WidthMinus},
+    {"WidthRight", "Width", false, true, {TKey::Right}, WidthPlus},
+    {"HeightMinus", "Height", false, false, {TKey::Minus}, HeightMinus},
+    {"HeightRight", "Height", false, false, {TKey::Right}, HeightPlus},
 };
 
 class StepperKey : public ::testing::TestWithParam<TKeyStepCase> {
@@ -671,7 +692,7 @@ protected:
     static void Arrange(TMenuScreen &screen, const TKeyStepCase &c)
     {
         TOption &o = screen.Options;
-        const bool size = std::string(c.Item) == "TDMWidth" || std::string(c.Item) == "TDMHeight";
+        const bool size = std::string(c.Item) == "Width" || std::string(c.Item) == "Height";
         o.SetWidth(11);
         o.SetHeight(15);
         o.SetSpeed(size ? 7 : 5);
@@ -727,15 +748,15 @@ struct TSwitchKeyCase {
 // Space flips a switch; Left and Right choose the box on that side: the "on"
 // box of the three yes/no switches, the endless mode of the mode switch.
 const TSwitchKeyCase SwitchKeyCases[] = {
-    {"RotateSpaceOn", "TDMRotate", true, &TOption::SetRotateLeft, &TState::RotateLeft, {TKey::Space}, false, true},
-    {"RotateSpaceOff", "TDMRotate", true, &TOption::SetRotateLeft, &TState::RotateLeft, {TKey::Space}, true, false},
-    {"RotateLeft", "TDMRotate", true, &TOption::SetRotateLeft, &TState::RotateLeft, {TKey::Left}, false, true},
-    {"RotateRight", "TDMRotate", true, &TOption::SetRotateLeft, &TState::RotateLeft, {TKey::Right}, true, false},
-    {"RotateLeftStays", "TDMRotate", true, &TOption::SetRotateLeft, &TState::RotateLeft, {TKey::Left}, true, true},
-    {"LevelChangeSpace", "TDMLevelChange", false, &TOption::SetLevelChange, &TState::LevelChange, {TKey::Space}, false, true},
-    {"LevelChangeRight", "TDMLevelChange", false, &TOption::SetLevelChange, &TState::LevelChange, {TKey::Right}, true, false},
-    {"InvisibleSpace", "TDMInvisible", false, &TOption::SetInvisible, &TState::Invisible, {TKey::Space}, true, false},
-    {"InvisibleLeft", "TDMInvisible", false, &TOption::SetInvisible, &TState::Invisible, {TKey::Left}, false, true},
+    {"RotateSpaceOn", "Rotate", true, &TOption::SetRotateLeft, &TState::RotateLeft, {TKey::Space}, false, true},
+    {"RotateSpaceOff", "Rotate", true, &TOption::SetRotateLeft, &TState::RotateLeft, {TKey::Space}, true, false},
+    {"RotateLeft", "Rotate", true, &TOption::SetRotateLeft, &TState::RotateLeft, {TKey::Left}, false, true},
+    {"RotateRight", "Rotate", true, &TOption::SetRotateLeft, &TState::RotateLeft, {TKey::Right}, true, false},
+    {"RotateLeftStays", "Rotate", true, &TOption::SetRotateLeft, &TState::RotateLeft, {TKey::Left}, true, true},
+    {"LevelChangeSpace", "LevelChange", false, &TOption::SetLevelChange, &TState::LevelChange, {TKey::Space}, false, true},
+    {"LevelChangeRight", "LevelChange", false, &TOption::SetLevelChange, &TState::LevelChange, {TKey::Right}, true, false},
+    {"InvisibleSpace", "Invisible", false, &TOption::SetInvisible, &TState::Invisible, {TKey::Space}, true, false},
+    {"InvisibleLeft", "Invisible", false, &TOption::SetInvisible, &TState::Invisible, {TKey::Left}, false, true},
     {"LimitSpaceOnBasic", "TDMLimit", true, &TOption::SetLimited, &TState::Limited, {TKey::Space}, false, true},
     {"LimitSpaceOnAdvanced", "TDMLimit", false, &TOption::SetLimited, &TState::Limited, {TKey::Space}, true, false},
     {"LimitLeftIsEndless", "TDMLimit", true, &TOption::SetLimited, &TState::Limited, {TKey::Left}, true, false},
@@ -895,35 +916,35 @@ const TPaintCase PaintCases[] = {
     {"BasicTab", "TDMBasic", Unchanged, "media/basic.bmp", {0, 300}, false, {}, 0, false, 0, 0, 0, 0, 0},
     {"AdvancedTab", "TDMAdvanced", Unchanged, "media/advanced.bmp", {356, 300}, false, {}, 0, false, 0, 0, 0, 0, 0},
     {"Start", "TDMStart", Unchanged, "media/start.bmp", {200, 325}, false, {}, 0, false, 0, 0, 0, 0, 0},
-    {"Speed", "TDMSpeed", [](TOption &o) { o.SetSpeed(7); }, "media/menu_speed.bmp", {20, 150}, true, {180, 166}, 7,
+    {"Speed", "Speed", [](TOption &o) { o.SetSpeed(7); }, "media/menu_speed.bmp", {20, 150}, true, {180, 166}, 7,
      false, 0, 0, 0, 0, 0},
-    {"Level", "TDMLevel", [](TOption &o) { o.SetLevel(12); }, "media/menu_level.bmp", {280, 150}, true, {440, 166}, 12,
+    {"Level", "Level", [](TOption &o) { o.SetLevel(12); }, "media/menu_level.bmp", {280, 150}, true, {440, 166}, 12,
      false, 0, 0, 0, 0, 0},
-    {"Next", "TDMNext", [](TOption &o) { o.SetNextCount(3); }, "media/menu_next.bmp", {150, 250}, true, {348, 263}, 3,
+    {"Next", "Next", [](TOption &o) { o.SetNextCount(3); }, "media/menu_next.bmp", {150, 250}, true, {348, 263}, 3,
      false, 0, 0, 0, 0, 0},
-    {"Skill", "TDMSkill", [](TOption &o) { o.SetSkill(6); }, "media/menu_skill.bmp", {150, 250}, true, {311, 264}, 6,
+    {"Skill", "Skill", [](TOption &o) { o.SetSkill(6); }, "media/menu_skill.bmp", {150, 250}, true, {311, 264}, 6,
      false, 0, 0, 0, 0, 0},
-    {"Figures", "TDMFigures", [](TOption &o) { o.SetFigureLimit(2340); }, "media/menu_figures.bmp", {280, 200}, true,
+    {"Figures", "Figures", [](TOption &o) { o.SetFigureLimit(2340); }, "media/menu_figures.bmp", {280, 200}, true,
      {424, 213}, 2340, false, 0, 0, 0, 0, 0},
-    {"WidthShowsPlayableColumns", "TDMWidth", [](TOption &o) { o.SetWidth(12); }, "media/menu_width.bmp", {280, 150},
+    {"WidthShowsPlayableColumns", "Width", [](TOption &o) { o.SetWidth(12); }, "media/menu_width.bmp", {280, 150},
      true, {441, 164}, 10, false, 0, 0, 0, 0, 0},
-    {"HeightShowsPlayableRows", "TDMHeight", [](TOption &o) { o.SetHeight(17); }, "media/menu_height.bmp", {20, 150},
+    {"HeightShowsPlayableRows", "Height", [](TOption &o) { o.SetHeight(17); }, "media/menu_height.bmp", {20, 150},
      true, {181, 164}, 15, false, 0, 0, 0, 0, 0},
     {"LimitedFrame", "TDMLimit", [](TOption &o) { o.SetLimited(true); }, "media/menu_limit.bmp", {240, 100}, false, {},
      0, true, 504, 101, 538, 127, 0x008000},
     {"UnlimitedFrame", "TDMLimit", [](TOption &o) { o.SetLimited(false); }, "media/menu_limit.bmp", {240, 100}, false,
      {}, 0, true, 450, 101, 497, 127, 0x008000},
-    {"RotateLeftFrame", "TDMRotate", [](TOption &o) { o.SetRotateLeft(true); }, "media/menu_rotate.bmp", {20, 200},
+    {"RotateLeftFrame", "Rotate", [](TOption &o) { o.SetRotateLeft(true); }, "media/menu_rotate.bmp", {20, 200},
      false, {}, 0, true, 164, 210, 189, 235, 0xFFFFFF},
-    {"RotateRightFrame", "TDMRotate", [](TOption &o) { o.SetRotateLeft(false); }, "media/menu_rotate.bmp", {20, 200},
+    {"RotateRightFrame", "Rotate", [](TOption &o) { o.SetRotateLeft(false); }, "media/menu_rotate.bmp", {20, 200},
      false, {}, 0, true, 201, 210, 226, 235, 0xFFFFFF},
-    {"LevelChangeOnFrame", "TDMLevelChange", [](TOption &o) { o.SetLevelChange(true); }, "media/menu_level_change.bmp",
+    {"LevelChangeOnFrame", "LevelChange", [](TOption &o) { o.SetLevelChange(true); }, "media/menu_level_change.bmp",
      {150, 250}, false, {}, 0, true, 294, 260, 319, 285, 0xFFFFFF},
-    {"LevelChangeOffFrame", "TDMLevelChange", [](TOption &o) { o.SetLevelChange(false); },
+    {"LevelChangeOffFrame", "LevelChange", [](TOption &o) { o.SetLevelChange(false); },
      "media/menu_level_change.bmp", {150, 250}, false, {}, 0, true, 331, 260, 356, 285, 0xFFFFFF},
-    {"InvisibleOnFrame", "TDMInvisible", [](TOption &o) { o.SetInvisible(true); }, "media/menu_invisible.bmp",
+    {"InvisibleOnFrame", "Invisible", [](TOption &o) { o.SetInvisible(true); }, "media/menu_invisible.bmp",
      {150, 200}, false, {}, 0, true, 294, 210, 319, 235, 0xFFFFFF},
-    {"InvisibleOffFrame", "TDMInvisible", [](TOption &o) { o.SetInvisible(false); }, "media/menu_invisible.bmp",
+    {"InvisibleOffFrame", "Invisible", [](TOption &o) { o.SetInvisible(false); }, "media/menu_invisible.bmp",
      {150, 200}, false, {}, 0, true, 331, 210, 356, 235, 0xFFFFFF},
 };
 
@@ -995,6 +1016,13 @@ struct TPictureRects {
     std::vector<TRect> Rects;
 };
 
+TPictureRects Stepper(const TStepperLayout &l, std::vector<TRect> arrows)
+{
+    return {l.Picture, {l.Left, l.Top}, std::move(arrows)};
+}
+
+TPictureRects Switch(const TSwitchLayout &l) { return {l.Picture, {l.Left, l.Top}, {TrueBox(l), FalseBox(l)}}; }
+
 const TPictureRects PictureRects[] = {
     {"media/title.bmp", {100, 20}, {}},
     {"media/score.bmp", {10, 80}, {}},
@@ -1002,17 +1030,17 @@ const TPictureRects PictureRects[] = {
     {"media/basic.bmp", {0, 300}, {BasicTab}},
     {"media/advanced.bmp", {356, 300}, {AdvancedTab}},
     {"media/start.bmp", {200, 325}, {StartButton}},
-    {"media/menu_speed.bmp", {20, 150}, {SpeedMinus, SpeedPlus}},
-    {"media/menu_level.bmp", {280, 150}, {LevelMinus, LevelPlus}},
-    {"media/menu_next.bmp", {150, 250}, {NextMinus, NextPlus}},
-    {"media/menu_skill.bmp", {150, 250}, {SkillMinus, SkillPlus}},
-    {"media/menu_figures.bmp", {280, 200}, {FiguresMinus10, FiguresPlus10, FiguresMinus100, FiguresPlus100}},
-    {"media/menu_width.bmp", {280, 150}, {WidthMinus, WidthPlus}},
-    {"media/menu_height.bmp", {20, 150}, {HeightMinus, HeightPlus}},
+    Stepper(MenuLayout::Speed, {SpeedMinus, SpeedPlus}),
+    Stepper(MenuLayout::Level, {LevelMinus, LevelPlus}),
+    Stepper(MenuLayout::Next, {NextMinus, NextPlus}),
+    Stepper(MenuLayout::Skill, {SkillMinus, SkillPlus}),
+    Stepper(MenuLayout::Figures, {FiguresMinus10, FiguresPlus10, FiguresMinus100, FiguresPlus100}),
+    Stepper(MenuLayout::Width, {WidthMinus, WidthPlus}),
+    Stepper(MenuLayout::Height, {HeightMinus, HeightPlus}),
     {"media/menu_limit.bmp", {240, 100}, {LimitedBox, UnlimitedBox}},
-    {"media/menu_rotate.bmp", {20, 200}, {RotateLeftBox, RotateRightBox}},
-    {"media/menu_level_change.bmp", {150, 250}, {LevelChangeOnBox, LevelChangeOffBox}},
-    {"media/menu_invisible.bmp", {150, 200}, {InvisibleOnBox, InvisibleOffBox}},
+    Switch(MenuLayout::Rotate),
+    Switch(MenuLayout::LevelChange),
+    Switch(MenuLayout::Invisible),
 };
 
 TEST(MenuPictures, EveryPictureLoadsAndHoldsItsClickRectangles)
@@ -1031,6 +1059,32 @@ TEST(MenuPictures, EveryPictureLoadsAndHoldsItsClickRectangles)
                 << ", " << r.Height << ")";
         }
     }
+}
+
+// The clicks read their rectangles from MenuLayout; these are where the arrows
+// and boxes stand in the pictures, written out so that a slip in the table
+// fails here and not only under a real mouse.
+TEST(MenuPictures, LayoutPutsEveryClickRectangleWhereItsPictureDrawsIt)
+{
+    const std::vector<std::pair<TRect, TRect>> rects{
+        {SpeedMinus, {151, 166, 17, 17}},      {SpeedPlus, {219, 166, 17, 17}},
+        {LevelMinus, {411, 166, 15, 15}},      {LevelPlus, {479, 166, 15, 15}},
+        {NextMinus, {326, 263, 15, 15}},       {NextPlus, {366, 263, 15, 15}},
+        {SkillMinus, {282, 263, 15, 15}},      {SkillPlus, {350, 263, 15, 15}},
+        {FiguresMinus10, {379, 204, 15, 15}},  {FiguresPlus10, {478, 204, 15, 15}},
+        {FiguresMinus100, {379, 221, 15, 15}}, {FiguresPlus100, {478, 221, 15, 15}},
+        {WidthMinus, {412, 163, 15, 15}},      {WidthPlus, {480, 163, 15, 15}},
+        {HeightMinus, {152, 163, 15, 15}},     {HeightPlus, {220, 163, 15, 15}},
+        {RotateLeftBox, {166, 209, 25, 25}},   {RotateRightBox, {203, 209, 25, 25}},
+        {LevelChangeOnBox, {296, 259, 25, 25}}, {LevelChangeOffBox, {333, 259, 25, 25}},
+        {InvisibleOnBox, {296, 209, 25, 25}},  {InvisibleOffBox, {333, 209, 25, 25}},
+    };
+    for (const auto &[actual, expected] : rects)
+        EXPECT_TRUE(actual.Left == expected.Left && actual.Top == expected.Top && actual.Width == expected.Width &&
+                    actual.Height == expected.Height)
+            << "(" << actual.Left << ", " << actual.Top << ", " << actual.Width << ", " << actual.Height
+            << ") instead of (" << expected.Left << ", " << expected.Top << ", " << expected.Width << ", "
+            << expected.Height << ")";
 }
 
 TEST(MenuPictures, EveryItemBuildsFromTheMediaFolder)

@@ -523,7 +523,7 @@ private:
                      "the start click played a move on the new game: figure " << game.FiguresUsed() << " at ("
                                                                                   << game.FigureX() << ", "
                                                                                   << game.FigureY() << ")");
-        SOAK_REQUIRE(cell->Columns == game.Width() - 2 && cell->Rows == game.Height() - 2,
+        SOAK_REQUIRE(cell->Place.Columns == game.Width() - 2 && cell->Place.Rows == game.Height() - 2,
                      "the board view is not laid out for the new game");
         ++totals.BySize[static_cast<std::size_t>(chosen.Width)][static_cast<std::size_t>(chosen.Height)];
         totals.LimitedGames += chosen.Limited ? 1 : 0;
@@ -576,7 +576,7 @@ private:
                      "strip offset " << common.FutureOffset << " out of range");
         SOAK_REQUIRE(options.RecordScore() == recordsInGame[0] && options.RecordLines() == recordsInGame[1],
                      "the records changed during a game");
-        SOAK_REQUIRE(cell->Columns == o.Width() - 2 && cell->Rows == o.Height() - 2,
+        SOAK_REQUIRE(cell->Place.Columns == o.Width() - 2 && cell->Place.Rows == o.Height() - 2,
                      "the board view's layout does not match the game");
     }
 
@@ -622,8 +622,8 @@ private:
             const std::string before = SavedBytes(*core);
             const int offset = Common().FutureOffset;
             lastAction = "click on the board of a finished game";
-            Click(Uniform(cell->Left, cell->Left + cell->Columns * 20 - 1),
-                  Uniform(cell->Top, cell->Top + cell->Rows * 20 - 1));
+            Click(Uniform(cell->Place.Left, cell->Place.Left + cell->Place.Columns * 20 - 1),
+                  Uniform(cell->Place.Top, cell->Place.Top + cell->Place.Rows * 20 - 1));
             lastAction = "scroll button of a finished game";
             ClickInside(buttons->Left, buttons->Top + (Chance(0.5) ? 0 : buttons->ButtonSpacing), buttons->ButtonWidth,
                         buttons->ButtonHeight);
@@ -720,9 +720,9 @@ private:
             game.StepDown();
         } else if (onFigure) {
             game.Drop();
-        } else if (right > 0 && (down == 0 || TDCell::InRightGreenHalf(dx, dy))) {
+        } else if (right > 0 && (down == 0 || BoardRule::InRightGreenHalf(dx, dy))) {
             sideways(right, true);
-        } else if (left > 0 && (down == 0 || TDCell::InLeftGreenHalf(dx, dy))) {
+        } else if (left > 0 && (down == 0 || BoardRule::InLeftGreenHalf(dx, dy))) {
             sideways(left, false);
         } else {
             for (int k = 1; k < down; ++k)
@@ -902,7 +902,7 @@ private:
                << (onFigure ? "figure" : "reach") << " L" << core->LeftReach->Get(target[0], target[1]) << " R"
                << core->RightReach->Get(target[0], target[1]) << " D" << core->DownReach->Get(target[0], target[1]);
         lastAction = action.str();
-        Click(cell->Left + (target[0] - 1) * 20 + dx, cell->Top + (target[1] - 1) * 20 + dy);
+        Click(cell->Place.Left + (target[0] - 1) * 20 + dx, cell->Place.Top + (target[1] - 1) * 20 + dy);
 
         const std::string after = SavedBytes(*core);
         SOAK_REQUIRE(after != before, "a click on a marked cell played no turn");
@@ -931,11 +931,11 @@ private:
         if (Chance(0.05)) {
             lastAction = "render the hint";
             box->Render();
-            const int x = cell->Left + (mark->Col - 1) * 20 + mark->Dx;
-            const int y = cell->Top + (mark->Row - 1) * 20 + mark->Dy;
-            for (int dx = 0; dx < TDCell::MarkSize; ++dx)
-                for (int dy = 0; dy < TDCell::MarkSize; ++dy)
-                    SOAK_REQUIRE(box->Buffer->Pixel(x + dx, y + dy) == TDCell::HintClickColor,
+            const int x = cell->Place.Left + (mark->Col - 1) * 20 + mark->Dx;
+            const int y = cell->Place.Top + (mark->Row - 1) * 20 + mark->Dy;
+            for (int dx = 0; dx < BoardRule::MarkSize; ++dx)
+                for (int dy = 0; dy < BoardRule::MarkSize; ++dy)
+                    SOAK_REQUIRE(box->Buffer->Pixel(x + dx, y + dy) == TBoardPainter::HintClickColor,
                                  "the mark is not painted where it plays");
         }
 
@@ -947,8 +947,8 @@ private:
         const int lines = core->Options->Lines();
         const bool onFigure =
             core->Figure->Shape.Get(mark->Col - core->Options->FigureX(), mark->Row - core->Options->FigureY()) == 1;
-        ClickBoardCell({mark->Col, mark->Row}, mark->Dx + Uniform(0, TDCell::MarkSize - 1),
-                       mark->Dy + Uniform(0, TDCell::MarkSize - 1), onFigure);
+        ClickBoardCell({mark->Col, mark->Row}, mark->Dx + Uniform(0, BoardRule::MarkSize - 1),
+                       mark->Dy + Uniform(0, BoardRule::MarkSize - 1), onFigure);
         ++totals.HintTurns;
         SOAK_REQUIRE(Common().Hint() == nullptr, "the hint outlived the turn");
         const bool hasLanded = core->Options->FiguresUsed() != figure || core->IsGameOver();
@@ -972,7 +972,7 @@ private:
             targets.Dead[static_cast<std::size_t>(Uniform(0, static_cast<int>(targets.Dead.size()) - 1))];
         const std::string before = SavedBytes(*core);
         lastAction = "dead cell (" + std::to_string(target[0]) + ", " + std::to_string(target[1]) + ")";
-        Click(cell->Left + (target[0] - 1) * 20 + Uniform(0, 19), cell->Top + (target[1] - 1) * 20 + Uniform(0, 19));
+        Click(cell->Place.Left + (target[0] - 1) * 20 + Uniform(0, 19), cell->Place.Top + (target[1] - 1) * 20 + Uniform(0, 19));
         SOAK_REQUIRE(SavedBytes(*core) == before, "a click on a cell without a mark changed the game");
     }
 

@@ -8,25 +8,20 @@
 #include "UDGameOver.h"
 #include "UDMAdvanced.h"
 #include "UDMBasic.h"
-#include "UDMFigures.h"
-#include "UDMHeight.h"
-#include "UDMInvisible.h"
-#include "UDMLevel.h"
-#include "UDMLevelChange.h"
 #include "UDMLimit.h"
-#include "UDMNext.h"
 #include "UDMRecord.h"
-#include "UDMRotate.h"
-#include "UDMSkill.h"
-#include "UDMSpeed.h"
 #include "UDMStart.h"
 #include "UDMTitle.h"
-#include "UDMWidth.h"
 #include "UDNext.h"
+#include "UMenuStepper.h"
+#include "UMenuSwitch.h"
 #include "UDNotes.h"
 
 namespace {
-template <typename T> void Add(TItemList &list) { list.push_back(std::make_unique<T>()); }
+template <typename T, typename... TArgs> void Add(TItemList &list, const TArgs &...args)
+{
+    list.push_back(std::make_unique<T>(args...));
+}
 } // namespace
 
 void CreateScreenItems(TItemList &list)
@@ -42,16 +37,16 @@ void CreateScreenItems(TItemList &list)
     Add<TDMAdvanced>(list);
     Add<TDMBasic>(list);
     Add<TDMTitle>(list);
-    Add<TDMFigures>(list);
-    Add<TDMHeight>(list);
-    Add<TDMInvisible>(list);
-    Add<TDMLevel>(list);
-    Add<TDMSpeed>(list);
-    Add<TDMWidth>(list);
-    Add<TDMSkill>(list);
-    Add<TDMNext>(list);
-    Add<TDMLevelChange>(list);
-    Add<TDMRotate>(list);
+    Add<TMenuStepper>(list, MenuLayout::Figures);
+    Add<TMenuStepper>(list, MenuLayout::Height);
+    Add<TMenuSwitch>(list, MenuLayout::Invisible);
+    Add<TMenuStepper>(list, MenuLayout::Level);
+    Add<TMenuStepper>(list, MenuLayout::Speed);
+    Add<TMenuStepper>(list, MenuLayout::Width);
+    Add<TMenuStepper>(list, MenuLayout::Skill);
+    Add<TMenuStepper>(list, MenuLayout::Next);
+    Add<TMenuSwitch>(list, MenuLayout::LevelChange);
+    Add<TMenuSwitch>(list, MenuLayout::Rotate);
     Add<TDMLimit>(list);
     Add<TDMRecord>(list);
     Add<TDgameover>(list);

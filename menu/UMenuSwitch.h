@@ -1,16 +1,17 @@
-// TDMRotate: the switch for the direction a figure turns.
+// TMenuSwitch: a yes/no option of the menu, drawn and set as its layout says.
 #pragma once
 
 #include "UCanvas.h"
 #include "UDrawSimple.h"
+#include "UMenuLayout.h"
 
 #include <memory>
 
-// The rotation direction switch of the basic page: left-hand box turns figures to
-// the left, right-hand box to the right.
-class TDMRotate : public TDrawSimple {
+// A yes/no option's switch; every such switch of the menu is one of these,
+// built from its entry in MenuLayout.
+class TMenuSwitch : public TDrawSimple {
 public:
-    TDMRotate();
+    explicit TMenuSwitch(const TSwitchLayout &layout);
 
     void Click(int x, int y) override;
     bool Key(const TKeyPress &key) override;
@@ -18,9 +19,7 @@ public:
     void Paint(TCanvas &canvas) override;
     bool AcceptsClicks() override;
     bool IsShown() override;
-    void Prepare() override;
 
+    const TSwitchLayout &Layout;
     std::unique_ptr<TBitmap> Picture;
-    int Left = 0;
-    int Top = 0;
 };

@@ -1,0 +1,93 @@
+// The menu's steppers and switches as data: where each stands, what it steps or sets, and when it is shown.
+#pragma once
+
+#include "UOption.h"
+
+#include <array>
+
+// The menu page an option stands on.
+enum class TMenuPage { Basic, Advanced };
+
+// The games an option belongs to: a limited game has a sequence to size, an
+// unlimited one candidates to show, and the basic page offers only the kind's own.
+enum class TMenuGames { Any, Limited, Unlimited };
+
+// One row of a stepper's two arrows: its top as an offset from the picture's
+// corner, and the step of its right (plus) arrow; the left arrow steps back.
+struct TArrowRow {
+    int Top;
+    int Step;
+};
+
+// A numeric option: its picture with a left and a right arrow in one or two
+// rows and the value drawn in digits. Offsets are from the picture's corner.
+struct TStepperLayout {
+    const char *Picture;
+    int Left;
+    int Top;
+    TMenuPage Page;
+    TMenuGames Games;
+    int MinusLeft;
+    int PlusLeft;
+    int ArrowSize;
+    // A click is tested against the rows in order; a key presses the first row's
+    // arrows, or the second's with Shift when there is one (Step 0: no row).
+    std::array<TArrowRow, 2> Rows;
+    int NumberLeft;
+    int NumberTop;
+    int (TOption::*Get)() const;
+    void (TOption::*Set)(int);
+    // The player counts playable columns and rows; the option also counts the
+    // two frame ones, which the picture leaves out.
+    int FrameCells;
+    // The board's size bounds Speed and Level, which follow it into range.
+    bool Reclamps;
+};
+
+// A yes/no option: its picture with the two boxes of SwitchBoxes, the left one
+// setting the option.
+struct TSwitchLayout {
+    const char *Picture;
+    int Left;
+    int Top;
+    TMenuPage Page;
+    bool (TOption::*Get)() const;
+    void (TOption::*Set)(bool);
+};
+
+namespace MenuLayout {
+
+constexpr TStepperLayout Speed{"media/menu_speed.bmp", 20, 150, TMenuPage::Basic, TMenuGames::Any,
+                               131, 199, 17, {{{16, 1}, {0, 0}}}, 160, 16, &TOption::Speed, &TOption::SetSpeed,
+                               0, false};
+constexpr TStepperLayout Level{"media/menu_level.bmp", 280, 150, TMenuPage::Basic, TMenuGames::Any,
+                               131, 199, 15, {{{16, 1}, {0, 0}}}, 160, 16, &TOption::Level, &TOption::SetLevel,
+                               0, false};
+constexpr TStepperLayout Next{"media/menu_next.bmp", 150, 250, TMenuPage::Basic, TMenuGames::Unlimited,
+                              176, 216, 15, {{{13, 1}, {0, 0}}}, 198, 13, &TOption::NextCount,
+                              &TOption::SetNextCount, 0, false};
+constexpr TStepperLayout Skill{"media/menu_skill.bmp", 150, 250, TMenuPage::Basic, TMenuGames::Limited,
+                               132, 200, 15, {{{13, 1}, {0, 0}}}, 161, 14, &TOption::Skill, &TOption::SetSkill,
+                               0, false};
+// The length of the known sequence: steps of 10 on the upper arrows, 100 on the lower.
+constexpr TStepperLayout Figures{"media/menu_figures.bmp", 280, 200, TMenuPage::Basic, TMenuGames::Limited,
+                                 99, 198, 15, {{{4, 10}, {21, 100}}}, 144, 13, &TOption::FigureLimit,
+                                 &TOption::SetFigureLimit, 0, false};
+constexpr TStepperLayout Width{"media/menu_width.bmp", 280, 150, TMenuPage::Advanced, TMenuGames::Any,
+                               132, 200, 15, {{{13, 1}, {0, 0}}}, 161, 14, &TOption::Width, &TOption::SetWidth,
+                               2, true};
+constexpr TStepperLayout Height{"media/menu_height.bmp", 20, 150, TMenuPage::Advanced, TMenuGames::Any,
+                                132, 200, 15, {{{13, 1}, {0, 0}}}, 161, 14, &TOption::Height, &TOption::SetHeight,
+                                2, true};
+
+// Left-hand box turns figures to the left.
+constexpr TSwitchLayout Rotate{"media/menu_rotate.bmp", 20, 200, TMenuPage::Basic, &TOption::RotateLeft,
+                               &TOption::SetRotateLeft};
+// Whether clearing the board raises the level and brings new debris.
+constexpr TSwitchLayout LevelChange{"media/menu_level_change.bmp", 150, 250, TMenuPage::Advanced,
+                                    &TOption::LevelChange, &TOption::SetLevelChange};
+// Whether fixed blocks are hidden.
+constexpr TSwitchLayout Invisible{"media/menu_invisible.bmp", 150, 200, TMenuPage::Advanced, &TOption::Invisible,
+                                  &TOption::SetInvisible};
+
+} // namespace MenuLayout

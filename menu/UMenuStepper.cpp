@@ -1,0 +1,57 @@
+#include "UMenuStepper.h"
+
+#include "UDrawCommon.h"
+#include "UMenuKeys.h"
+
+TMenuStepper::TMenuStepper(const TStepperLayout &layout)
+    : Layout(layout), Picture(TBitmap::FromFile(layout.Picture))
+{
+}
+
+void TMenuStepper::Click(int x, int y)
+{
+    for (const TArrowRow &row : Layout.Rows) {
+        if (row.Step == 0)
+            continue;
+        const int top = Layout.Top + row.Top;
+        if (TDrawCommon::InRect(Layout.Left + Layout.MinusLeft, top, Layout.ArrowSize, Layout.ArrowSize, x, y))
+            Step(-row.Step);
+        if (TDrawCommon::InRect(Layout.Left + Layout.PlusLeft, top, Layout.ArrowSize, Layout.ArrowSize, x, y))
+            Step(row.Step);
+    }
+}
+
+bool TMenuStepper::Key(const TKeyPress &key)
+{
+    const bool lowerRow = key.Shift && Layout.Rows[1].Step != 0;
+    const TArrowRow &row = Layout.Rows[lowerRow ? 1 : 0];
+    return Common->HasFocus(*this) && Step(MenuKeys::StepKey(key) * row.Step);
+}
+
+std::optional<TItemBox> TMenuStepper::FocusBox()
+{
+    return MenuKeys::PictureBox(IsShown(), Layout.Left, Layout.Top, *Picture);
+}
+
+bool TMenuStepper::Step(int step)
+{
+    if (step == 0)
+        return false;
+    TOption &options = Common->Options();
+    (options.*Layout.Set)((options.*Layout.Get)() + step);
+    if (Layout.Reclamps)
+        options.Reclamp();
+    return true;
+}
+
+void TMenuStepper::Paint(TCanvas &canvas)
+{
+    const TOption &options = Common->Options();
+    canvas.Draw(Layout.Left, Layout.Top, *Picture);
+    Common->Digits->DrawNumber(canvas, Layout.Left + Layout.NumberLeft, Layout.Top + Layout.NumberTop,
+                               (options.*Layout.Get)() - Layout.FrameCells);
+}
+
+bool TMenuStepper::AcceptsClicks() { return IsShown(); }
+
+bool TMenuStepper::IsShown() { return MenuKeys::OnShownPage(*Common, Layout.Page, Layout.Games); }
