@@ -2,9 +2,22 @@
 
 #include "UIntFile.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 TCore::~TCore() = default;
+
+TCore::TCore(const TCore &source)
+    : GameOver(source.GameOver), Figure(std::make_unique<TFigure>(*source.Figure)),
+      Factory(source.Factory->Clone()), RotatedFigure(std::make_unique<TFigure>(*source.RotatedFigure)),
+      Transformer(std::make_unique<TTransformer>(*source.Transformer)),
+      Board(std::make_unique<TField>(*source.Board)), LeftReach(std::make_unique<TField>(*source.LeftReach)),
+      RightReach(std::make_unique<TField>(*source.RightReach)),
+      DownReach(std::make_unique<TField>(*source.DownReach)), Options(std::make_unique<TOption>())
+{
+    *Options = *source.Options;
+}
 
 std::unique_ptr<TCore> TCore::Create(const TOption &options)
 {
@@ -65,24 +78,18 @@ void TCore::CheckLoaded() const
     if (!Board->HasFrame())
         throw EInvalidSave("board frame is broken");
 
+    std::vector<TFigure> quarters(4, TFigure(*Options));
     bool known = false;
-    TFigure turned(*Options);
-    TFigure next(*Options);
-    for (int kind = 0; kind < static_cast<int>(FigureCells.size()) && !known; ++kind) {
-        Transformer->CopyShape(turned, *Factory->Prototypes[static_cast<std::size_t>(kind)]);
-        for (int quarter = 0; quarter < 4 && !known; ++quarter) {
-            known = SameShape(turned, *Figure);
-            Transformer->TurnClockwise(next, turned);
-            Transformer->CopyShape(turned, next);
-        }
+    for (std::size_t kind = 0; kind < FigureCells.size() && !known; ++kind) {
+        Transformer->TakeQuarters(quarters, *Factory->Prototypes[kind], Options->RotateLeft());
+        known = std::any_of(quarters.begin(), quarters.end(),
+                            [this](const TFigure &quarter) { return SameShape(quarter, *Figure); });
     }
     if (!known)
         throw EInvalidSave("falling figure is not a known figure");
 
-    if (Options->RotateLeft())
-        Transformer->TurnCounterClockwise(turned, *Figure);
-    else
-        Transformer->TurnClockwise(turned, *Figure);
+    TFigure turned(*Options);
+    Transformer->Turn(turned, *Figure, Options->RotateLeft());
     if (!SameShape(turned, *RotatedFigure))
         throw EInvalidSave("turned figure does not match the falling figure");
 
@@ -125,13 +132,7 @@ bool TCore::SpawnFigure()
     return fits;
 }
 
-void TCore::UpdateRotated()
-{
-    if (Options->RotateLeft())
-        Transformer->TurnCounterClockwise(*RotatedFigure, *Figure);
-    else
-        Transformer->TurnClockwise(*RotatedFigure, *Figure);
-}
+void TCore::UpdateRotated() { Transformer->Turn(*RotatedFigure, *Figure, Options->RotateLeft()); }
 
 bool TCore::MoveBy(int dx, int dy) { return Transformer->Shift(dx, dy, *Options, *Figure, *Board); }
 
@@ -149,33 +150,83 @@ void TCore::Rotate()
     UpdateRotated();
 }
 
-void TCore::StepDown()
+TLanding LandFigure(const TTransformer &transformer, TField &board, const TFigure &figure, int x, int y,
+                    bool levelChange)
 {
-    if (MoveBy(0, 1))
-        return;
-    Transformer->Stamp(1, *Board, *Options, *Figure);
-    const int rows = Board->RemoveFullRows();
-    Options->SetLines(CounterPlus(Options->Lines(), rows));
-    ScoreRows(rows);
-    if (rows > 0 && Options->LevelChange())
-        CheckClearBonus();
-    NextFigure();
+    transformer.StampAt(1, board, x, y, figure);
+    TLanding landing;
+    landing.Rows = board.RemoveFullRows();
+    landing.Points = RowPoints(landing.Rows);
+    // Only a landing that removes rows can leave the board empty.
+    landing.Cleared = landing.Rows > 0 && board.IsCleared();
+    if (landing.Cleared && levelChange)
+        landing.Points += ClearBonusPoints;
+    return landing;
 }
 
-void TCore::Drop()
+TTurnResult TCore::StepDown()
+{
+    if (MoveBy(0, 1))
+        return {};
+    const TLanding landing =
+        LandFigure(*Transformer, *Board, *Figure, Options->FigureX(), Options->FigureY(), Options->LevelChange());
+    Options->SetLines(CounterPlus(Options->Lines(), landing.Rows));
+    ScoreRows(landing.Rows);
+    if (landing.Cleared && Options->LevelChange())
+        CheckClearBonus();
+    NextFigure();
+    return {true, landing.Rows, landing.Points, landing.Cleared, IsGameOver()};
+}
+
+TTurnResult TCore::Drop()
 {
     while (MoveBy(0, 1)) {
     }
-    StepDown();
+    return StepDown();
+}
+
+TTurnResult TCore::Play(TTurn turn)
+{
+    ClearReach();
+    TTurnResult result;
+    switch (turn.Kind) {
+    case TTurnKind::Fall:
+        // A fall stays within the figure's reach and lands nothing; a longer
+        // one lands as a step down does.
+        for (int k = 1; k < turn.Step && !result.Landed; ++k)
+            result = StepDown();
+        break;
+    case TTurnKind::Right:
+        for (int k = 1; k < turn.Step; ++k)
+            MoveRight();
+        result = StepDown();
+        break;
+    case TTurnKind::Left:
+        for (int k = 1; k < turn.Step; ++k)
+            MoveLeft();
+        result = StepDown();
+        break;
+    case TTurnKind::Turn:
+        Rotate();
+        result = StepDown();
+        break;
+    case TTurnKind::Drop:
+        result = Drop();
+        break;
+    }
+    ComputeReach();
+    result.GameOver = IsGameOver();
+    return result;
 }
 
 void TCore::ScoreRows(int rows)
 {
     const int points = RowPoints(rows);
+    const int speed = Options->SpeedAfter(points);
     Options->SetScore(CounterPlus(Options->Score(), points));
     if (points == 0)
         return;
-    Options->SetCurrentSpeed(SpeedAtScore(Options->Speed(), Options->Score()));
+    Options->SetCurrentSpeed(speed);
     const int bonus = Options->Skill() * rows;
     Factory->AddFigures(bonus);
     Options->SetFigureLimit(Options->FigureLimit() + bonus);
@@ -184,8 +235,6 @@ void TCore::ScoreRows(int rows)
 
 void TCore::CheckClearBonus()
 {
-    if (!Board->IsCleared())
-        return;
     Options->SetScore(CounterPlus(Options->Score(), ClearBonusPoints));
     Options->SetLevel(Options->Level() + 1);
     Board->AddDebris(Options->Level());
@@ -201,8 +250,9 @@ void TCore::ClearReach()
 void TCore::ComputeReach()
 {
     const int s = Options->CurrentSpeed();
-    Transformer->MarkReach(s + 3, 1, 0, *Options, *Figure, *Board, false, *RightReach);
-    Transformer->MarkReach(s + 3, -1, 0, *Options, *Figure, *Board, false, *LeftReach);
+    // MarkReach stops before its limit: the last step marked is LastSidewaysStep.
+    Transformer->MarkReach(LastSidewaysStep(s) + 1, 1, 0, *Options, *Figure, *Board, false, *RightReach);
+    Transformer->MarkReach(LastSidewaysStep(s) + 1, -1, 0, *Options, *Figure, *Board, false, *LeftReach);
     Transformer->MarkReach(0, 0, 1, *Options, *Figure, *Board, true, *DownReach);
 }
 
@@ -223,6 +273,8 @@ TCoreWithoutLim::TCoreWithoutLim(TIntReader &file)
     Factory = std::make_unique<TFFWithoutLim>(file, *Options);
     CheckLoaded();
 }
+
+std::unique_ptr<TCore> TCoreWithoutLim::Clone() const { return std::make_unique<TCoreWithoutLim>(*this); }
 
 bool TCoreWithoutLim::IsGameOver() const { return GameOver; }
 
@@ -256,6 +308,8 @@ TCoreWithLim::TCoreWithLim(TIntReader &file)
     CheckLoaded();
 }
 
+std::unique_ptr<TCore> TCoreWithLim::Clone() const { return std::make_unique<TCoreWithLim>(*this); }
+
 bool TCoreWithLim::IsGameOver() const { return GameOver || Options->FiguresUsed() > Options->FigureLimit(); }
 
 void TCoreWithLim::SaveTo(TIntWriter &file) const { SaveParts(file, LimitedKindCode); }
@@ -280,4 +334,12 @@ void SaveGameFile(const std::string &path, const TCore &core)
         file.Write(SavedGameMagic);
         core.SaveTo(file);
     });
+}
+
+std::unique_ptr<TCore> LoadGameFile(const std::string &path)
+{
+    TIntReader file(path);
+    if (file.Read() != SavedGameMagic)
+        throw EInvalidSave("not a saved game");
+    return TCore::Load(file);
 }

@@ -5,6 +5,7 @@
 #include "UFigureFactory.h"
 #include "UOption.h"
 #include "UTransformer.h"
+#include "UTurn.h"
 
 #include <cstdint>
 #include <memory>
@@ -21,28 +22,29 @@ inline constexpr std::int32_t LimitedKindCode = 22222;
 inline constexpr int RowPoints(int rows) { return rows >= 1 && rows <= 4 ? 100 * rows * rows : 0; }
 // What a landing that leaves the board cleared adds, when level change is on.
 inline constexpr int ClearBonusPoints = 1000;
-// A counter (Score, Lines, FiguresUsed) plus what a landing adds to it. The
-// counters come from a saved game as any 32-bit value, so a sum near the top
-// would overflow an int: it is taken in 64 bits and wrapped to 32 bits as the
-// file's words wrap, and the setter then clamps a wrapped negative to 0 as it
-// clamps any. No game played from a fresh start gets near.
-inline constexpr int CounterPlus(int counter, int amount)
-{
-    return static_cast<std::int32_t>(static_cast<std::int64_t>(counter) + amount);
-}
-// The speed in force at a score: one slower for every full 10000 points.
-inline constexpr int SpeedAtScore(int speed, int score) { return speed - score / 10000; }
+
+// The landing rule: the figure's cells at box (x, y) become blocks, the full
+// rows go, and the rows' points are counted, with the bonus for a board left
+// empty when level change is on. The game and the solver's look-ahead both
+// land through it; the game then applies the counters (TCore::StepDown).
+struct TLanding {
+    int Rows = 0;
+    int Points = 0;
+    bool Cleared = false;
+};
+TLanding LandFigure(const TTransformer &transformer, TField &board, const TFigure &figure, int x, int y,
+                    bool levelChange);
 // The board column where a new figure's box enters: Trunc((Width - FigureWidth) / 2) + 1.
 int EntryColumn(const TOption &options);
 // The box row where a new figure enters: its top filled row on row 1.
 inline int EntryRow(const TFigure &figure) { return 1 - figure.LeadingEmptyRows(); }
 
-// One game in progress. The screen drives it with the moves of a turn and reads
-// its fields to paint.
+// One game in progress. The screen plays it a turn at a time through Play and
+// reads its fields to paint. A copy (Clone) is a whole game of its own: the
+// hint and undo play on copies without touching the game in play.
 class TCore {
 public:
     virtual ~TCore();
-    TCore(const TCore &) = delete;
     TCore &operator=(const TCore &) = delete;
 
     // A new game of the kind that the options' Limited switch selects.
@@ -52,15 +54,27 @@ public:
     // failed read EInOutError.
     static std::unique_ptr<TCore> Load(TIntReader &file);
 
+    // A copy of the whole game, which plays on alone.
+    virtual std::unique_ptr<TCore> Clone() const = 0;
+
+    // Plays one turn: the moves it names, the row of fall every turn but a
+    // plain fall ends with (or the landing where there is none), and the new
+    // reach grids. A turn the figure cannot make as asked moves it as far as
+    // it fits, as the moves do.
+    TTurnResult Play(TTurn turn);
+
     virtual bool IsGameOver() const;
-    virtual void Rotate();
-    virtual bool MoveLeft();
-    virtual bool MoveRight();
-    virtual void StepDown();
-    virtual void Drop();
-    virtual void ComputeReach();
-    virtual void ClearReach();
-    virtual bool CanRotate() const;
+    bool CanRotate() const;
+    // The moves a turn is made of. Play is the way to use them; they stay
+    // public for the tests of each rule.
+    void Rotate();
+    bool MoveLeft();
+    bool MoveRight();
+    // One row down, or the landing where the figure stands.
+    TTurnResult StepDown();
+    TTurnResult Drop();
+    void ComputeReach();
+    void ClearReach();
     // Writes the kind code and the whole engine.
     virtual void SaveTo(TIntWriter &file) const = 0;
     virtual void NextFigure() = 0;
@@ -78,6 +92,8 @@ public:
 
 protected:
     TCore() = default;
+    // Every part copied, none shared.
+    TCore(const TCore &source);
     // New game: everything but the supply, which the kind adds before NextFigure.
     void BuildNew(const TOption &options);
     // Loading: options, board, reach grids and both figures; the kind reads its
@@ -97,7 +113,9 @@ class TCoreWithoutLim : public TCore {
 public:
     explicit TCoreWithoutLim(const TOption &options);
     explicit TCoreWithoutLim(TIntReader &file);
+    TCoreWithoutLim(const TCoreWithoutLim &) = default;
 
+    std::unique_ptr<TCore> Clone() const override;
     bool IsGameOver() const override;
     void SaveTo(TIntWriter &file) const override;
     void NextFigure() override;
@@ -107,7 +125,9 @@ class TCoreWithLim : public TCore {
 public:
     explicit TCoreWithLim(const TOption &options);
     explicit TCoreWithLim(TIntReader &file);
+    TCoreWithLim(const TCoreWithLim &) = default;
 
+    std::unique_ptr<TCore> Clone() const override;
     bool IsGameOver() const override;
     void SaveTo(TIntWriter &file) const override;
     void NextFigure() override;
@@ -116,3 +136,7 @@ public:
 // Writes a saved game (magic number, then the engine) to `path`, replacing any
 // earlier file only once the new one is complete.
 void SaveGameFile(const std::string &path, const TCore &core);
+// Reads a saved game that SaveGameFile wrote, opened for reading only so that a
+// read-only file loads as well. Another magic number or a damaged engine raises
+// EInvalidSave, a failed read EInOutError.
+std::unique_ptr<TCore> LoadGameFile(const std::string &path);

@@ -5,6 +5,18 @@
 
 TFigureFactory::TFigureFactory(const TOption &options) : Options(options) {}
 
+TFigureFactory::TFigureFactory(const TFigureFactory &source)
+{
+    Options = source.Options;
+    Prototypes.reserve(source.Prototypes.size());
+    for (const auto &prototype : source.Prototypes)
+        Prototypes.push_back(std::make_unique<TFigure>(*prototype));
+}
+
+std::unique_ptr<TFigureFactory> TFFWithoutLim::Clone() const { return std::make_unique<TFFWithoutLim>(*this); }
+
+std::unique_ptr<TFigureFactory> TFFWithLim::Clone() const { return std::make_unique<TFFWithLim>(*this); }
+
 void TFigureFactory::BuildPrototypes()
 {
     Prototypes.clear();

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <memory>
+#include <span>
 #include <vector>
 
 class TIntReader;
@@ -32,8 +33,15 @@ inline constexpr std::array<std::array<TCell, 4>, 7> FigureCells{{
 class TFigureFactory {
 public:
     virtual ~TFigureFactory() = default;
-    TFigureFactory(const TFigureFactory &) = delete;
     TFigureFactory &operator=(const TFigureFactory &) = delete;
+
+    // A supply of its own in the same state, for a copy of the game.
+    virtual std::unique_ptr<TFigureFactory> Clone() const = 0;
+    // What the player can see of the figures to come: a limited game's whole
+    // sequence, an unlimited game's candidates now shown. Each is empty in the
+    // other kind of game.
+    virtual std::span<const int> KnownSequence() const { return {}; }
+    virtual std::span<const int> ShownCandidates() const { return {}; }
 
     virtual std::unique_ptr<TFigure> CandidateFigure(const TOption &options, int index) const;
     virtual std::unique_ptr<TFigure> TakeFigure(const TOption &options) const;
@@ -50,6 +58,8 @@ public:
 
 protected:
     explicit TFigureFactory(const TOption &options);
+    // The prototypes copied, not shared.
+    TFigureFactory(const TFigureFactory &source);
     void BuildPrototypes();
 };
 
@@ -59,6 +69,10 @@ class TFFWithoutLim : public TFigureFactory {
 public:
     explicit TFFWithoutLim(const TOption &options);
     TFFWithoutLim(TIntReader &file, const TOption &options);
+    TFFWithoutLim(const TFFWithoutLim &) = default;
+
+    std::unique_ptr<TFigureFactory> Clone() const override;
+    std::span<const int> ShownCandidates() const override { return Candidates; }
 
     std::unique_ptr<TFigure> CandidateFigure(const TOption &options, int index) const override;
     std::unique_ptr<TFigure> TakeFigure(const TOption &options) const override;
@@ -78,6 +92,10 @@ class TFFWithLim : public TFigureFactory {
 public:
     explicit TFFWithLim(const TOption &options);
     TFFWithLim(TIntReader &file, const TOption &options);
+    TFFWithLim(const TFFWithLim &) = default;
+
+    std::unique_ptr<TFigureFactory> Clone() const override;
+    std::span<const int> KnownSequence() const override { return Sequence; }
 
     std::unique_ptr<TFigure> CandidateFigure(const TOption &options, int index) const override;
     std::unique_ptr<TFigure> TakeFigure(const TOption &options) const override;

@@ -1,8 +1,11 @@
 #include "UOption.h"
 
 #include "UIntFile.h"
+#include "UBestGames.h"
+#include "USettings.h"
 
 #include <algorithm>
+#include <optional>
 
 TOption::TOption()
 {
@@ -126,6 +129,14 @@ int Clamp(int value, int low, int high)
 }
 } // namespace
 
+int TOption::SpeedAfter(int points) const
+{
+    if (points == 0)
+        return currentSpeed;
+    const int scoreThen = std::max(CounterPlus(score, points), 0);
+    return Clamp(SpeedAtScore(speed, scoreThen), 0, width - 4);
+}
+
 void TOption::SetCurrentSpeed(int value) { currentSpeed = Clamp(value, 0, width - 4); }
 void TOption::SetLevel(int value) { level = Clamp(value, 0, height - 8); }
 void TOption::SetSpeed(int value)
@@ -143,3 +154,72 @@ void TOption::SetLines(int value) { lines = std::max(value, 0); }
 void TOption::SetScore(int value) { score = std::max(value, 0); }
 void TOption::SetRecordLines(int value) { recordLines = std::max(value, 0); }
 void TOption::SetRecordScore(int value) { recordScore = std::max(value, 0); }
+
+namespace {
+
+std::unique_ptr<TOption> OptionsFrom(const std::optional<TSettingsValues> &stored)
+{
+    auto options = std::make_unique<TOption>();
+    if (!stored)
+        return options;
+    const TSettingsValues &values = *stored;
+    options->SetRecordLines(values.RecordLines);
+    options->SetRecordScore(values.RecordScore);
+    options->SetWidth(values.Width);
+    options->SetHeight(values.Height);
+    options->SetSpeed(values.Speed);
+    options->SetLevel(values.Level);
+    options->SetRotateLeft(values.RotateLeft);
+    options->SetLevelChange(values.LevelChange);
+    options->SetInvisible(values.Invisible);
+    options->SetLimited(values.Limited);
+    options->SetSkill(values.Skill);
+    options->SetNextCount(values.NextCount);
+    options->SetFigureLimit(values.FigureLimit);
+    return options;
+}
+
+} // namespace
+
+std::unique_ptr<TOption> LoadSettings(const std::string &path) { return OptionsFrom(ReadSettingsFile(path)); }
+
+void SaveSettings(const std::string &path, const TOption &options)
+{
+    WriteSettingsFile(path, {
+                                .RecordLines = options.RecordLines(),
+                                .RecordScore = options.RecordScore(),
+                                .Width = options.Width(),
+                                .Height = options.Height(),
+                                .Speed = options.Speed(),
+                                .Level = options.Level(),
+                                .RotateLeft = options.RotateLeft(),
+                                .LevelChange = options.LevelChange(),
+                                .Invisible = options.Invisible(),
+                                .Limited = options.Limited(),
+                                .Skill = options.Skill(),
+                                .NextCount = options.NextCount(),
+                                .FigureLimit = options.FigureLimit(),
+                            });
+}
+
+TStartSettings LoadStartSettings(const std::string &path)
+{
+    TStartSettingsValues stored = ReadStartSettingsFile(path);
+    return {OptionsFrom(stored.Values), std::move(stored.DamagedKeptAs)};
+}
+
+TCategory CategoryOf(const TOption &start)
+{
+    TCategory category;
+    category.Width = start.Width();
+    category.Height = start.Height();
+    category.Speed = start.Speed();
+    category.Level = start.Level();
+    category.Limited = start.Limited();
+    category.FigureLimit = start.Limited() ? start.FigureLimit() : 0;
+    category.NextCount = start.Limited() ? 0 : start.NextCount();
+    category.Skill = start.Skill();
+    category.LevelChange = start.LevelChange();
+    category.Invisible = start.Invisible();
+    return category;
+}

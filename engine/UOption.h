@@ -2,9 +2,24 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <string>
 
+struct TCategory;
 class TIntReader;
 class TIntWriter;
+
+// A counter (Score, Lines, FiguresUsed) plus what a landing adds to it. The
+// counters come from a saved game as any 32-bit value, so a sum near the top
+// would overflow an int: it is taken in 64 bits and wrapped to 32 bits as the
+// file's words wrap, and the setter then clamps a wrapped negative to 0 as it
+// clamps any. No game played from a fresh start gets near.
+inline constexpr int CounterPlus(int counter, int amount)
+{
+    return static_cast<std::int32_t>(static_cast<std::int64_t>(counter) + amount);
+}
+// The speed in force at a score: one slower for every full 10000 points.
+inline constexpr int SpeedAtScore(int speed, int score) { return speed - score / 10000; }
 
 // Every setting and counter of a game. Setters clamp silently so that no caller
 // ever range-checks an option.
@@ -17,9 +32,14 @@ public:
     explicit TOption(const TOption &source);
     // The options block of a saved game; every value passes its setter.
     explicit TOption(TIntReader &file);
-    TOption &operator=(const TOption &) = delete;
+    // Unlike the copy constructor an exact copy, counters, records and the
+    // figure's position included: what a copy of a whole game needs.
+    TOption &operator=(const TOption &) = default;
 
     void SaveTo(TIntWriter &file) const;
+    // The speed in force once `points` more are scored: one slower for every
+    // full 10000 points of the score, recomputed only when something scores.
+    int SpeedAfter(int points) const;
     // Pulls Level and Speed back into the ranges of the current board size.
     void Reclamp();
 
@@ -96,3 +116,25 @@ private:
     std::int32_t recordLines = 0;
     std::int32_t recordScore = 0;
 };
+
+// The settings file "config.ini" in terms of the options: what the file
+// stores passes the options' setters, Width before Speed and Height before
+// Level, so that the stored board size bounds them. A missing file, or one with
+// another magic number, gives the options of a first start; the errors are
+// those of ReadSettingsFile.
+std::unique_ptr<TOption> LoadSettings(const std::string &path);
+// Replaces the file only once the new one is completely written.
+void SaveSettings(const std::string &path, const TOption &options);
+
+struct TStartSettings {
+    std::unique_ptr<TOption> Options;
+    // Empty, or the file was damaged: it now lies under this name, untouched,
+    // and Options holds the first-start defaults.
+    std::string DamagedKeptAs;
+};
+// The settings the game starts with; a damaged file is kept aside as
+// ReadStartSettingsFile does.
+TStartSettings LoadStartSettings(const std::string &path);
+
+// The best games' category of a game, from the options it started with.
+TCategory CategoryOf(const TOption &start);

@@ -84,12 +84,17 @@ bool TTransformer::FitsHere(const TField &board, const TFigure &figure, const TO
 
 void TTransformer::Stamp(int value, TField &board, const TOption &options, const TFigure &figure) const
 {
+    StampAt(value, board, options.FigureX(), options.FigureY(), figure);
+}
+
+void TTransformer::StampAt(int value, TField &board, int x, int y, const TFigure &figure) const
+{
     const int w = Options.FigureWidth();
     const int h = Options.FigureHeight();
     for (int i = 0; i < w; ++i)
         for (int j = 0; j < h; ++j)
             if (figure.Shape.Get(i, j) == 1)
-                board.Put(options.FigureX() + i, options.FigureY() + j, value);
+                board.Put(x + i, y + j, value);
 }
 
 void TTransformer::CopyShape(TFigure &target, const TFigure &source) const
@@ -122,6 +127,21 @@ void TTransformer::TurnClockwise(TFigure &target, const TFigure &source) const
     for (int i = 0; i < w; ++i)
         for (int j = 0; j < h; ++j)
             target.Shape.Put(i, j, source.Shape.Get(j, w - 1 - i));
+}
+
+void TTransformer::Turn(TFigure &target, const TFigure &source, bool rotateLeft) const
+{
+    if (rotateLeft)
+        TurnCounterClockwise(target, source);
+    else
+        TurnClockwise(target, source);
+}
+
+void TTransformer::TakeQuarters(std::vector<TFigure> &quarters, const TFigure &figure, bool rotateLeft) const
+{
+    CopyShape(quarters[0], figure);
+    for (std::size_t q = 1; q < 4; ++q)
+        Turn(quarters[q], quarters[q - 1], rotateLeft);
 }
 
 bool TTransformer::Shift(int dx, int dy, TOption &options, const TFigure &figure, const TField &board) const

@@ -4,6 +4,8 @@
 #include "UField.h"
 #include "UOption.h"
 
+#include <vector>
+
 // Every geometric operation on a figure and a board. It keeps no game state: the
 // falling figure's position lives in the options object passed in.
 class TTransformer {
@@ -13,12 +15,19 @@ public:
     bool FitsHere(const TField &board, const TFigure &figure, const TOption &options) const;
     bool FitsAt(int x, int y, const TField &board, const TFigure &figure) const;
     void Stamp(int value, TField &board, const TOption &options, const TFigure &figure) const;
+    void StampAt(int value, TField &board, int x, int y, const TFigure &figure) const;
     void CopyShape(TFigure &target, const TFigure &source) const;
     void MarkAt(int x, int y, const TFigure &figure, TField &grid, int step) const;
     // Quarter turns of the whole box about its centre cell; target and source
     // must be different figures.
     void TurnCounterClockwise(TFigure &target, const TFigure &source) const;
     void TurnClockwise(TFigure &target, const TFigure &source) const;
+    // One quarter turn in the game's direction: counter-clockwise with
+    // RotateLeft on.
+    void Turn(TFigure &target, const TFigure &source, bool rotateLeft) const;
+    // The four positions of a figure: quarters[q] is `figure` turned q times
+    // in the game's direction. `quarters` holds four figures of the box size.
+    void TakeQuarters(std::vector<TFigure> &quarters, const TFigure &figure, bool rotateLeft) const;
     bool Shift(int dx, int dy, TOption &options, const TFigure &figure, const TField &board) const;
     void MarkReach(int limit, int dx, int dy, const TOption &options, const TFigure &figure,
                    const TField &board, bool unlimited, TField &grid) const;

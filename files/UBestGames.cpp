@@ -1,7 +1,6 @@
 #include "UBestGames.h"
 
 #include "UIntFile.h"
-#include "UOption.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -80,22 +79,6 @@ std::string GameLine(const TCategory &category, const TBestGame &game)
 std::string VersionLine(int version) { return std::string(VersionWord) + ' ' + std::to_string(version) + '\n'; }
 
 } // namespace
-
-TCategory CategoryOf(const TOption &start)
-{
-    TCategory category;
-    category.Width = start.Width();
-    category.Height = start.Height();
-    category.Speed = start.Speed();
-    category.Level = start.Level();
-    category.Limited = start.Limited();
-    category.FigureLimit = start.Limited() ? start.FigureLimit() : 0;
-    category.NextCount = start.Limited() ? 0 : start.NextCount();
-    category.Skill = start.Skill();
-    category.LevelChange = start.LevelChange();
-    category.Invisible = start.Invisible();
-    return category;
-}
 
 std::string CategoryText(const TCategory &c)
 {

@@ -26,7 +26,6 @@
 #include <string_view>
 #include <vector>
 
-class TOption;
 
 inline constexpr const char *BestGamesFileName = "bestgames.txt";
 inline constexpr int BestGamesVersion = 1;
@@ -55,8 +54,6 @@ struct TCategory {
     auto operator<=>(const TCategory &) const = default;
 };
 
-// The category of a game from the options it started with.
-TCategory CategoryOf(const TOption &start);
 // "12x22 speed 8 level 0 limited 10 skill 0 change 0 invisible 0".
 std::string CategoryText(const TCategory &category);
 // The category a text names, if it is one spelled as CategoryText spells it

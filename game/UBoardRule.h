@@ -2,7 +2,7 @@
 #pragma once
 
 #include "UGameLayout.h"
-#include "UPlaceSearch.h"
+#include "UTurn.h"
 
 #include <optional>
 

@@ -16,7 +16,7 @@ void TDCell::Click(int x, int y)
         Common->Cursor.Shown = false;
     const BoardRule::TCellTurns cell = BoardRule::CellTurns(*Common->Core(), c, r);
     if (const auto turn = BoardRule::TurnAtPoint(cell, x - Place.CellLeft(c), y - Place.CellTop(r)))
-        PlayTurn(*turn);
+        Common->PlayTurn(*turn);
 }
 
 bool TDCell::Key(const TKeyPress &key)
@@ -46,36 +46,25 @@ bool TDCell::Key(const TKeyPress &key)
         Common->MoveCursor(cursor.Column, cursor.Row);
         const BoardRule::TCellTurns cell = BoardRule::CellTurns(*Common->Core(), cursor.Column, cursor.Row);
         if (const auto turn = BoardRule::TurnForEnter(cell, key.Shift))
-            PlayTurn(*turn);
+            Common->PlayTurn(*turn);
         return true;
     }
     case TKey::Space:
         // What a click on a figure cell other than its turning centre plays.
         Common->MoveCursor(cursor.Column, cursor.Row);
-        PlayTurn({TTurnKind::Drop, 0});
+        Common->PlayTurn({TTurnKind::Drop, 0});
         return true;
     case TKey::R:
         // What a click on the turning centre plays, only when that turns.
         Common->MoveCursor(cursor.Column, cursor.Row);
         if (Common->Core()->CanRotate())
-            PlayTurn({TTurnKind::Turn, 0});
+            Common->PlayTurn({TTurnKind::Turn, 0});
         return true;
     case TKey::H:
         Common->ShowHint();
         return true;
     default:
         return false;
-    }
-}
-
-void TDCell::PlayTurn(const TTurn &turn)
-{
-    switch (turn.Kind) {
-    case TTurnKind::Fall: Common->TurnDown(turn.Step); break;
-    case TTurnKind::Right: Common->TurnRight(turn.Step); break;
-    case TTurnKind::Left: Common->TurnLeft(turn.Step); break;
-    case TTurnKind::Turn: Common->TurnRotate(); break;
-    case TTurnKind::Drop: Common->TurnDrop(); break;
     }
 }
 

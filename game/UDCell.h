@@ -31,9 +31,6 @@ public:
     TBoardPainter Painter;
 
 private:
-    // The one way a click or a key plays a turn.
-    void PlayTurn(const TTurn &turn);
-
     // The mark of the hint with this serial.
     std::optional<unsigned> markSerial;
     std::optional<BoardRule::TMark> mark;

@@ -34,7 +34,7 @@ void TDrawBox::ClickAt(int x, int y)
     for (std::size_t i = 0; i < count; ++i)
         if (Items[i]->AcceptsClicks())
             Items[i]->Click(x, y);
-    RelayoutItems();
+    Relayout();
 }
 
 void TDrawBox::KeyAt(const TKeyPress &key)
@@ -45,7 +45,7 @@ void TDrawBox::KeyAt(const TKeyPress &key)
         for (auto &item : Items)
             if (item->AcceptsClicks() && item->Key(key))
                 break;
-    RelayoutItems();
+    Relayout();
 }
 
 void TDrawBox::MoveFocus(bool forward)
@@ -75,7 +75,7 @@ void TDrawBox::MoveFocus(bool forward)
     Common->Focus = places[static_cast<std::size_t>(next)].Item;
 }
 
-void TDrawBox::RelayoutItems()
+void TDrawBox::Relayout()
 {
     for (auto &item : Items)
         if (item->NeedsRelayout())

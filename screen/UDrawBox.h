@@ -32,6 +32,10 @@ public:
     // takes it, then runs the same relayout pass as a click. Tab and Shift+Tab
     // move the focus instead, among the items that offer a focus box.
     void KeyAt(const TKeyPress &key);
+    // Lets every item that needs it lay itself out for the game as it is now:
+    // what a click or key does after the items have had it, and what a game
+    // changed from outside the screen (a loaded one) asks for.
+    void Relayout();
     // Repaints the whole back buffer: a black fill, then every shown item, the
     // focused one with its focus frame.
     void Render();
@@ -48,7 +52,6 @@ public:
 
 private:
     void PrepareItems();
-    void RelayoutItems();
     void MoveFocus(bool forward);
     void PaintFocusFrame(TCanvas &canvas, TDrawSimple &item);
 };

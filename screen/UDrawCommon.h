@@ -1,8 +1,8 @@
-// TDrawCommon: the state items share and the only place where the screen changes the game.
+// TDrawCommon: the screen state items share, beside the game in play.
 #pragma once
 
+#include "UGameSession.h"
 #include "UNumber.h"
-#include "USolver.h"
 
 #include <functional>
 #include <memory>
@@ -19,10 +19,10 @@ using TItemList = std::vector<std::unique_ptr<TDrawSimple>>;
 // Appends the screen items, in their fixed order, to an empty list.
 using TItemMaker = std::function<void(TItemList &)>;
 
-// The state all screen items share, and the one place where the screen acts on
-// the game: page flags, starting, loading and leaving games, the turn actions
-// and the records. It works on the main window's options and engine, which it
-// does not own.
+// The state all screen items share: the page flags, the strip offset, the board
+// cursor and the menu focus, and the game in play (Session) that they follow.
+// Starting, loading and leaving a game change both, so those pass through here;
+// a turn and the hint are the session's alone.
 class TDrawCommon {
 public:
     TDrawCommon(TDrawBox &box, TOption &options, std::unique_ptr<TCore> &core, TItemMaker itemMaker);
@@ -48,23 +48,24 @@ public:
     const TDrawSimple *Focus = nullptr;
     bool HasFocus(const TDrawSimple &item) const { return Focus == &item; }
 
+    // The game in play; items read it through Core() and play through PlayTurn.
+    TGameSession Session;
+
     // The main window's options, which the menu's selectors edit directly.
-    TOption &Options() { return options; }
-    // The game, for items to read: only the turn actions below and starting,
-    // loading and leaving a game change it. The engine keeps its parts behind
-    // std::unique_ptr, and constness does not pass through a pointer: through
-    // this view `Core()->Figure->Shape` is still writable. Items must only read
-    // it; the compiler stops them from calling the engine's moves.
-    const TCore *Core() const { return core.get(); }
+    TOption &Options() { return Session.Options(); }
+    // The game, for items to read (see TGameSession::Core).
+    const TCore *Core() const { return Session.Core(); }
     TDrawBox &Box() { return box; }
 
     void Reset();
     void EnterGame();
     void LeaveGame();
-    void UpdateRecords();
     void NewGame();
-    // Reads the engine behind the magic number. The new engine is built and
-    // checked completely before anything changes; if reading fails the error
+    // Plays a loaded game (LoadGameFile) and lays the screen out for it. The
+    // engine comes built and checked completely, so nothing changes before it
+    // is whole.
+    void LoadGame(std::unique_ptr<TCore> loaded);
+    // Reads the engine behind the magic number; if reading fails the error
     // passes on and the screen stays as it was, with its old engine.
     void LoadGame(TIntReader &file);
     void CreateItems(TItemList &list);
@@ -74,35 +75,13 @@ public:
     // and shows it.
     void MoveCursor(int column, int row);
 
-    // The hint: the best resting place for the falling figure and the way
-    // there, computed from the game without changing it. Only these two set
-    // it; every turn, a new, loaded or left game clears it, since it belongs
-    // to one position.
+    // The hint is only asked for in a game (Game > Hint, the H key).
     void ShowHint();
-    void ClearHint() { hint.reset(); }
-    // Null when no hint is shown.
-    const TPlan *Hint() const { return hint ? &*hint : nullptr; }
-    // Changes with every hint shown, so that what an item works out from a
-    // hint once can be kept until the next.
-    unsigned HintSerial() const { return hintSerial; }
+    const TPlan *Hint() const { return Session.Hint(); }
+    void ClearHint() { Session.ClearHint(); }
+    unsigned HintSerial() const { return Session.HintSerial(); }
+    TTurnResult PlayTurn(TTurn turn) { return Session.PlayTurn(turn); }
 
-    void TurnDown(int n);
-    void TurnRight(int n);
-    void TurnLeft(int n);
-    void TurnRotate();
-    void TurnDrop();
-
-    // Told once per game, when it ends or is left, whichever comes first: the
-    // options it started with, its own options at the end (score, rows,
-    // figures) and whether it ended by itself. A loaded game is one game from
-    // the load on, so saving and loading never tell the same play twice. Called
-    // inside the turn or the leave; the window keeps the best games with it.
-    struct TGameEnd {
-        const TOption &Start;
-        const TOption &Final;
-        bool Finished;
-    };
-    std::function<void(const TGameEnd &)> GameEnded;
 
     // Strict on all four sides: a point on an edge is outside.
     static bool InRect(int left, int top, int width, int height, int x, int y)
@@ -117,18 +96,7 @@ public:
 private:
     // The cursor starts hidden on the centre of the new figure's box.
     void PlaceCursor();
-    // The reach grids for the next turn, and the end of the game if this turn
-    // ended it.
-    void EndTurn();
-    void TellGameEnded();
 
     TDrawBox &box;
-    TOption &options;
-    std::unique_ptr<TCore> &core;
     TItemMaker itemMaker;
-    TSolver solver;
-    std::optional<TPlan> hint;
-    unsigned hintSerial = 0;
-    // The options the game being played started with; none once its end was told.
-    std::unique_ptr<TOption> gameStart;
 };

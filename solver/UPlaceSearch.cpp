@@ -11,13 +11,7 @@ TTurnedShapes::TTurnedShapes(const TOption &options)
 
 void TTurnedShapes::Take(const TTransformer &transformer, const TFigure &figure, bool rotateLeft)
 {
-    transformer.CopyShape(figures[0], figure);
-    for (std::size_t q = 1; q < 4; ++q) {
-        if (rotateLeft)
-            transformer.TurnCounterClockwise(figures[q], figures[q - 1]);
-        else
-            transformer.TurnClockwise(figures[q], figures[q - 1]);
-    }
+    transformer.TakeQuarters(figures, figure, rotateLeft);
     const int width = transformer.Options.FigureWidth();
     const int height = transformer.Options.FigureHeight();
     for (std::size_t q = 0; q < 4; ++q) {
@@ -150,10 +144,11 @@ void TPlaceSearch::Run(const TTransformer &transformer, const TField &board, con
             Visit(state, px, py + fall, pq, {TTurnKind::Fall, fall + 1});
         Land(state, px, py + fall - 1, pq, {TTurnKind::Drop, 0});
 
-        for (int m = 1; m <= speed + 1 && Fits(px + m, py, pq); ++m)
-            ThenStepDown(state, px + m, py, pq, {TTurnKind::Right, m + 1});
-        for (int m = 1; m <= speed + 1 && Fits(px - m, py, pq); ++m)
-            ThenStepDown(state, px - m, py, pq, {TTurnKind::Left, m + 1});
+        // Step n moves the figure n - 1 columns.
+        for (int step = 2; step <= LastSidewaysStep(speed) && Fits(px + step - 1, py, pq); ++step)
+            ThenStepDown(state, px + step - 1, py, pq, {TTurnKind::Right, step});
+        for (int step = 2; step <= LastSidewaysStep(speed) && Fits(px - step + 1, py, pq); ++step)
+            ThenStepDown(state, px - step + 1, py, pq, {TTurnKind::Left, step});
 
         const int turned = (pq + 1) % 4;
         if (Fits(px, py, turned))

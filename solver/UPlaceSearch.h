@@ -5,22 +5,12 @@
 #include "UFigureFactory.h"
 #include "UOption.h"
 #include "UTransformer.h"
+#include "UTurn.h"
 
 #include <array>
 #include <cstdint>
 #include <span>
 #include <vector>
-
-// The five forms of a turn. Step is the step number that a click on a reach
-// grid chooses (the figure moves Step - 1 rows or columns); Turn and Drop have
-// none and carry 0.
-enum class TTurnKind : std::uint8_t { Fall, Right, Left, Turn, Drop };
-
-struct TTurn {
-    TTurnKind Kind;
-    int Step;
-    bool operator==(const TTurn &) const = default;
-};
 
 // The four positions of one figure: quarter q is the figure turned q times in
 // the game's direction, by the engine's own turn.
@@ -62,7 +52,7 @@ struct TPlace {
 // same size allocates nothing.
 class TPlaceSearch {
 public:
-    // `speed` is the speed in force: a sideways turn moves up to speed + 1 columns.
+    // `speed` is the speed in force, which bounds a sideways turn (LastSidewaysStep).
     void Run(const TTransformer &transformer, const TField &board, const TTurnedShapes &shapes, int x, int y,
              int speed);
 

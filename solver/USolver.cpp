@@ -35,7 +35,7 @@ struct TCandidate {
 
 struct TSolver::TBuffers {
     explicit TBuffers(const TOption &options)
-        : Options(options), PlaceOptions(options), Current(options), Coming(options), Scratch(1, 1)
+        : Options(options), Current(options), Coming(options), Scratch(1, 1)
     {
     }
 
@@ -53,8 +53,7 @@ struct TSolver::TBuffers {
         }
     }
 
-    TOption Options;      // the game's settings, for its clamping setters
-    TOption PlaceOptions; // the box position handed to Stamp
+    TOption Options; // the game's box and board size, which the buffers are built for
     TTurnedShapes Current;
     TTurnedShapes Coming;
     TPlaceSearch RootSearch;
@@ -136,25 +135,19 @@ double TSolver::Evaluate(const TField &board, double landingRow, int points) con
 
 namespace {
 
-// Lands the figure on a copy of `board` with the engine's own stamp and row
-// removal; returns the points the landing scores.
+// Lands the figure on a copy of `board` by the engine's landing rule; returns
+// the points the landing scores. The debris a cleared board brings is random
+// and left out: the look-ahead weighs the board the player has made.
 int LandOn(const TTransformer &transformer, const TField &board, const TTurnedShapes &shapes, int x, int y,
-           int quarter, bool levelChange, TOption &place, TField &into, double &landingRow)
+           int quarter, bool levelChange, TField &into, double &landingRow)
 {
     into = board;
-    place.SetFigureX(x);
-    place.SetFigureY(y);
-    transformer.Stamp(1, into, place, shapes.Figure(quarter));
     const auto cells = shapes.Cells(quarter);
     double rowSum = 0;
     for (const TCell &cell : cells)
         rowSum += y + cell.Row;
     landingRow = cells.empty() ? 0 : rowSum / static_cast<double>(cells.size());
-    const int rows = into.RemoveFullRows();
-    int points = RowPoints(rows);
-    if (rows > 0 && levelChange && into.IsCleared())
-        points += ClearBonusPoints;
-    return points;
+    return LandFigure(transformer, into, shapes.Figure(quarter), x, y, levelChange).Points;
 }
 
 bool Better(const TCandidate &a, const TCandidate &b) { return a.Value > b.Value; }
@@ -183,7 +176,7 @@ std::vector<TPlan> TSolver::Places(const TCore &core)
         const TPlace &p = places[i];
         double landingRow = 0;
         const int points = LandOn(*core.Transformer, *core.Board, b.Current, p.X, p.Y, p.Quarter,
-                                  options.LevelChange(), b.PlaceOptions, b.Scratch, landingRow);
+                                  options.LevelChange(), b.Scratch, landingRow);
         TPlan plan;
         plan.X = p.X;
         plan.Y = p.Y;
@@ -207,16 +200,6 @@ std::optional<TPlan> TSolver::Hint(const TCore &core)
     const TTransformer &transformer = *core.Transformer;
     const int beam = lookahead.Beam;
 
-    // The speed in force after a line has scored: the engine recomputes it
-    // only when rows are removed.
-    auto speedAfter = [&](int points) {
-        if (points == 0)
-            return options.CurrentSpeed();
-        b.Options.SetScore(CounterPlus(options.Score(), points));
-        b.Options.SetCurrentSpeed(SpeedAtScore(options.Speed(), b.Options.Score()));
-        return b.Options.CurrentSpeed();
-    };
-
     // Keeps the best `beam` candidates as the next nodes, each with its board.
     auto keepBest = [&](const TTurnedShapes &shapes) {
         const std::vector<TField> &parentLines = b.Lines;
@@ -231,7 +214,7 @@ std::optional<TPlan> TSolver::Hint(const TCore &core)
                 b.NextLines[k] = from;
             } else {
                 double landingRow = 0;
-                LandOn(transformer, from, shapes, c.X, c.Y, c.Quarter, options.LevelChange(), b.PlaceOptions,
+                LandOn(transformer, from, shapes, c.X, c.Y, c.Quarter, options.LevelChange(),
                        b.NextLines[k], landingRow);
             }
             b.NextNodes.push_back({c.Root, c.Points, c.Value, c.Ended});
@@ -246,7 +229,7 @@ std::optional<TPlan> TSolver::Hint(const TCore &core)
     for (std::size_t i = 0; i < roots.size(); ++i) {
         double landingRow = 0;
         const int points = LandOn(transformer, *core.Board, b.Current, roots[i].X, roots[i].Y, roots[i].Quarter,
-                                  options.LevelChange(), b.PlaceOptions, b.Scratch, landingRow);
+                                  options.LevelChange(), b.Scratch, landingRow);
         b.Candidates.push_back({static_cast<int>(i), -1, roots[i].X, roots[i].Y, roots[i].Quarter, points,
                                 plans[i].Value, false});
     }
@@ -256,20 +239,20 @@ std::optional<TPlan> TSolver::Hint(const TCore &core)
     // not fit there, which ends the game.
     auto searchComing = [&](const TField &line, int points) {
         b.Search.Run(transformer, line, b.Coming, EntryColumn(options), EntryRow(b.Coming.Figure(0)),
-                     speedAfter(points));
+                     options.SpeedAfter(points));
         return b.Search.Places();
     };
 
-    const auto *known = dynamic_cast<const TFFWithLim *>(core.Factory.get());
-    const auto *shown = dynamic_cast<const TFFWithoutLim *>(core.Factory.get());
-    if (known != nullptr) {
+    const std::span<const int> known = core.Factory->KnownSequence();
+    const std::span<const int> shown = core.Factory->ShownCandidates();
+    if (!known.empty()) {
         // A beam over the known sequence: the current figure is number
         // FiguresUsed, at index FiguresUsed - 1.
         for (int level = 1; level < lookahead.Depth; ++level) {
             const int index = options.FiguresUsed() - 1 + level;
-            if (index >= options.FigureLimit() || index >= static_cast<int>(known->Sequence.size()))
+            if (index >= options.FigureLimit() || index >= static_cast<int>(known.size()))
                 break;
-            const int kind = known->Sequence[static_cast<std::size_t>(index)];
+            const int kind = known[static_cast<std::size_t>(index)];
             b.Coming.Take(transformer, *core.Factory->Prototypes[static_cast<std::size_t>(kind)],
                           options.RotateLeft());
             b.Candidates.clear();
@@ -287,7 +270,7 @@ std::optional<TPlan> TSolver::Hint(const TCore &core)
                 for (const TPlace &p : places) {
                     double landingRow = 0;
                     const int points = node.Points + LandOn(transformer, b.Lines[n], b.Coming, p.X, p.Y, p.Quarter,
-                                                            options.LevelChange(), b.PlaceOptions, b.Scratch,
+                                                            options.LevelChange(), b.Scratch,
                                                             landingRow);
                     b.Candidates.push_back({node.Root, parent, p.X, p.Y, p.Quarter, points,
                                             Evaluate(b.Scratch, landingRow, points), false});
@@ -295,17 +278,17 @@ std::optional<TPlan> TSolver::Hint(const TCore &core)
             }
             keepBest(b.Coming);
         }
-    } else if (shown != nullptr && lookahead.Depth > 1) {
+    } else if (!shown.empty() && lookahead.Depth > 1) {
         // One of the candidates shown comes next, each index as likely as the
         // others: a line is worth the mean of its best follow-up per candidate.
-        const int count = std::clamp(options.NextCount(), 1, static_cast<int>(shown->Candidates.size()));
+        const int count = std::clamp(options.NextCount(), 1, static_cast<int>(shown.size()));
         for (std::size_t n = 0; n < b.Nodes.size(); ++n) {
             TNode &node = b.Nodes[n];
             std::array<double, 8> bestOfKind{};
             std::array<bool, 8> known{};
             double sum = 0;
             for (int i = 0; i < count; ++i) {
-                const int kind = shown->Candidates[static_cast<std::size_t>(i)];
+                const int kind = shown[static_cast<std::size_t>(i)];
                 if (kind < 0 || kind >= static_cast<int>(core.Factory->Prototypes.size()))
                     continue;
                 const auto k = static_cast<std::size_t>(kind);
@@ -316,7 +299,7 @@ std::optional<TPlan> TSolver::Hint(const TCore &core)
                     for (const TPlace &p : searchComing(b.Lines[n], node.Points)) {
                         double landingRow = 0;
                         const int points = node.Points + LandOn(transformer, b.Lines[n], b.Coming, p.X, p.Y,
-                                                                p.Quarter, options.LevelChange(), b.PlaceOptions,
+                                                                p.Quarter, options.LevelChange(),
                                                                 b.Scratch, landingRow);
                         best = std::max(best, Evaluate(b.Scratch, landingRow, points));
                     }

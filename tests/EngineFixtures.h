@@ -215,7 +215,7 @@ inline void PrepareRowsForBar(TCore &core, int rows, int gap)
     PlaceFigure(core, VerticalBar, gap - 2, 1);
 }
 
-// The five forms of a turn, as the screen composes them from the engine's operations.
+// The five forms of a turn, as the tests name them.
 enum class TMove { Fall, Right, Left, Turn, Drop };
 
 inline const char *MoveName(TMove move)
@@ -230,33 +230,12 @@ inline const char *MoveName(TMove move)
     return "?";
 }
 
+// A turn of the form, played by the engine as the screen plays it.
 inline void PlayMove(TCore &core, TMove move, int n)
 {
-    core.ClearReach();
-    switch (move) {
-    case TMove::Fall:
-        for (int i = 0; i < n - 1; ++i)
-            core.StepDown();
-        break;
-    case TMove::Right:
-        for (int i = 0; i < n - 1; ++i)
-            core.MoveRight();
-        core.StepDown();
-        break;
-    case TMove::Left:
-        for (int i = 0; i < n - 1; ++i)
-            core.MoveLeft();
-        core.StepDown();
-        break;
-    case TMove::Turn:
-        core.Rotate();
-        core.StepDown();
-        break;
-    case TMove::Drop:
-        core.Drop();
-        break;
-    }
-    core.ComputeReach();
+    constexpr TTurnKind Kinds[] = {TTurnKind::Fall, TTurnKind::Right, TTurnKind::Left, TTurnKind::Turn,
+                                   TTurnKind::Drop};
+    core.Play({Kinds[static_cast<int>(move)], n});
 }
 
 inline int MaxStep(const TField &grid)

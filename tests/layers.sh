@@ -7,13 +7,13 @@ root=${1:-$(dirname "$0")/..}
 cd "$root"
 
 declare -A allowed=(
-  [engine]="engine"
-  [solver]="solver engine"
-  [files]="files engine"
-  [screen]="screen files solver engine"
-  [menu]="menu screen files solver engine"
-  [game]="game screen files solver engine"
-  [window]="window menu game screen files solver engine"
+  [files]="files"
+  [engine]="engine files"
+  [solver]="solver engine files"
+  [screen]="screen solver engine files"
+  [menu]="menu screen solver engine files"
+  [game]="game screen solver engine files"
+  [window]="window menu game screen solver engine files"
 )
 
 # Which layer holds a header of the game's own, by file name.
@@ -36,8 +36,8 @@ for layer in "${!allowed[@]}"; do
         broken=1
       fi
     done < <(sed -n 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*"\([^"]*\)".*/\1/p' "$file")
-    if { [ "$layer" = engine ] || [ "$layer" = solver ] || [ "$layer" = files ]; } && grep -Eq '^[[:space:]]*#[[:space:]]*include[[:space:]]*<Q' "$file"; then
-      echo "$file includes Qt; the engine, the solver and files/ use the standard library only"
+    if { [ "$layer" = files ] || [ "$layer" = engine ] || [ "$layer" = solver ]; } && grep -Eq '^[[:space:]]*#[[:space:]]*include[[:space:]]*<Q' "$file"; then
+      echo "$file includes Qt; files, the engine and the solver use the standard library only"
       broken=1
     fi
   done

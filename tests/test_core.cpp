@@ -737,4 +737,106 @@ TEST(CoreGameOver, BlockedEntryEndsTheGameWithTheFigureCounted)
     }
 }
 
+// ---------------------------------------------------------------- a turn
+
+// One turn of each kind and each way a landing ends, on an 8 by 12 board at
+// speed 4 whose coming figures are squares. `rows` full rows but for column 4
+// wait under a vertical bar in box (2, 1); the bar covers column 4, rows 1 to 4.
+TEST(CorePlay, ATurnMovesLandsScoresAndSaysWhatItDid)
+{
+    struct TCase {
+        const char *name;
+        int rows;
+        void (*setUp)(TCore &);
+        TTurn turn;
+        TTurnResult result;
+        int x, y;     // the box of the figure after the turn
+        TRows board;  // empty: not compared (the bonus brings random debris)
+    };
+    const TRows framed = FramedRows(8, 12);
+    TRows landed = framed;
+    for (int r = 7; r <= 10; ++r)
+        landed[static_cast<std::size_t>(r)][4] = '#';
+    TRows twoLeft = framed;
+    twoLeft[9][4] = '#';
+    twoLeft[10][4] = '#';
+    auto none = [](TCore &) {};
+    const std::vector<TCase> cases{
+        {"FallMovesDownAndLandsNothing", 0, none, {TTurnKind::Fall, 3}, {}, 2, 3, framed},
+        {"FallOfStepOneStaysPut", 0, none, {TTurnKind::Fall, 1}, {}, 2, 1, framed},
+        {"RightToTheLastColumn", 0, none, {TTurnKind::Right, 3}, {}, 4, 2, framed},
+        {"RightOfStepTwoMovesOneColumn", 0, none, {TTurnKind::Right, 2}, {}, 3, 2, framed},
+        {"LeftPastTheWallStopsAtIt", 0, none, {TTurnKind::Left, 6}, {}, -1, 2, framed},
+        {"TurnTurnsThenFallsARow", 0, none, {TTurnKind::Turn, 0}, {}, 2, 2, framed},
+        {"DropOnAnEmptyBoardLands", 0, none, {TTurnKind::Drop, 0}, {true, 0, 0, false, false}, 2, 0, landed},
+        {"DropRemovesTheRowsItFills", 2, none, {TTurnKind::Drop, 0}, {true, 2, 400, false, false}, 2, 0, twoLeft},
+        {"DropThatEmptiesTheBoard", 4, none, {TTurnKind::Drop, 0}, {true, 4, 1600, true, false}, 2, 0, framed},
+        {"EmptiedBoardWithLevelChangeScoresTheBonus", 4, [](TCore &core) { core.Options->SetLevelChange(true); },
+         {TTurnKind::Drop, 0}, {true, 4, 2600, true, false}, 2, 0, {}},
+        {"LastFigureOfALimitedGameEndsIt", 0,
+         [](TCore &core) { core.Options->SetFiguresUsed(core.Options->FigureLimit()); }, {TTurnKind::Drop, 0},
+         {true, 0, 0, false, true}, 2, 7, landed},
+    };
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        auto core = SmallGame(8, 12, 4);
+        PrepareRowsForBar(*core, c.rows, 4);
+        c.setUp(*core);
+        const int scoreBefore = core->Options->Score();
+
+        EXPECT_EQ(core->Play(c.turn), c.result);
+
+        EXPECT_EQ(core->Options->Score(), scoreBefore + c.result.Points);
+        EXPECT_EQ(core->IsGameOver(), c.result.GameOver);
+        EXPECT_EQ(core->Options->FigureX(), c.x);
+        EXPECT_EQ(core->Options->FigureY(), c.y);
+        if (!c.board.empty()) {
+            EXPECT_EQ(BoardRows(*core->Board), c.board);
+        }
+        // The reach grids are those of the new position: step 1 covers the
+        // centre of the box, which every figure covers.
+        if (!c.result.GameOver) {
+            EXPECT_EQ(core->DownReach->Get(c.x + 2, c.y + 2), 1);
+        }
+    }
+}
+
+TEST(CoreClone, ACopyPlaysOnWithoutTouchingTheOriginal)
+{
+    for (bool limited : {true, false}) {
+        SCOPED_TRACE(limited ? "limited" : "unlimited");
+        auto core = SmallGame(8, 12, 4, limited ? nullptr : +[](TOption &options) { options.SetLimited(false); });
+        // Skill grows a limited game's sequence at every removed row: the
+        // copy's supply must be its own.
+        core->Options->SetSkill(3);
+        core->Factory->Options.SetSkill(3);
+        PrepareRowsForBar(*core, 2, 4);
+        core->ComputeReach();
+        const std::string before = EngineBytes(*core);
+        const TRows reachBefore = StepRows(*core->DownReach);
+
+        auto copy = core->Clone();
+        EXPECT_EQ(EngineBytes(*copy), before);
+        EXPECT_EQ(copy->Play({TTurnKind::Drop, 0}).Rows, 2);
+        copy->Play({TTurnKind::Drop, 0});
+
+        EXPECT_EQ(EngineBytes(*core), before);
+        EXPECT_EQ(StepRows(*core->DownReach), reachBefore);
+        EXPECT_FALSE(core->IsGameOver());
+        EXPECT_NE(EngineBytes(*copy), before);
+    }
+}
+
+// A copy is the same game: the same turns on a limited game, whose figures are
+// all known, end in the same bytes.
+TEST(CoreClone, ACopyPlaysTheSameTurnsAsTheOriginal)
+{
+    auto core = SmallGame(8, 12, 4);
+    PrepareRowsForBar(*core, 2, 4);
+    auto copy = core->Clone();
+    for (const TTurn turn : {TTurn{TTurnKind::Drop, 0}, TTurn{TTurnKind::Right, 2}, TTurn{TTurnKind::Drop, 0}})
+        EXPECT_EQ(core->Play(turn), copy->Play(turn));
+    EXPECT_EQ(EngineBytes(*copy), EngineBytes(*core));
+}
+
 } // namespace

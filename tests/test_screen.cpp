@@ -252,52 +252,32 @@ TEST(DrawCommon, RecordsTakeTheHigherScoreOrTheSameScoreWithFewerRows)
     }
 }
 
-// Records every engine call a turn action makes.
-class TCallLog : public TCoreWithoutLim {
-public:
-    explicit TCallLog(const TOption &options) : TCoreWithoutLim(options) {}
-    void Rotate() override { calls += "Rotate "; }
-    bool MoveLeft() override { calls += "MoveLeft "; return true; }
-    bool MoveRight() override { calls += "MoveRight "; return true; }
-    void StepDown() override { calls += "StepDown "; }
-    void Drop() override { calls += "Drop "; }
-    void ComputeReach() override { calls += "ComputeReach"; }
-    void ClearReach() override { calls += "ClearReach "; }
-    std::string calls;
-};
-
-TEST(DrawCommon, TurnActionsMakeTheCallsOfOneTurn)
-{
-    struct TCase {
-        std::function<void(TDrawCommon &)> action;
-        std::string calls;
-    };
-    const std::vector<TCase> cases{
-        {[](TDrawCommon &c) { c.TurnDown(1); }, "ClearReach ComputeReach"},
-        {[](TDrawCommon &c) { c.TurnDown(3); }, "ClearReach StepDown StepDown ComputeReach"},
-        {[](TDrawCommon &c) { c.TurnRight(1); }, "ClearReach StepDown ComputeReach"},
-        {[](TDrawCommon &c) { c.TurnRight(3); }, "ClearReach MoveRight MoveRight StepDown ComputeReach"},
-        {[](TDrawCommon &c) { c.TurnLeft(2); }, "ClearReach MoveLeft StepDown ComputeReach"},
-        {[](TDrawCommon &c) { c.TurnLeft(0); }, "ClearReach StepDown ComputeReach"},
-        {[](TDrawCommon &c) { c.TurnRotate(); }, "ClearReach Rotate StepDown ComputeReach"},
-        {[](TDrawCommon &c) { c.TurnDrop(); }, "ClearReach Drop ComputeReach"},
-    };
-    for (const TCase &c : cases) {
-        TScreen screen;
-        auto log = std::make_unique<TCallLog>(screen.options);
-        TCallLog &calls = *log;
-        screen.core = std::move(log);
-        c.action(*screen.box->Common);
-        EXPECT_EQ(calls.calls, c.calls);
-    }
-}
-
 std::string SavedBytes(const TCore &core)
 {
     std::ostringstream out(std::ios::binary);
     TIntWriter writer(out);
     core.SaveTo(writer);
     return out.str();
+}
+
+// The board hands the session one turn: it is the engine's turn, played on the
+// game in play, and the hint of the position before goes.
+TEST(DrawCommon, PlayTurnPlaysTheEnginesTurnAndDropsTheHint)
+{
+    for (const TTurn turn : {TTurn{TTurnKind::Fall, 3}, TTurn{TTurnKind::Right, 2}, TTurn{TTurnKind::Left, 2},
+                             TTurn{TTurnKind::Turn, 0}, TTurn{TTurnKind::Drop, 0}}) {
+        TScreen screen;
+        screen.box->Common->NewGame();
+        screen.box->Common->ShowHint();
+        ASSERT_NE(screen.box->Common->Hint(), nullptr);
+        const auto copy = screen.core->Clone();
+
+        EXPECT_EQ(screen.box->Common->PlayTurn(turn), copy->Play(turn));
+
+        EXPECT_EQ(SavedBytes(*screen.core), SavedBytes(*copy));
+        EXPECT_EQ(*screen.core->DownReach, *copy->DownReach);
+        EXPECT_EQ(screen.box->Common->Hint(), nullptr);
+    }
 }
 
 TEST(DrawCommon, LoadGameSwitchesToTheGameAndRunsTheRelayoutPass)
@@ -356,7 +336,7 @@ TEST(DrawCommon, GameEndIsToldOncePerGameAcrossSaveLoadLeaveAndGameOver)
 {
     const auto dropToTheEnd = [](TDrawCommon &common, const std::unique_ptr<TCore> &core) {
         for (int turn = 0; turn < 200 && !core->IsGameOver(); ++turn)
-            common.TurnDrop();
+            common.PlayTurn({TTurnKind::Drop, 0});
         ASSERT_TRUE(core->IsGameOver());
     };
     struct TCase {
@@ -368,7 +348,7 @@ TEST(DrawCommon, GameEndIsToldOncePerGameAcrossSaveLoadLeaveAndGameOver)
         {"leaving without a game", [](TScreen &s, std::string &) { s.box->Common->LeaveGame(); }, {}},
         {"a game left", [](TScreen &s, std::string &) {
              s.box->Common->NewGame();
-             s.box->Common->TurnDrop();
+             s.box->Common->PlayTurn({TTurnKind::Drop, 0});
              s.box->Common->LeaveGame();
              s.box->Common->LeaveGame();
          }, {1, 0, 0, 0, 0}},
@@ -379,7 +359,7 @@ TEST(DrawCommon, GameEndIsToldOncePerGameAcrossSaveLoadLeaveAndGameOver)
          }, {1, 1, 0, 0, 0}},
         {"saved, left, loaded, played to its end", [&](TScreen &s, std::string &saved) {
              s.box->Common->NewGame();
-             s.box->Common->TurnDrop();
+             s.box->Common->PlayTurn({TTurnKind::Drop, 0});
              saved = SavedBytes(*s.core);
              s.core->Options->SetScore(40);
              s.core->Options->SetLines(1);
@@ -404,7 +384,7 @@ TEST(DrawCommon, GameEndIsToldOncePerGameAcrossSaveLoadLeaveAndGameOver)
         TScreen screen;
         TBestGames table;
         std::vector<TCategory> told;
-        screen.box->Common->GameEnded = [&](const TDrawCommon::TGameEnd &end) {
+        screen.box->Common->Session.GameEnded = [&](const TGameSession::TGameEnd &end) {
             told.push_back(CategoryOf(end.Start));
             table.Count(told.back(), end.Final.Score(), end.Final.Lines(), end.Finished);
         };
@@ -434,7 +414,7 @@ TEST(DrawCommon, LoadedGameIsCountedUnderTheFigureLimitItStartedWith)
     TIntReader reader(in);
     TScreen screen;
     int limit = 0;
-    screen.box->Common->GameEnded = [&](const TDrawCommon::TGameEnd &end) { limit = CategoryOf(end.Start).FigureLimit; };
+    screen.box->Common->Session.GameEnded = [&](const TGameSession::TGameEnd &end) { limit = CategoryOf(end.Start).FigureLimit; };
     screen.box->Common->LoadGame(reader);
     screen.box->Common->LeaveGame();
     EXPECT_EQ(limit, 20);

@@ -88,7 +88,7 @@ void TPlenko::init()
     TStartSettings settings = LoadStartSettings(SettingsFileName);
     Options = std::move(settings.Options);
     Box = std::make_unique<TDrawBox>(*Options, Core, CreateScreenItems);
-    Box->Common->GameEnded = [this](const TDrawCommon::TGameEnd &end) { GameEnded(end); };
+    Box->Common->Session.GameEnded = [this](const TGameSession::TGameEnd &end) { GameEnded(end); };
     // Beside the settings file. A table that cannot be read or is of a later
     // version does not stop the game: it is left alone and not written.
     bestGames = LoadBestGames(BestGamesFileName);
@@ -148,7 +148,7 @@ void TPlenko::KeyPress(const TKeyPress &key)
     OfferBestGame();
 }
 
-void TPlenko::GameEnded(const TDrawCommon::TGameEnd &end)
+void TPlenko::GameEnded(const TGameSession::TGameEnd &end)
 {
     const TCategory category = CategoryOf(end.Start);
     const int score = end.Final.Score();
@@ -272,7 +272,7 @@ void TPlenko::Save()
         return;
     }
     try {
-        SaveGameFile(path.toStdString(), *Core);
+        Box->Common->Session.SaveGame(path.toStdString());
     } catch (const std::exception &) {
         IOError();
     }
@@ -292,12 +292,7 @@ void TPlenko::Load()
         return;
     }
     try {
-        // Opened for reading only: a read-only saved game loads as well.
-        TIntReader file(path.toStdString());
-        if (file.Read() == SavedGameMagic)
-            Box->Common->LoadGame(file);
-        else
-            Message("Load error", "Invalid save file!");
+        Box->Common->LoadGame(LoadGameFile(path.toStdString()));
     } catch (const EInvalidSave &) {
         Message("Load error", "Invalid save file!");
     } catch (const std::exception &) {

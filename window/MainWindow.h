@@ -64,7 +64,7 @@ protected:
 private:
     // A game ended or was left: its statistics are counted and saved, and a
     // game that makes the best games waits for its name until it is left.
-    void GameEnded(const TDrawCommon::TGameEnd &end);
+    void GameEnded(const TGameSession::TGameEnd &end);
     // Once the game is left: the name dialog for a game that makes the best
     // games, then the table with its row marked.
     void OfferBestGame();

@@ -28,14 +28,6 @@
 
 namespace {
 
-std::unique_ptr<TCore> LoadGameFile(const std::string &path)
-{
-    TIntReader file(path);
-    if (file.Read() != SavedGameMagic)
-        throw EInvalidSave(path + " is not a saved game");
-    return TCore::Load(file);
-}
-
 [[noreturn]] void WriteForever(const std::function<void(int)> &write)
 {
     // The readiness mark goes straight to the descriptor: nothing buffered may

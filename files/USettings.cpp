@@ -1,13 +1,12 @@
 #include "USettings.h"
 
-#include "UOption.h"
-
 #include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <sstream>
+#include <type_traits>
 
 #include <unistd.h>
 
@@ -59,70 +58,73 @@ std::string ReadSettingsBytes(const std::string &path)
     return std::string(bytes.data(), got);
 }
 
+// Every stored value in the file's order, handed to `visit` by reference, so
+// that reading and writing share one list.
+template <class TValues, class TVisit> void ForEachStoredValue(TValues &values, TVisit visit)
+{
+    visit(values.RecordLines);
+    visit(values.RecordScore);
+    visit(values.Width);
+    visit(values.Height);
+    visit(values.Speed);
+    visit(values.Level);
+    visit(values.RotateLeft);
+    visit(values.LevelChange);
+    visit(values.Invisible);
+    visit(values.Limited);
+    visit(values.Skill);
+    visit(values.NextCount);
+    visit(values.FigureLimit);
+}
+
 } // namespace
 
-std::unique_ptr<TOption> LoadSettings(const std::string &path)
+std::optional<TSettingsValues> ReadSettingsFile(const std::string &path)
 {
-    auto options = std::make_unique<TOption>();
     std::error_code error;
     if (!std::filesystem::exists(path, error) && !error)
-        return options;
+        return std::nullopt;
 
     std::istringstream bytes(ReadSettingsBytes(path), std::ios::binary);
     TIntReader file(bytes);
+    TSettingsValues values;
     try {
         if (file.Read() != SettingsMagic)
-            return options;
-        // Width before Speed and Height before Level, so the stored board size
-        // bounds them.
-        options->SetRecordLines(file.Read());
-        options->SetRecordScore(file.Read());
-        options->SetWidth(file.Read());
-        options->SetHeight(file.Read());
-        options->SetSpeed(file.Read());
-        options->SetLevel(file.Read());
-        options->SetRotateLeft(file.ReadBool());
-        options->SetLevelChange(file.ReadBool());
-        options->SetInvisible(file.ReadBool());
-        options->SetLimited(file.ReadBool());
-        options->SetSkill(file.Read());
-        options->SetNextCount(file.Read());
-        options->SetFigureLimit(file.Read());
+            return std::nullopt;
+        ForEachStoredValue(values, [&file](auto &value) {
+            if constexpr (std::is_same_v<decltype(value), bool &>)
+                value = file.ReadBool();
+            else
+                value = file.Read();
+        });
     } catch (const EInOutError &) {
         const std::size_t size = bytes.str().size();
         throw EDamagedSettings("The settings file " + Quoted(path) + " is damaged: " +
                                (size == 0 ? std::string("it is empty.")
                                           : "it is only " + std::to_string(size) + " bytes long."));
     }
-    return options;
+    return values;
 }
 
-void SaveSettings(const std::string &path, const TOption &options)
+void WriteSettingsFile(const std::string &path, const TSettingsValues &values)
 {
-    ReplaceFile(path, [&options](TIntWriter &file) {
+    ReplaceFile(path, [&values](TIntWriter &file) {
         file.Write(SettingsMagic);
-        file.Write(options.RecordLines());
-        file.Write(options.RecordScore());
-        file.Write(options.Width());
-        file.Write(options.Height());
-        file.Write(options.Speed());
-        file.Write(options.Level());
-        file.WriteBool(options.RotateLeft());
-        file.WriteBool(options.LevelChange());
-        file.WriteBool(options.Invisible());
-        file.WriteBool(options.Limited());
-        file.Write(options.Skill());
-        file.Write(options.NextCount());
-        file.Write(options.FigureLimit());
+        ForEachStoredValue(values, [&file](const auto &value) {
+            if constexpr (std::is_same_v<decltype(value), const bool &>)
+                file.WriteBool(value);
+            else
+                file.Write(value);
+        });
     });
 }
 
 std::string DamagedSettingsPath(const std::string &path) { return path + ".damaged"; }
 
-TStartSettings LoadStartSettings(const std::string &path)
+TStartSettingsValues ReadStartSettingsFile(const std::string &path)
 {
     try {
-        return {LoadSettings(path), {}};
+        return {ReadSettingsFile(path), {}};
     } catch (const EDamagedSettings &damage) {
         // One rename: the damaged file is either still under its own name or
         // whole under the new one, and an older damaged file goes only when
@@ -133,6 +135,6 @@ TStartSettings LoadStartSettings(const std::string &path)
         if (std::rename(damaged.c_str(), kept.c_str()) != 0)
             throw EInOutError(std::string(damage.what()) + " Moving it aside to " + Quoted(kept) + " failed: " +
                               std::strerror(errno) + ".");
-        return {std::make_unique<TOption>(), kept};
+        return {std::nullopt, kept};
     }
 }

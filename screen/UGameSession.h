@@ -1,0 +1,79 @@
+// TGameSession: the game in play, and the only way the screen changes it.
+#pragma once
+
+#include "USolver.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+class TCore;
+class TOption;
+
+// The game in play: starting, loading, saving and leaving it, its turns, the
+// records it sets and the hint for its position. It knows no page, cursor or
+// item; the screen state (TDrawCommon) calls it and follows what it did. It
+// works on the main window's options and engine, which it does not own.
+class TGameSession {
+public:
+    TGameSession(TOption &options, std::unique_ptr<TCore> &core);
+    ~TGameSession();
+    TGameSession(const TGameSession &) = delete;
+    TGameSession &operator=(const TGameSession &) = delete;
+
+    // The game, read-only; null before the first game. The engine keeps its
+    // parts behind std::unique_ptr, and constness does not pass through a
+    // pointer: through this view `Core()->Figure->Shape` is still writable.
+    // Readers must only read it; the compiler stops them from playing a move.
+    const TCore *Core() const { return core.get(); }
+    // The main window's options: the settings of the next game and the records.
+    TOption &Options() { return options; }
+
+    // A new game of the options' settings.
+    void NewGame();
+    // Plays a game read whole and checked (LoadGameFile) in place of the old one.
+    void AdoptGame(std::unique_ptr<TCore> loaded);
+    // Writes the game in play as a saved game (SaveGameFile).
+    void SaveGame(const std::string &path) const;
+    // The game ends for the player: its score may set a record.
+    void LeaveGame();
+    void UpdateRecords();
+    // Plays one turn and says what it did; the hint goes with the position it
+    // belonged to.
+    TTurnResult PlayTurn(TTurn turn);
+
+    // The hint: the best resting place for the falling figure and the way
+    // there, computed from the game without changing it. Every turn and every
+    // new, loaded or left game clears it, since it belongs to one position.
+    void ShowHint();
+    void ClearHint() { hint.reset(); }
+    // Null when no hint is shown.
+    const TPlan *Hint() const { return hint ? &*hint : nullptr; }
+    // Changes with every hint shown, so that what an item works out from a
+    // hint once can be kept until the next.
+    unsigned HintSerial() const { return hintSerial; }
+
+    // Told once per game, when it ends or is left, whichever comes first: the
+    // options it started with, its own options at the end (score, rows,
+    // figures) and whether it ended by itself. A loaded game is one game from
+    // the load on, so saving and loading never tell the same play twice. Called
+    // inside the turn or the leave; the window keeps the best games with it.
+    struct TGameEnd {
+        const TOption &Start;
+        const TOption &Final;
+        bool Finished;
+    };
+    std::function<void(const TGameEnd &)> GameEnded;
+
+private:
+    void TellGameEnded();
+
+    TOption &options;
+    std::unique_ptr<TCore> &core;
+    TSolver solver;
+    std::optional<TPlan> hint;
+    unsigned hintSerial = 0;
+    // The options the game being played started with; none once its end was told.
+    std::unique_ptr<TOption> gameStart;
+};
