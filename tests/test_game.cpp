@@ -1534,6 +1534,42 @@ TEST_F(GameScreen, HintGoesAwayWhenTheGameIsLeftOrANewOneStarts)
     EXPECT_EQ(Common().Hint(), nullptr);
 }
 
+// Regressions: a fall (a red cell) kept the hint of the place before it, and a
+// loaded game kept the old game's outline and mark on its own board. Every
+// turn and a load leave the screen without a hint.
+TEST_F(GameScreen, EveryTurnAndALoadTakeTheHintAway)
+{
+    std::string saved;
+    const std::vector<std::pair<const char *, std::function<void()>>> actions{
+        {"fall", [this] { Common().TurnDown(3); }},
+        {"sideways right", [this] { Common().TurnRight(2); }},
+        {"sideways left", [this] { Common().TurnLeft(2); }},
+        {"turn", [this] { Common().TurnRotate(); }},
+        {"drop", [this] { Common().TurnDrop(); }},
+        {"load", [this, &saved] {
+             std::istringstream in(saved, std::ios::binary);
+             TIntReader reader(in);
+             Common().LoadGame(reader);
+         }},
+    };
+    for (const auto &[name, act] : actions) {
+        SCOPED_TRACE(name);
+        Start();
+        Place(1, 4, 3);
+        std::ostringstream out(std::ios::binary);
+        TIntWriter writer(out);
+        Core->SaveTo(writer);
+        saved = out.str();
+        Common().ShowHint();
+        ASSERT_NE(Common().Hint(), nullptr);
+        act();
+        EXPECT_EQ(Common().Hint(), nullptr);
+        Box->Render();
+        EXPECT_EQ(CountPixels(Buffer(), TDCell::HintTargetColor), 0);
+        EXPECT_EQ(CountPixels(Buffer(), TDCell::HintClickColor), 0);
+    }
+}
+
 // The H key takes the path of every key (screen, board view, shared state) to
 // the same hint as Game > Hint: the same state and the same picture.
 TEST_F(FixedPosition, HKeyShowsWhatGameHintShows)
