@@ -335,7 +335,15 @@ TEST(SolverLookahead, TwoFiguresPlanAsTheEnginePlaysThem)
     for (int round = 0; round < 120; ++round) {
         const TBoardSize &size = sizes[round % 4];
         auto core = SmallGame(size.Width, size.Height, size.Speed);
-        ScatterDebris(*core, rng, std::min(size.Height - 6, 2 + round % 5));
+        // Rows full but for one or two cells, so that landings often remove
+        // rows, and few rows above them, so that the speed limits the way.
+        TRows board = FramedRows(size.Width, size.Height);
+        for (int r = 5 + round % 3; r <= size.Height - 2; ++r) {
+            board[r] = "#" + std::string(static_cast<std::size_t>(size.Width - 2), '#') + "#";
+            for (int hole = 0; hole <= round % 2; ++hole)
+                board[r][1 + rng() % static_cast<unsigned>(size.Width - 2)] = '.';
+        }
+        SetBoard(*core, board);
         core->Options->SetScore(10000 - 100);
         for (int &kind : LimitedSupply(*core).Sequence)
             kind = static_cast<int>(rng() % 7);
