@@ -330,8 +330,30 @@ burst() {
   SENT=$((SENT + n))
 }
 
-# menu_click: a click on a random point of the menu bar, then on a random point
-# of the menu that opened (an entry, its edge, or outside it).
+# popup_now: the id of a shown menu, waiting a second at most.
+popup_now() {
+  local id
+  for _ in $(seq 10); do
+    for id in $(xdotool search --onlyvisible --class '' 2>/dev/null || true); do
+      [ "$(xdotool getwindowname "$id" 2>/dev/null)" = Plenko ] && { echo "$id"; return 0; }
+    done
+    sleep 0.1
+  done
+  return 1
+}
+
+# clicked_exit WHAT: when the last click was on Exit, the game has ended as
+# Exit ends it; it starts again. Fails for any other end.
+clicked_exit() {
+  sleep 0.5
+  kill -0 "$GAME_PID" 2>/dev/null && return 0
+  ended "$1"
+  start
+}
+
+# menu_click: a click on a random point of the menu bar (Exit among its
+# entries), then on a random point of the menu that opened (an entry, its
+# edge, or outside it).
 menu_click() {
   focus_main
   pick $((CX - WX + 150)); local x=$((WX + R))
@@ -339,7 +361,10 @@ menu_click() {
   xdotool mousemove "$x" "$y" click 1
   SENT=$((SENT + 1))
   local popup
-  popup=$(wait_popup) || return 0
+  if ! popup=$(popup_now); then
+    clicked_exit "a click on the menu bar"
+    return 0
+  fi
   local geometry px py pw ph
   geometry=$(xwininfo -id "$popup" 2>/dev/null | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4} /Width:/{w=$2} /Height:/{h=$2} END{print x, y, w, h}')
   read -r px py pw ph <<<"$geometry"
@@ -348,6 +373,8 @@ menu_click() {
   pick $((ph + 20)); y=$((py - 10 + R))
   xdotool mousemove "$x" "$y" click 1
   SENT=$((SENT + 1))
+  # Outside the menu the click may land on the bar's Exit.
+  clicked_exit "a click beside a menu"
 }
 
 # action: one of the commands between bursts.
