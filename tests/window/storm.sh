@@ -178,7 +178,8 @@ settle() {
           fi
           answer_dialog "$id" "$name" ;;
         "Load Game") answer_dialog "$id" "$name" ;;
-        "About Plenko " | file://* | http*) "${XCLIENT[@]}" close "$id" ;;
+        # read drops the title's closing space.
+        "About Plenko" | file://* | http*) "${XCLIENT[@]}" close "$id" ;;
         *)
           # Message boxes and menus: Escape closes both.
           xdotool windowfocus "$id" 2>/dev/null || true
@@ -187,7 +188,8 @@ settle() {
     done <<<"$seen"
     sleep 0.3
   done
-  fail "windows stay open after $SENT events: $(others | tr '\n' ';')"
+  shot storm-windows-stay
+  fail "windows stay open after $SENT events: $(others | tr '\n' ';') (seed $SEED, screenshot storm-windows-stay)"
 }
 
 focus_main() {
