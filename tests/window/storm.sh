@@ -103,7 +103,11 @@ no_leftovers() {
 SUMS=
 untouched() {
   [ -n "$SUMS" ] || return 0
-  [ "$(checksums)" = "$SUMS" ] || fail "files the game must not write changed after $SENT events: $(checksums | diff <(echo "$SUMS") - || true)"
+  if [ "$(checksums)" != "$SUMS" ]; then
+    echo "--- the storm's last answers to dialogs:" >&2
+    tail -n 12 "$LOGS/answers.log" >&2 || true
+    fail "files the game must not write changed after $SENT events (seed $SEED): $(checksums | diff <(echo "$SUMS") - || true)"
+  fi
   [ -p "$PLAY/pipe.sav" ] || fail "pipe.sav is no longer a named pipe"
   [ -d "$PLAY/folder.sav" ] || fail "folder.sav is no longer a folder"
 }
@@ -147,10 +151,14 @@ answer_dialog() {
       7) name="over.sav" ;;
     esac
   fi
+  echo "$SENT: $title: ${name:-cancelled}" >>"$LOGS/answers.log"
   if [ -z "$name" ]; then
     xdotool key Escape
   else
-    xdotool key ctrl+a type --delay 5 "$PLAY/$name"
+    # Alt+N puts the keys in the name field wherever the storm left them:
+    # typed into the list of files, they would pick a file by its first
+    # letters, and Return would answer with that file.
+    xdotool key alt+n key ctrl+a type --delay 5 "$PLAY/$name"
     xdotool key Return
   fi
   SENT=$((SENT + 1))
@@ -160,11 +168,13 @@ answer_dialog() {
 # random, the question before replacing a file yes or no, message boxes,
 # menus), until only the main window is left.
 settle() {
-  local round id name seen dialogs
+  local round id name seen dialogs question
   for round in $(seq 60); do
     seen=$(others)
     [ -z "$seen" ] && return 0
     dialogs=$(grep -c ' Save game$' <<<"$seen" || true)
+    # The question before replacing a file is the newer of the two.
+    question=$(grep ' Save game$' <<<"$seen" | sort -n | tail -n1 | cut -d' ' -f1)
     while read -r id name; do
       case $name in
         "Settings reset") fail "the game found config.ini damaged at start $STARTS (seed $SEED)" ;;
@@ -172,7 +182,8 @@ settle() {
           if [ "$dialogs" -ge 2 ]; then
             # The question before replacing a file: yes or no.
             pick 2
-            xdotool windowfocus "$id" 2>/dev/null || true
+            xdotool windowfocus "$question" 2>/dev/null || true
+            echo "$SENT: replace: $([ "$R" -eq 0 ] && echo yes || echo no)" >>"$LOGS/answers.log"
             if [ "$R" -eq 0 ]; then xdotool key alt+y; else xdotool key Escape; fi
             break
           fi
