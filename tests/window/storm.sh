@@ -174,7 +174,7 @@ settle() {
     [ -z "$seen" ] && return 0
     dialogs=$(grep -c ' Save game$' <<<"$seen" || true)
     # The question before replacing a file is the newer of the two.
-    question=$(grep ' Save game$' <<<"$seen" | sort -n | tail -n1 | cut -d' ' -f1)
+    question=$(grep ' Save game$' <<<"$seen" | sort -n | tail -n1 | cut -d' ' -f1 || true)
     while read -r id name; do
       case $name in
         "Settings reset") fail "the game found config.ini damaged at start $STARTS (seed $SEED)" ;;
