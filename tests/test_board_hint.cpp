@@ -86,6 +86,42 @@ TEST_F(GameScreen, HintGoesAwayWhenTheGameIsLeftOrANewOneStarts)
     EXPECT_EQ(Common().Hint(), nullptr);
 }
 
+// Regressions: a fall (a red cell) kept the hint of the place before it, and a
+// loaded game kept the old game's outline and mark on its own board. Every
+// turn and a load leave the screen without a hint.
+TEST_F(GameScreen, EveryTurnAndALoadTakeTheHintAway)
+{
+    std::string saved;
+    const std::vector<std::pair<const char *, std::function<void()>>> actions{
+        {"fall", [this] { Common().PlayTurn({TTurnKind::Fall, 3}); }},
+        {"sideways right", [this] { Common().PlayTurn({TTurnKind::Right, 2}); }},
+        {"sideways left", [this] { Common().PlayTurn({TTurnKind::Left, 2}); }},
+        {"turn", [this] { Common().PlayTurn({TTurnKind::Turn, 0}); }},
+        {"drop", [this] { Common().PlayTurn({TTurnKind::Drop, 0}); }},
+        {"load", [this, &saved] {
+             std::istringstream in(saved, std::ios::binary);
+             TIntReader reader(in);
+             Common().LoadGame(reader);
+         }},
+    };
+    for (const auto &[name, act] : actions) {
+        SCOPED_TRACE(name);
+        Start();
+        Place(1, 4, 3);
+        std::ostringstream out(std::ios::binary);
+        TIntWriter writer(out);
+        Core->SaveTo(writer);
+        saved = out.str();
+        Common().ShowHint();
+        ASSERT_NE(Common().Hint(), nullptr);
+        act();
+        EXPECT_EQ(Common().Hint(), nullptr);
+        Box->Render();
+        EXPECT_EQ(CountPixels(Buffer(), TBoardPainter::HintTargetColor), 0);
+        EXPECT_EQ(CountPixels(Buffer(), TBoardPainter::HintClickColor), 0);
+    }
+}
+
 // The H key takes the path of every key (screen, board view, shared state) to
 // the same hint as Game > Hint: the same state and the same picture.
 TEST_F(FixedPosition, HKeyShowsWhatGameHintShows)

@@ -303,13 +303,15 @@ std::optional<TPlayer> UnprivilegedPlayer()
     return TPlayer{nobody->pw_uid, nobody->pw_gid, true};
 }
 
-// Runs `save` in a child process as `player`; its result: 0 saved, 1 refused
-// with EInOutError, anything else a fault.
-int SaveAs(const TPlayer &player, const std::function<void()> &save)
+// Runs `save` in a child process as `player`, a member of `shared` too when
+// given; its result: 0 saved, 1 refused with EInOutError, anything else a fault.
+int SaveAs(const TPlayer &player, const std::function<void()> &save, std::optional<gid_t> shared = std::nullopt)
 {
     const pid_t child = ::fork();
     if (child == 0) {
-        if (player.Switch && (::setgroups(0, nullptr) != 0 || ::setgid(player.Group) != 0 || ::setuid(player.User) != 0))
+        const gid_t groups[] = {shared.value_or(0)};
+        if (player.Switch && (::setgroups(shared ? 1 : 0, groups) != 0 || ::setgid(player.Group) != 0 ||
+                              ::setuid(player.User) != 0))
             ::_exit(3);
         try {
             save();
@@ -411,6 +413,68 @@ TEST(OwnerAndModeOfTheSuperuser, FileOfAnotherUserKeepsItsOwner)
     EXPECT_EQ(LoadGame(path), 11);
 }
 
+// A group the player shares with others, not their own: the file's group is
+// a number of its own, so a save that gave the file the owner's number as its
+// group, or the player's own group, shows.
+struct TSharedGroupCase {
+    const char *Name;
+    // Who owns the file before the save: the player, or the superuser.
+    bool PlayersOwn;
+    // Who saves: the player, or the superuser.
+    bool PlayerSaves;
+};
+
+constexpr TSharedGroupCase SharedGroupCases[] = {
+    {"PlayerSavesTheirOwnFile", true, true},
+    {"PlayerSavesTheSuperusersGroupWritableFile", false, true},
+    {"SuperuserSavesThePlayersFile", true, false},
+};
+
+void PrintTo(const TSharedGroupCase &shared, std::ostream *os) { *os << shared.Name; }
+
+using SharedGroup = testing::TestWithParam<std::tuple<TFileKind, TSharedGroupCase>>;
+
+// Regression: the owner's id was passed as the group, so a save over a file
+// of a shared group gave it the group numbered as its owner.
+TEST_P(SharedGroup, SaveKeepsTheFilesGroup)
+{
+    const auto &[kind, shared] = GetParam();
+    const std::optional<TPlayer> player = UnprivilegedPlayer();
+    if (::geteuid() != 0 || !player || !player->Switch)
+        GTEST_SKIP() << "needs the superuser and a user \"nobody\"";
+    // Any number other than both users' and the player's own group.
+    constexpr gid_t Group = 4242;
+    ASSERT_NE(Group, player->Group);
+    ASSERT_NE(Group, player->User);
+
+    TTempFolder folder;
+    ASSERT_EQ(::chown(folder.path.c_str(), player->User, Group), 0) << std::strerror(errno);
+    ASSERT_EQ(::chmod(folder.path.c_str(), 0775), 0);
+    const std::string path = folder.File(kind.FileName);
+    kind.Save(path, kind.Marks[0]);
+    const uid_t fileOwner = shared.PlayersOwn ? player->User : 0;
+    ASSERT_EQ(::chown(path.c_str(), fileOwner, Group), 0) << std::strerror(errno);
+    ASSERT_EQ(::chmod(path.c_str(), 0664), 0);
+
+    const auto save = [&kind, &path] { kind.Save(path, kind.Marks[1]); };
+    if (shared.PlayerSaves)
+        ASSERT_EQ(SaveAs(*player, save, Group), 0) << "0 saved, 1 refused";
+    else
+        save();
+
+    struct stat after {};
+    ASSERT_EQ(::stat(path.c_str(), &after), 0);
+    EXPECT_EQ(after.st_gid, Group);
+    // Only the superuser may give a file to another user.
+    EXPECT_EQ(after.st_uid, shared.PlayerSaves ? player->User : fileOwner);
+    EXPECT_EQ(after.st_mode & 07777, 0664u);
+    EXPECT_EQ(kind.Load(path), kind.Marks[1]);
+}
+
+INSTANTIATE_TEST_SUITE_P(FileKinds, SharedGroup,
+                         testing::Combine(testing::ValuesIn(FileKinds), testing::ValuesIn(SharedGroupCases)),
+                         KindAndCaseName<TSharedGroupCase>);
+
 // ---------------------------------------------------------------- long names
 
 struct TNameCase {
@@ -418,8 +482,10 @@ struct TNameCase {
     std::string (*Make)();
 };
 
-// Names of 1, 200 and 255 bytes (the longest a folder takes), and one of 255
-// bytes in two-byte letters, whose temporary name must not end inside a letter.
+// Names of 1, 200 and 255 bytes (the longest a folder takes), and names of
+// 255 bytes in two-, three- and four-byte letters, whose temporary names must
+// not end inside a letter. In each a letter straddles the byte where a
+// temporary name must cut, with its last byte there.
 const TNameCase NameCases[] = {
     {"OneByte", [] { return std::string("g"); }},
     {"TwoHundredBytes", [] { return std::string(196, 'g') + ".sav"; }},
@@ -432,6 +498,22 @@ const TNameCase NameCases[] = {
          while (name.size() < 254)
              name += "\xC3\xA9"; // é
          return name + "g";
+     }},
+    // The cut falls on the third byte of a letter: two steps back.
+    {"TwoHundredFiftyFiveBytesOfThreeByteLetters",
+     [] {
+         std::string name = "gg";
+         while (name.size() < 254)
+             name += "\xE2\x82\xAC"; // the euro sign
+         return name + "g";
+     }},
+    // The cut falls on the fourth byte of a letter: three steps back.
+    {"TwoHundredFiftyFiveBytesOfFourByteLetters",
+     [] {
+         std::string name = "gggg";
+         while (name.size() < 251)
+             name += "\xF0\x9F\x98\x80"; // a smiling face
+         return name + "ggg";
      }},
 };
 

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <random>
 #include <set>
 #include <string>
@@ -250,6 +251,186 @@ TEST(SolverChoice, PicksTheObviouslyBestPlace)
             std::sort(target.begin(), target.end());
             EXPECT_EQ(cells, target) << "depth " << lookahead.Depth << ": " << Describe(*hint);
         }
+    }
+}
+
+// --- the evaluation and the look-ahead ---
+
+// The board turned left to right: every feature the evaluation counts (holes,
+// heights, bumps, wells, transitions) reads the same on it.
+TField Mirrored(const TField &board)
+{
+    TField mirrored = board;
+    for (int c = 0; c < board.ColCount(); ++c)
+        for (int r = 0; r < board.RowCount(); ++r)
+            mirrored.Put(board.ColCount() - 1 - c, r, board.Get(c, r));
+    return mirrored;
+}
+
+// Regression: the last column was left out of the evaluation, so a hole, a
+// tower or a well there cost nothing.
+TEST(SolverEvaluation, BoardAndItsMirrorAreWorthTheSame)
+{
+    const TRows boards[] = {
+        // A hole under a block in the first column, a tower beside an empty one.
+        {"########", "#......#", "#......#", "##.....#", "#......#", "##.....#", "##....##", "########"},
+        // A well one column wide at the side, steps and a covered hole.
+        {"########", "#......#", "#.#....#", "#.##...#", "#.###..#", "#.##.#.#", "#.######", "########"},
+        {"##########", "#........#", "#........#", "#........#", "###......#", "#.#....###", "###.#.##.#",
+         "##########"},
+    };
+    const TSolver solver;
+    for (const TRows &rows : boards) {
+        SCOPED_TRACE(rows[3] + " / " + rows[5]);
+        const TField board = FieldFromRows(rows);
+        EXPECT_DOUBLE_EQ(solver.Evaluate(Mirrored(board), 3.5, 0), solver.Evaluate(board, 3.5, 0));
+    }
+}
+
+// Points alone: a plan is worth the points its landing scores.
+constexpr TWeights PointsOnly{.Points = 1, .Holes = 0, .Height = 0, .Bumpiness = 0, .Wells = 0,
+                              .RowTransitions = 0, .ColumnTransitions = 0, .Landing = 0};
+
+// Regression: a landing that cleared the board was counted with the clear
+// bonus even where level change is off, and the engine gives none.
+TEST(SolverEvaluation, ClearBonusCountsOnlyWithLevelChange)
+{
+    for (bool levelChange : {false, true}) {
+        SCOPED_TRACE(levelChange ? "level change on" : "level change off");
+        auto core = SmallGame(8, 10, 4);
+        core->Options->SetLevelChange(levelChange);
+        // One row, full but for four cells that the straight figure fills lying.
+        SetBoard(*core, {"########", "#......#", "#......#", "#......#", "#......#", "#......#", "#......#",
+                         "#......#", "###....#", "########"});
+        PlaceFigure(*core, KindShape(0), 2, 0);
+        core->ComputeReach();
+        TSolver solver(PointsOnly, {1, 1});
+        const std::vector<TPlan> plans = solver.Places(*core);
+        const auto best = std::max_element(plans.begin(), plans.end(),
+                                           [](const TPlan &a, const TPlan &b) { return a.Value < b.Value; });
+        ASSERT_NE(best, plans.end());
+        EXPECT_EQ(best->Value, static_cast<double>(RowPoints(1) + (levelChange ? ClearBonusPoints : 0)))
+            << Describe(*best);
+        // The engine's own landing scores the same.
+        auto game = CopyOf(*core);
+        for (const TTurn &turn : best->Way)
+            PlayMove(*game, AsMove(turn.Kind), turn.Step);
+        EXPECT_EQ(static_cast<double>(game->Options->Score()), best->Value);
+    }
+}
+
+// The look-ahead of two figures, checked line by line against the engine: each
+// place of the current figure is played by the engine, which scores it, sets
+// the speed and brings in the next figure; the best line is then the best
+// place of that figure on the engine's board plus the points of the first
+// landing. The score is just under a speed change, so any removed row slows
+// the next figure, and the known sequence is random.
+// Regressions: the speed after a landing was computed without the score; the
+// known sequence was read one figure too far.
+TEST(SolverLookahead, TwoFiguresPlanAsTheEnginePlaysThem)
+{
+    std::mt19937 rng(1216);
+    const TBoardSize sizes[] = {{8, 10, 1}, {10, 12, 2}, {12, 9, 3}, {9, 14, 1}};
+    int checked = 0;
+    for (int round = 0; round < 120; ++round) {
+        const TBoardSize &size = sizes[round % 4];
+        auto core = SmallGame(size.Width, size.Height, size.Speed);
+        // Rows full but for one or two cells, so that landings often remove
+        // rows, and few rows above them, so that the speed limits the way.
+        TRows board = FramedRows(size.Width, size.Height);
+        for (int r = 5 + round % 3; r <= size.Height - 2; ++r) {
+            board[r] = "#" + std::string(static_cast<std::size_t>(size.Width - 2), '#') + "#";
+            for (int hole = 0; hole <= round % 2; ++hole)
+                board[r][1 + rng() % static_cast<unsigned>(size.Width - 2)] = '.';
+        }
+        SetBoard(*core, board);
+        core->Options->SetScore(10000 - 100);
+        for (int &kind : LimitedSupply(*core).Sequence)
+            kind = static_cast<int>(rng() % 7);
+        // Now and then the second-to-last figure, whose next one is the last.
+        if (round % 5 == 0)
+            core->Options->SetFiguresUsed(core->Options->FigureLimit() - 1);
+        const int kind = static_cast<int>(rng() % 7);
+        PlaceFigure(*core, KindShape(kind), EntryColumn(*core->Options), EntryFigureY(kind));
+        if (!core->Transformer->FitsHere(*core->Board, *core->Figure, *core->Options))
+            continue;
+        core->ComputeReach();
+        SCOPED_TRACE("round " + std::to_string(round));
+
+        TSolver first(ShippedWeights, {1, 1});
+        double best = -1e300;
+        for (const TPlan &plan : first.Places(*core)) {
+            auto game = CopyOf(*core);
+            for (const TTurn &turn : plan.Way)
+                PlayMove(*game, AsMove(turn.Kind), turn.Step);
+            if (game->IsGameOver())
+                continue;
+            const int points = game->Options->Score() - core->Options->Score();
+            TSolver next(ShippedWeights, {1, 1});
+            for (const TPlan &then : next.Places(*game))
+                best = std::max(best, then.Value + ShippedWeights.Points * points);
+        }
+        if (best == -1e300)
+            continue;
+        // A beam wide enough to keep every place of the current figure.
+        TSolver solver(ShippedWeights, {2, 1000});
+        const auto hint = solver.Hint(*core);
+        ASSERT_TRUE(hint.has_value());
+        EXPECT_NEAR(hint->Value, best, 1e-9 * std::max(1.0, std::abs(best))) << Describe(*hint);
+        ++checked;
+    }
+    EXPECT_GT(checked, 60) << "too few positions where the next figure can enter";
+}
+
+// A tower under the entry: the square can rest on it, highest of all, but
+// then the next square cannot enter. Weights that like a high landing make
+// that place the best of the first figure alone; the look-ahead must see the
+// end and choose a place that lets the game go on, in a limited game (also
+// at its second-to-last figure) and in an endless one.
+// Regression: a line whose next figure cannot enter was not penalised.
+TEST(SolverLookahead, AvoidsAPlaceAfterWhichTheNextFigureCannotEnter)
+{
+    constexpr TWeights HighLanding{.Points = 0, .Holes = 0, .Height = -0.01, .Bumpiness = 0, .Wells = 0,
+                                   .RowTransitions = 0, .ColumnTransitions = 0, .Landing = 1};
+    const TRows tower{"##########", "#........#", "#........#", "#..####..#", "#..####..#", "#..####..#",
+                      "#..####..#", "#..####..#", "#..####..#", "#..####..#", "#..####..#", "##########"};
+    struct TGame {
+        const char *Name;
+        bool Limited;
+        bool SecondToLast;
+    };
+    for (const TGame &kind : {TGame{"limited", true, false}, TGame{"limited, second-to-last figure", true, true},
+                              TGame{"endless", false, false}}) {
+        SCOPED_TRACE(kind.Name);
+        void (*const endless)(TOption &) = [](TOption &options) { options.SetLimited(false); };
+        auto core = SmallGame(10, 12, 3, kind.Limited ? nullptr : endless);
+        SetBoard(*core, tower);
+        if (kind.Limited) {
+            if (kind.SecondToLast)
+                core->Options->SetFiguresUsed(core->Options->FigureLimit() - 1);
+        } else {
+            std::fill(UnlimitedSupply(*core).Candidates.begin(), UnlimitedSupply(*core).Candidates.end(), 4);
+        }
+        PlaceFigure(*core, KindShape(4), EntryColumn(*core->Options), EntryFigureY(4));
+        ASSERT_TRUE(core->Transformer->FitsHere(*core->Board, *core->Figure, *core->Options));
+        core->ComputeReach();
+
+        // The first figure alone rests on the tower and ends the game.
+        TSolver greedy(HighLanding, {1, 1});
+        const auto alone = greedy.Hint(*core);
+        ASSERT_TRUE(alone.has_value());
+        auto ended = CopyOf(*core);
+        for (const TTurn &turn : alone->Way)
+            PlayMove(*ended, AsMove(turn.Kind), turn.Step);
+        ASSERT_TRUE(ended->IsGameOver()) << "the position does not test what it should: " << Describe(*alone);
+
+        TSolver solver(HighLanding, ShippedLookahead);
+        const auto hint = solver.Hint(*core);
+        ASSERT_TRUE(hint.has_value());
+        auto game = CopyOf(*core);
+        for (const TTurn &turn : hint->Way)
+            PlayMove(*game, AsMove(turn.Kind), turn.Step);
+        EXPECT_FALSE(game->IsGameOver()) << Describe(*hint);
     }
 }
 

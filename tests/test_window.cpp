@@ -1,19 +1,31 @@
-// The secondary windows as they are built: the About window's texts, fonts and
-// places, and the web page window's size. Their places on a real screen are
+// The windows as they are built: the About window's texts, fonts and places,
+// the web page window's size, the keys the client area passes to the game and
+// the message about a damaged settings file. Their places on a real screen are
 // checked by tests/window/start.sh.
 
 #include "AboutWindow.h"
 #include "BestGamesWindow.h"
 #include "UOption.h"
+#include "MainWindow.h"
+#include "ScreenView.h"
 #include "WebPageWindow.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QFontInfo>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <ostream>
+#include <string>
+#include <vector>
 
 // A failed comparison shows the text, not its UTF-16 code units.
 void PrintTo(const QString &text, std::ostream *os) { *os << '"' << text.toStdString() << '"'; }
@@ -81,6 +93,120 @@ TEST_F(Windows, WebPageWindowIsFixedInSizeAndHiddenUntilAPageOpens)
     EXPECT_EQ(web.pos(), QPoint(100, 33));
     EXPECT_TRUE(web.isHidden());
     EXPECT_EQ(web.WebBrowser1, nullptr) << "the browser is loaded before a page is opened";
+}
+
+// What the client area passes to the game for a key typed on it: the whole
+// road from the toolkit's key event, modifiers included.
+struct TKeyCase {
+    const char *Name;
+    int QtKey;
+    Qt::KeyboardModifiers Modifiers;
+    std::optional<TKeyPress> Expected;
+};
+
+std::string Describe(const std::optional<TKeyPress> &press)
+{
+    // In the order of TKey.
+    constexpr const char *Names[] = {"Left",  "Right", "Up",  "Down",   "Home",  "End", "PageUp", "PageDown",
+                                     "Enter", "Space", "Tab", "Escape", "Minus", "Plus", "R",     "H"};
+    if (!press)
+        return "nothing";
+    return std::string(Names[static_cast<int>(press->Key)]) + (press->Shift ? " with Shift" : "");
+}
+
+// Regressions: the keypad's Enter played as Space (a drop instead of the
+// cursor's cell), Home as End, a '+' typed with Shift stepped the figure limit
+// by 100 as Shift+Right does, and Alt+key, meant for the menu bar, played too.
+TEST_F(Windows, ClientAreaPassesEachKeyAsTheGameKnowsIt)
+{
+    const TKeyCase cases[] = {
+        {"Return", Qt::Key_Return, Qt::NoModifier, TKeyPress{TKey::Enter}},
+        {"keypad Enter", Qt::Key_Enter, Qt::KeypadModifier, TKeyPress{TKey::Enter}},
+        {"Shift+Return", Qt::Key_Return, Qt::ShiftModifier, TKeyPress{TKey::Enter, true}},
+        {"Space", Qt::Key_Space, Qt::NoModifier, TKeyPress{TKey::Space}},
+        {"Home", Qt::Key_Home, Qt::NoModifier, TKeyPress{TKey::Home}},
+        {"End", Qt::Key_End, Qt::NoModifier, TKeyPress{TKey::End}},
+        {"keypad Home", Qt::Key_Home, Qt::KeypadModifier, TKeyPress{TKey::Home}},
+        {"Left", Qt::Key_Left, Qt::NoModifier, TKeyPress{TKey::Left}},
+        {"Shift+Right", Qt::Key_Right, Qt::ShiftModifier, TKeyPress{TKey::Right, true}},
+        {"Page Up", Qt::Key_PageUp, Qt::NoModifier, TKeyPress{TKey::PageUp}},
+        {"Page Down", Qt::Key_PageDown, Qt::NoModifier, TKeyPress{TKey::PageDown}},
+        {"Tab", Qt::Key_Tab, Qt::NoModifier, TKeyPress{TKey::Tab}},
+        {"Shift+Tab", Qt::Key_Backtab, Qt::ShiftModifier, TKeyPress{TKey::Tab, true}},
+        {"Escape", Qt::Key_Escape, Qt::NoModifier, TKeyPress{TKey::Escape}},
+        {"'+' typed with Shift", Qt::Key_Plus, Qt::ShiftModifier, TKeyPress{TKey::Plus}},
+        {"keypad '+'", Qt::Key_Plus, Qt::KeypadModifier, TKeyPress{TKey::Plus}},
+        {"'='", Qt::Key_Equal, Qt::NoModifier, TKeyPress{TKey::Plus}},
+        {"'-'", Qt::Key_Minus, Qt::NoModifier, TKeyPress{TKey::Minus}},
+        {"'_' typed with Shift", Qt::Key_Underscore, Qt::ShiftModifier, TKeyPress{TKey::Minus}},
+        {"R", Qt::Key_R, Qt::NoModifier, TKeyPress{TKey::R}},
+        {"H", Qt::Key_H, Qt::NoModifier, TKeyPress{TKey::H}},
+        {"Alt+R", Qt::Key_R, Qt::AltModifier, std::nullopt},
+        {"Alt+Left", Qt::Key_Left, Qt::AltModifier, std::nullopt},
+        {"Alt+Shift+Return", Qt::Key_Return, Qt::AltModifier | Qt::ShiftModifier, std::nullopt},
+        {"Ctrl+S", Qt::Key_S, Qt::ControlModifier, std::nullopt},
+        {"Ctrl+Space", Qt::Key_Space, Qt::ControlModifier, std::nullopt},
+        {"Meta+H", Qt::Key_H, Qt::MetaModifier, std::nullopt},
+        {"S", Qt::Key_S, Qt::NoModifier, std::nullopt},
+        {"F5", Qt::Key_F5, Qt::NoModifier, std::nullopt},
+        {"keypad 5", Qt::Key_5, Qt::KeypadModifier, std::nullopt},
+    };
+    std::optional<TKeyPress> passed;
+    TScreenView view(nullptr, [](QPainter &) {}, [](int, int) {}, [&passed](const TKeyPress &key) { passed = key; });
+    for (const TKeyCase &c : cases) {
+        passed.reset();
+        QKeyEvent press(QEvent::KeyPress, c.QtKey, c.Modifiers);
+        QCoreApplication::sendEvent(&view, &press);
+        EXPECT_EQ(Describe(passed), Describe(c.Expected)) << c.Name;
+    }
+}
+
+// Regression: the message named the folder as the damaged file and the file
+// as its folder.
+TEST_F(Windows, DamagedSettingsMessageNamesTheKeptFileAndItsFolder)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    // The pictures are found in the working folder, as the game finds them.
+    ASSERT_TRUE(QFile::link(QDir::current().absoluteFilePath("media"), folder.filePath("media")));
+    {
+        // The magic number and a record, cut short.
+        QFile cut(folder.filePath("config.ini"));
+        ASSERT_TRUE(cut.open(QIODevice::WriteOnly));
+        cut.write(QByteArray("\x15\xcd\x5b\x07\x07\x00\x00\x00", 8));
+    }
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(folder.path()));
+
+    QString caption;
+    QString text;
+    // The message shows once the event loop runs, as a modal box of its own.
+    QTimer answer;
+    answer.setInterval(10);
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            caption = box->windowTitle();
+            text = box->text();
+            box->accept();
+        }
+    });
+    answer.start();
+    {
+        TForm2 web;
+        TForm4 about;
+        TPlenko window(web, about);
+        window.init();
+        for (int tries = 0; tries < 500 && text.isEmpty(); ++tries)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+        window.close();
+    }
+    answer.stop();
+    QDir::setCurrent(before);
+
+    EXPECT_EQ(caption, QString("Settings reset"));
+    EXPECT_EQ(text, QString("The settings file was damaged, so your options and record were reset. "
+                            "The damaged file is kept as \"config.ini.damaged\" in %1.")
+                        .arg(QDir::toNativeSeparators(folder.path())));
 }
 
 } // namespace
