@@ -255,10 +255,12 @@ void TDCell::Paint(TCanvas &canvas)
             const int y = Top + j * CellHeight;
             const int figure = figureShown ? core.Figure->Shape.Get(c - figureX, r - figureY) : 0;
             const bool centre = c == figureX + BoxCentre && r == figureY + BoxCentre;
-            const int tile = TileFor(core.Board->Get(c, r), figure, core.LeftReach->Get(c, r),
-                                     core.RightReach->Get(c, r), core.DownReach->Get(c, r), options.Invisible(),
-                                     centre && canRotate);
+            const int right = core.RightReach->Get(c, r);
+            const int tile = TileFor(core.Board->Get(c, r), figure, core.LeftReach->Get(c, r), right,
+                                     core.DownReach->Get(c, r), options.Invisible(), centre && canRotate);
             canvas.Draw(x, y, *Tiles[static_cast<std::size_t>(tile)]);
+            if (Common->View.SafeBoard)
+                SafeReach.Paint(canvas, x, y, tile, right > 0);
             if (figureShown && core.RotatedFigure->Shape.Get(c - figureX, r - figureY) == 1)
                 canvas.Outline(x, y, x + CellWidth, y + CellHeight, turnedColor);
         }
@@ -295,6 +297,7 @@ void TDCell::Prepare()
     CellWidth = 20;
     CellHeight = 20;
     DrawTiles();
+    SafeReach.Prepare();
 }
 
 void TDCell::Relayout()

@@ -3,6 +3,7 @@
 
 #include "UCanvas.h"
 #include "UDrawSimple.h"
+#include "USafeReach.h"
 
 #include "UPlaceSearch.h"
 
@@ -94,6 +95,8 @@ public:
     int Rows = 0;
     int CellWidth = 20;
     int CellHeight = 20;
+    // The reach cells' look when the player asks for the colour-blind-safe board.
+    TSafeReach SafeReach;
 
 private:
     void DrawTiles();
