@@ -2,6 +2,7 @@
 #pragma once
 
 #include "UDrawBox.h"
+#include "ScreenAccessible.h"
 #include "ScreenView.h"
 
 #include <QFileDialog>
@@ -45,6 +46,10 @@ public:
     void Gotohomepage1Click();
     void About1Click();
     void Exit1Click();
+    // The View menu: the colour-blind-safe board and the zoom, both kept in
+    // the player's preferences.
+    void SafeBoard1Click(bool on);
+    void SetZoom(int zoom);
     void Redraw();
 
     // Declared in this order so that the screen, which refers to the options
@@ -69,7 +74,12 @@ private:
     TForm2 &form2;
     TForm4 &form4;
     TScreenView view;
+    TScreenAccessibility accessibility{view};
     QMenu Game1{"Game"};
+    QMenu View1{"View"};
     QMenu Help1{"Help"};
     bool closed = false;
+    QAction *safeBoard1 = nullptr;
+    QAction *zoomIn1 = nullptr;
+    QAction *zoomOut1 = nullptr;
 };
