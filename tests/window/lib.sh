@@ -142,8 +142,8 @@ menu() {
   bar_menu "$place" "$2" "$([ "$1" -eq 2 ] && echo exit || echo menu)"
 }
 
-# view_menu DOWNS: picks the View menu's entry DOWNS places down (separators
-# are skipped by the keys and not counted).
+# view_menu N: picks the View menu's entry N, 1 for the first (separators are
+# skipped by the keys and not counted).
 view_menu() { bar_menu 1 "$1" menu; }
 
 # bar_menu PLACE DOWNS KIND: the menu at PLACE on the bar, or Exit when KIND is exit.

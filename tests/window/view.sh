@@ -14,6 +14,12 @@ start_xvfb
 
 window_width() { xwininfo -id "$WIN" | awk '/Width:/{print $2}'; }
 
+# wait_width PIXELS: the window takes that width within ten seconds.
+wait_width() {
+  for _ in $(seq 100); do [ "$(window_width)" -eq "$1" ] && return 0; sleep 0.1; done
+  return 1
+}
+
 # safe_shades NAME: how many pixels of shot NAME show the safe board's shades.
 safe_shades() {
   convert "$SHOTS/$1.png" -fill black +opaque '#0A3C8C' -fill white -opaque '#0A3C8C' -format '%[fx:int(mean*w*h)]' info:
@@ -21,7 +27,7 @@ safe_shades() {
 
 # blocks_of SCALE NAME: every SCALE by SCALE block of physical pixels is one colour.
 blocks_of() {
-  convert "$SHOTS/$2.png" -sample "$((100 / $1))%" -sample "$((100 * $1))%" "$WORK/$2-blocks.png"
+  convert "$SHOTS/$2.png" -sample '572x410!' -sample "$((572 * $1))x$((410 * $1))!" "$WORK/$2-blocks.png"
   [ "$(compare -metric AE "$SHOTS/$2.png" "$WORK/$2-blocks.png" null: 2>&1)" = 0 ]
 }
 
@@ -47,8 +53,8 @@ grab_changed safe-on "$LAST"
 LAST=safe-on
 
 # Zoom In from the menu: twice the size, 2 by 2 blocks, the same picture.
-view_menu 1
-[ "$(window_width)" -eq 1144 ] || fail "Zoom In made the window $(window_width) pixels wide, not 1144"
+view_menu 2
+wait_width 1144 || fail "Zoom In made the window $(window_width) pixels wide, not 1144"
 SCALE=2
 client_origin
 grab zoom2
@@ -58,8 +64,7 @@ LAST=zoom2
 
 # Ctrl+= once more: three times.
 xdotool key ctrl+equal
-for _ in $(seq 100); do [ "$(window_width)" -eq 1716 ] && break; sleep 0.1; done
-[ "$(window_width)" -eq 1716 ] || fail "Ctrl+= made the window $(window_width) pixels wide, not 1716"
+wait_width 1716 || fail "Ctrl+= made the window $(window_width) pixels wide, not 1716"
 SCALE=3
 client_origin
 grab zoom3
@@ -71,8 +76,7 @@ LAST=zoom3
 # and clicks on a cell's last physical pixel (39 39) and its first (0 0)
 # playing that cell.
 xdotool key ctrl+minus
-for _ in $(seq 100); do [ "$(window_width)" -eq 1144 ] && break; sleep 0.1; done
-[ "$(window_width)" -eq 1144 ] || fail "Ctrl+- made the window $(window_width) pixels wide, not 1144"
+wait_width 1144 || fail "Ctrl+- made the window $(window_width) pixels wide, not 1144"
 SCALE=2
 client_origin
 xdotool key ctrl+b
@@ -101,8 +105,7 @@ act restarted-game 275 365
 
 # Actual Size with Ctrl+0; a damaged preferences file gives the defaults and a line.
 xdotool key ctrl+0
-for _ in $(seq 100); do [ "$(window_width)" -eq 572 ] && break; sleep 0.1; done
-[ "$(window_width)" -eq 572 ] || fail "Ctrl+0 left the window $(window_width) pixels wide"
+wait_width 572 || fail "Ctrl+0 left the window $(window_width) pixels wide"
 SCALE=1
 exit_game
 printf '[View]\nZoom=lots\nSafeBoard=perhaps\n' >"$PREFERENCES"
