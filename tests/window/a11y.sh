@@ -9,6 +9,7 @@ if [ -z "${PLENKO_A11Y_SESSION:-}" ]; then
   exec dbus-run-session -- bash "$0" "$@"
 fi
 source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/look.sh"
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 export XDG_CONFIG_HOME="$WORK/config"
 start_xvfb

@@ -115,14 +115,29 @@ print("counters at the start:", before)
 if before.get("Figures left") != "9" or before.get("Score") != "0" or before.get("Rows") != "0":
     fail("the counters at the start read %r" % before)
 
-# The cursor's cell takes the focus as the arrow keys move it.
+# The cursor's cell takes the focus as the keys move it: Home to the row's
+# first column, End to its last.
 key("Down")
 cells = [table.getAccessibleAt(r, c) for r in range(20) for c in range(10)]
 cell = wait_for("focused board cell", lambda: focused(cells))
-row, column = table.getRowAtIndex(cell.getIndexInParent()), table.getColumnAtIndex(cell.getIndexInParent())
-key("Right")
-moved = wait_for("focus one column right", lambda: (lambda f: f if f and f.getIndexInParent() == cell.getIndexInParent() + 1 else None)(focused(cells)))
-print("cursor cell moved from", (row, column), "to the cell saying", repr(moved.name))
+row = table.getRowAtIndex(cell.getIndexInParent())
+print("cursor cell after Down: row", row, "column", table.getColumnAtIndex(cell.getIndexInParent()), repr(cell.name))
+
+
+def focused_at(column):
+    found = focused(cells)
+    if found and table.getColumnAtIndex(found.getIndexInParent()) == column:
+        return found
+    return None
+
+
+key("Home")
+wait_for("focus on the row's first cell after Home", lambda: focused_at(0))
+key("End")
+last = wait_for("focus on the row's last cell after End", lambda: focused_at(9))
+if table.getRowAtIndex(last.getIndexInParent()) != row:
+    fail("End moved the focus to another row")
+print("Home and End moved the focus along row", row)
 
 # A turn (Space drops) changes the counters.
 key("space")
