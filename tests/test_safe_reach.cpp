@@ -115,8 +115,8 @@ protected:
         core.ComputeReach();
     }
 
-    int CellX(int c, int dx = 0) const { return Cell->Place.Left + (c - 1) * 20 + dx; }
-    int CellY(int r, int dy = 0) const { return Cell->Place.Top + (r - 1) * 20 + dy; }
+    int CellX(int c, int dx = 0) const { return Cell->Place.CellLeft(c) + dx; }
+    int CellY(int r, int dy = 0) const { return Cell->Place.CellTop(r) + dy; }
 
     // The cell as text: 'k' black, 's' and 'S' the sideways shades (even, odd),
     // 'h' the sideways half, 'f', 'F', 'H' the falling ones, 'w' a sideways
@@ -283,7 +283,8 @@ std::vector<TArrowPoint> ArrowPoints(const TDCell &cell, int c, int r, const TCo
         for (const TPixelRect &part : arrow.Parts)
             for (int y = part.Top; y < part.Bottom; ++y)
                 for (int x = part.Left; x < part.Right; ++x)
-                    points.push_back({cell.Place.Left + (c - 1) * 20 + x, cell.Place.Top + (r - 1) * 20 + y, arrow.Move});
+                    points.push_back(
+                        {cell.Place.CellLeft(c) + x, cell.Place.CellTop(r) + y, arrow.Move});
     }
     return points;
 }
