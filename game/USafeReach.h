@@ -2,6 +2,7 @@
 #pragma once
 
 #include "UCanvas.h"
+#include "UGameLayout.h"
 #include "UTurn.h"
 
 #include <array>
@@ -22,8 +23,11 @@ struct TReachPalette {
     constexpr std::array<TColor, 3> Falling() const { return {FallEven, FallOdd, FallHalf}; }
 };
 
-// The board's own green and red, which the board view paints by default.
-inline constexpr TReachPalette ClassicReachPalette{0x006E00, 0x009600, 0x008200, 0x6E0000, 0x960000, 0x820000};
+// The board's own green and red, which the board view paints by default: the
+// game layout's tile colours, so that the measures of the default board follow them.
+inline constexpr TReachPalette ClassicReachPalette{GameLayout::SideEven, GameLayout::SideOdd,
+                                                   GameLayout::HalfGreen, GameLayout::FallEven,
+                                                   GameLayout::FallOdd,   GameLayout::HalfRed};
 
 // Dark blues against light peaches: the two families differ most in lightness,
 // which no colour-vision deficiency takes away, so every sideways shade stays
