@@ -27,7 +27,11 @@ void DrawRaised(TCanvas &canvas, const GameLayout::TRaisedTile &look)
 
 } // namespace
 
-TBoardPainter::TBoardPainter() { DrawTiles(); }
+TBoardPainter::TBoardPainter()
+{
+    DrawTiles();
+    SafeReach.Prepare();
+}
 
 int TBoardPainter::TileFor(int board, int figure, int left, int right, int down, bool invisible, bool turningCentre)
 {
@@ -53,7 +57,8 @@ int TBoardPainter::TileFor(int board, int figure, int left, int right, int down,
     return EmptyTile;
 }
 
-void TBoardPainter::PaintBoard(TCanvas &canvas, const TCore &core, const TBoardPlace &place, bool figureShown) const
+void TBoardPainter::PaintBoard(TCanvas &canvas, const TCore &core, const TBoardPlace &place, bool figureShown,
+                               bool safeBoard) const
 {
     const TOption &options = *core.Options;
     const bool canRotate = figureShown && core.CanRotate();
@@ -68,10 +73,12 @@ void TBoardPainter::PaintBoard(TCanvas &canvas, const TCore &core, const TBoardP
             const int y = place.Top + j * place.CellHeight;
             const int figure = figureShown ? core.Figure->Shape.Get(c - figureX, r - figureY) : 0;
             const bool centre = c == figureX + BoardRule::BoxCentre && r == figureY + BoardRule::BoxCentre;
-            const int tile = TileFor(core.Board->Get(c, r), figure, core.LeftReach->Get(c, r),
-                                     core.RightReach->Get(c, r), core.DownReach->Get(c, r), options.Invisible(),
-                                     centre && canRotate);
+            const int right = core.RightReach->Get(c, r);
+            const int tile = TileFor(core.Board->Get(c, r), figure, core.LeftReach->Get(c, r), right,
+                                     core.DownReach->Get(c, r), options.Invisible(), centre && canRotate);
             canvas.Draw(x, y, *Tiles[static_cast<std::size_t>(tile)]);
+            if (safeBoard)
+                SafeReach.Paint(canvas, x, y, tile, right > 0);
             if (figureShown && core.RotatedFigure->Shape.Get(c - figureX, r - figureY) == 1)
                 canvas.Outline(x, y, x + place.CellWidth, y + place.CellHeight, turnedColor);
         }

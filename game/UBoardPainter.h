@@ -3,6 +3,7 @@
 
 #include "UBoardRule.h"
 #include "UCanvas.h"
+#include "USafeReach.h"
 
 #include <array>
 #include <memory>
@@ -47,13 +48,17 @@ public:
     static int TileFor(int board, int figure, int left, int right, int down, bool invisible, bool turningCentre);
 
     // The cells, and with the figure shown its cells and the outline of its
-    // turned twin (white when it can turn, red when it cannot).
-    void PaintBoard(TCanvas &canvas, const TCore &core, const TBoardPlace &place, bool figureShown) const;
+    // turned twin (white when it can turn, red when it cannot). `safeBoard`
+    // paints the reach cells in the colour-blind-safe look, with arrows.
+    void PaintBoard(TCanvas &canvas, const TCore &core, const TBoardPlace &place, bool figureShown,
+                    bool safeBoard) const;
     void PaintHint(TCanvas &canvas, const TPlan &hint, const std::optional<BoardRule::TMark> &mark,
                    const TBoardPlace &place) const;
     void PaintCursor(TCanvas &canvas, int column, int row, const TBoardPlace &place) const;
 
     std::array<std::unique_ptr<TBitmap>, TileCount> Tiles;
+    // The reach cells' look when the player asks for the colour-blind-safe board.
+    TSafeReach SafeReach;
 
 private:
     void DrawTiles();

@@ -86,7 +86,7 @@ void TDCell::Paint(TCanvas &canvas)
 {
     const TCore &core = *Common->Core();
     const bool figureShown = Common->InGame && !core.IsGameOver();
-    Painter.PaintBoard(canvas, core, Place, figureShown);
+    Painter.PaintBoard(canvas, core, Place, figureShown, Common->View.SafeBoard);
     if (figureShown && Common->Hint())
         Painter.PaintHint(canvas, *Common->Hint(), HintMark(), Place);
     // Keys play nothing after the end, so the cursor goes with the figure.

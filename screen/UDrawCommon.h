@@ -3,6 +3,7 @@
 
 #include "UGameSession.h"
 #include "UNumber.h"
+#include "UViewOptions.h"
 
 #include <functional>
 #include <memory>
@@ -47,6 +48,8 @@ public:
     // The menu option that the keys step; none until Tab picks one.
     const TDrawSimple *Focus = nullptr;
     bool HasFocus(const TDrawSimple &item) const { return Focus == &item; }
+    // The player's view preferences; the window sets them, items read them.
+    TViewOptions View;
 
     // The game in play; items read it through Core() and play through PlayTurn.
     TGameSession Session;

@@ -5,6 +5,7 @@
 #include "UIntFile.h"
 #include "ScreenItems.h"
 #include "UOption.h"
+#include "Preferences.h"
 #include "USettings.h"
 #include "WebPageWindow.h"
 #include "AboutWindow.h"
@@ -19,6 +20,7 @@
 #include <QPainter>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 
@@ -71,7 +73,22 @@ TPlenko::TPlenko(TForm2 &form2, TForm4 &form4)
         ->setObjectName("Gamerules1");
     Help1.addAction("Go to homepage", this, [this] { Gotohomepage1Click(); })->setObjectName("Gotohomepage1");
     Help1.addAction("About", this, [this] { About1Click(); })->setObjectName("About1");
+    safeBoard1 = View1.addAction("Colour-blind-safe board", QKeySequence(Qt::CTRL | Qt::Key_B), this,
+                                 [this](bool on) { SafeBoard1Click(on); });
+    safeBoard1->setObjectName("SafeBoard1");
+    safeBoard1->setCheckable(true);
+    View1.addSeparator();
+    zoomIn1 = View1.addAction("Zoom In", this, [this] { SetZoom(view.Zoom() + 1); });
+    zoomIn1->setObjectName("ZoomIn1");
+    // Ctrl+= as well, for '+' needs Shift on most layouts.
+    zoomIn1->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    zoomOut1 = View1.addAction("Zoom Out", QKeySequence(Qt::CTRL | Qt::Key_Minus), this,
+                               [this] { SetZoom(view.Zoom() - 1); });
+    zoomOut1->setObjectName("ZoomOut1");
+    View1.addAction("Actual Size", QKeySequence(Qt::CTRL | Qt::Key_0), this, [this] { SetZoom(1); })
+        ->setObjectName("ActualSize1");
     bar->addMenu(&Game1);
+    bar->addMenu(&View1);
     bar->addMenu(&Help1);
     QAction *exit1 = bar->addAction("Exit", this, [this] { Exit1Click(); });
     exit1->setObjectName("exit1");
@@ -99,6 +116,11 @@ void TPlenko::init()
                                  .arg(bestGames.KeptAside)
                                  .arg(BestGamesFileName)
                                  .arg(QString::fromStdString(DamagedBestGamesPath(BestGamesFileName))));
+    view.Screen = Box.get();
+    const TViewOptions preferences = TPreferences::Load();
+    Box->Common->View = preferences;
+    safeBoard1->setChecked(preferences.SafeBoard);
+    SetZoom(preferences.Zoom);
     Redraw();
     view.repaint();
     // Told once the window is up, so the box stands over the menu it speaks of.
@@ -120,7 +142,12 @@ void TPlenko::TellSettingsReset(const QString &kept)
     box.exec();
 }
 
-void TPlenko::Redraw() { Box->Render(); }
+void TPlenko::Redraw()
+{
+    Box->Render();
+    // Every change of the screen ends here, so listeners hear of it once.
+    accessibility.ScreenChanged();
+}
 
 void TPlenko::RedrawAndRepaint()
 {
@@ -337,6 +364,30 @@ void TPlenko::About1Click()
 
 void TPlenko::Exit1Click() { close(); }
 
+void TPlenko::SafeBoard1Click(bool on)
+{
+    if (!Box)
+        return;
+    Box->Common->View.SafeBoard = on;
+    TPreferences::Save(Box->Common->View);
+    RedrawAndRepaint();
+}
+
+void TPlenko::SetZoom(int zoom)
+{
+    if (!Box)
+        return;
+    zoom = std::clamp(zoom, TViewOptions::MinZoom, TViewOptions::MaxZoom);
+    zoomIn1->setEnabled(zoom < TViewOptions::MaxZoom);
+    zoomOut1->setEnabled(zoom > TViewOptions::MinZoom);
+    if (zoom == view.Zoom())
+        return;
+    view.SetZoom(zoom);
+    Box->Common->View.Zoom = zoom;
+    TPreferences::Save(Box->Common->View);
+    adjustSize();
+}
+
 void TPlenko::closeEvent(QCloseEvent *event)
 {
     myclose();
@@ -358,6 +409,7 @@ void TPlenko::myclose()
                                      .arg(SettingsFileName, error.what()));
         }
     }
+    view.Screen = nullptr;
     Box.reset();
     Core.reset();
     Options.reset();

@@ -3,6 +3,7 @@
 
 #include "UBestGames.h"
 #include "UDrawBox.h"
+#include "ScreenAccessible.h"
 #include "ScreenView.h"
 
 #include <QFileDialog>
@@ -50,6 +51,10 @@ public:
     void Gotohomepage1Click();
     void About1Click();
     void Exit1Click();
+    // The View menu: the colour-blind-safe board and the zoom, both kept in
+    // the player's preferences.
+    void SafeBoard1Click(bool on);
+    void SetZoom(int zoom);
     void Redraw();
 
     // Declared in this order so that the screen, which refers to the options
@@ -81,7 +86,9 @@ private:
     TForm2 &form2;
     TForm4 &form4;
     TScreenView view;
+    TScreenAccessibility accessibility{view};
     QMenu Game1{"Game"};
+    QMenu View1{"View"};
     QMenu Help1{"Help"};
     bool closed = false;
 
@@ -92,4 +99,7 @@ private:
     };
     std::optional<TPendingBestGame> pendingBestGame;
     std::unique_ptr<TBestGamesWindow> bestGamesWindow;
+    QAction *safeBoard1 = nullptr;
+    QAction *zoomIn1 = nullptr;
+    QAction *zoomOut1 = nullptr;
 };

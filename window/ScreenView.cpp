@@ -1,6 +1,7 @@
 #include "ScreenView.h"
 
 #include "FirstPaintStamp.h"
+#include "UDrawCommon.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -73,10 +74,19 @@ TScreenView::TScreenView(QWidget *parent, std::function<void(QPainter &)> presen
     setMouseTracking(false);
 }
 
+void TScreenView::SetZoom(int newZoom)
+{
+    zoom = newZoom;
+    setFixedSize(TDrawCommon::ClientWidth * zoom, TDrawCommon::ClientHeight * zoom);
+    update();
+}
+
 void TScreenView::paintEvent(QPaintEvent *)
 {
     {
         QPainter painter(this);
+        // A whole factor without smoothing: each pixel becomes a square.
+        painter.scale(zoom, zoom);
         present(painter);
     }
     StampFirstPaint();
@@ -89,8 +99,9 @@ void TScreenView::mousePressEvent(QMouseEvent *event)
     // truncated toward minus infinity; rounding would pick the next pixel and
     // could play the neighbouring cell. The widget's own position() is
     // already rounded by Qt, so the fraction is taken from the press's place
-    // in the window.
-    const QPointF point = event->scenePosition() - mapTo(window(), QPointF(0, 0));
+    // in the window. The zoom divides the same way: every window pixel of a
+    // zoomed square belongs to the square's pixel.
+    const QPointF point = (event->scenePosition() - mapTo(window(), QPointF(0, 0))) / zoom;
     click(static_cast<int>(std::floor(point.x())), static_cast<int>(std::floor(point.y())));
     event->accept();
 }

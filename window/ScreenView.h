@@ -9,6 +9,7 @@
 #include <optional>
 
 class QPainter;
+class TDrawBox;
 
 // The main window's client area: it shows the back buffer and turns every
 // mouse-button press into one click on the screen. A double click arrives as a
@@ -23,6 +24,15 @@ public:
     // the game does not answer.
     static std::optional<TKeyPress> GameKey(int qtKey, Qt::KeyboardModifiers modifiers);
 
+    // Shows every back-buffer pixel as a square of `zoom` by `zoom` pixels
+    // (on top of the screen's own scale) and takes that size.
+    void SetZoom(int zoom);
+    int Zoom() const { return zoom; }
+
+    // The screen it shows, for assistive technology to read; set once the
+    // main window has built it, and owned there.
+    TDrawBox *Screen = nullptr;
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
@@ -34,4 +44,5 @@ private:
     std::function<void(QPainter &)> present;
     std::function<void(int, int)> click;
     std::function<void(const TKeyPress &)> key;
+    int zoom = 1;
 };

@@ -134,8 +134,20 @@ click_physical() {
 }
 
 # menu N DOWNS: opens top-level menu N (0 Game, 1 Help, 2 Exit) with the
-# keyboard from the first one and picks the entry DOWNS places down.
+# keyboard from the first one and picks the entry DOWNS places down. The View
+# menu, between Game and Help on the bar, is view_menu's.
 menu() {
+  local place=$1
+  [ "$1" -gt 0 ] && place=$(($1 + 1))
+  bar_menu "$place" "$2" "$([ "$1" -eq 2 ] && echo exit || echo menu)"
+}
+
+# view_menu N: picks the View menu's entry N, 1 for the first (separators are
+# skipped by the keys and not counted).
+view_menu() { bar_menu 1 "$1" menu; }
+
+# bar_menu PLACE DOWNS KIND: the menu at PLACE on the bar, or Exit when KIND is exit.
+bar_menu() {
   # The web page window opens over the main window's menu bar.
   xdotool windowraise "$WIN"
   sleep 0.3
@@ -148,14 +160,14 @@ menu() {
   done
   [ -n "$popup" ] || fail "the Game menu did not open"
   sleep 0.2
-  if [ "$1" -eq 2 ]; then
+  if [ "$3" = exit ]; then
     # Exit has no entries. Right from the Help menu would only mark it in the
     # bar: the keys stay with the focused screen, which takes Return as a game
-    # key. Escape from the Game menu gives the bar the keys; Right twice
-    # chooses Exit and Return acts.
+    # key. Escape from the Game menu gives the bar the keys; Right to Exit
+    # chooses it and Return acts.
     xdotool key Escape
     sleep 0.2
-    for _ in 1 2; do xdotool key Right; sleep 0.1; done
+    for _ in $(seq "$1"); do xdotool key Right; sleep 0.1; done
     xdotool key Return
   else
     for _ in $(seq "$1"); do xdotool key Right; sleep 0.1; done

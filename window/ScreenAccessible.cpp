@@ -1,0 +1,617 @@
+#include "ScreenAccessible.h"
+
+#include "ScreenView.h"
+#include "UBoardRule.h"
+#include "UCore.h"
+#include "UDCell.h"
+#include "UDMLimit.h"
+#include "UMenuLayout.h"
+#include "UMenuStepper.h"
+#include "UMenuSwitch.h"
+#include "UDrawBox.h"
+#include "UOption.h"
+
+#include <QAccessibleWidget>
+
+#include <algorithm>
+#include <array>
+#include <map>
+#include <string_view>
+
+namespace {
+
+// The menu's options by the words their pictures show, and how each value reads.
+// The steppers and switches are one class each, told apart by the picture of
+// their layout entry (the tables' addresses differ between files); the game
+// mode has a class of its own and no picture to match (null).
+struct TOptionName {
+    const char *Picture;
+    const char *Name;
+    QAccessible::Role Role;
+    QString (*Value)(const TOption &);
+};
+
+QString YesNo(bool on) { return on ? "yes" : "no"; }
+
+const std::array<TOptionName, 11> OptionNames{{
+    {nullptr, "Game mode", QAccessible::ComboBox,
+     [](const TOption &o) { return QString(o.Limited() ? "limited" : "endless"); }},
+    {MenuLayout::Speed.Picture, "Speed", QAccessible::SpinBox,
+     [](const TOption &o) { return QString::number(o.Speed()); }},
+    {MenuLayout::Level.Picture, "Level", QAccessible::SpinBox,
+     [](const TOption &o) { return QString::number(o.Level()); }},
+    {MenuLayout::Rotate.Picture, "Rotate", QAccessible::ComboBox,
+     [](const TOption &o) { return QString(o.RotateLeft() ? "left" : "right"); }},
+    {MenuLayout::Figures.Picture, "Figures", QAccessible::SpinBox,
+     [](const TOption &o) { return QString::number(o.FigureLimit()); }},
+    {MenuLayout::Skill.Picture, "Skill", QAccessible::SpinBox,
+     [](const TOption &o) { return QString::number(o.Skill()); }},
+    {MenuLayout::Next.Picture, "Next choices", QAccessible::SpinBox,
+     [](const TOption &o) { return QString::number(o.NextCount()); }},
+    {MenuLayout::Width.Picture, "Width", QAccessible::SpinBox,
+     [](const TOption &o) { return QString::number(o.Width() - 2); }},
+    {MenuLayout::Height.Picture, "Height", QAccessible::SpinBox,
+     [](const TOption &o) { return QString::number(o.Height() - 2); }},
+    {MenuLayout::Invisible.Picture, "Invisible blocks", QAccessible::CheckBox,
+     [](const TOption &o) { return YesNo(o.Invisible()); }},
+    {MenuLayout::LevelChange.Picture, "Level up on clear", QAccessible::CheckBox,
+     [](const TOption &o) { return YesNo(o.LevelChange()); }},
+}};
+
+const TOptionName *NameOf(const TDrawSimple &item)
+{
+    const char *picture = nullptr;
+    if (const auto *stepper = dynamic_cast<const TMenuStepper *>(&item))
+        picture = stepper->Layout.Picture;
+    else if (const auto *option = dynamic_cast<const TMenuSwitch *>(&item))
+        picture = option->Layout.Picture;
+    else if (!dynamic_cast<const TDMLimit *>(&item))
+        return nullptr;
+    for (const TOptionName &name : OptionNames)
+        if (picture == nullptr ? name.Picture == nullptr
+                               : name.Picture != nullptr && std::string_view(name.Picture) == picture)
+            return &name;
+    return nullptr;
+}
+
+// The counters as the notes beside the board label them.
+enum class TCounter { Score, Rows, FiguresLeft };
+const std::array<std::pair<TCounter, const char *>, 3> CounterNames{{
+    {TCounter::Score, "Score"},
+    {TCounter::Rows, "Rows"},
+    {TCounter::FiguresLeft, "Figures left"},
+}};
+
+int CounterValue(const TCore &core, TCounter counter)
+{
+    const TOption &o = *core.Options;
+    switch (counter) {
+    case TCounter::Score: return o.Score();
+    case TCounter::Rows: return o.Lines();
+    case TCounter::FiguresLeft: return o.FigureLimit() - o.FiguresUsed();
+    }
+    return 0;
+}
+
+TDCell *BoardOf(const TDrawBox &box)
+{
+    for (const auto &item : box.Items)
+        if (auto *cell = dynamic_cast<TDCell *>(item.get()))
+            return cell;
+    return nullptr;
+}
+
+QString MoveWords(const TTurn &turn)
+{
+    // A reach step counts the figure's own place as step 1.
+    switch (turn.Kind) {
+    case TTurnKind::Right: return QString("move right %1").arg(turn.Step - 1);
+    case TTurnKind::Left: return QString("move left %1").arg(turn.Step - 1);
+    case TTurnKind::Fall: return QString("fall %1").arg(turn.Step - 1);
+    case TTurnKind::Turn: return "turn";
+    case TTurnKind::Drop: return "drop";
+    }
+    return {};
+}
+
+// Children are keyed so that the same thing keeps the same interface while
+// the screen stays the same.
+constexpr int BoardKey = -1;
+constexpr int CounterKey = -10;
+constexpr int CellKey = 100000;
+
+class TScreenAccessible;
+
+// The parts share the root's reading of the screen.
+class TPartAccessible : public QAccessibleInterface {
+public:
+    TPartAccessible(TScreenAccessible &root, int key) : root(root), key(key) {}
+    QObject *object() const override { return nullptr; }
+    QAccessibleInterface *parent() const override;
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+    void setText(QAccessible::Text, const QString &) override {}
+    QWindow *window() const override;
+
+protected:
+    TScreenAccessible &root;
+    int key;
+};
+
+class TScreenAccessible : public QAccessibleWidget {
+public:
+    explicit TScreenAccessible(TScreenView *view) : QAccessibleWidget(view, QAccessible::Client, "Plenko"), view(*view)
+    {
+    }
+    ~TScreenAccessible() override
+    {
+        for (const auto &[key, id] : parts)
+            QAccessible::deleteAccessibleInterface(id);
+    }
+
+    TDrawBox *Box() const { return view.Screen; }
+    TScreenView &View() const { return view; }
+
+    // The keys of the children now shown, in order.
+    std::vector<int> Keys() const
+    {
+        std::vector<int> keys;
+        const TDrawBox *box = Box();
+        if (!box || !box->Common)
+            return keys;
+        const TDrawCommon &common = *box->Common;
+        if (common.InMenu) {
+            for (std::size_t i = 0; i < box->Items.size(); ++i) {
+                TDrawSimple &item = *box->Items[i];
+                if (NameOf(item) && item.IsShown() && item.FocusBox())
+                    keys.push_back(static_cast<int>(i));
+            }
+        } else if (common.InGame && common.Core()) {
+            keys.push_back(BoardKey);
+            for (std::size_t i = 0; i < CounterNames.size(); ++i)
+                if (CounterNames[i].first != TCounter::FiguresLeft || common.Core()->Options->Limited())
+                    keys.push_back(CounterKey - static_cast<int>(i));
+        }
+        return keys;
+    }
+
+    QAccessibleInterface *Part(int key) const;
+
+    int childCount() const override { return static_cast<int>(Keys().size()); }
+    QAccessibleInterface *child(int index) const override
+    {
+        const std::vector<int> keys = Keys();
+        if (index < 0 || index >= static_cast<int>(keys.size()))
+            return nullptr;
+        return Part(keys[static_cast<std::size_t>(index)]);
+    }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        const std::vector<int> keys = Keys();
+        for (std::size_t i = 0; i < keys.size(); ++i)
+            if (Part(keys[i]) == child)
+                return static_cast<int>(i);
+        return -1;
+    }
+    QAccessibleInterface *focusChild() const override;
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name) {
+            const TDrawBox *box = Box();
+            if (!box || !box->Common || box->Common->InMenu || !box->Common->Core())
+                return "Menu";
+            const TCore &core = *box->Common->Core();
+            if (!core.IsGameOver())
+                return "Game";
+            // The end, with the counters it ended on.
+            return QString("Game over, score %1, rows %2")
+                .arg(CounterValue(core, TCounter::Score))
+                .arg(CounterValue(core, TCounter::Rows));
+        }
+        return QAccessibleWidget::text(t);
+    }
+
+    // A rectangle of the back buffer on the screen, zoom included.
+    QRect ScreenRect(int left, int top, int width, int height) const
+    {
+        const int zoom = view.Zoom();
+        return QRect(view.mapToGlobal(QPoint(left * zoom, top * zoom)), QSize(width * zoom, height * zoom));
+    }
+
+private:
+    TScreenView &view;
+    mutable std::map<int, QAccessible::Id> parts;
+};
+
+QAccessibleInterface *TPartAccessible::parent() const { return const_cast<TScreenAccessible *>(&root); }
+QWindow *TPartAccessible::window() const { return root.window(); }
+
+class TOptionAccessible : public TPartAccessible, public QAccessibleValueInterface {
+public:
+    using TPartAccessible::TPartAccessible;
+    TDrawSimple *Item() const
+    {
+        TDrawBox *box = root.Box();
+        if (!box || key < 0 || key >= static_cast<int>(box->Items.size()))
+            return nullptr;
+        return box->Items[static_cast<std::size_t>(key)].get();
+    }
+    bool isValid() const override { return Item() && NameOf(*Item()); }
+    QString text(QAccessible::Text t) const override
+    {
+        if (!isValid())
+            return {};
+        const TOptionName &name = *NameOf(*Item());
+        if (t == QAccessible::Name)
+            return name.Name;
+        // The value is the description too: AT-SPI has no text value for a
+        // control that is not a number.
+        if (t == QAccessible::Value || t == QAccessible::Description)
+            return name.Value(root.Box()->Common->Options());
+        return {};
+    }
+    QAccessible::Role role() const override { return isValid() ? NameOf(*Item())->Role : QAccessible::NoRole; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s;
+        s.focusable = true;
+        s.focused = isValid() && root.Box()->Common->HasFocus(*Item());
+        s.invisible = !isValid() || !Item()->IsShown();
+        return s;
+    }
+    QRect rect() const override
+    {
+        const auto box = isValid() ? Item()->FocusBox() : std::nullopt;
+        return box ? root.ScreenRect(box->Left, box->Top, box->Width, box->Height) : QRect();
+    }
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::ValueInterface && role() == QAccessible::SpinBox)
+            return static_cast<QAccessibleValueInterface *>(this);
+        return nullptr;
+    }
+    QVariant currentValue() const override { return text(QAccessible::Value).toInt(); }
+    void setCurrentValue(const QVariant &) override {}
+    QVariant maximumValue() const override { return {}; }
+    QVariant minimumValue() const override { return {}; }
+    QVariant minimumStepSize() const override { return 1; }
+};
+
+class TCounterAccessible : public TPartAccessible, public QAccessibleValueInterface {
+public:
+    using TPartAccessible::TPartAccessible;
+    TCounter Counter() const { return CounterNames[static_cast<std::size_t>(CounterKey - key)].first; }
+    const TCore *Core() const { return root.Box() && root.Box()->Common ? root.Box()->Common->Core() : nullptr; }
+    bool isValid() const override { return Core() != nullptr; }
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return CounterNames[static_cast<std::size_t>(CounterKey - key)].second;
+        if ((t == QAccessible::Value || t == QAccessible::Description) && Core())
+            return QString::number(CounterValue(*Core(), Counter()));
+        return {};
+    }
+    QAccessible::Role role() const override { return QAccessible::Indicator; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s;
+        s.readOnly = true;
+        return s;
+    }
+    QRect rect() const override { return {}; }
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        return type == QAccessible::ValueInterface ? static_cast<QAccessibleValueInterface *>(this) : nullptr;
+    }
+    QVariant currentValue() const override { return text(QAccessible::Value).toInt(); }
+    void setCurrentValue(const QVariant &) override {}
+    QVariant maximumValue() const override { return {}; }
+    QVariant minimumValue() const override { return 0; }
+    QVariant minimumStepSize() const override { return 1; }
+};
+
+class TBoardAccessible;
+
+class TCellAccessible : public TPartAccessible, public QAccessibleTableCellInterface {
+public:
+    TCellAccessible(TScreenAccessible &root, int key, int row, int column)
+        : TPartAccessible(root, key), row(row), column(column)
+    {
+    }
+    const TDCell *Board() const { return root.Box() ? BoardOf(*root.Box()) : nullptr; }
+    bool isValid() const override
+    {
+        const TDCell *board = Board();
+        return board && root.Box()->Common->InGame && row < board->Place.Rows && column < board->Place.Columns;
+    }
+    QAccessibleInterface *parent() const override { return root.Part(BoardKey); }
+    QString text(QAccessible::Text t) const override
+    {
+        if (!isValid())
+            return {};
+        const TBoardPlace &place = Board()->Place;
+        if (t == QAccessible::Name)
+            return CellAction(*root.Box(), place.FirstColumn + column, place.FirstRow + row);
+        if (t == QAccessible::Description)
+            return QString("row %1, column %2").arg(row + 1).arg(column + 1);
+        return {};
+    }
+    QAccessible::Role role() const override { return QAccessible::Cell; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s;
+        s.focusable = true;
+        if (isValid()) {
+            const TDrawCommon &common = *root.Box()->Common;
+            const TBoardPlace &place = Board()->Place;
+            s.focused = common.Cursor.Shown && common.Cursor.Column == place.FirstColumn + column &&
+                        common.Cursor.Row == place.FirstRow + row;
+        }
+        return s;
+    }
+    QRect rect() const override
+    {
+        if (!isValid())
+            return {};
+        const TBoardPlace &place = Board()->Place;
+        return root.ScreenRect(place.CellLeft(place.FirstColumn + column), place.CellTop(place.FirstRow + row),
+                               place.CellWidth, place.CellHeight);
+    }
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        return type == QAccessible::TableCellInterface ? static_cast<QAccessibleTableCellInterface *>(this)
+                                                       : nullptr;
+    }
+    bool isSelected() const override { return false; }
+    QList<QAccessibleInterface *> columnHeaderCells() const override { return {}; }
+    QList<QAccessibleInterface *> rowHeaderCells() const override { return {}; }
+    int columnIndex() const override { return column; }
+    int rowIndex() const override { return row; }
+    int columnExtent() const override { return 1; }
+    int rowExtent() const override { return 1; }
+    QAccessibleInterface *table() const override { return parent(); }
+
+private:
+    int row;
+    int column;
+};
+
+class TBoardAccessible : public TPartAccessible, public QAccessibleTableInterface {
+public:
+    using TPartAccessible::TPartAccessible;
+    const TDCell *Board() const { return root.Box() ? BoardOf(*root.Box()) : nullptr; }
+    bool isValid() const override { return Board() && root.Box()->Common->InGame; }
+    int rowCount() const override { return isValid() ? Board()->Place.Rows : 0; }
+    int columnCount() const override { return isValid() ? Board()->Place.Columns : 0; }
+    QAccessibleInterface *cellAt(int row, int column) const override
+    {
+        if (row < 0 || column < 0 || row >= rowCount() || column >= columnCount())
+            return nullptr;
+        return root.Part(CellKey + row * 100 + column);
+    }
+    int childCount() const override { return rowCount() * columnCount(); }
+    QAccessibleInterface *child(int index) const override
+    {
+        const int columns = columnCount();
+        return columns > 0 ? cellAt(index / columns, index % columns) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        auto *cell = child ? const_cast<QAccessibleInterface *>(child)->tableCellInterface() : nullptr;
+        return cell ? cell->rowIndex() * columnCount() + cell->columnIndex() : -1;
+    }
+    QAccessibleInterface *focusChild() const override
+    {
+        const TDrawCommon &common = *root.Box()->Common;
+        if (!isValid() || !common.Cursor.Shown)
+            return nullptr;
+        return cellAt(common.Cursor.Row - Board()->Place.FirstRow, common.Cursor.Column - Board()->Place.FirstColumn);
+    }
+    QString text(QAccessible::Text t) const override { return t == QAccessible::Name ? "Board" : QString(); }
+    QAccessible::Role role() const override { return QAccessible::Table; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s;
+        s.readOnly = true;
+        return s;
+    }
+    QRect rect() const override
+    {
+        if (!isValid())
+            return {};
+        const TBoardPlace &place = Board()->Place;
+        return root.ScreenRect(place.Left, place.Top, place.Columns * place.CellWidth, place.Rows * place.CellHeight);
+    }
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        return type == QAccessible::TableInterface ? static_cast<QAccessibleTableInterface *>(this) : nullptr;
+    }
+    QAccessibleInterface *caption() const override { return nullptr; }
+    QAccessibleInterface *summary() const override { return nullptr; }
+    int selectedCellCount() const override { return 0; }
+    QList<QAccessibleInterface *> selectedCells() const override { return {}; }
+    QString columnDescription(int column) const override { return QString("column %1").arg(column + 1); }
+    QString rowDescription(int row) const override { return QString("row %1").arg(row + 1); }
+    int selectedColumnCount() const override { return 0; }
+    int selectedRowCount() const override { return 0; }
+    QList<int> selectedColumns() const override { return {}; }
+    QList<int> selectedRows() const override { return {}; }
+    bool isColumnSelected(int) const override { return false; }
+    bool isRowSelected(int) const override { return false; }
+    bool selectRow(int) override { return false; }
+    bool selectColumn(int) override { return false; }
+    bool unselectRow(int) override { return false; }
+    bool unselectColumn(int) override { return false; }
+    void modelChange(QAccessibleTableModelChangeEvent *) override {}
+};
+
+QAccessibleInterface *TScreenAccessible::Part(int key) const
+{
+    const auto found = parts.find(key);
+    if (found != parts.end())
+        return QAccessible::accessibleInterface(found->second);
+    auto *self = const_cast<TScreenAccessible *>(this);
+    // Qt owns registered interfaces; this root deletes them by id when it goes.
+    QAccessibleInterface *part = nullptr;
+    if (key >= CellKey)
+        part = new TCellAccessible(*self, key, (key - CellKey) / 100, (key - CellKey) % 100);
+    else if (key == BoardKey)
+        part = new TBoardAccessible(*self, key);
+    else if (key <= CounterKey)
+        part = new TCounterAccessible(*self, key);
+    else
+        part = new TOptionAccessible(*self, key);
+    parts[key] = QAccessible::registerAccessibleInterface(part);
+    return part;
+}
+
+QAccessibleInterface *TScreenAccessible::focusChild() const
+{
+    const TDrawBox *box = Box();
+    if (!box || !box->Common)
+        return nullptr;
+    const TDrawCommon &common = *box->Common;
+    if (common.InMenu) {
+        for (std::size_t i = 0; i < box->Items.size(); ++i)
+            if (common.HasFocus(*box->Items[i]))
+                return Part(static_cast<int>(i));
+        return nullptr;
+    }
+    if (common.InGame && common.Cursor.Shown)
+        return Part(BoardKey)->focusChild();
+    return nullptr;
+}
+
+QAccessibleInterface *Factory(const QString &, QObject *object)
+{
+    if (auto *view = dynamic_cast<TScreenView *>(object))
+        return new TScreenAccessible(view);
+    return nullptr;
+}
+
+} // namespace
+
+QString CellAction(const TDrawBox &box, int column, int row)
+{
+    const TCore *core = box.Common->Core();
+    const TDCell *board = BoardOf(box);
+    if (!core || !board)
+        return {};
+    const TOption &options = *core->Options;
+    if (core->Board->Get(column, row) != 0 &&
+        core->Figure->Shape.Get(column - options.FigureX(), row - options.FigureY()) == 0)
+        // A hidden block looks empty, and says so.
+        return options.Invisible() ? "empty" : "block";
+    // The board view's own rule: a split cell's sideways half, then its fall.
+    const BoardRule::TCellTurns turns = BoardRule::CellTurns(*core, column, row);
+    const auto &sideways = turns.Main;
+    const auto &fall = turns.Fall;
+    if (!sideways)
+        return "empty";
+    if (fall && !(*fall == *sideways))
+        return MoveWords(*sideways) + ", " + MoveWords(*fall);
+    return MoveWords(*sideways);
+}
+
+void TScreenAccessibility::Install()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(Factory);
+        return true;
+    }();
+    (void)installed;
+}
+
+TScreenAccessibility::TScreenAccessibility(TScreenView &view) : view(view)
+{
+    Install();
+    Root();
+}
+
+QAccessibleInterface *TScreenAccessibility::Root() const
+{
+    // Qt makes a plain interface for a widget that is asked for while it is
+    // not yet or no longer a TScreenView (while the window is being built, or
+    // an earlier view at the same address is being destroyed) and keeps it;
+    // the view's own replaces it.
+    QAccessibleInterface *found = QAccessible::queryAccessibleInterface(&view);
+    if (found && dynamic_cast<TScreenAccessible *>(found))
+        return found;
+    if (found)
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(found));
+    auto *root = new TScreenAccessible(&view);
+    QAccessible::registerAccessibleInterface(root);
+    return root;
+}
+
+TScreenAccessibility::TState TScreenAccessibility::Read() const
+{
+    TState state;
+    const TDrawBox *box = view.Screen;
+    if (!box || !box->Common)
+        return state;
+    const TDrawCommon &common = *box->Common;
+    state.InMenu = common.InMenu;
+    state.InGame = common.InGame;
+    state.Focus = common.Focus;
+    state.CursorColumn = common.Cursor.Column;
+    state.CursorRow = common.Cursor.Row;
+    state.CursorShown = common.Cursor.Shown;
+    if (const TCore *core = common.Core(); core && common.InGame) {
+        state.GameOver = core->IsGameOver();
+        state.Score = CounterValue(*core, TCounter::Score);
+        state.Rows = CounterValue(*core, TCounter::Rows);
+        state.FiguresLeft = CounterValue(*core, TCounter::FiguresLeft);
+    }
+    if (QAccessibleInterface *root = Root())
+        for (int i = 0; i < root->childCount(); ++i) {
+            QAccessibleInterface *part = root->child(i);
+            if (part->role() != QAccessible::Table)
+                state.Values.push_back({part->text(QAccessible::Name), part->text(QAccessible::Value)});
+        }
+    return state;
+}
+
+void TScreenAccessibility::ScreenChanged()
+{
+    const TState now = Read();
+    const std::optional<TState> before = last;
+    last = now;
+    // Sent whether or not a reader listens: Qt drops them cheaply when none
+    // does, and isActive() says false on platforms that still deliver them.
+    QAccessibleInterface *root = Root();
+    if (!before || before->InMenu != now.InMenu || before->InGame != now.InGame) {
+        QAccessibleEvent reorder(root, QAccessible::ObjectReorder);
+        QAccessible::updateAccessibility(&reorder);
+        QAccessibleEvent named(root, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&named);
+    }
+    // Values first, then the game's end, then focus: a reader speaks the
+    // focused cell last, after what the turn changed.
+    for (int i = 0; i < root->childCount(); ++i) {
+        QAccessibleInterface *part = root->child(i);
+        const std::pair<QString, QString> value{part->text(QAccessible::Name), part->text(QAccessible::Value)};
+        if (part->role() == QAccessible::Table || !before ||
+            std::find(before->Values.begin(), before->Values.end(), value) != before->Values.end())
+            continue;
+        QAccessibleValueChangeEvent changed(part, value.second);
+        QAccessible::updateAccessibility(&changed);
+    }
+    if (before && !before->GameOver && now.GameOver) {
+        QAccessible::State ended;
+        ended.disabled = true;
+        QAccessibleStateChangeEvent over(root, ended);
+        QAccessible::updateAccessibility(&over);
+        QAccessibleEvent named(root, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&named);
+    }
+    const bool focusMoved = !before || before->Focus != now.Focus || before->CursorColumn != now.CursorColumn ||
+                            before->CursorRow != now.CursorRow || before->CursorShown != now.CursorShown ||
+                            before->InMenu != now.InMenu;
+    if (QAccessibleInterface *focused = root->focusChild(); focused && (focusMoved || now.InGame)) {
+        QAccessibleEvent focus(focused, QAccessible::Focus);
+        QAccessible::updateAccessibility(&focus);
+    }
+}
