@@ -8,6 +8,9 @@ SHOTS=$3
 mkdir -p "$SHOTS"
 WORK=$(mktemp -d /tmp/plenko-window.XXXXXX)
 mkdir -p "$WORK/play"
+# The player's own preferences (View menu) go to the test's folder: a zoom
+# kept from an earlier run must not change what this one sees.
+export XDG_CONFIG_HOME="$WORK/config"
 cp -r "$SOURCE/media" "$SOURCE/pages" "$WORK/play/"
 export QT_QPA_PLATFORM=xcb
 # The web view runs as root here; Chromium refuses to start as root with its sandbox.
