@@ -45,11 +45,11 @@ namespace {
 // The whole screen as the main window builds it: every item, in its fixed order.
 struct TScreen {
     TOption Options;
-    std::unique_ptr<TCore> Core;
     std::unique_ptr<TDrawBox> Box;
 
-    TScreen() { Box = std::make_unique<TDrawBox>(Options, Core, CreateScreenItems); }
+    TScreen() { Box = std::make_unique<TDrawBox>(Options, CreateScreenItems); }
     TDrawCommon &Common() { return *Box->Common; }
+    const TCore *Core() const { return Box->Common->Core(); }
 
     template <typename T> T *Find()
     {
@@ -170,7 +170,7 @@ TSideTarget FindSideTarget(TScreen &screen)
 {
     TSideTarget target;
     const TDCell *cell = screen.Find<TDCell>();
-    const TCore &core = *screen.Core;
+    const TCore &core = *screen.Core();
     for (int c = 1; c <= 10 && cell; ++c)
         for (int r = 1; r <= 20; ++r)
             if (core.RightReach->Get(c, r) > 0 && core.LeftReach->Get(c, r) == 0 && core.DownReach->Get(c, r) == 0 &&
@@ -196,12 +196,12 @@ template <typename TPlay> void TimeTurns(benchmark::State &state, TPlay play)
         state.SkipWithError("no cell of the position is reached sideways");
         return;
     }
-    const int startX = screen.Core->Options->FigureX();
+    const int startX = screen.Core()->Options->FigureX();
 
     int blocks = 0;
     for (int c = 1; c <= 10; ++c)
         for (int r = 1; r <= 20; ++r)
-            blocks += screen.Core->Board->Get(c, r);
+            blocks += screen.Core()->Board->Get(c, r);
 
     TimeCycles(
         state, screen,
@@ -211,7 +211,7 @@ template <typename TPlay> void TimeTurns(benchmark::State &state, TPlay play)
             screen.Common().MoveCursor(target.Column, target.Row);
         },
         [&] { play(screen, target); });
-    if (screen.Core->Options->FigureX() == startX || screen.Core->IsGameOver() || !screen.Common().InGame)
+    if (screen.Core()->Options->FigureX() == startX || screen.Core()->IsGameOver() || !screen.Common().InGame)
         state.SkipWithError("the turn did not play a sideways move that keeps the game going");
     state.counters["blocks"] = blocks;
 }

@@ -65,9 +65,31 @@ void TCore::LoadParts(TIntReader &file)
     RotatedFigure = std::make_unique<TFigure>(file, *Options);
 }
 
-namespace {
-bool SameShape(const TFigure &a, const TFigure &b) { return a.Shape == b.Shape; }
-} // namespace
+TFallingFigure TCore::Falling() const
+{
+    TFallingFigure falling{EmptyKind, 0, Options->FigureX(), Options->FigureY()};
+    std::vector<TFigure> quarters(4, TFigure(*Options));
+    for (std::size_t kind = 0; kind < FigureCells.size(); ++kind) {
+        Transformer->TakeQuarters(quarters, *Factory->Prototypes[kind], Options->RotateLeft());
+        for (std::size_t quarter = 0; quarter < quarters.size(); ++quarter)
+            if (quarters[quarter].Shape == Figure->Shape) {
+                falling.Kind = static_cast<int>(kind);
+                falling.Quarter = static_cast<int>(quarter);
+                return falling;
+            }
+    }
+    return falling;
+}
+
+TFigure TCore::ShapeOf(const TFallingFigure &figure) const
+{
+    if (figure.Kind < 0 || figure.Kind >= static_cast<int>(FigureCells.size()))
+        return *Factory->Prototypes[EmptyKind];
+    std::vector<TFigure> quarters(4, TFigure(*Options));
+    Transformer->TakeQuarters(quarters, *Factory->Prototypes[static_cast<std::size_t>(figure.Kind)],
+                              Options->RotateLeft());
+    return quarters[static_cast<std::size_t>(((figure.Quarter % 4) + 4) % 4)];
+}
 
 // A saved game always has an intact frame, one of the seven figures in one of
 // its four positions standing where it fits, and that figure's turned twin.
@@ -78,19 +100,12 @@ void TCore::CheckLoaded() const
     if (!Board->HasFrame())
         throw EInvalidSave("board frame is broken");
 
-    std::vector<TFigure> quarters(4, TFigure(*Options));
-    bool known = false;
-    for (std::size_t kind = 0; kind < FigureCells.size() && !known; ++kind) {
-        Transformer->TakeQuarters(quarters, *Factory->Prototypes[kind], Options->RotateLeft());
-        known = std::any_of(quarters.begin(), quarters.end(),
-                            [this](const TFigure &quarter) { return SameShape(quarter, *Figure); });
-    }
-    if (!known)
+    if (Falling().Kind == EmptyKind)
         throw EInvalidSave("falling figure is not a known figure");
 
     TFigure turned(*Options);
     Transformer->Turn(turned, *Figure, Options->RotateLeft());
-    if (!SameShape(turned, *RotatedFigure))
+    if (turned.Shape != RotatedFigure->Shape)
         throw EInvalidSave("turned figure does not match the falling figure");
 
     // Every figure covers the centre cell of its box; with that cell on the

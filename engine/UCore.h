@@ -39,6 +39,21 @@ int EntryColumn(const TOption &options);
 // The box row where a new figure enters: its top filled row on row 1.
 inline int EntryRow(const TFigure &figure) { return 1 - figure.LeadingEmptyRows(); }
 
+// The falling figure as a value: which of the seven figures (a row of
+// FigureCells, EmptyKind for none), how many quarter turns in the game's
+// direction it stands from that row's drawing, and the board column and row of
+// its 5 by 5 box's top-left cell. A figure that looks the same turned (the
+// square, the bar) is named by its first quarter that looks so. The game's
+// own words for it stay where a saved game has them: the box position in the
+// options block (FigureX, FigureY) and the cells in the figure grids.
+struct TFallingFigure {
+    int Kind = EmptyKind;
+    int Quarter = 0;
+    int Column = 0;
+    int Row = 0;
+    bool operator==(const TFallingFigure &) const = default;
+};
+
 // One game in progress. The screen plays it a turn at a time through Play and
 // reads its fields to paint. A copy (Clone) is a whole game of its own: the
 // hint and undo play on copies without touching the game in play.
@@ -65,6 +80,12 @@ public:
 
     virtual bool IsGameOver() const;
     bool CanRotate() const;
+    // The falling figure as a value, found from its cells through the one
+    // enumeration of the figures' quarters (TTransformer::TakeQuarters).
+    TFallingFigure Falling() const;
+    // The cells of a figure value in its box: its kind's drawing turned
+    // Quarter times in the game's direction; the empty figure for EmptyKind.
+    TFigure ShapeOf(const TFallingFigure &figure) const;
     // The moves a turn is made of. Play is the way to use them; they stay
     // public for the tests of each rule.
     void Rotate();

@@ -7,9 +7,9 @@
 #include <algorithm>
 #include <vector>
 
-TDrawBox::TDrawBox(TOption &options, std::unique_ptr<TCore> &core, TItemMaker itemMaker)
+TDrawBox::TDrawBox(TOption &options, TItemMaker itemMaker)
 {
-    Common = std::make_unique<TDrawCommon>(*this, options, core, std::move(itemMaker));
+    Common = std::make_unique<TDrawCommon>(*this, options, std::move(itemMaker));
     Common->CreateItems(Items);
     Buffer = std::make_unique<TBitmap>(BufferWidth, BufferHeight);
     Common->ClearScreen(Buffer->Canvas());

@@ -20,7 +20,7 @@ public:
     // cursor in a game. It matches no tile, reach shade or outline of the board.
     static constexpr TColor KeyColor = 0xFF8000;
 
-    TDrawBox(TOption &options, std::unique_ptr<TCore> &core, TItemMaker itemMaker);
+    TDrawBox(TOption &options, TItemMaker itemMaker);
     ~TDrawBox();
     TDrawBox(const TDrawBox &) = delete;
     TDrawBox &operator=(const TDrawBox &) = delete;

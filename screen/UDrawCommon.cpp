@@ -9,8 +9,8 @@
 
 #include <algorithm>
 
-TDrawCommon::TDrawCommon(TDrawBox &box, TOption &options, std::unique_ptr<TCore> &core, TItemMaker itemMaker)
-    : Digits(std::make_unique<TMyNumber>()), Session(options, core), box(box), itemMaker(std::move(itemMaker))
+TDrawCommon::TDrawCommon(TDrawBox &box, TOption &options, TItemMaker itemMaker)
+    : Digits(std::make_unique<TMyNumber>()), Session(options), box(box), itemMaker(std::move(itemMaker))
 {
     Reset();
 }

@@ -26,7 +26,7 @@ using TItemMaker = std::function<void(TItemList &)>;
 // a turn and the hint are the session's alone.
 class TDrawCommon {
 public:
-    TDrawCommon(TDrawBox &box, TOption &options, std::unique_ptr<TCore> &core, TItemMaker itemMaker);
+    TDrawCommon(TDrawBox &box, TOption &options, TItemMaker itemMaker);
     ~TDrawCommon();
     TDrawCommon(const TDrawCommon &) = delete;
     TDrawCommon &operator=(const TDrawCommon &) = delete;

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-TGameSession::TGameSession(TOption &options, std::unique_ptr<TCore> &core) : options(options), core(core) {}
+TGameSession::TGameSession(TOption &options) : options(options) {}
 
 TGameSession::~TGameSession() = default;
 

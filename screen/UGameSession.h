@@ -14,10 +14,12 @@ class TOption;
 // The game in play: starting, loading, saving and leaving it, its turns, the
 // records it sets and the hint for its position. It knows no page, cursor or
 // item; the screen state (TDrawCommon) calls it and follows what it did. It
-// works on the main window's options and engine, which it does not own.
+// owns the engine of the game in play; the options it works on are the main
+// window's, which reads them from the settings file before the screen exists
+// and writes them back after the screen is gone.
 class TGameSession {
 public:
-    TGameSession(TOption &options, std::unique_ptr<TCore> &core);
+    explicit TGameSession(TOption &options);
     ~TGameSession();
     TGameSession(const TGameSession &) = delete;
     TGameSession &operator=(const TGameSession &) = delete;
@@ -70,7 +72,7 @@ private:
     void TellGameEnded();
 
     TOption &options;
-    std::unique_ptr<TCore> &core;
+    std::unique_ptr<TCore> core;
     TSolver solver;
     std::optional<TPlan> hint;
     unsigned hintSerial = 0;

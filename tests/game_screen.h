@@ -206,7 +206,7 @@ class GameScreen : public ::testing::Test {
 protected:
     GameScreen()
     {
-        Box = std::make_unique<TDrawBox>(Options, Core, [this](TItemList &list) {
+        Box = std::make_unique<TDrawBox>(Options, [this](TItemList &list) {
             Exit = Append<TDExit>(list);
             Next = Append<TDnext>(list);
             Cell = Append<TDCell>(list);
@@ -221,6 +221,10 @@ protected:
     }
 
     TDrawCommon &Common() { return *Box->Common; }
+    // The game in play. The screen only reads it through the session's const
+    // view; the tests set their positions up in it directly, which is sound
+    // since the session's engine itself is not const.
+    TCore *Core() { return const_cast<TCore *>(Common().Core()); }
     const TBitmap &Buffer() { return *Box->Buffer; }
 
     // Starts a game as the start button does and lays the screen out for it.
@@ -228,10 +232,10 @@ protected:
     {
         Common().NewGame();
         Box->ClickAt(1000, 1000);
-        if (Core->Options->Limited()) {
-            auto &supply = dynamic_cast<TFFWithLim &>(*Core->Factory);
+        if (Core()->Options->Limited()) {
+            auto &supply = dynamic_cast<TFFWithLim &>(*Core()->Factory);
             supply.Sequence = KnownSequence;
-            supply.Sequence.resize(static_cast<std::size_t>(Core->Options->FigureLimit()), 0);
+            supply.Sequence.resize(static_cast<std::size_t>(Core()->Options->FigureLimit()), 0);
         }
     }
 
@@ -240,7 +244,7 @@ protected:
     // reach of the turn is computed.
     void Place(int kind, int x, int y, const std::function<void(TCore &)> &arrange = {})
     {
-        TCore &core = *Core;
+        TCore &core = *Core();
         core.Board->AddFrame();
         core.Figure = core.Factory->MakeFigure(*core.Options, kind);
         core.Options->SetFigureX(x);
@@ -258,18 +262,18 @@ protected:
 
     TFigureState StateAfterClick(int x, int y)
     {
-        const TField offeredTurn = Core->RotatedFigure->Shape;
+        const TField offeredTurn = Core()->RotatedFigure->Shape;
         Box->ClickAt(x, y);
-        return {Core->Options->FigureX(), Core->Options->FigureY(), Core->Options->FiguresUsed(),
-                Core->Figure->Shape == offeredTurn};
+        return {Core()->Options->FigureX(), Core()->Options->FigureY(), Core()->Options->FiguresUsed(),
+                Core()->Figure->Shape == offeredTurn};
     }
 
     TFigureState StateAfterKey(TKeyPress key)
     {
-        const TField offeredTurn = Core->RotatedFigure->Shape;
+        const TField offeredTurn = Core()->RotatedFigure->Shape;
         Box->KeyAt(key);
-        return {Core->Options->FigureX(), Core->Options->FigureY(), Core->Options->FiguresUsed(),
-                Core->Figure->Shape == offeredTurn};
+        return {Core()->Options->FigureX(), Core()->Options->FigureY(), Core()->Options->FiguresUsed(),
+                Core()->Figure->Shape == offeredTurn};
     }
 
     // The screen point of board cell (c, r) plus an offset inside the cell.
@@ -277,7 +281,6 @@ protected:
     int CellY(int r, int dy = 10) const { return Cell->Place.Top + (r - 1) * 20 + dy; }
 
     TOption Options;
-    std::unique_ptr<TCore> Core;
     std::unique_ptr<TDrawBox> Box;
     TDExit *Exit = nullptr;
     TDnext *Next = nullptr;

@@ -34,7 +34,7 @@ TEST_F(GameScreen, ClickingTheMarkOfEveryHintLandsTheFigureOnTheOutlinedPlace)
     Common().ShowHint();
     ASSERT_NE(Common().Hint(), nullptr);
     const std::vector<TCell> target = Common().Hint()->Cells;
-    for (int turn = 0; turn < 30 && !Core->IsGameOver(); ++turn) {
+    for (int turn = 0; turn < 30 && !Core()->IsGameOver(); ++turn) {
         SCOPED_TRACE("turn " + std::to_string(turn));
         Common().ShowHint();
         ASSERT_NE(Common().Hint(), nullptr);
@@ -65,9 +65,9 @@ TEST_F(GameScreen, ClickingTheMarkOfEveryHintLandsTheFigureOnTheOutlinedPlace)
         EXPECT_EQ(CountPixels(Buffer(), TBoardPainter::HintTargetColor), 0);
         EXPECT_EQ(CountPixels(Buffer(), TBoardPainter::HintClickColor), 0);
     }
-    ASSERT_TRUE(Core->IsGameOver());
+    ASSERT_TRUE(Core()->IsGameOver());
     for (const TCell &cell : target)
-        EXPECT_EQ(Core->Board->Get(cell.Col, cell.Row), 1) << "cell (" << cell.Col << ", " << cell.Row << ")";
+        EXPECT_EQ(Core()->Board->Get(cell.Col, cell.Row), 1) << "cell (" << cell.Col << ", " << cell.Row << ")";
 }
 
 TEST_F(GameScreen, HintGoesAwayWhenTheGameIsLeftOrANewOneStarts)
@@ -110,7 +110,7 @@ TEST_F(GameScreen, EveryTurnAndALoadTakeTheHintAway)
         Place(1, 4, 3);
         std::ostringstream out(std::ios::binary);
         TIntWriter writer(out);
-        Core->SaveTo(writer);
+        Core()->SaveTo(writer);
         saved = out.str();
         Common().ShowHint();
         ASSERT_NE(Common().Hint(), nullptr);
@@ -152,7 +152,7 @@ TEST_F(GameScreen, HKeyDoesNothingOnTheMenuOrAfterTheGameEnds)
     const std::vector<std::pair<const char *, std::function<void()>>> cases{
         {"menu before any game", [] {}},
         {"menu", [this] { Common().LeaveGame(); }},
-        {"finished game", [this] { Core->GameOver = true; }},
+        {"finished game", [this] { Core()->GameOver = true; }},
     };
     for (const auto &[name, arrange] : cases) {
         SCOPED_TRACE(name);

@@ -104,7 +104,7 @@ protected:
 
 TEST_F(BlockedTurn, CentreShowsAPlainFigureCellAndTheTurnIsOutlinedRed)
 {
-    ASSERT_FALSE(Core->CanRotate());
+    ASSERT_FALSE(Core()->CanRotate());
     const TPalette figure{{'k', Black}, {'1', 0x949400}, {'2', 0xC4C400}, {'3', 0xD7D700}, {'f', 0xE6E600},
                           {'r', Red}};
     const TPalette block{{'k', Black}, {'1', 0x947C00}, {'2', 0xB49800}, {'3', 0xD7AF00}, {'f', 0xD0B000},
@@ -170,7 +170,7 @@ TEST_F(GameScreen, CursorIsPaintedAsTwoRingsInsideItsCell)
     });
     EXPECT_EQ(Capture(Buffer(), CellX(9, 0), CellY(15, 0), 20, 20, palette), rings);
     EXPECT_EQ(keyPixels(), 36 + 28);
-    Core->GameOver = true;
+    Core()->GameOver = true;
     Box->Render();
     EXPECT_EQ(keyPixels(), 0) << "the cursor outlives the game";
 }

@@ -30,13 +30,13 @@ TEST_F(GameScreen, EveryTurnOfASplitCellIsAlsoTheTurnOfAWholeCell)
         Options.Reclamp();
         for (int game = 0; game < 10; ++game) {
             Start();
-            for (int turn = 0; turn < 200 && !Core->IsGameOver(); ++turn) {
+            for (int turn = 0; turn < 200 && !Core()->IsGameOver(); ++turn) {
                 std::set<TTurnKey> whole;
                 std::set<TTurnKey> halves;
                 std::vector<std::pair<int, int>> playable;
                 for (int c = 1; c <= Cell->Place.Columns; ++c)
                     for (int r = 1; r <= Cell->Place.Rows; ++r) {
-                        const BoardRule::TCellTurns cell = BoardRule::CellTurns(*Core, c, r);
+                        const BoardRule::TCellTurns cell = BoardRule::CellTurns(*Core(), c, r);
                         if (!cell.Main)
                             continue;
                         playable.emplace_back(c, r);

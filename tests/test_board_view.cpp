@@ -69,8 +69,8 @@ TEST_F(GameScreen, ClickOnCellReachedBothSidewaysDoesNothing)
 {
     Start();
     Place(1, 4, 3);
-    Core->LeftReach->Put(9, 15, 2);
-    Core->RightReach->Put(9, 15, 3);
+    Core()->LeftReach->Put(9, 15, 2);
+    Core()->RightReach->Put(9, 15, 3);
     EXPECT_EQ(StateAfterClick(CellX(9), CellY(15)), Untouched);
 }
 
@@ -91,8 +91,8 @@ TEST_F(GameScreen, ClickOnTile8PlaysRightInTheUpperRightHalfAndFallsInTheOther)
     Start();
     for (const TCase &c : cases) {
         Place(3, 4, 3);
-        ASSERT_EQ(Core->RightReach->Get(7, 6), 2);
-        ASSERT_EQ(Core->DownReach->Get(7, 6), 2);
+        ASSERT_EQ(Core()->RightReach->Get(7, 6), 2);
+        ASSERT_EQ(Core()->DownReach->Get(7, 6), 2);
         EXPECT_EQ(StateAfterClick(CellX(7, c.Dx), CellY(6, c.Dy)), c.Expected) << "offset " << c.Dx << ", " << c.Dy;
     }
 }
@@ -184,7 +184,7 @@ TEST_F(GameScreen, ClickJustOutsideTheFirstColumnOrRowCountsForIt)
     ASSERT_EQ(Cell->Place.Top, 140);
     for (const TCase &c : cases) {
         Place(0, 2, -1);
-        ASSERT_EQ(Core->LeftReach->Get(1, 1), 2);
+        ASSERT_EQ(Core()->LeftReach->Get(1, 1), 2);
         EXPECT_EQ(StateAfterClick(c.X, c.Y), c.Expected) << "click at " << c.X << ", " << c.Y;
     }
 }
@@ -193,7 +193,7 @@ TEST_F(GameScreen, BoardTakesNoClickAfterTheGameEnds)
 {
     Start();
     Place(1, 4, 3);
-    Core->GameOver = true;
+    Core()->GameOver = true;
     EXPECT_EQ(StateAfterClick(CellX(4), CellY(5)), Untouched);
     EXPECT_EQ(StateAfterClick(CellX(8), CellY(5)), Untouched);
 }
@@ -214,9 +214,9 @@ TEST_F(GameScreen, EnterPlaysTheCursorsCellAsAClickOnIt)
         for (int c = 1; c <= 10; ++c) {
             for (int r = 1; r <= 20; ++r) {
                 Place(kind, 4, 3);
-                const int left = Core->LeftReach->Get(c, r);
-                const int right = Core->RightReach->Get(c, r);
-                const int down = Core->DownReach->Get(c, r);
+                const int left = Core()->LeftReach->Get(c, r);
+                const int right = Core()->RightReach->Get(c, r);
+                const int down = Core()->DownReach->Get(c, r);
                 const bool leftOrFall = left > 0 && down > 0 && right == 0;
                 const bool rightOrFall = right > 0 && down > 0 && left == 0;
                 leftOrFallCells += leftOrFall;
@@ -284,7 +284,7 @@ TEST_F(GameScreen, CursorStartsOnTheFigureBoxCentreAndStaysInsideThePlayableArea
             Options.Reclamp();
             Start();
             const std::string size = std::to_string(width - 2) + " by " + std::to_string(height - 2);
-            const TOption &game = *Core->Options;
+            const TOption &game = *Core()->Options;
             EXPECT_EQ(Common().Cursor.Column, std::clamp(game.FigureX() + 2, 1, width - 2)) << size;
             EXPECT_EQ(Common().Cursor.Row, std::clamp(game.FigureY() + 2, 1, height - 2)) << size;
             EXPECT_FALSE(Common().Cursor.Shown) << size;
@@ -301,7 +301,7 @@ TEST_F(GameScreen, CursorStartsOnTheFigureBoxCentreAndStaysInsideThePlayableArea
             EXPECT_EQ(press(TKey::Down, 25), std::pair(width - 2, height - 2)) << size;
             EXPECT_EQ(press(TKey::Home, 1), std::pair(1, height - 2)) << size;
             EXPECT_EQ(press(TKey::End, 1), std::pair(width - 2, height - 2)) << size;
-            EXPECT_EQ(Core->Options->FiguresUsed(), 1) << size << ": moving the cursor plays no turn";
+            EXPECT_EQ(Core()->Options->FiguresUsed(), 1) << size << ": moving the cursor plays no turn";
         }
     }
 }
@@ -415,7 +415,7 @@ TEST_F(GameScreen, LoadedGameOfAnotherSizeIsLaidOutBeforeItsFirstPaint)
     Start();
     std::ostringstream saved(std::ios::binary);
     TIntWriter writer(saved);
-    Core->SaveTo(writer);
+    Core()->SaveTo(writer);
 
     // The widest and tallest board is played, painted and left.
     Options.SetWidth(12);

@@ -839,4 +839,19 @@ TEST(CoreClone, ACopyPlaysTheSameTurnsAsTheOriginal)
     EXPECT_EQ(EngineBytes(*copy), EngineBytes(*core));
 }
 
+// The falling figure's value follows the turn played: a turn adds a quarter,
+// a sideways turn moves the column, and each costs a row of fall.
+TEST(CoreFalling, FollowsTheTurnPlayed)
+{
+    auto core = SmallGame(10, 14, 4);
+    PlaceFigure(*core, KindShape(3), 3, 2);
+    ASSERT_EQ(core->Falling(), (TFallingFigure{3, 0, 3, 2}));
+    core->Play({TTurnKind::Turn, 0});
+    EXPECT_EQ(core->Falling(), (TFallingFigure{3, 1, 3, 3}));
+    core->Play({TTurnKind::Right, 3});
+    EXPECT_EQ(core->Falling(), (TFallingFigure{3, 1, 5, 4}));
+    core->Play({TTurnKind::Left, 2});
+    EXPECT_EQ(core->Falling(), (TFallingFigure{3, 1, 4, 5}));
+}
+
 } // namespace

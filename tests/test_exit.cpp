@@ -16,9 +16,9 @@ TEST_F(GameScreen, ExitButtonLeavesOnlyForClicksInsideItsEdges)
 TEST_F(GameScreen, ExitButtonStillLeavesAfterTheGameEndsAndRecordsTheScore)
 {
     Start();
-    Core->Options->SetScore(700);
-    Core->Options->SetLines(5);
-    Core->GameOver = true;
+    Core()->Options->SetScore(700);
+    Core()->Options->SetLines(5);
+    Core()->GameOver = true;
     Box->ClickAt(500, 380);
     EXPECT_TRUE(Common().InMenu);
     EXPECT_EQ(Options.RecordScore(), 700);
@@ -34,7 +34,7 @@ TEST_F(GameScreen, BannerCoversTheBoardOnlyAfterTheGameEnds)
     EXPECT_FALSE(SamePixels(Buffer(), 134, 150, *banner)) << "game running";
     EXPECT_EQ(Buffer().Pixel(CellX(4), CellY(5)), 0xE6E600u);
 
-    Core->GameOver = true;
+    Core()->GameOver = true;
     Box->Render();
     EXPECT_TRUE(SamePixels(Buffer(), 134, 150, *banner)) << "game over";
     // The final board stays below it; the figure and its turned outline go.
@@ -47,7 +47,7 @@ TEST_F(GameScreen, AfterTheGameEndsKeysPlayNothingAndEscapeStillLeaves)
     Place(1, 4, 3);
     Common().MoveCursor(4, 5);
     Common().FutureOffset = 5;
-    Core->GameOver = true;
+    Core()->GameOver = true;
     for (const TKeyPress key : std::vector<TKeyPress>{{TKey::Left}, {TKey::Right}, {TKey::Up}, {TKey::Down},
                                                       {TKey::Home}, {TKey::End}, {TKey::Enter}, {TKey::Enter, true},
                                                       {TKey::Space}, {TKey::R}, {TKey::H}, {TKey::PageUp},
@@ -63,8 +63,8 @@ TEST_F(GameScreen, AfterTheGameEndsKeysPlayNothingAndEscapeStillLeaves)
 TEST_F(GameScreen, EscapeLeavesAsTheExitButtonDoesAndRecordsTheScore)
 {
     Start();
-    Core->Options->SetScore(700);
-    Core->Options->SetLines(5);
+    Core()->Options->SetScore(700);
+    Core()->Options->SetLines(5);
     Box->KeyAt({TKey::Escape});
     EXPECT_TRUE(Common().InMenu);
     EXPECT_FALSE(Common().InGame);

@@ -49,7 +49,7 @@ TEST_F(GameScreen, ItemsShowAndTakeClicksByScreenModeAndGameState)
                         "strip shown; notes shown; banner hidden; ")
         << "limited game running";
 
-    Core->GameOver = true;
+    Core()->GameOver = true;
     EXPECT_EQ(states(), "exit shown, clicks; next shown; board shown; frame shown; arrows shown; strip shown; "
                         "notes shown; banner shown; ")
         << "limited game over";

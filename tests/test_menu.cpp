@@ -41,7 +41,7 @@ template <typename T, typename... TArgs> T *Append(TItemList &list, const TArgs 
 // while the menu is up.
 class TMenuScreen {
 public:
-    TMenuScreen() : Box(Options, Core, [this](TItemList &list) { Fill(list); }) {}
+    TMenuScreen() : Box(Options, [this](TItemList &list) { Fill(list); }) {}
 
     TDrawCommon &Common() { return *Box.Common; }
 
@@ -56,7 +56,6 @@ public:
     }
 
     TOption Options;
-    std::unique_ptr<TCore> Core;
     // In list order.
     std::vector<std::pair<std::string, TDrawSimple *>> Named;
     TDrawBox Box;
@@ -125,7 +124,7 @@ TState StateOf(TMenuScreen &screen)
     const TDrawCommon &c = screen.Common();
     return {o.Speed(),      o.Level(),      o.NextCount(),   o.Skill(),     o.FigureLimit(),
             o.Width(),      o.Height(),     o.Limited(),     o.RotateLeft(), o.LevelChange(),
-            o.Invisible(),  c.InMenu,       c.InGame,        c.BasicPage,   screen.Core != nullptr};
+            o.Invisible(),  c.InMenu,       c.InGame,        c.BasicPage,   screen.Box.Common->Core() != nullptr};
 }
 
 // A menu whose Speed and Level sit at 0, so that changing the board's size

@@ -47,7 +47,7 @@ TEST_F(GameScreen, NotesShowTheGamesCountersUnderTheirLabels)
         Options.SetWidth(12);
         Options.SetHeight(22);
         Start();
-        TOption &game = *Core->Options;
+        TOption &game = *Core()->Options;
         game.SetFigureLimit(25);
         game.SetFiguresUsed(7);
         game.SetLines(12);

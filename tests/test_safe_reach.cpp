@@ -87,7 +87,7 @@ class SafeBoard : public ::testing::Test {
 protected:
     SafeBoard()
     {
-        Box = std::make_unique<TDrawBox>(Options, Core, [this](TItemList &list) {
+        Box = std::make_unique<TDrawBox>(Options, [this](TItemList &list) {
             auto cell = std::make_unique<TDCell>();
             Cell = cell.get();
             list.push_back(std::move(cell));
@@ -104,7 +104,7 @@ protected:
     {
         Common().NewGame();
         Box->ClickAt(1000, 1000);
-        TCore &core = *Core;
+        TCore &core = *Core();
         core.Board->Clear();
         core.Board->AddFrame();
         core.Figure = core.Factory->MakeFigure(*core.Options, kind);
@@ -144,8 +144,10 @@ protected:
         return rows;
     }
 
+    // Tests set up positions on the game itself; it is no const object.
+    TCore *Core() { return const_cast<TCore *>(Box->Common->Core()); }
+
     TOption Options;
-    std::unique_ptr<TCore> Core;
     std::unique_ptr<TDrawBox> Box;
     TDCell *Cell = nullptr;
 };
@@ -300,7 +302,7 @@ TEST_F(SafeBoard, ArrowsStayClearOfTheHintAndTheCursor)
     for (int game = 0; game < 3; ++game) {
         Common().NewGame();
         Box->ClickAt(1000, 1000);
-        for (; !Core->IsGameOver(); ++turn) {
+        for (; !Core()->IsGameOver(); ++turn) {
             Common().ShowHint();
             const std::optional<BoardRule::TMark> mark = Cell->HintMark();
             ASSERT_TRUE(mark);
@@ -309,10 +311,10 @@ TEST_F(SafeBoard, ArrowsStayClearOfTheHintAndTheCursor)
             std::vector<std::pair<int, int>> cells;
             for (int c = 1; c <= Cell->Place.Columns; ++c)
                 for (int r = 1; r <= Cell->Place.Rows; ++r)
-                    if (!ArrowPoints(*Cell, c, r, *Core).empty())
+                    if (!ArrowPoints(*Cell, c, r, *Core()).empty())
                         cells.push_back({c, r});
             for (const auto &[c, r] : cells)
-                for (const TArrowPoint &point : ArrowPoints(*Cell, c, r, *Core))
+                for (const TArrowPoint &point : ArrowPoints(*Cell, c, r, *Core()))
                     ASSERT_TRUE(IsArrowColour(Box->Buffer->Pixel(point.X, point.Y)))
                         << "turn " << turn << ": arrow of (" << c << ", " << r << ") covered at (" << point.X
                         << ", " << point.Y << ")";
@@ -328,7 +330,7 @@ TEST_F(SafeBoard, ArrowsStayClearOfTheHintAndTheCursor)
                 Box->Render();
                 if (Common().Cursor.Column != c || Common().Cursor.Row != r)
                     continue;
-                for (const TArrowPoint &point : ArrowPoints(*Cell, c, r, *Core))
+                for (const TArrowPoint &point : ArrowPoints(*Cell, c, r, *Core()))
                     ASSERT_TRUE(IsArrowColour(Box->Buffer->Pixel(point.X, point.Y)))
                         << "cursor on (" << c << ", " << r << ") covers its arrow at (" << point.X << ", "
                         << point.Y << ")";
@@ -377,16 +379,16 @@ TEST_F(SafeBoard, ClickOnAnArrowPlaysItsMove)
         std::vector<TArrowPoint> points;
         for (int c = 1; c <= Cell->Place.Columns; ++c)
             for (int r = 1; r <= Cell->Place.Rows; ++r)
-                for (const TArrowPoint &point : ArrowPoints(*Cell, c, r, *Core))
+                for (const TArrowPoint &point : ArrowPoints(*Cell, c, r, *Core()))
                     points.push_back(point);
         ASSERT_FALSE(points.empty());
         for (const TArrowPoint &point : points) {
             Place(kind);
-            const int beforeX = Core->Options->FigureX();
-            const int beforeY = Core->Options->FigureY();
+            const int beforeX = Core()->Options->FigureX();
+            const int beforeY = Core()->Options->FigureY();
             Box->ClickAt(point.X, point.Y);
-            const int afterX = Core->Options->FigureX();
-            const int afterY = Core->Options->FigureY();
+            const int afterX = Core()->Options->FigureX();
+            const int afterY = Core()->Options->FigureY();
             const std::string where = "(" + std::to_string(point.X) + ", " + std::to_string(point.Y) + ")";
             switch (point.Move) {
             case TTurnKind::Right: EXPECT_GT(afterX, beforeX) << where; break;

@@ -273,6 +273,70 @@ INSTANTIATE_TEST_SUITE_P(Sides, SavedGameFigureAtTheFrame,
                                          TWallCase{"Floor", 0, 1}, TWallCase{"TopRow", 0, -1}),
                          [](const testing::TestParamInfo<TWallCase> &info) { return std::string(info.param.Name); });
 
+// The word at `index` of a little-endian file of 32-bit words.
+std::int32_t WordAt(const std::string &bytes, std::size_t index)
+{
+    std::uint32_t bits = 0;
+    for (int k = 3; k >= 0; --k)
+        bits = bits << 8 | static_cast<unsigned char>(bytes.at(index * 4 + static_cast<std::size_t>(k)));
+    return static_cast<std::int32_t>(bits);
+}
+
+// The falling figure as a value maps to the words a saved game has always had
+// for it: the box position in the options block and the cells in the figure
+// grid, and back to the same value when the file is read. Every kind in every
+// quarter, both turning directions, pushed against each wall of the board.
+TEST_P(SavedGameFigureAtTheFrame, FallingFigureValueMapsToTheSavedWordsAndBack)
+{
+    const TWallCase &c = GetParam();
+    constexpr int width = 8;
+    constexpr int height = 10;
+    // Kind code, the 21 words of the options, the board grid (its size, then
+    // its cells), the figure grid's size: then the figure's cells, column by column.
+    constexpr std::size_t figureXWord = 1 + 18;
+    constexpr std::size_t figureYWord = 1 + 19;
+    constexpr std::size_t firstCellWord = 1 + 21 + 2 + width * height + 2;
+    for (const bool rotateLeft : {false, true})
+        for (int kind = 0; kind < 7; ++kind) {
+            TRows drawing = KindShape(kind);
+            for (int quarter = 0; quarter < 4; ++quarter, drawing = TurnRows(drawing, rotateLeft)) {
+                SCOPED_TRACE("kind " + std::to_string(kind) + " quarter " + std::to_string(quarter) +
+                             (rotateLeft ? " turning left" : " turning right"));
+                TOption window;
+                SetBoardSize(window, width, height, 0);
+                window.SetRotateLeft(rotateLeft);
+                auto core = TCore::Create(window);
+                core->Board->AddFrame();
+                const TFigure shape = core->ShapeOf({kind, quarter, 2, 2});
+                ASSERT_EQ(BoardRows(shape.Shape), drawing);
+                PlaceFigure(*core, drawing, 2, 2);
+                while (core->Transformer->Shift(c.Dx, c.Dy, *core->Options, *core->Figure, *core->Board)) {
+                }
+                // A figure that looks the same turned is named by its first
+                // quarter that looks so.
+                int named = 0;
+                for (TRows first = KindShape(kind); first != drawing; first = TurnRows(first, rotateLeft))
+                    ++named;
+                const TFallingFigure value = core->Falling();
+                EXPECT_EQ(value, (TFallingFigure{kind, named, core->Options->FigureX(), core->Options->FigureY()}));
+
+                const std::string bytes = EngineBytes(*core);
+                EXPECT_EQ(WordAt(bytes, figureXWord), value.Column);
+                EXPECT_EQ(WordAt(bytes, figureYWord), value.Row);
+                for (int col = 0; col < 5; ++col)
+                    for (int row = 0; row < 5; ++row)
+                        EXPECT_EQ(WordAt(bytes, firstCellWord + static_cast<std::size_t>(col * 5 + row)),
+                                  drawing[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)] == '#' ? 1 : 0)
+                            << "cell " << col << "," << row;
+
+                std::unique_ptr<TCore> loaded;
+                ASSERT_NO_THROW(loaded = LoadEngineBytes(bytes));
+                EXPECT_EQ(loaded->Falling(), value);
+                EXPECT_EQ(BoardRows(loaded->ShapeOf(value).Shape), drawing);
+            }
+        }
+}
+
 // ---------------------------------------------------------------- damaged files
 
 // Both bases hold a game on an 8 by 10 board with the hook figure (kind 2) at its

@@ -77,18 +77,19 @@ private:
 
 struct TScreen {
     TOption options;
-    std::unique_ptr<TCore> core;
     TLog log;
     std::unique_ptr<TDrawBox> box;
 
     TScreen()
     {
-        box = std::make_unique<TDrawBox>(options, core, [this](TItemList &list) {
+        box = std::make_unique<TDrawBox>(options, [this](TItemList &list) {
             list.push_back(std::make_unique<TLoggingItem>("a", log, true, true));
             list.push_back(std::make_unique<TLoggingItem>("b", log, false, false));
             list.push_back(std::make_unique<TLoggingItem>("c", log, true, false));
         });
     }
+    // The game in play, as the session shows it to the screen.
+    const TCore *core() const { return box->Common->Core(); }
     TLoggingItem &Item(int i) { return static_cast<TLoggingItem &>(*box->Items[static_cast<std::size_t>(i)]); }
 };
 
@@ -210,7 +211,7 @@ TEST(DrawCommon, StateSwitchesKeepThePageAndResetTheStrip)
     EXPECT_FALSE(common.InGame);
     EXPECT_EQ(common.FutureOffset, 5);
     EXPECT_FALSE(common.BasicPage);
-    EXPECT_NE(screen.core, nullptr); // the finished game stays until the next one
+    EXPECT_NE(screen.core(), nullptr); // the finished game stays until the next one
 }
 
 TEST(DrawCommon, NewGameBuildsTheKindThatLimitedSelectsWithReachReady)
@@ -219,9 +220,9 @@ TEST(DrawCommon, NewGameBuildsTheKindThatLimitedSelectsWithReachReady)
         TScreen screen;
         screen.options.SetLimited(limited);
         screen.box->Common->NewGame();
-        ASSERT_NE(screen.core, nullptr);
-        EXPECT_EQ(dynamic_cast<TCoreWithLim *>(screen.core.get()) != nullptr, limited);
-        EXPECT_EQ(screen.core->DownReach->Get(screen.core->Options->FigureX() + 2, screen.core->Options->FigureY() + 2),
+        ASSERT_NE(screen.core(), nullptr);
+        EXPECT_EQ(dynamic_cast<const TCoreWithLim *>(screen.core()) != nullptr, limited);
+        EXPECT_EQ(screen.core()->DownReach->Get(screen.core()->Options->FigureX() + 2, screen.core()->Options->FigureY() + 2),
                   1);
     }
 }
@@ -244,8 +245,8 @@ TEST(DrawCommon, RecordsTakeTheHigherScoreOrTheSameScoreWithFewerRows)
         screen.options.SetRecordScore(c.recordScore);
         screen.options.SetRecordLines(c.recordLines);
         screen.box->Common->NewGame();
-        screen.core->Options->SetScore(c.score);
-        screen.core->Options->SetLines(c.lines);
+        screen.core()->Options->SetScore(c.score);
+        screen.core()->Options->SetLines(c.lines);
         screen.box->Common->LeaveGame();
         EXPECT_EQ(screen.options.RecordScore(), c.newScore) << c.score << "/" << c.lines;
         EXPECT_EQ(screen.options.RecordLines(), c.newLines) << c.score << "/" << c.lines;
@@ -270,12 +271,12 @@ TEST(DrawCommon, PlayTurnPlaysTheEnginesTurnAndDropsTheHint)
         screen.box->Common->NewGame();
         screen.box->Common->ShowHint();
         ASSERT_NE(screen.box->Common->Hint(), nullptr);
-        const auto copy = screen.core->Clone();
+        const auto copy = screen.core()->Clone();
 
         EXPECT_EQ(screen.box->Common->PlayTurn(turn), copy->Play(turn));
 
-        EXPECT_EQ(SavedBytes(*screen.core), SavedBytes(*copy));
-        EXPECT_EQ(*screen.core->DownReach, *copy->DownReach);
+        EXPECT_EQ(SavedBytes(*screen.core()), SavedBytes(*copy));
+        EXPECT_EQ(*screen.core()->DownReach, *copy->DownReach);
         EXPECT_EQ(screen.box->Common->Hint(), nullptr);
     }
 }
@@ -292,9 +293,9 @@ TEST(DrawCommon, LoadGameSwitchesToTheGameAndRunsTheRelayoutPass)
     screen.log.clear();
     screen.box->Common->LoadGame(reader);
     EXPECT_TRUE(screen.box->Common->InGame);
-    ASSERT_NE(screen.core, nullptr);
-    EXPECT_EQ(*screen.core->Board, *saved->Board);
-    EXPECT_EQ(*screen.core->Options, *saved->Options);
+    ASSERT_NE(screen.core(), nullptr);
+    EXPECT_EQ(*screen.core()->Board, *saved->Board);
+    EXPECT_EQ(*screen.core()->Options, *saved->Options);
     EXPECT_NE(std::find(screen.log.begin(), screen.log.end(), "b.Relayout"), screen.log.end());
 }
 
@@ -315,14 +316,14 @@ TEST(DrawCommon, LoadThatFailsHalfWayKeepsTheOldEngineAndTheMenu)
         TScreen screen;
         screen.box->Common->NewGame();
         screen.box->Common->LeaveGame();
-        TCore *before = screen.core.get();
+        const TCore *before = screen.core();
         std::istringstream in(c.bytes, std::ios::binary);
         TIntReader reader(in);
         if (c.invalid)
             EXPECT_THROW(screen.box->Common->LoadGame(reader), EInvalidSave);
         else
             EXPECT_THROW(screen.box->Common->LoadGame(reader), EInOutError);
-        EXPECT_EQ(screen.core.get(), before);
+        EXPECT_EQ(screen.core(), before);
         EXPECT_TRUE(screen.box->Common->InMenu);
         EXPECT_FALSE(screen.box->Common->InGame);
     }
@@ -334,7 +335,7 @@ TEST(DrawCommon, LoadThatFailsHalfWayKeepsTheOldEngineAndTheMenu)
 // save and a load is one game per load.
 TEST(DrawCommon, GameEndIsToldOncePerGameAcrossSaveLoadLeaveAndGameOver)
 {
-    const auto dropToTheEnd = [](TDrawCommon &common, const std::unique_ptr<TCore> &core) {
+    const auto dropToTheEnd = [](TDrawCommon &common, const TCore *core) {
         for (int turn = 0; turn < 200 && !core->IsGameOver(); ++turn)
             common.PlayTurn({TTurnKind::Drop, 0});
         ASSERT_TRUE(core->IsGameOver());
@@ -354,25 +355,25 @@ TEST(DrawCommon, GameEndIsToldOncePerGameAcrossSaveLoadLeaveAndGameOver)
          }, {1, 0, 0, 0, 0}},
         {"a game over, then left", [&](TScreen &s, std::string &) {
              s.box->Common->NewGame();
-             dropToTheEnd(*s.box->Common, s.core);
+             dropToTheEnd(*s.box->Common, s.core());
              s.box->Common->LeaveGame();
          }, {1, 1, 0, 0, 0}},
         {"saved, left, loaded, played to its end", [&](TScreen &s, std::string &saved) {
              s.box->Common->NewGame();
              s.box->Common->PlayTurn({TTurnKind::Drop, 0});
-             saved = SavedBytes(*s.core);
-             s.core->Options->SetScore(40);
-             s.core->Options->SetLines(1);
+             saved = SavedBytes(*s.core());
+             s.core()->Options->SetScore(40);
+             s.core()->Options->SetLines(1);
              s.box->Common->LeaveGame();
              std::istringstream in(saved, std::ios::binary);
              TIntReader reader(in);
              s.box->Common->LoadGame(reader);
-             dropToTheEnd(*s.box->Common, s.core);
+             dropToTheEnd(*s.box->Common, s.core());
              s.box->Common->LeaveGame();
          }, {2, 1, 1, 40, 40}},
         {"loaded and left at once", [](TScreen &s, std::string &saved) {
              s.box->Common->NewGame();
-             saved = SavedBytes(*s.core);
+             saved = SavedBytes(*s.core());
              std::istringstream in(saved, std::ios::binary);
              TIntReader reader(in);
              s.box->Common->LeaveGame();

@@ -302,7 +302,7 @@ public:
     TSoakBot(std::uint64_t seed, TPlayer player) : random(seed), player(player)
     {
         SeedEngineDraws(seed ^ 0x5DEECE66DULL);
-        box = std::make_unique<TDrawBox>(options, core, CreateScreenItems);
+        box = std::make_unique<TDrawBox>(options, CreateScreenItems);
         for (auto &item : box->Items) {
             if (auto *found = dynamic_cast<TDCell *>(item.get()))
                 cell = found;
@@ -504,10 +504,10 @@ private:
         ClickInside(200, 325, 150, 80);
 
         SOAK_REQUIRE(Common().InGame && !Common().InMenu, "the start button did not start a game");
-        SOAK_REQUIRE(core != nullptr, "no engine after the start button");
+        SOAK_REQUIRE(core() != nullptr, "no engine after the start button");
         SOAK_REQUIRE(Common().BasicPage == basicPage, "starting a game changed the menu page");
         SOAK_REQUIRE(SettingsOf(options) == chosen, "starting a game changed the options");
-        const TOption &game = *core->Options;
+        const TOption &game = *core()->Options;
         SOAK_REQUIRE(game.Width() == chosen.Width && game.Height() == chosen.Height &&
                          game.Limited() == chosen.Limited && game.Speed() == chosen.Speed &&
                          game.Level() == chosen.Level && game.Skill() == chosen.Skill &&
@@ -519,7 +519,7 @@ private:
         // game lies under the start button, so no move may follow.
         SOAK_REQUIRE(game.Lines() == 0 && game.Score() == 0 && game.FiguresUsed() == 1 &&
                          game.FigureX() == (game.Width() - 5) / 2 + 1 &&
-                         game.FigureY() == 1 - core->Figure->LeadingEmptyRows() && Common().FutureOffset == 0,
+                         game.FigureY() == 1 - core()->Figure->LeadingEmptyRows() && Common().FutureOffset == 0,
                      "the start click played a move on the new game: figure " << game.FiguresUsed() << " at ("
                                                                                   << game.FigureX() << ", "
                                                                                   << game.FigureY() << ")");
@@ -535,14 +535,14 @@ private:
     {
         TDrawCommon &common = Common();
         SOAK_REQUIRE(common.InMenu != common.InGame, "InMenu and InGame agree");
-        SOAK_REQUIRE(!common.InGame || core != nullptr, "a game screen without an engine");
+        SOAK_REQUIRE(!common.InGame || core() != nullptr, "a game screen without an engine");
         SOAK_REQUIRE(options.Speed() >= 0 && options.Speed() <= options.Width() - 4 && options.Level() >= 0 &&
                          options.Level() <= options.Height() - 8,
                      "menu options out of range " << SettingsOf(options));
         if (!common.InGame)
             return;
 
-        const TCore &game = *core;
+        const TCore &game = *core();
         const TOption &o = *game.Options;
         SOAK_REQUIRE(o.Width() == gameSettings.Width && o.Height() == gameSettings.Height &&
                          o.Limited() == gameSettings.Limited && o.Skill() == gameSettings.Skill &&
@@ -585,7 +585,7 @@ private:
     void PlayUntilLeft()
     {
         while (Common().InGame) {
-            if (core->IsGameOver()) {
+            if (core()->IsGameOver()) {
                 FinishOverGame();
                 return;
             }
@@ -619,7 +619,7 @@ private:
             RenderAndCheck();
         const int extra = Uniform(0, 2);
         for (int k = 0; k < extra; ++k) {
-            const std::string before = SavedBytes(*core);
+            const std::string before = SavedBytes(*core());
             const int offset = Common().FutureOffset;
             lastAction = "click on the board of a finished game";
             Click(Uniform(cell->Place.Left, cell->Place.Left + cell->Place.Columns * 20 - 1),
@@ -627,7 +627,7 @@ private:
             lastAction = "scroll button of a finished game";
             ClickInside(buttons->Left, buttons->Top + (Chance(0.5) ? 0 : buttons->ButtonSpacing), buttons->ButtonWidth,
                         buttons->ButtonHeight);
-            SOAK_REQUIRE(SavedBytes(*core) == before && Common().FutureOffset == offset,
+            SOAK_REQUIRE(SavedBytes(*core()) == before && Common().FutureOffset == offset,
                          "a click on a finished game changed it");
         }
         CountFinishedGame();
@@ -636,7 +636,7 @@ private:
 
     void CountFinishedGame()
     {
-        const TOption &game = *core->Options;
+        const TOption &game = *core()->Options;
         totals.Lines += game.Lines();
         totals.LevelUps += game.Level() - gameSettings.Level;
         totals.GrownLimits += game.Limited() && game.FigureLimit() > gameSettings.FigureLimit ? 1 : 0;
@@ -646,7 +646,7 @@ private:
 
     void ClickExit()
     {
-        const TOption &game = *core->Options;
+        const TOption &game = *core()->Options;
         int recordScore = options.RecordScore();
         int recordLines = options.RecordLines();
         if (game.Score() > recordScore) {
@@ -655,11 +655,11 @@ private:
         } else if (game.Score() == recordScore && game.Lines() < recordLines) {
             recordLines = game.Lines();
         }
-        const TCore *engine = core.get();
+        const TCore *engine = core();
         lastAction = "exit button";
         ClickInside(455, 355, 100, 50);
         SOAK_REQUIRE(Common().InMenu && !Common().InGame, "the exit button did not leave the game");
-        SOAK_REQUIRE(core.get() == engine, "leaving the game dropped its engine");
+        SOAK_REQUIRE(core() == engine, "leaving the game dropped its engine");
         SOAK_REQUIRE(Common().BasicPage == pageInGame, "the menu came back on the other page");
         SOAK_REQUIRE(options.RecordScore() == recordScore && options.RecordLines() == recordLines,
                      "records " << options.RecordScore() << "/" << options.RecordLines() << ", expected "
@@ -677,7 +677,7 @@ private:
     TTargets Targets() const
     {
         TTargets targets;
-        const TCore &game = *core;
+        const TCore &game = *core();
         const TOption &o = *game.Options;
         for (int c = 1; c <= o.Width() - 2; ++c) {
             for (int r = 1; r <= o.Height() - 2; ++r) {
@@ -772,15 +772,15 @@ private:
 
     void ChoosePlan()
     {
-        const std::string bytes = SavedBytes(*core);
+        const std::string bytes = SavedBytes(*core());
         const TEngineDraws draws = EngineDraws;
-        const int figure = core->Options->FiguresUsed();
-        const int lines = core->Options->Lines();
-        const int width = core->Options->Width();
+        const int figure = core()->Options->FiguresUsed();
+        const int lines = core()->Options->Lines();
+        const int width = core()->Options->Width();
         int best = 0;
         plan = TPlan{};
         plan.Figure = figure;
-        plan.TargetX = core->Options->FigureX();
+        plan.TargetX = core()->Options->FigureX();
         bool any = false;
         for (const bool turn : {false, true}) {
             // The box is 5 cells wide and at least one of its columns is inside the walls.
@@ -820,10 +820,10 @@ private:
     // or cannot go on and the figure is to be dropped.
     bool NextPlannedClick(const TTargets &targets, std::array<int, 2> &target, int &dx, int &dy)
     {
-        const TOption &o = *core->Options;
+        const TOption &o = *core()->Options;
         if (plan.Turn && !plan.TurnDone) {
             plan.TurnDone = true;
-            if (core->CanRotate()) {
+            if (core()->CanRotate()) {
                 target = {o.FigureX() + 2, o.FigureY() + 2};
                 dx = Uniform(0, 19);
                 dy = Uniform(0, 19);
@@ -833,14 +833,14 @@ private:
         const int distance = plan.TargetX - o.FigureX();
         if (distance == 0)
             return false;
-        const int step = std::min(std::abs(distance), Reach(*core)) + 1;
-        const TField &along = distance > 0 ? *core->RightReach : *core->LeftReach;
+        const int step = std::min(std::abs(distance), Reach(*core())) + 1;
+        const TField &along = distance > 0 ? *core()->RightReach : *core()->LeftReach;
         for (const auto &at : targets.Marked) {
             if (along.Get(at[0], at[1]) != step)
                 continue;
             target = at;
             // In a cell that also shows a fall, the sideways half of the tile.
-            const bool alsoFalls = core->DownReach->Get(at[0], at[1]) > 0;
+            const bool alsoFalls = core()->DownReach->Get(at[0], at[1]) > 0;
             dx = alsoFalls ? (distance > 0 ? 19 : 0) : Uniform(0, 19);
             dy = alsoFalls ? 0 : Uniform(0, 19);
             return true;
@@ -852,7 +852,7 @@ private:
     {
         const TTargets targets = Targets();
         const bool planned = skilled && !Chance(0.05);
-        if (planned && plan.Figure != core->Options->FiguresUsed())
+        if (planned && plan.Figure != core()->Options->FiguresUsed())
             ChoosePlan();
 
         std::array<int, 2> target{};
@@ -860,15 +860,15 @@ private:
         int dy = Uniform(0, 19);
         bool onFigure = false;
         if (planned && NextPlannedClick(targets, target, dx, dy)) {
-            onFigure = core->Figure->Shape.Get(target[0] - core->Options->FigureX(),
-                                               target[1] - core->Options->FigureY()) == 1;
+            onFigure = core()->Figure->Shape.Get(target[0] - core()->Options->FigureX(),
+                                               target[1] - core()->Options->FigureY()) == 1;
         } else {
             onFigure = planned || targets.Marked.empty() || Chance(0.15);
             const auto &pool = onFigure ? targets.Figure : targets.Marked;
             SOAK_REQUIRE(!pool.empty(), "a running game offers no cell to click");
             target = pool[static_cast<std::size_t>(Uniform(0, static_cast<int>(pool.size()) - 1))];
-            const int centreC = core->Options->FigureX() + 2;
-            const int centreR = core->Options->FigureY() + 2;
+            const int centreC = core()->Options->FigureX() + 2;
+            const int centreR = core()->Options->FigureY() + 2;
             if (planned) {
                 // The drop: any cell of the figure but its turning centre.
                 for (const auto &at : targets.Figure)
@@ -888,7 +888,7 @@ private:
     {
         // The same turn on a copy of the engine, with the engine's random draws
         // rewound so that both see the same next figures and debris.
-        const std::string before = SavedBytes(*core);
+        const std::string before = SavedBytes(*core());
         std::unique_ptr<TCore> expected = LoadBytes(before);
         expected->ComputeReach();
         const TEngineDraws draws = EngineDraws;
@@ -899,17 +899,17 @@ private:
 
         std::ostringstream action;
         action << "board cell (" << target[0] << ", " << target[1] << ") at (" << dx << ", " << dy << "), "
-               << (onFigure ? "figure" : "reach") << " L" << core->LeftReach->Get(target[0], target[1]) << " R"
-               << core->RightReach->Get(target[0], target[1]) << " D" << core->DownReach->Get(target[0], target[1]);
+               << (onFigure ? "figure" : "reach") << " L" << core()->LeftReach->Get(target[0], target[1]) << " R"
+               << core()->RightReach->Get(target[0], target[1]) << " D" << core()->DownReach->Get(target[0], target[1]);
         lastAction = action.str();
         Click(cell->Place.Left + (target[0] - 1) * 20 + dx, cell->Place.Top + (target[1] - 1) * 20 + dy);
 
-        const std::string after = SavedBytes(*core);
+        const std::string after = SavedBytes(*core());
         SOAK_REQUIRE(after != before, "a click on a marked cell played no turn");
-        SOAK_REQUIRE(after == SavedBytes(*expected) && core->IsGameOver() == expected->IsGameOver(),
+        SOAK_REQUIRE(after == SavedBytes(*expected) && core()->IsGameOver() == expected->IsGameOver(),
                      "the click played another turn than the cell shows");
-        SOAK_REQUIRE(*core->LeftReach == *expected->LeftReach && *core->RightReach == *expected->RightReach &&
-                         *core->DownReach == *expected->DownReach,
+        SOAK_REQUIRE(*core()->LeftReach == *expected->LeftReach && *core()->RightReach == *expected->RightReach &&
+                         *core()->DownReach == *expected->DownReach,
                      "the reach after the click differs from the engine's own turn");
     }
 
@@ -918,10 +918,10 @@ private:
     // lands it on the outlined cells.
     void PlayHintMove()
     {
-        const std::string before = SavedBytes(*core);
+        const std::string before = SavedBytes(*core());
         lastAction = "H key";
         box->KeyAt({TKey::H});
-        SOAK_REQUIRE(SavedBytes(*core) == before, "asking for the hint changed the game");
+        SOAK_REQUIRE(SavedBytes(*core()) == before, "asking for the hint changed the game");
         const ::TPlan *hint = Common().Hint();
         SOAK_REQUIRE(hint != nullptr && !hint->Way.empty(), "a running game has no hint");
         const std::vector<TCell> target = hint->Cells;
@@ -939,27 +939,27 @@ private:
                                  "the mark is not painted where it plays");
         }
 
-        TField landed = *core->Board;
+        TField landed = *core()->Board;
         for (const TCell &at : target)
             landed.Put(at.Col, at.Row, 1);
         landed.RemoveFullRows();
-        const int figure = core->Options->FiguresUsed();
-        const int lines = core->Options->Lines();
+        const int figure = core()->Options->FiguresUsed();
+        const int lines = core()->Options->Lines();
         const bool onFigure =
-            core->Figure->Shape.Get(mark->Col - core->Options->FigureX(), mark->Row - core->Options->FigureY()) == 1;
+            core()->Figure->Shape.Get(mark->Col - core()->Options->FigureX(), mark->Row - core()->Options->FigureY()) == 1;
         ClickBoardCell({mark->Col, mark->Row}, mark->Dx + Uniform(0, BoardRule::MarkSize - 1),
                        mark->Dy + Uniform(0, BoardRule::MarkSize - 1), onFigure);
         ++totals.HintTurns;
         SOAK_REQUIRE(Common().Hint() == nullptr, "the hint outlived the turn");
-        const bool hasLanded = core->Options->FiguresUsed() != figure || core->IsGameOver();
+        const bool hasLanded = core()->Options->FiguresUsed() != figure || core()->IsGameOver();
         SOAK_REQUIRE(hasLanded == lastTurn, (lastTurn ? "the last turn of the hint's way did not land the figure"
                                                       : "the figure landed before the hint's way ended"));
         // A board cleared by the engine's own test (which leaves the lowest row
         // out) takes the next level's debris, so then only the clearing shows.
         const bool cleared =
-            hasLanded && core->Options->LevelChange() && core->Options->Lines() > lines && landed.IsCleared();
+            hasLanded && core()->Options->LevelChange() && core()->Options->Lines() > lines && landed.IsCleared();
         totals.ClearedBoards += cleared ? 1 : 0;
-        SOAK_REQUIRE(!hasLanded || cleared || *core->Board == landed,
+        SOAK_REQUIRE(!hasLanded || cleared || *core()->Board == landed,
                      "the figure did not land on the cells the hint outlined");
     }
 
@@ -970,39 +970,39 @@ private:
             return;
         const auto target =
             targets.Dead[static_cast<std::size_t>(Uniform(0, static_cast<int>(targets.Dead.size()) - 1))];
-        const std::string before = SavedBytes(*core);
+        const std::string before = SavedBytes(*core());
         lastAction = "dead cell (" + std::to_string(target[0]) + ", " + std::to_string(target[1]) + ")";
         Click(cell->Place.Left + (target[0] - 1) * 20 + Uniform(0, 19), cell->Place.Top + (target[1] - 1) * 20 + Uniform(0, 19));
-        SOAK_REQUIRE(SavedBytes(*core) == before, "a click on a cell without a mark changed the game");
+        SOAK_REQUIRE(SavedBytes(*core()) == before, "a click on a cell without a mark changed the game");
     }
 
     void ClickScrollButton()
     {
         const bool up = Chance(0.5);
         const int offset = Common().FutureOffset;
-        const TOption &o = *core->Options;
+        const TOption &o = *core()->Options;
         int expected = offset;
         if (o.Limited() && up && offset > 0)
             expected = offset - 1;
         if (o.Limited() && !up && offset < o.FigureLimit())
             expected = offset + 1;
-        const std::string before = SavedBytes(*core);
+        const std::string before = SavedBytes(*core());
         lastAction = up ? "scroll up" : "scroll down";
         ClickInside(buttons->Left, buttons->Top + (up ? 0 : buttons->ButtonSpacing), buttons->ButtonWidth,
                     buttons->ButtonHeight);
         SOAK_REQUIRE(Common().FutureOffset == expected,
                      "strip offset " << Common().FutureOffset << ", expected " << expected);
-        SOAK_REQUIRE(SavedBytes(*core) == before, "a scroll button changed the game");
+        SOAK_REQUIRE(SavedBytes(*core()) == before, "a scroll button changed the game");
     }
 
     void RenderAndCheck()
     {
-        const std::string before = SavedBytes(*core);
+        const std::string before = SavedBytes(*core());
         lastAction = "render";
         box->Render();
-        SOAK_REQUIRE(SavedBytes(*core) == before, "painting changed the game");
-        if (Common().InGame && core->Options->Limited())
-            SOAK_REQUIRE(Common().FutureOffset >= core->Options->FiguresUsed(),
+        SOAK_REQUIRE(SavedBytes(*core()) == before, "painting changed the game");
+        if (Common().InGame && core()->Options->Limited())
+            SOAK_REQUIRE(Common().FutureOffset >= core()->Options->FiguresUsed(),
                          "the strip starts before the next figure");
     }
 
@@ -1012,16 +1012,16 @@ private:
     void SaveAndLoad()
     {
         ++totals.Saves;
-        const std::string bytes = SavedBytes(*core);
-        const TField left = *core->LeftReach;
-        const TField right = *core->RightReach;
-        const TField down = *core->DownReach;
+        const std::string bytes = SavedBytes(*core());
+        const TField left = *core()->LeftReach;
+        const TField right = *core()->RightReach;
+        const TField down = *core()->DownReach;
         const bool throughFile = Chance(0.1);
         const std::string path = folder + "/game.sav";
         if (throughFile) {
             ++totals.FileSaves;
             lastAction = "save to file";
-            SaveGameFile(path, *core);
+            SaveGameFile(path, *core());
             SOAK_REQUIRE(FileBytes(path) == bytes, "the saved file differs from the engine's bytes");
         }
         if (Chance(0.5)) {
@@ -1038,8 +1038,8 @@ private:
 
         SOAK_REQUIRE(Common().InGame && !Common().InMenu && Common().FutureOffset == 0,
                      "loading did not bring the game screen");
-        SOAK_REQUIRE(SavedBytes(*core) == bytes, "the loaded game differs from the saved one");
-        SOAK_REQUIRE(*core->LeftReach == left && *core->RightReach == right && *core->DownReach == down,
+        SOAK_REQUIRE(SavedBytes(*core()) == bytes, "the loaded game differs from the saved one");
+        SOAK_REQUIRE(*core()->LeftReach == left && *core()->RightReach == right && *core()->DownReach == down,
                      "the loaded game offers other moves than the saved one");
         recordsInGame = {options.RecordScore(), options.RecordLines()};
         CheckAlways();
@@ -1048,8 +1048,9 @@ private:
     std::mt19937_64 random;
     TPlayer player;
     TOption options;
-    std::unique_ptr<TCore> core;
     std::unique_ptr<TDrawBox> box;
+    // The game in play, as the session shows it to the screen.
+    const TCore *core() const { return box->Common->Core(); }
     TDCell *cell = nullptr;
     tdbuttons *buttons = nullptr;
     std::string folder;

@@ -139,7 +139,7 @@ TEST_F(ViewWindow, ClicksAtEveryZoomLandOnTheSameCells)
         plenko.show();
         plenko.Box->Common->NewGame();
         plenko.Box->ClickAt(1000, 1000);
-        const TCore &core = *plenko.Core;
+        const TCore &core = *plenko.Box->Common->Core();
         const TDCell *board = nullptr;
         for (const auto &item : plenko.Box->Items)
             if (auto *cell = dynamic_cast<TDCell *>(item.get()))
@@ -157,7 +157,7 @@ TEST_F(ViewWindow, ClicksAtEveryZoomLandOnTheSameCells)
         const int y = board->Place.Top + (row - 1) * 20 + 19;
         const int before = core.Options->FigureX();
         QTest::mouseClick(&View(), Qt::LeftButton, {}, QPoint(x * zoom + zoom - 1, y * zoom + zoom - 1));
-        EXPECT_EQ(plenko.Core->Options->FigureX(), before + 1) << "zoom " << zoom;
+        EXPECT_EQ(plenko.Box->Common->Core()->Options->FigureX(), before + 1) << "zoom " << zoom;
     }
 }
 
@@ -304,7 +304,7 @@ TEST_F(Accessible, BoardIsATableOfCellsSayingWhatAClickPlays)
     ASSERT_NE(table, nullptr);
     EXPECT_EQ(table->rowCount(), 20);
     EXPECT_EQ(table->columnCount(), 10);
-    const TCore &core = *window->Core;
+    const TCore &core = *window->Box->Common->Core();
     const TOption &o = *core.Options;
     // Every cell against the game: the words of its move.
     std::set<QString> words;
@@ -354,19 +354,19 @@ TEST_F(Accessible, CursorCellTakesTheFocusCountersChangeAfterATurnAndTheEndIsNam
         return -1;
     };
     ASSERT_EQ(figuresLeft(), 9);
-    for (int left = 9; left > 0 && !window->Core->IsGameOver(); --left) {
+    for (int left = 9; left > 0 && !window->Box->Common->Core()->IsGameOver(); --left) {
         Key(TKey::Space);
-        if (window->Core->IsGameOver())
+        if (window->Box->Common->Core()->IsGameOver())
             break;
         ASSERT_EQ(figuresLeft(), left - 1);
     }
-    if (!window->Core->IsGameOver())
+    if (!window->Box->Common->Core()->IsGameOver())
         Key(TKey::Space);
-    ASSERT_TRUE(window->Core->IsGameOver());
+    ASSERT_TRUE(window->Box->Common->Core()->IsGameOver());
     // The end, with the final counters in the screen's name.
     EXPECT_EQ(Root().text(QAccessible::Name), QString("Game over, score %1, rows %2")
-                                                   .arg(window->Core->Options->Score())
-                                                   .arg(window->Core->Options->Lines()));
+                                                   .arg(window->Box->Common->Core()->Options->Score())
+                                                   .arg(window->Box->Common->Core()->Options->Lines()));
 }
 
 } // namespace

@@ -104,7 +104,7 @@ void TPlenko::init()
 {
     TStartSettings settings = LoadStartSettings(SettingsFileName);
     Options = std::move(settings.Options);
-    Box = std::make_unique<TDrawBox>(*Options, Core, CreateScreenItems);
+    Box = std::make_unique<TDrawBox>(*Options, CreateScreenItems);
     Box->Common->Session.GameEnded = [this](const TGameSession::TGameEnd &end) { GameEnded(end); };
     // Beside the settings file. A table that cannot be read or is of a later
     // version does not stop the game: it is left alone and not written.
@@ -288,7 +288,8 @@ QString TPlenko::ChooseSavedGame(const QString &caption, QFileDialog::AcceptMode
 
 void TPlenko::Save()
 {
-    if (!Box->Common->InGame || !Core || Core->IsGameOver()) {
+    const TCore *core = Box->Common->Core();
+    if (!Box->Common->InGame || !core || core->IsGameOver()) {
         Message("Save error", "Begin new game and try to save game again.");
         RedrawAndRepaint();
         return;
@@ -411,7 +412,6 @@ void TPlenko::myclose()
     }
     view.Screen = nullptr;
     Box.reset();
-    Core.reset();
     Options.reset();
     form2.close();
     form4.close();

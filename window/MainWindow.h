@@ -1,4 +1,4 @@
-// TPlenko: the main window, owner of the options, the screen and the game; the menu commands.
+// TPlenko: the main window, owner of the options and the screen; the menu commands.
 #pragma once
 
 #include "UBestGames.h"
@@ -14,7 +14,6 @@
 #include <memory>
 #include <optional>
 
-class TCore;
 class TForm2;
 class TForm4;
 class TBestGamesWindow;
@@ -24,9 +23,9 @@ class TOption;
 // desktop session keeps in its log and the window tests read.
 void Report(const QString &caption, const QString &text);
 
-// The main window: it owns the options, the screen and the engine of the
-// current or last game, passes clicks to the screen and carries out the menu
-// commands.
+// The main window: it owns the options and the screen, whose game session
+// holds the engine of the current or last game; it passes clicks to the screen
+// and carries out the menu commands.
 class TPlenko : public QMainWindow {
 public:
     TPlenko(TForm2 &form2, TForm4 &form4);
@@ -57,10 +56,10 @@ public:
     void SetZoom(int zoom);
     void Redraw();
 
-    // Declared in this order so that the screen, which refers to the options
-    // and the engine, goes first when the window is destroyed.
+    // Declared in this order so that the screen, which refers to the options,
+    // goes first when the window is destroyed. The engine of the game in play
+    // is the screen's game session's (Box->Common->Core()).
     std::unique_ptr<TOption> Options;
-    std::unique_ptr<TCore> Core;
     std::unique_ptr<TDrawBox> Box;
 
 protected:
