@@ -17,7 +17,7 @@
 // repetitions).
 
 #include "UCore.h"
-#include "UDCell.h"
+#include "UBoardView.h"
 #include "UDrawBox.h"
 #include "UDrawCommon.h"
 #include "UIntFile.h"
@@ -169,7 +169,7 @@ struct TSideTarget {
 TSideTarget FindSideTarget(TScreen &screen)
 {
     TSideTarget target;
-    const TDCell *cell = screen.Find<TDCell>();
+    const TBoardView *cell = screen.Find<TBoardView>();
     const TCore &core = *screen.Core();
     for (int c = 1; c <= 10 && cell; ++c)
         for (int r = 1; r <= 20; ++r)

@@ -1,4 +1,4 @@
-#include "UDBorder.h"
+#include "UBoardFrame.h"
 
 #include "UCore.h"
 #include "UDrawCommon.h"
@@ -26,7 +26,7 @@ std::unique_ptr<TBitmap> DrawPiece(int w, int h)
 
 } // namespace
 
-void TDBorder::Paint(TCanvas &canvas)
+void TBoardFrame::Paint(TCanvas &canvas)
 {
     const int rightWall = Left + Thickness + 1 + Columns * CellSize;
     const int floor = Top + 1 + Rows * CellSize;
@@ -40,18 +40,18 @@ void TDBorder::Paint(TCanvas &canvas)
     canvas.Draw(rightWall, floor, *Pieces[CornerPiece]);
 }
 
-bool TDBorder::IsShown() { return Common->InGame; }
+bool TBoardFrame::IsShown() { return Common->InGame; }
 
-bool TDBorder::NeedsRelayout() { return Common->InGame; }
+bool TBoardFrame::NeedsRelayout() { return Common->InGame; }
 
-void TDBorder::Prepare()
+void TBoardFrame::Prepare()
 {
     Pieces[WallPiece] = DrawPiece(Thickness, CellSize);
     Pieces[FloorPiece] = DrawPiece(CellSize, Thickness);
     Pieces[CornerPiece] = DrawPiece(Thickness, Thickness);
 }
 
-void TDBorder::Relayout()
+void TBoardFrame::Relayout()
 {
     const TOption &options = *Common->Core()->Options;
     Columns = options.Width() - 2;

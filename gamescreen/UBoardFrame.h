@@ -1,4 +1,4 @@
-// TDBorder: the walls and floor framing the board view.
+// TBoardFrame: the walls and floor framing the board view.
 #pragma once
 
 #include "UCanvas.h"
@@ -10,7 +10,7 @@
 
 // The walls and floor around the board view, laid out for the board's size.
 // There is no wall along the top.
-class TDBorder : public TDrawSimple {
+class TBoardFrame : public TDrawSimple {
 public:
     enum TPiece : int { WallPiece = 0, FloorPiece = 1, CornerPiece = 2 };
 

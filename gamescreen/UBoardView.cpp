@@ -1,9 +1,9 @@
-#include "UDCell.h"
+#include "UBoardView.h"
 
 #include "UCore.h"
 #include "UDrawCommon.h"
 
-void TDCell::Click(int x, int y)
+void TBoardView::Click(int x, int y)
 {
     // Integer division truncates toward zero, as the cell mapping needs: a point
     // up to one cell left of or above the board still maps to the first column
@@ -19,7 +19,7 @@ void TDCell::Click(int x, int y)
         Common->PlayTurn(*turn);
 }
 
-bool TDCell::Key(const TKeyPress &key)
+bool TBoardView::Key(const TKeyPress &key)
 {
     const TDrawCommon::TBoardCursor cursor = Common->Cursor;
     const int lastColumn = Place.FirstColumn + Place.Columns - 1;
@@ -70,7 +70,7 @@ bool TDCell::Key(const TKeyPress &key)
 
 // A hint belongs to one position (every turn clears it), so its mark holds
 // until the next hint: searching the board on every paint would repeat it.
-std::optional<BoardRule::TMark> TDCell::HintMark()
+std::optional<BoardRule::TMark> TBoardView::HintMark()
 {
     const TPlan *hint = Common->Hint();
     if (hint == nullptr || hint->Way.empty())
@@ -82,7 +82,7 @@ std::optional<BoardRule::TMark> TDCell::HintMark()
     return mark;
 }
 
-void TDCell::Paint(TCanvas &canvas)
+void TBoardView::Paint(TCanvas &canvas)
 {
     const TCore &core = *Common->Core();
     const bool figureShown = Common->InGame && !core.IsGameOver();
@@ -94,13 +94,13 @@ void TDCell::Paint(TCanvas &canvas)
         Painter.PaintCursor(canvas, Common->Cursor.Column, Common->Cursor.Row, Place);
 }
 
-bool TDCell::AcceptsClicks() { return Common->InGame && Common->Core() && !Common->Core()->IsGameOver(); }
+bool TBoardView::AcceptsClicks() { return Common->InGame && Common->Core() && !Common->Core()->IsGameOver(); }
 
-bool TDCell::IsShown() { return Common->InGame; }
+bool TBoardView::IsShown() { return Common->InGame; }
 
-bool TDCell::NeedsRelayout() { return Common->InGame; }
+bool TBoardView::NeedsRelayout() { return Common->InGame; }
 
-void TDCell::Relayout()
+void TBoardView::Relayout()
 {
     const TOption &options = *Common->Core()->Options;
     Place.Columns = options.Width() - 2;

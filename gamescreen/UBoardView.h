@@ -1,4 +1,4 @@
-// TDCell: the board view as a screen item: its place, its input (clicks and keys), and the hint's mark.
+// TBoardView: the board view as a screen item: its place, its input (clicks and keys), and the hint's mark.
 #pragma once
 
 #include "UBoardPainter.h"
@@ -10,7 +10,7 @@
 // The board view: lays the board out for its size, paints it with
 // TBoardPainter, and turns a click on a cell, or a key, into one turn by the
 // cell rule of BoardRule; it keeps no game state of its own.
-class TDCell : public TDrawSimple {
+class TBoardView : public TDrawSimple {
 public:
     void Click(int x, int y) override;
     // The arrows, Home and End move the board cursor; Enter plays the cursor's

@@ -1,16 +1,16 @@
-#include "UDExit.h"
+#include "UExitButton.h"
 
 #include "UDrawCommon.h"
 
-TDExit::TDExit() : Picture(TBitmap::FromFile("media/exit.bmp")) {}
+TExitButton::TExitButton() : Picture(TBitmap::FromFile("media/exit.bmp")) {}
 
-void TDExit::Click(int x, int y)
+void TExitButton::Click(int x, int y)
 {
     if (TDrawCommon::InRect(Left, Top, BoxWidth, BoxHeight, x, y))
         Common->LeaveGame();
 }
 
-bool TDExit::Key(const TKeyPress &key)
+bool TExitButton::Key(const TKeyPress &key)
 {
     if (key.Key != TKey::Escape)
         return false;
@@ -18,8 +18,8 @@ bool TDExit::Key(const TKeyPress &key)
     return true;
 }
 
-void TDExit::Paint(TCanvas &canvas) { canvas.Draw(Left, Top, *Picture); }
+void TExitButton::Paint(TCanvas &canvas) { canvas.Draw(Left, Top, *Picture); }
 
-bool TDExit::AcceptsClicks() { return Common->InGame; }
+bool TExitButton::AcceptsClicks() { return Common->InGame; }
 
-bool TDExit::IsShown() { return Common->InGame; }
+bool TExitButton::IsShown() { return Common->InGame; }

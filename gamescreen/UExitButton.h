@@ -1,4 +1,4 @@
-// TDExit: the exit button that leaves the game for the menu.
+// TExitButton: the exit button that leaves the game for the menu.
 #pragma once
 
 #include "UCanvas.h"
@@ -9,10 +9,10 @@
 
 // The exit button: leaves the game for the menu, running or over, and so
 // records its result.
-class TDExit : public TDrawSimple {
+class TExitButton : public TDrawSimple {
 public:
     // Loads "media/exit.bmp"; a missing picture raises EPictureError.
-    TDExit();
+    TExitButton();
 
     void Click(int x, int y) override;
     // Escape, also after the game has ended.

@@ -1,4 +1,4 @@
-#include "UDFuture.h"
+#include "UFutureStrip.h"
 
 #include "UCore.h"
 #include "UDrawCommon.h"
@@ -14,7 +14,7 @@ constexpr int FigureBoxSize = 50;
 
 } // namespace
 
-void tdfuture::Paint(TCanvas &canvas)
+void TFutureStrip::Paint(TCanvas &canvas)
 {
     const TCore &core = *Common->Core();
     const TOption &options = *core.Options;
@@ -26,20 +26,20 @@ void tdfuture::Paint(TCanvas &canvas)
         const int position = Common->FutureOffset + b;
         const std::unique_ptr<TFigure> figure = core.Factory->FigureAt(options, position);
         const int top = Top + b * Pitch;
-        TDnext::DrawFigureCells(canvas, *figure, CellPictures, Left, top, CellWidth, CellHeight);
+        TNextFigure::DrawFigureCells(canvas, *figure, CellPictures, Left, top, CellWidth, CellHeight);
         canvas.Outline(Left, top, Left + FigureBoxSize, top + FigureBoxSize, White);
         canvas.Outline(Left + 60, top + 12, Left + 127, top + 30, White);
         Common->Digits->DrawNumber(canvas, Left + 62, top + 14, position + 1);
     }
 }
 
-bool tdfuture::IsShown()
+bool TFutureStrip::IsShown()
 {
     const TCore *core = Common->Core();
     return Common->InGame && core && core->Options->Limited();
 }
 
-void tdfuture::Prepare()
+void TFutureStrip::Prepare()
 {
     auto figureCell = std::make_unique<TBitmap>(CellWidth, CellHeight);
     TCanvas &cell = figureCell->Canvas();
@@ -57,6 +57,6 @@ void tdfuture::Prepare()
     empty.SetBrushColor(0x808080);
     empty.FillRect(1, 1, 12, 12);
 
-    CellPictures[TDnext::FigureCellPicture] = std::move(figureCell);
-    CellPictures[TDnext::EmptyCellPicture] = std::move(emptyCell);
+    CellPictures[TNextFigure::FigureCellPicture] = std::move(figureCell);
+    CellPictures[TNextFigure::EmptyCellPicture] = std::move(emptyCell);
 }

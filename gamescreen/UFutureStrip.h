@@ -1,19 +1,19 @@
-// tdfuture: the numbered strip of the figures a limited game has still to come.
+// TFutureStrip: the numbered strip of the figures a limited game has still to come.
 #pragma once
 
-#include "UDNext.h"
+#include "UNextFigure.h"
 #include "UGameLayout.h"
 
 // The strip of a limited game's sequence: three consecutive figures with their
 // positions, from the scroll position FutureOffset on, never before the next
 // figure.
-class tdfuture : public TDrawSimple {
+class TFutureStrip : public TDrawSimple {
 public:
     void Paint(TCanvas &canvas) override;
     bool IsShown() override;
     void Prepare() override;
 
-    TDnext::TCellPictures CellPictures;
+    TNextFigure::TCellPictures CellPictures;
     int Left = GameLayout::StripLeft;
     int Top = GameLayout::StripTop;
     int CellHeight = GameLayout::StripCellSize;

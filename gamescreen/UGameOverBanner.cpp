@@ -1,13 +1,13 @@
-#include "UDGameOver.h"
+#include "UGameOverBanner.h"
 
 #include "UCore.h"
 #include "UDrawCommon.h"
 
-TDgameover::TDgameover() : Picture(TBitmap::FromFile("media/gameover.bmp")) {}
+TGameOverBanner::TGameOverBanner() : Picture(TBitmap::FromFile("media/gameover.bmp")) {}
 
-void TDgameover::Paint(TCanvas &canvas) { canvas.Draw(Left, Top, *Picture); }
+void TGameOverBanner::Paint(TCanvas &canvas) { canvas.Draw(Left, Top, *Picture); }
 
-bool TDgameover::IsShown()
+bool TGameOverBanner::IsShown()
 {
     const TCore *core = Common->Core();
     return Common->InGame && core && core->IsGameOver();

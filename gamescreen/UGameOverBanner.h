@@ -1,4 +1,4 @@
-// TDgameover: the banner painted over the board when the game has ended.
+// TGameOverBanner: the banner painted over the board when the game has ended.
 #pragma once
 
 #include "UCanvas.h"
@@ -8,10 +8,10 @@
 #include <memory>
 
 // The banner that announces the end of a game, painted over the final board.
-class TDgameover : public TDrawSimple {
+class TGameOverBanner : public TDrawSimple {
 public:
     // Loads "media/gameover.bmp"; a missing picture raises EPictureError.
-    TDgameover();
+    TGameOverBanner();
 
     void Paint(TCanvas &canvas) override;
     bool IsShown() override;

@@ -1,4 +1,4 @@
-#include "UDNext.h"
+#include "UNextFigure.h"
 
 #include "UCore.h"
 #include "UDrawCommon.h"
@@ -14,7 +14,7 @@ constexpr int ShownCells = 4;
 
 } // namespace
 
-void TDnext::DrawFigureCells(TCanvas &canvas, const TFigure &figure, const TCellPictures &pictures, int left, int top,
+void TNextFigure::DrawFigureCells(TCanvas &canvas, const TFigure &figure, const TCellPictures &pictures, int left, int top,
                              int cellWidth, int cellHeight)
 {
     for (int k = 0; k < ShownCells; ++k)
@@ -23,7 +23,7 @@ void TDnext::DrawFigureCells(TCanvas &canvas, const TFigure &figure, const TCell
                         *pictures[figure.Shape.Get(k, l) == 1 ? FigureCellPicture : EmptyCellPicture]);
 }
 
-void TDnext::Paint(TCanvas &canvas)
+void TNextFigure::Paint(TCanvas &canvas)
 {
     const TCore &core = *Common->Core();
     const TOption &options = *core.Options;
@@ -42,9 +42,9 @@ void TDnext::Paint(TCanvas &canvas)
     }
 }
 
-bool TDnext::IsShown() { return Common->InGame; }
+bool TNextFigure::IsShown() { return Common->InGame; }
 
-void TDnext::Prepare()
+void TNextFigure::Prepare()
 {
     auto figureCell = std::make_unique<TBitmap>(CellWidth, CellHeight);
     TCanvas &cell = figureCell->Canvas();

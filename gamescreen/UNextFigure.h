@@ -1,4 +1,4 @@
-// TDnext: the preview of the next figure or the candidates.
+// TNextFigure: the preview of the next figure or the candidates.
 #pragma once
 
 #include "UCanvas.h"
@@ -12,7 +12,7 @@ class TFigure;
 
 // The preview of what comes next: the candidate figures of an unlimited game
 // (NextCount of them, in a 2 by 2 grid) or the one next figure of a limited game.
-class TDnext : public TDrawSimple {
+class TNextFigure : public TDrawSimple {
 public:
     enum TCellPicture : int { FigureCellPicture = 0, EmptyCellPicture = 1 };
     using TCellPictures = std::array<std::unique_ptr<TBitmap>, 2>;

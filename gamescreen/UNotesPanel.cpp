@@ -1,9 +1,9 @@
-#include "UDNotes.h"
+#include "UNotesPanel.h"
 
 #include "UCore.h"
 #include "UDrawCommon.h"
 
-TDNotes::TDNotes()
+TNotesPanel::TNotesPanel()
     : LinesPicture(TBitmap::FromFile("media/lines.bmp")), FiguresPicture(TBitmap::FromFile("media/figures.bmp")),
       RotatePicture(TBitmap::FromFile("media/rotate.bmp")),
       RotateLeftPicture(TBitmap::FromFile("media/rotateleft.bmp")),
@@ -14,16 +14,16 @@ TDNotes::TDNotes()
 }
 
 // Rows 30 pixels apart, in the order they are painted.
-const std::array<TDNotes::TCounter, 5> TDNotes::Counters{{
-    {&TDNotes::FiguresPicture, 0, 120, true, true,
+const std::array<TNotesPanel::TCounter, 5> TNotesPanel::Counters{{
+    {&TNotesPanel::FiguresPicture, 0, 120, true, true,
      [](const TOption &o) { return o.FigureLimit() - o.FiguresUsed(); }},
-    {&TDNotes::LinesPicture, 30, 90, true, false, [](const TOption &o) { return o.Lines(); }},
-    {&TDNotes::SpeedPicture, 90, 110, false, false, [](const TOption &o) { return o.CurrentSpeed(); }},
-    {&TDNotes::LevelPicture, 120, 95, false, false, [](const TOption &o) { return o.Level(); }},
-    {&TDNotes::ScorePicture, 150, 100, false, false, [](const TOption &o) { return o.Score(); }},
+    {&TNotesPanel::LinesPicture, 30, 90, true, false, [](const TOption &o) { return o.Lines(); }},
+    {&TNotesPanel::SpeedPicture, 90, 110, false, false, [](const TOption &o) { return o.CurrentSpeed(); }},
+    {&TNotesPanel::LevelPicture, 120, 95, false, false, [](const TOption &o) { return o.Level(); }},
+    {&TNotesPanel::ScorePicture, 150, 100, false, false, [](const TOption &o) { return o.Score(); }},
 }};
 
-void TDNotes::Paint(TCanvas &canvas)
+void TNotesPanel::Paint(TCanvas &canvas)
 {
     const TOption &options = *Common->Core()->Options;
     const TMyNumber &digits = *Common->Digits;
@@ -45,4 +45,4 @@ void TDNotes::Paint(TCanvas &canvas)
                 options.RotateLeft() ? *RotateLeftPicture : *RotateRightPicture);
 }
 
-bool TDNotes::IsShown() { return Common->InGame; }
+bool TNotesPanel::IsShown() { return Common->InGame; }

@@ -1,4 +1,4 @@
-// TDNotes: the panel of counters beside the board (figures left, rows, speed, level, score).
+// TNotesPanel: the panel of counters beside the board (figures left, rows, speed, level, score).
 #pragma once
 
 #include "UCanvas.h"
@@ -12,10 +12,10 @@ class TOption;
 
 // The column of labelled values below the preview: figures still to come (in a
 // limited game), rows removed, turning direction, speed in force, level, score.
-class TDNotes : public TDrawSimple {
+class TNotesPanel : public TDrawSimple {
 public:
     // Loads the eight label pictures; a missing one raises EPictureError.
-    TDNotes();
+    TNotesPanel();
 
     void Paint(TCanvas &canvas) override;
     bool IsShown() override;
@@ -37,7 +37,7 @@ public:
     // their labels, so a label covers its number where they meet; the others
     // after.
     struct TCounter {
-        std::unique_ptr<TBitmap> TDNotes::*Label;
+        std::unique_ptr<TBitmap> TNotesPanel::*Label;
         int Top;
         int NumberLeft;
         bool NumberUnderLabel;

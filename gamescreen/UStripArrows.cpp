@@ -1,4 +1,4 @@
-#include "UDButtons.h"
+#include "UStripArrows.h"
 
 #include "UCore.h"
 #include "UDrawCommon.h"
@@ -27,7 +27,7 @@ std::unique_ptr<TBitmap> DrawArrow(int width, int height, std::initializer_list<
 
 } // namespace
 
-void tdbuttons::Click(int x, int y)
+void TStripArrows::Click(int x, int y)
 {
     if (TDrawCommon::InRect(Left, Top, ButtonWidth, ButtonHeight, x, y))
         ScrollBack();
@@ -35,7 +35,7 @@ void tdbuttons::Click(int x, int y)
         ScrollOn();
 }
 
-bool tdbuttons::Key(const TKeyPress &key)
+bool TStripArrows::Key(const TKeyPress &key)
 {
     if (key.Key == TKey::PageUp)
         ScrollBack();
@@ -46,37 +46,37 @@ bool tdbuttons::Key(const TKeyPress &key)
     return true;
 }
 
-void tdbuttons::ScrollBack()
+void TStripArrows::ScrollBack()
 {
     if (Common->FutureOffset > 0)
         --Common->FutureOffset;
 }
 
-void tdbuttons::ScrollOn()
+void TStripArrows::ScrollOn()
 {
     if (Common->FutureOffset < Common->Core()->Options->FigureLimit())
         ++Common->FutureOffset;
 }
 
-void tdbuttons::Paint(TCanvas &canvas)
+void TStripArrows::Paint(TCanvas &canvas)
 {
     canvas.Draw(Left, Top, *Arrows[UpArrow]);
     canvas.Draw(Left, Top + ButtonSpacing, *Arrows[DownArrow]);
 }
 
-bool tdbuttons::AcceptsClicks()
+bool TStripArrows::AcceptsClicks()
 {
     const TCore *core = Common->Core();
     return Common->InGame && core && !core->IsGameOver() && core->Options->Limited();
 }
 
-bool tdbuttons::IsShown()
+bool TStripArrows::IsShown()
 {
     const TCore *core = Common->Core();
     return Common->InGame && core && core->Options->Limited();
 }
 
-void tdbuttons::Prepare()
+void TStripArrows::Prepare()
 {
     Arrows[UpArrow] = DrawArrow(ButtonWidth, ButtonHeight, {{35, 14}, {15, 14}, {25, 4}});
     Arrows[DownArrow] = DrawArrow(ButtonWidth, ButtonHeight, {{35, 4}, {15, 4}, {25, 14}});

@@ -1,4 +1,4 @@
-// tdbuttons: the arrow buttons that page the future strip of a limited game.
+// TStripArrows: the arrow buttons that page the future strip of a limited game.
 #pragma once
 
 #include "UCanvas.h"
@@ -10,7 +10,7 @@
 
 // The two arrow buttons above and below the future strip of a limited game.
 // They move only the strip's scroll position and never play a turn.
-class tdbuttons : public TDrawSimple {
+class TStripArrows : public TDrawSimple {
 public:
     enum TArrow : int { UpArrow = 0, DownArrow = 1 };
 

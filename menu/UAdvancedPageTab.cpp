@@ -1,4 +1,4 @@
-#include "UDMAdvanced.h"
+#include "UAdvancedPageTab.h"
 
 #include "UDrawCommon.h"
 
@@ -9,15 +9,15 @@ constexpr int TabWidth = 215;
 constexpr int TabHeight = 45;
 } // namespace
 
-TDMAdvanced::TDMAdvanced() : Picture(TBitmap::FromFile("media/advanced.bmp")) {}
+TAdvancedPageTab::TAdvancedPageTab() : Picture(TBitmap::FromFile("media/advanced.bmp")) {}
 
-void TDMAdvanced::Click(int x, int y)
+void TAdvancedPageTab::Click(int x, int y)
 {
     if (TDrawCommon::InRect(Left, Top, BoxWidth, BoxHeight, x, y))
         Common->BasicPage = false;
 }
 
-bool TDMAdvanced::Key(const TKeyPress &key)
+bool TAdvancedPageTab::Key(const TKeyPress &key)
 {
     if (key.Key != TKey::PageUp && key.Key != TKey::PageDown)
         return false;
@@ -25,14 +25,14 @@ bool TDMAdvanced::Key(const TKeyPress &key)
     return true;
 }
 
-void TDMAdvanced::Paint(TCanvas &canvas) { canvas.Draw(Left, Top, *Picture); }
+void TAdvancedPageTab::Paint(TCanvas &canvas) { canvas.Draw(Left, Top, *Picture); }
 
 // Only the tab that leads to the other page is up.
-bool TDMAdvanced::AcceptsClicks() { return IsShown(); }
+bool TAdvancedPageTab::AcceptsClicks() { return IsShown(); }
 
-bool TDMAdvanced::IsShown() { return Common->InMenu && Common->BasicPage; }
+bool TAdvancedPageTab::IsShown() { return Common->InMenu && Common->BasicPage; }
 
-void TDMAdvanced::Prepare()
+void TAdvancedPageTab::Prepare()
 {
     Left = TabLeft;
     Top = TabTop;

@@ -1,4 +1,4 @@
-// TDMAdvanced: the tab that leads from the basic to the advanced menu page.
+// TAdvancedPageTab: the tab that leads from the basic to the advanced menu page.
 #pragma once
 
 #include "UCanvas.h"
@@ -7,9 +7,9 @@
 #include <memory>
 
 // The tab at the lower right of the basic page that leads to the advanced page.
-class TDMAdvanced : public TDrawSimple {
+class TAdvancedPageTab : public TDrawSimple {
 public:
-    TDMAdvanced();
+    TAdvancedPageTab();
 
     void Click(int x, int y) override;
     // Page Up and Page Down press the tab, the one way to the other page.

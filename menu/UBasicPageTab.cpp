@@ -1,4 +1,4 @@
-#include "UDMBasic.h"
+#include "UBasicPageTab.h"
 
 #include "UDrawCommon.h"
 
@@ -9,15 +9,15 @@ constexpr int TabWidth = 195;
 constexpr int TabHeight = 45;
 } // namespace
 
-TDMBasic::TDMBasic() : Picture(TBitmap::FromFile("media/basic.bmp")) {}
+TBasicPageTab::TBasicPageTab() : Picture(TBitmap::FromFile("media/basic.bmp")) {}
 
-void TDMBasic::Click(int x, int y)
+void TBasicPageTab::Click(int x, int y)
 {
     if (TDrawCommon::InRect(Left, Top, BoxWidth, BoxHeight, x, y))
         Common->BasicPage = true;
 }
 
-bool TDMBasic::Key(const TKeyPress &key)
+bool TBasicPageTab::Key(const TKeyPress &key)
 {
     if (key.Key != TKey::PageUp && key.Key != TKey::PageDown)
         return false;
@@ -25,14 +25,14 @@ bool TDMBasic::Key(const TKeyPress &key)
     return true;
 }
 
-void TDMBasic::Paint(TCanvas &canvas) { canvas.Draw(Left, Top, *Picture); }
+void TBasicPageTab::Paint(TCanvas &canvas) { canvas.Draw(Left, Top, *Picture); }
 
 // Only the tab that leads to the other page is up.
-bool TDMBasic::AcceptsClicks() { return IsShown(); }
+bool TBasicPageTab::AcceptsClicks() { return IsShown(); }
 
-bool TDMBasic::IsShown() { return Common->InMenu && !Common->BasicPage; }
+bool TBasicPageTab::IsShown() { return Common->InMenu && !Common->BasicPage; }
 
-void TDMBasic::Prepare()
+void TBasicPageTab::Prepare()
 {
     Left = TabLeft;
     Top = TabTop;

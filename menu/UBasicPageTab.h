@@ -1,4 +1,4 @@
-// TDMBasic: the tab that leads from the advanced back to the basic menu page.
+// TBasicPageTab: the tab that leads from the advanced back to the basic menu page.
 #pragma once
 
 #include "UCanvas.h"
@@ -7,9 +7,9 @@
 #include <memory>
 
 // The tab at the lower left of the advanced page that leads back to the basic page.
-class TDMBasic : public TDrawSimple {
+class TBasicPageTab : public TDrawSimple {
 public:
-    TDMBasic();
+    TBasicPageTab();
 
     void Click(int x, int y) override;
     // Page Up and Page Down press the tab, the one way to the other page.

@@ -1,4 +1,4 @@
-#include "UDMLimit.h"
+#include "UGameModeSwitch.h"
 
 #include "UDrawCommon.h"
 #include "UMenuKeys.h"
@@ -22,9 +22,9 @@ constexpr int FrameBottom = 27;
 constexpr TColor FrameColor = 0x008000;
 } // namespace
 
-TDMLimit::TDMLimit() : Picture(TBitmap::FromFile("media/menu_limit.bmp")) {}
+TGameModeSwitch::TGameModeSwitch() : Picture(TBitmap::FromFile("media/menu_limit.bmp")) {}
 
-void TDMLimit::Click(int x, int y)
+void TGameModeSwitch::Click(int x, int y)
 {
     TOption &options = Common->Options();
     if (TDrawCommon::InRect(Left + LimitedLeft, Top + BoxTop, LimitedWidth, BoxHeight, x, y))
@@ -35,7 +35,7 @@ void TDMLimit::Click(int x, int y)
 
 // Space switches the game mode; Left and Right choose the box on that side,
 // the endless game on the left.
-bool TDMLimit::Key(const TKeyPress &key)
+bool TGameModeSwitch::Key(const TKeyPress &key)
 {
     if (!Common->HasFocus(*this))
         return false;
@@ -45,9 +45,9 @@ bool TDMLimit::Key(const TKeyPress &key)
     return limited.has_value();
 }
 
-std::optional<TItemBox> TDMLimit::FocusBox() { return MenuKeys::PictureBox(IsShown(), Left, Top, *Picture); }
+std::optional<TItemBox> TGameModeSwitch::FocusBox() { return MenuKeys::PictureBox(IsShown(), Left, Top, *Picture); }
 
-void TDMLimit::Paint(TCanvas &canvas)
+void TGameModeSwitch::Paint(TCanvas &canvas)
 {
     canvas.Draw(Left, Top, *Picture);
     canvas.SetBrushStyle(TBrushStyle::Clear);
@@ -62,11 +62,11 @@ void TDMLimit::Paint(TCanvas &canvas)
     canvas.Rectangle(left - 1, top - 1, right + 1, bottom + 1);
 }
 
-bool TDMLimit::AcceptsClicks() { return IsShown(); }
+bool TGameModeSwitch::AcceptsClicks() { return IsShown(); }
 
-bool TDMLimit::IsShown() { return Common->InMenu; }
+bool TGameModeSwitch::IsShown() { return Common->InMenu; }
 
-void TDMLimit::Prepare()
+void TGameModeSwitch::Prepare()
 {
     Left = PictureLeft;
     Top = PictureTop;

@@ -1,4 +1,4 @@
-// TDMLimit: the switch between an unlimited and a limited game.
+// TGameModeSwitch: the switch between an unlimited and a limited game.
 #pragma once
 
 #include "UCanvas.h"
@@ -8,9 +8,9 @@
 
 // The limited mode switch on both menu pages: the unlimited box on the left, the
 // limited box on the right. It also decides which steppers the basic page shows.
-class TDMLimit : public TDrawSimple {
+class TGameModeSwitch : public TDrawSimple {
 public:
-    TDMLimit();
+    TGameModeSwitch();
 
     void Click(int x, int y) override;
     bool Key(const TKeyPress &key) override;

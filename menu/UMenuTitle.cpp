@@ -1,4 +1,4 @@
-#include "UDMTitle.h"
+#include "UMenuTitle.h"
 
 #include "UDrawCommon.h"
 
@@ -7,13 +7,13 @@ constexpr int TitleLeft = 100;
 constexpr int TitleTop = 20;
 } // namespace
 
-TDMTitle::TDMTitle() : Picture(TBitmap::FromFile("media/title.bmp")) {}
+TMenuTitle::TMenuTitle() : Picture(TBitmap::FromFile("media/title.bmp")) {}
 
-void TDMTitle::Paint(TCanvas &canvas) { canvas.Draw(Left, Top, *Picture); }
+void TMenuTitle::Paint(TCanvas &canvas) { canvas.Draw(Left, Top, *Picture); }
 
-bool TDMTitle::IsShown() { return Common->InMenu; }
+bool TMenuTitle::IsShown() { return Common->InMenu; }
 
-void TDMTitle::Prepare()
+void TMenuTitle::Prepare()
 {
     Left = TitleLeft;
     Top = TitleTop;

@@ -1,4 +1,4 @@
-// TDMTitle: the title picture above both menu pages.
+// TMenuTitle: the title picture above both menu pages.
 #pragma once
 
 #include "UCanvas.h"
@@ -7,9 +7,9 @@
 #include <memory>
 
 // The game's title picture above both menu pages.
-class TDMTitle : public TDrawSimple {
+class TMenuTitle : public TDrawSimple {
 public:
-    TDMTitle();
+    TMenuTitle();
 
     void Paint(TCanvas &canvas) override;
     bool IsShown() override;

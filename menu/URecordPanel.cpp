@@ -1,4 +1,4 @@
-#include "UDMRecord.h"
+#include "URecordPanel.h"
 
 #include "UDrawCommon.h"
 #include "UOption.h"
@@ -13,14 +13,14 @@ constexpr int NumberLeft = 96;
 constexpr int NumberTop = 7;
 } // namespace
 
-TDMRecord::TDMRecord()
+TRecordPanel::TRecordPanel()
     : LinesPicture(TBitmap::FromFile("media/lines.bmp")), ScorePicture(TBitmap::FromFile("media/score.bmp"))
 {
 }
 
-TDMRecord::~TDMRecord() = default;
+TRecordPanel::~TRecordPanel() = default;
 
-void TDMRecord::Paint(TCanvas &canvas)
+void TRecordPanel::Paint(TCanvas &canvas)
 {
     const TOption &options = Common->Options();
     canvas.Draw(Left, Top, *ScorePicture);
@@ -29,9 +29,9 @@ void TDMRecord::Paint(TCanvas &canvas)
     Common->Digits->DrawNumber(canvas, Left + NumberLeft, Top + LinesRowTop + NumberTop, options.RecordLines());
 }
 
-bool TDMRecord::IsShown() { return Common->InMenu; }
+bool TRecordPanel::IsShown() { return Common->InMenu; }
 
-void TDMRecord::Prepare()
+void TRecordPanel::Prepare()
 {
     Left = BlockLeft;
     Top = BlockTop;

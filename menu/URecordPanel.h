@@ -1,4 +1,4 @@
-// TDMRecord: the record block of the menu (best score and its rows).
+// TRecordPanel: the record block of the menu (best score and its rows).
 #pragma once
 
 #include "UCanvas.h"
@@ -8,10 +8,10 @@
 
 // The record block: the best score and the rows it took, on both menu pages.
 // It only shows the records; leaving a game updates them.
-class TDMRecord : public TDrawSimple {
+class TRecordPanel : public TDrawSimple {
 public:
-    TDMRecord();
-    ~TDMRecord() override;
+    TRecordPanel();
+    ~TRecordPanel() override;
 
     void Paint(TCanvas &canvas) override;
     bool IsShown() override;

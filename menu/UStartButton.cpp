@@ -1,4 +1,4 @@
-#include "UDMStart.h"
+#include "UStartButton.h"
 
 #include "UDrawCommon.h"
 
@@ -9,15 +9,15 @@ constexpr int ButtonWidth = 150;
 constexpr int ButtonHeight = 80;
 } // namespace
 
-TDMStart::TDMStart() : Picture(TBitmap::FromFile("media/start.bmp")) {}
+TStartButton::TStartButton() : Picture(TBitmap::FromFile("media/start.bmp")) {}
 
-void TDMStart::Click(int x, int y)
+void TStartButton::Click(int x, int y)
 {
     if (TDrawCommon::InRect(Left, Top, BoxWidth, BoxHeight, x, y))
         Common->NewGame();
 }
 
-bool TDMStart::Key(const TKeyPress &key)
+bool TStartButton::Key(const TKeyPress &key)
 {
     if (key.Key != TKey::Enter)
         return false;
@@ -25,13 +25,13 @@ bool TDMStart::Key(const TKeyPress &key)
     return true;
 }
 
-void TDMStart::Paint(TCanvas &canvas) { canvas.Draw(Left, Top, *Picture); }
+void TStartButton::Paint(TCanvas &canvas) { canvas.Draw(Left, Top, *Picture); }
 
-bool TDMStart::AcceptsClicks() { return Common->InMenu; }
+bool TStartButton::AcceptsClicks() { return Common->InMenu; }
 
-bool TDMStart::IsShown() { return Common->InMenu; }
+bool TStartButton::IsShown() { return Common->InMenu; }
 
-void TDMStart::Prepare()
+void TStartButton::Prepare()
 {
     Left = ButtonLeft;
     Top = ButtonTop;

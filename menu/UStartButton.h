@@ -1,4 +1,4 @@
-// TDMStart: the start button that begins a game with the menu's options.
+// TStartButton: the start button that begins a game with the menu's options.
 #pragma once
 
 #include "UCanvas.h"
@@ -7,9 +7,9 @@
 #include <memory>
 
 // The start button: a new game from the menu's current options.
-class TDMStart : public TDrawSimple {
+class TStartButton : public TDrawSimple {
 public:
-    TDMStart();
+    TStartButton();
 
     void Click(int x, int y) override;
     // Enter starts the game, whichever option has the focus.

@@ -2,14 +2,14 @@
 #pragma once
 
 #include "UCore.h"
-#include "UDBorder.h"
-#include "UDButtons.h"
-#include "UDCell.h"
-#include "UDExit.h"
-#include "UDFuture.h"
-#include "UDGameOver.h"
-#include "UDNext.h"
-#include "UDNotes.h"
+#include "UBoardFrame.h"
+#include "UStripArrows.h"
+#include "UBoardView.h"
+#include "UExitButton.h"
+#include "UFutureStrip.h"
+#include "UGameOverBanner.h"
+#include "UNextFigure.h"
+#include "UNotesPanel.h"
 #include "UDrawBox.h"
 #include "UDrawCommon.h"
 #include "UGameLayout.h"
@@ -207,14 +207,14 @@ protected:
     GameScreen()
     {
         Box = std::make_unique<TDrawBox>(Options, [this](TItemList &list) {
-            Exit = Append<TDExit>(list);
-            Next = Append<TDnext>(list);
-            Cell = Append<TDCell>(list);
-            Border = Append<TDBorder>(list);
-            Buttons = Append<tdbuttons>(list);
-            Future = Append<tdfuture>(list);
-            Notes = Append<TDNotes>(list);
-            GameOver = Append<TDgameover>(list);
+            Exit = Append<TExitButton>(list);
+            Next = Append<TNextFigure>(list);
+            Cell = Append<TBoardView>(list);
+            Border = Append<TBoardFrame>(list);
+            Buttons = Append<TStripArrows>(list);
+            Future = Append<TFutureStrip>(list);
+            Notes = Append<TNotesPanel>(list);
+            GameOver = Append<TGameOverBanner>(list);
         });
         // A 10 by 20 limited game of 10 figures with speed 2 unless a test says otherwise.
         Options.SetSpeed(2);
@@ -282,14 +282,14 @@ protected:
 
     TOption Options;
     std::unique_ptr<TDrawBox> Box;
-    TDExit *Exit = nullptr;
-    TDnext *Next = nullptr;
-    TDCell *Cell = nullptr;
-    TDBorder *Border = nullptr;
-    tdbuttons *Buttons = nullptr;
-    tdfuture *Future = nullptr;
-    TDNotes *Notes = nullptr;
-    TDgameover *GameOver = nullptr;
+    TExitButton *Exit = nullptr;
+    TNextFigure *Next = nullptr;
+    TBoardView *Cell = nullptr;
+    TBoardFrame *Border = nullptr;
+    TStripArrows *Buttons = nullptr;
+    TFutureStrip *Future = nullptr;
+    TNotesPanel *Notes = nullptr;
+    TGameOverBanner *GameOver = nullptr;
 };
 
 

@@ -12,8 +12,8 @@ declare -A allowed=(
   [solver]="solver engine files"
   [screen]="screen solver engine files"
   [menu]="menu screen solver engine files"
-  [game]="game screen solver engine files"
-  [window]="window menu game screen solver engine files"
+  [gamescreen]="gamescreen screen solver engine files"
+  [window]="window menu gamescreen screen solver engine files"
 )
 
 # Which layer holds a header of the game's own, by file name.

@@ -128,9 +128,9 @@ TEST_F(GameScreen, MissingPictureFailsTheItemWithTheFileName)
         std::function<void()> Build;
     };
     const std::vector<TCase> cases{
-        {"media/exit.bmp", [] { TDExit item; }},
-        {"media/gameover.bmp", [] { TDgameover item; }},
-        {"media/lines.bmp", [] { TDNotes item; }},
+        {"media/exit.bmp", [] { TExitButton item; }},
+        {"media/gameover.bmp", [] { TGameOverBanner item; }},
+        {"media/lines.bmp", [] { TNotesPanel item; }},
     };
     const QTemporaryDir elsewhere;
     ASSERT_TRUE(elsewhere.isValid());

@@ -1,9 +1,9 @@
-#include "UDMAdvanced.h"
-#include "UDMBasic.h"
-#include "UDMLimit.h"
-#include "UDMRecord.h"
-#include "UDMStart.h"
-#include "UDMTitle.h"
+#include "UAdvancedPageTab.h"
+#include "UBasicPageTab.h"
+#include "UGameModeSwitch.h"
+#include "URecordPanel.h"
+#include "UStartButton.h"
+#include "UMenuTitle.h"
 #include "UMenuLayout.h"
 #include "UMenuStepper.h"
 #include "UMenuSwitch.h"
@@ -45,7 +45,7 @@ public:
 
     TDrawCommon &Common() { return *Box.Common; }
 
-    // The item called name: a class name such as "TDMStart", or the name of a
+    // The item called name: a class name such as "TStartButton", or the name of a
     // stepper's or switch's entry in MenuLayout, such as "Speed".
     TDrawSimple &Item(const std::string &name)
     {
@@ -68,10 +68,10 @@ private:
 
     void Fill(TItemList &list)
     {
-        Add<TDMStart>(list, "TDMStart");
-        Add<TDMAdvanced>(list, "TDMAdvanced");
-        Add<TDMBasic>(list, "TDMBasic");
-        Add<TDMTitle>(list, "TDMTitle");
+        Add<TStartButton>(list, "TStartButton");
+        Add<TAdvancedPageTab>(list, "TAdvancedPageTab");
+        Add<TBasicPageTab>(list, "TBasicPageTab");
+        Add<TMenuTitle>(list, "TMenuTitle");
         Add<TMenuStepper>(list, "Figures", MenuLayout::Figures);
         Add<TMenuStepper>(list, "Height", MenuLayout::Height);
         Add<TMenuSwitch>(list, "Invisible", MenuLayout::Invisible);
@@ -82,8 +82,8 @@ private:
         Add<TMenuStepper>(list, "Next", MenuLayout::Next);
         Add<TMenuSwitch>(list, "LevelChange", MenuLayout::LevelChange);
         Add<TMenuSwitch>(list, "Rotate", MenuLayout::Rotate);
-        Add<TDMLimit>(list, "TDMLimit");
-        Add<TDMRecord>(list, "TDMRecord");
+        Add<TGameModeSwitch>(list, "TGameModeSwitch");
+        Add<TRecordPanel>(list, "TRecordPanel");
     }
 };
 
@@ -434,20 +434,20 @@ struct TPageCase {
 
 const TPageCase PageCases[] = {
     {"BasicUnlimited", false, true, false,
-     {"TDMStart", "TDMAdvanced", "TDMTitle", "Level", "Speed", "Next", "Rotate", "TDMLimit", "TDMRecord"},
-     {"TDMStart", "TDMAdvanced", "Level", "Speed", "Next", "Rotate", "TDMLimit"}},
+     {"TStartButton", "TAdvancedPageTab", "TMenuTitle", "Level", "Speed", "Next", "Rotate", "TGameModeSwitch", "TRecordPanel"},
+     {"TStartButton", "TAdvancedPageTab", "Level", "Speed", "Next", "Rotate", "TGameModeSwitch"}},
     {"BasicLimited", false, true, true,
-     {"TDMStart", "TDMAdvanced", "TDMTitle", "Figures", "Level", "Speed", "Skill", "Rotate", "TDMLimit",
-      "TDMRecord"},
-     {"TDMStart", "TDMAdvanced", "Figures", "Level", "Speed", "Skill", "Rotate", "TDMLimit"}},
+     {"TStartButton", "TAdvancedPageTab", "TMenuTitle", "Figures", "Level", "Speed", "Skill", "Rotate", "TGameModeSwitch",
+      "TRecordPanel"},
+     {"TStartButton", "TAdvancedPageTab", "Figures", "Level", "Speed", "Skill", "Rotate", "TGameModeSwitch"}},
     {"AdvancedUnlimited", false, false, false,
-     {"TDMStart", "TDMBasic", "TDMTitle", "Height", "Invisible", "Width", "LevelChange", "TDMLimit",
-      "TDMRecord"},
-     {"TDMStart", "TDMBasic", "Height", "Invisible", "Width", "LevelChange", "TDMLimit"}},
+     {"TStartButton", "TBasicPageTab", "TMenuTitle", "Height", "Invisible", "Width", "LevelChange", "TGameModeSwitch",
+      "TRecordPanel"},
+     {"TStartButton", "TBasicPageTab", "Height", "Invisible", "Width", "LevelChange", "TGameModeSwitch"}},
     {"AdvancedLimited", false, false, true,
-     {"TDMStart", "TDMBasic", "TDMTitle", "Height", "Invisible", "Width", "LevelChange", "TDMLimit",
-      "TDMRecord"},
-     {"TDMStart", "TDMBasic", "Height", "Invisible", "Width", "LevelChange", "TDMLimit"}},
+     {"TStartButton", "TBasicPageTab", "TMenuTitle", "Height", "Invisible", "Width", "LevelChange", "TGameModeSwitch",
+      "TRecordPanel"},
+     {"TStartButton", "TBasicPageTab", "Height", "Invisible", "Width", "LevelChange", "TGameModeSwitch"}},
     {"InGameFromBasicPage", true, true, true, {}, {}},
     {"InGameFromAdvancedPage", true, false, false, {}, {}},
 };
@@ -603,10 +603,10 @@ struct TFocusCase {
 };
 
 const TFocusCase FocusCases[] = {
-    {"BasicUnlimited", true, false, {"TDMLimit", "Speed", "Level", "Rotate", "Next"}},
-    {"BasicLimited", true, true, {"TDMLimit", "Speed", "Level", "Rotate", "Figures", "Skill"}},
-    {"AdvancedUnlimited", false, false, {"TDMLimit", "Height", "Width", "Invisible", "LevelChange"}},
-    {"AdvancedLimited", false, true, {"TDMLimit", "Height", "Width", "Invisible", "LevelChange"}},
+    {"BasicUnlimited", true, false, {"TGameModeSwitch", "Speed", "Level", "Rotate", "Next"}},
+    {"BasicLimited", true, true, {"TGameModeSwitch", "Speed", "Level", "Rotate", "Figures", "Skill"}},
+    {"AdvancedUnlimited", false, false, {"TGameModeSwitch", "Height", "Width", "Invisible", "LevelChange"}},
+    {"AdvancedLimited", false, true, {"TGameModeSwitch", "Height", "Width", "Invisible", "LevelChange"}},
 };
 
 class MenuFocus : public ::testing::TestWithParam<TFocusCase> {
@@ -645,7 +645,7 @@ TEST(MenuFocusAcrossPages, TabAfterAPageChangeStartsAtTheFirstOptionUnlessTheFoc
     ASSERT_TRUE(screen.Common().HasFocus(screen.Item("Speed")));
     screen.Box.KeyAt({TKey::PageDown});
     ASSERT_FALSE(screen.Common().BasicPage);
-    EXPECT_EQ(FocusWalk(screen, true, 1), (std::vector<std::string>{"TDMLimit"}));
+    EXPECT_EQ(FocusWalk(screen, true, 1), (std::vector<std::string>{"TGameModeSwitch"}));
     // The mode switch is on both pages, and keeps the focus across them.
     screen.Box.KeyAt({TKey::PageUp});
     EXPECT_EQ(FocusWalk(screen, true, 1), (std::vector<std::string>{"Speed"}));
@@ -756,10 +756,10 @@ const TSwitchKeyCase SwitchKeyCases[] = {
     {"LevelChangeRight", "LevelChange", false, &TOption::SetLevelChange, &TState::LevelChange, {TKey::Right}, true, false},
     {"InvisibleSpace", "Invisible", false, &TOption::SetInvisible, &TState::Invisible, {TKey::Space}, true, false},
     {"InvisibleLeft", "Invisible", false, &TOption::SetInvisible, &TState::Invisible, {TKey::Left}, false, true},
-    {"LimitSpaceOnBasic", "TDMLimit", true, &TOption::SetLimited, &TState::Limited, {TKey::Space}, false, true},
-    {"LimitSpaceOnAdvanced", "TDMLimit", false, &TOption::SetLimited, &TState::Limited, {TKey::Space}, true, false},
-    {"LimitLeftIsEndless", "TDMLimit", true, &TOption::SetLimited, &TState::Limited, {TKey::Left}, true, false},
-    {"LimitRightIsLimited", "TDMLimit", true, &TOption::SetLimited, &TState::Limited, {TKey::Right}, false, true},
+    {"LimitSpaceOnBasic", "TGameModeSwitch", true, &TOption::SetLimited, &TState::Limited, {TKey::Space}, false, true},
+    {"LimitSpaceOnAdvanced", "TGameModeSwitch", false, &TOption::SetLimited, &TState::Limited, {TKey::Space}, true, false},
+    {"LimitLeftIsEndless", "TGameModeSwitch", true, &TOption::SetLimited, &TState::Limited, {TKey::Left}, true, false},
+    {"LimitRightIsLimited", "TGameModeSwitch", true, &TOption::SetLimited, &TState::Limited, {TKey::Right}, false, true},
 };
 
 class SwitchKey : public MenuClick, public ::testing::WithParamInterface<TSwitchKeyCase> {};
@@ -911,10 +911,10 @@ struct TPaintCase {
 void Unchanged(TOption &) {}
 
 const TPaintCase PaintCases[] = {
-    {"Title", "TDMTitle", Unchanged, "media/title.bmp", {100, 20}, false, {}, 0, false, 0, 0, 0, 0, 0},
-    {"BasicTab", "TDMBasic", Unchanged, "media/basic.bmp", {0, 300}, false, {}, 0, false, 0, 0, 0, 0, 0},
-    {"AdvancedTab", "TDMAdvanced", Unchanged, "media/advanced.bmp", {356, 300}, false, {}, 0, false, 0, 0, 0, 0, 0},
-    {"Start", "TDMStart", Unchanged, "media/start.bmp", {200, 325}, false, {}, 0, false, 0, 0, 0, 0, 0},
+    {"Title", "TMenuTitle", Unchanged, "media/title.bmp", {100, 20}, false, {}, 0, false, 0, 0, 0, 0, 0},
+    {"BasicTab", "TBasicPageTab", Unchanged, "media/basic.bmp", {0, 300}, false, {}, 0, false, 0, 0, 0, 0, 0},
+    {"AdvancedTab", "TAdvancedPageTab", Unchanged, "media/advanced.bmp", {356, 300}, false, {}, 0, false, 0, 0, 0, 0, 0},
+    {"Start", "TStartButton", Unchanged, "media/start.bmp", {200, 325}, false, {}, 0, false, 0, 0, 0, 0, 0},
     {"Speed", "Speed", [](TOption &o) { o.SetSpeed(7); }, "media/menu_speed.bmp", {20, 150}, true, {180, 166}, 7,
      false, 0, 0, 0, 0, 0},
     {"Level", "Level", [](TOption &o) { o.SetLevel(12); }, "media/menu_level.bmp", {280, 150}, true, {440, 166}, 12,
@@ -929,9 +929,9 @@ const TPaintCase PaintCases[] = {
      true, {441, 164}, 10, false, 0, 0, 0, 0, 0},
     {"HeightShowsPlayableRows", "Height", [](TOption &o) { o.SetHeight(17); }, "media/menu_height.bmp", {20, 150},
      true, {181, 164}, 15, false, 0, 0, 0, 0, 0},
-    {"LimitedFrame", "TDMLimit", [](TOption &o) { o.SetLimited(true); }, "media/menu_limit.bmp", {240, 100}, false, {},
+    {"LimitedFrame", "TGameModeSwitch", [](TOption &o) { o.SetLimited(true); }, "media/menu_limit.bmp", {240, 100}, false, {},
      0, true, 504, 101, 538, 127, 0x008000},
-    {"UnlimitedFrame", "TDMLimit", [](TOption &o) { o.SetLimited(false); }, "media/menu_limit.bmp", {240, 100}, false,
+    {"UnlimitedFrame", "TGameModeSwitch", [](TOption &o) { o.SetLimited(false); }, "media/menu_limit.bmp", {240, 100}, false,
      {}, 0, true, 450, 101, 497, 127, 0x008000},
     {"RotateLeftFrame", "Rotate", [](TOption &o) { o.SetRotateLeft(true); }, "media/menu_rotate.bmp", {20, 200},
      false, {}, 0, true, 164, 210, 189, 235, 0xFFFFFF},
@@ -999,7 +999,7 @@ TEST_P(RecordPaint, DrawsScoreAndLinesBesideTheirLabels)
     canvas.Draw(10, 110, *TBitmap::FromFile("media/lines.bmp"));
     screen.Common().Digits->DrawNumber(canvas, 106, 117, c.Lines);
 
-    EXPECT_EQ(Difference(*PaintAlone(screen.Item("TDMRecord")), *expected), "");
+    EXPECT_EQ(Difference(*PaintAlone(screen.Item("TRecordPanel")), *expected), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Records, RecordPaint,

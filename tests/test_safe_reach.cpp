@@ -2,7 +2,7 @@
 #include "UBoardPainter.h"
 #include "UBoardRule.h"
 #include "UCore.h"
-#include "UDCell.h"
+#include "UBoardView.h"
 #include "UDrawBox.h"
 #include "UDrawCommon.h"
 #include "USafeReach.h"
@@ -88,7 +88,7 @@ protected:
     SafeBoard()
     {
         Box = std::make_unique<TDrawBox>(Options, [this](TItemList &list) {
-            auto cell = std::make_unique<TDCell>();
+            auto cell = std::make_unique<TBoardView>();
             Cell = cell.get();
             list.push_back(std::move(cell));
         });
@@ -149,7 +149,7 @@ protected:
 
     TOption Options;
     std::unique_ptr<TDrawBox> Box;
-    TDCell *Cell = nullptr;
+    TBoardView *Cell = nullptr;
 };
 
 // Kind 1, three cells in a row and one below the right end, box at (4, 3):
@@ -260,7 +260,7 @@ struct TArrowPoint {
 
 // The arrow pixels that the table puts on board cell (c, r), for the reach
 // tile the cell shows; none for a cell without reach.
-std::vector<TArrowPoint> ArrowPoints(const TDCell &cell, int c, int r, const TCore &core)
+std::vector<TArrowPoint> ArrowPoints(const TBoardView &cell, int c, int r, const TCore &core)
 {
     const int right = core.RightReach->Get(c, r);
     const int figure = core.Figure->Shape.Get(c - core.Options->FigureX(), r - core.Options->FigureY());

@@ -17,8 +17,8 @@
 // gives replays it.
 
 #include "UCore.h"
-#include "UDButtons.h"
-#include "UDCell.h"
+#include "UStripArrows.h"
+#include "UBoardView.h"
 #include "UDrawBox.h"
 #include "UDrawCommon.h"
 #include "UIntFile.h"
@@ -304,9 +304,9 @@ public:
         SeedEngineDraws(seed ^ 0x5DEECE66DULL);
         box = std::make_unique<TDrawBox>(options, CreateScreenItems);
         for (auto &item : box->Items) {
-            if (auto *found = dynamic_cast<TDCell *>(item.get()))
+            if (auto *found = dynamic_cast<TBoardView *>(item.get()))
                 cell = found;
-            if (auto *found = dynamic_cast<tdbuttons *>(item.get()))
+            if (auto *found = dynamic_cast<TStripArrows *>(item.get()))
                 buttons = found;
         }
         if (cell == nullptr || buttons == nullptr)
@@ -1051,8 +1051,8 @@ private:
     std::unique_ptr<TDrawBox> box;
     // The game in play, as the session shows it to the screen.
     const TCore *core() const { return box->Common->Core(); }
-    TDCell *cell = nullptr;
-    tdbuttons *buttons = nullptr;
+    TBoardView *cell = nullptr;
+    TStripArrows *buttons = nullptr;
     std::string folder;
 
     // Read by the watchdog thread as well.

@@ -8,7 +8,7 @@
 #include "ScreenAccessible.h"
 #include "TempFolder.h"
 #include "UCore.h"
-#include "UDCell.h"
+#include "UBoardView.h"
 #include "UOption.h"
 #include "WebPageWindow.h"
 
@@ -62,11 +62,11 @@ protected:
         std::filesystem::current_path(source);
     }
 
-    TPlenko &Open()
+    TMainWindow &Open()
     {
         window.reset();
-        window = std::make_unique<TPlenko>(web, about);
-        window->init();
+        window = std::make_unique<TMainWindow>(web, about);
+        window->Start();
         return *window;
     }
 
@@ -87,9 +87,9 @@ protected:
 
     std::filesystem::path source;
     TTempFolder folder;
-    TForm2 web;
-    TForm4 about;
-    std::unique_ptr<TPlenko> window;
+    TWebPageWindow web;
+    TAboutWindow about;
+    std::unique_ptr<TMainWindow> window;
 };
 
 // ---------------------------------------------------------------------------
@@ -97,23 +97,23 @@ protected:
 
 TEST_F(ViewWindow, ZoomStepsByWholeFactorsFromOneToFourAndSizesTheWindow)
 {
-    TPlenko &plenko = Open();
+    TMainWindow &plenko = Open();
     plenko.show();
     const QSize frame = plenko.size() - View().size();
     const int expected[] = {2, 3, 4, 4};
     for (int zoom : expected) {
-        Action("ZoomIn1").trigger();
+        Action("ZoomInAction").trigger();
         EXPECT_EQ(View().size(), QSize(572 * zoom, 410 * zoom));
         EXPECT_EQ(plenko.size(), View().size() + frame) << "window at zoom " << zoom;
     }
-    EXPECT_FALSE(Action("ZoomIn1").isEnabled());
-    Action("ZoomOut1").trigger();
+    EXPECT_FALSE(Action("ZoomInAction").isEnabled());
+    Action("ZoomOutAction").trigger();
     EXPECT_EQ(View().size(), QSize(572 * 3, 410 * 3));
-    Action("ActualSize1").trigger();
+    Action("ActualSizeAction").trigger();
     EXPECT_EQ(View().size(), QSize(572, 410));
     EXPECT_EQ(plenko.size(), QSize(572, 410) + frame);
-    EXPECT_FALSE(Action("ZoomOut1").isEnabled());
-    Action("ZoomOut1").trigger();
+    EXPECT_FALSE(Action("ZoomOutAction").isEnabled());
+    Action("ZoomOutAction").trigger();
     EXPECT_EQ(View().size(), QSize(572, 410));
 }
 
@@ -121,10 +121,10 @@ TEST_F(ViewWindow, ZoomKeysAreTheUsualOnes)
 {
     Open();
     const auto keys = [this](const char *name) { return Action(name).shortcuts(); };
-    EXPECT_TRUE(keys("ZoomIn1").contains(QKeySequence("Ctrl++")));
-    EXPECT_TRUE(keys("ZoomIn1").contains(QKeySequence("Ctrl+=")));
-    EXPECT_TRUE(keys("ZoomOut1").contains(QKeySequence("Ctrl+-")));
-    EXPECT_TRUE(keys("ActualSize1").contains(QKeySequence("Ctrl+0")));
+    EXPECT_TRUE(keys("ZoomInAction").contains(QKeySequence("Ctrl++")));
+    EXPECT_TRUE(keys("ZoomInAction").contains(QKeySequence("Ctrl+=")));
+    EXPECT_TRUE(keys("ZoomOutAction").contains(QKeySequence("Ctrl+-")));
+    EXPECT_TRUE(keys("ActualSizeAction").contains(QKeySequence("Ctrl+0")));
 }
 
 // Every window pixel of a zoomed square is a click on that square's pixel:
@@ -132,17 +132,17 @@ TEST_F(ViewWindow, ZoomKeysAreTheUsualOnes)
 TEST_F(ViewWindow, ClicksAtEveryZoomLandOnTheSameCells)
 {
     for (int zoom = 1; zoom <= 4; ++zoom) {
-        TPlenko &plenko = Open();
-        Action("ActualSize1").trigger();
+        TMainWindow &plenko = Open();
+        Action("ActualSizeAction").trigger();
         for (int i = 1; i < zoom; ++i)
-            Action("ZoomIn1").trigger();
+            Action("ZoomInAction").trigger();
         plenko.show();
         plenko.Box->Common->NewGame();
         plenko.Box->ClickAt(1000, 1000);
         const TCore &core = *plenko.Box->Common->Core();
-        const TDCell *board = nullptr;
+        const TBoardView *board = nullptr;
         for (const auto &item : plenko.Box->Items)
-            if (auto *cell = dynamic_cast<TDCell *>(item.get()))
+            if (auto *cell = dynamic_cast<TBoardView *>(item.get()))
                 board = cell;
         ASSERT_NE(board, nullptr);
         // The right-hand reach cell of the first step that moves.
@@ -167,12 +167,12 @@ TEST_F(ViewWindow, ClicksAtEveryZoomLandOnTheSameCells)
 TEST_F(ViewWindow, SafeBoardAndZoomComeBackAtTheNextStart)
 {
     Open();
-    EXPECT_FALSE(Action("SafeBoard1").isChecked());
-    Action("SafeBoard1").trigger();
-    Action("ZoomIn1").trigger();
-    Action("ZoomIn1").trigger();
-    TPlenko &again = Open();
-    EXPECT_TRUE(Action("SafeBoard1").isChecked());
+    EXPECT_FALSE(Action("SafeBoardAction").isChecked());
+    Action("SafeBoardAction").trigger();
+    Action("ZoomInAction").trigger();
+    Action("ZoomInAction").trigger();
+    TMainWindow &again = Open();
+    EXPECT_TRUE(Action("SafeBoardAction").isChecked());
     EXPECT_TRUE(again.Box->Common->View.SafeBoard);
     EXPECT_EQ(again.Box->Common->View.Zoom, 3);
     EXPECT_EQ(View().size(), QSize(572 * 3, 410 * 3));
@@ -186,7 +186,7 @@ TEST_F(ViewWindow, SafeBoardAndZoomComeBackAtTheNextStart)
 TEST_F(ViewWindow, ShortcutTurnsTheSafeBoardOn)
 {
     Open();
-    EXPECT_EQ(Action("SafeBoard1").shortcut(), QKeySequence("Ctrl+B"));
+    EXPECT_EQ(Action("SafeBoardAction").shortcut(), QKeySequence("Ctrl+B"));
 }
 
 struct TDamage {
@@ -208,7 +208,7 @@ TEST_F(ViewWindow, DamagedPreferencesGiveTheDefaultsAndALine)
         std::filesystem::create_directories(folder.File("config/plenko"));
         std::ofstream(PreferencesFile(), std::ios::binary | std::ios::trunc) << c.Content;
         testing::internal::CaptureStderr();
-        TPlenko &plenko = Open();
+        TMainWindow &plenko = Open();
         const std::string said = testing::internal::GetCapturedStderr();
         EXPECT_NE(said.find(c.Said), std::string::npos) << c.Name << ": " << said;
         EXPECT_NE(said.find("plenko.ini"), std::string::npos) << c.Name << ": " << said;
@@ -223,7 +223,7 @@ TEST_F(ViewWindow, UnreadablePreferencesGiveTheDefaultsAndALine)
     // A folder where the file should be: no user, root included, can read it as a file.
     std::filesystem::create_directories(PreferencesFile());
     testing::internal::CaptureStderr();
-    TPlenko &plenko = Open();
+    TMainWindow &plenko = Open();
     const std::string said = testing::internal::GetCapturedStderr();
     EXPECT_NE(said.find("cannot be read"), std::string::npos) << said;
     EXPECT_FALSE(plenko.Box->Common->View.SafeBoard);

@@ -49,7 +49,7 @@ protected:
 
 TEST_F(Windows, AboutWindowShowsItsThreeLinesAtTheirPlaces)
 {
-    TForm4 about;
+    TAboutWindow about;
     EXPECT_EQ(about.windowTitle(), QString("About Plenko "));
     EXPECT_EQ(about.size(), QSize(205, 120));
     EXPECT_EQ(about.minimumSize(), about.maximumSize()) << "the About window can be resized";
@@ -65,10 +65,10 @@ TEST_F(Windows, AboutWindowShowsItsThreeLinesAtTheirPlaces)
         bool Bold;
     };
     const TLine lines[] = {
-        {"Label2", about.Label2, "Plenko", {8, 16}, 21, true},
-        {"Label1", about.Label1, "Version :Plenko for windows 1.04", {8, 56}, 11, false},
+        {"NameLabel", about.NameLabel, "Plenko", {8, 16}, 21, true},
+        {"VersionLabel", about.VersionLabel, "Version :Plenko for windows 1.04", {8, 56}, 11, false},
         // The release line's words are the game's own; only its place is fixed.
-        {"Label3", about.Label3, about.Label3.text(), {8, 72}, 11, false},
+        {"ReleaseLabel", about.ReleaseLabel, about.ReleaseLabel.text(), {8, 72}, 11, false},
     };
     for (const TLine &line : lines) {
         EXPECT_EQ(line.Label.text(), line.Text) << line.Name;
@@ -81,18 +81,18 @@ TEST_F(Windows, AboutWindowShowsItsThreeLinesAtTheirPlaces)
         EXPECT_GE(line.Label.width(), line.Label.sizeHint().width()) << line.Name;
     }
     about.ensurePolished();
-    EXPECT_EQ(about.Label2.palette().color(about.Label2.foregroundRole()), QColor(Qt::black));
+    EXPECT_EQ(about.NameLabel.palette().color(about.NameLabel.foregroundRole()), QColor(Qt::black));
     EXPECT_EQ(about.font().family(), QString("MS Sans Serif"));
 }
 
 TEST_F(Windows, WebPageWindowIsFixedInSizeAndHiddenUntilAPageOpens)
 {
-    TForm2 web;
+    TWebPageWindow web;
     EXPECT_EQ(web.size(), QSize(594, 450));
     EXPECT_EQ(web.minimumSize(), web.maximumSize()) << "the web page window can be resized";
     EXPECT_EQ(web.pos(), QPoint(100, 33));
     EXPECT_TRUE(web.isHidden());
-    EXPECT_EQ(web.WebBrowser1, nullptr) << "the browser is loaded before a page is opened";
+    EXPECT_EQ(web.Browser, nullptr) << "the browser is loaded before a page is opened";
 }
 
 // What the client area passes to the game for a key typed on it: the whole
@@ -192,10 +192,10 @@ TEST_F(Windows, DamagedSettingsMessageNamesTheKeptFileAndItsFolder)
     });
     answer.start();
     {
-        TForm2 web;
-        TForm4 about;
-        TPlenko window(web, about);
-        window.init();
+        TWebPageWindow web;
+        TAboutWindow about;
+        TMainWindow window(web, about);
+        window.Start();
         for (int tries = 0; tries < 500 && text.isEmpty(); ++tries)
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
         window.close();

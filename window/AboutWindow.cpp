@@ -3,7 +3,7 @@
 #include <QFont>
 #include <QPalette>
 
-TForm4::TForm4() : QWidget(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
+TAboutWindow::TAboutWindow() : QWidget(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
 {
     setWindowTitle("About Plenko ");
     setFixedSize(205, 120);
@@ -15,19 +15,19 @@ TForm4::TForm4() : QWidget(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHin
     QFont title = font;
     title.setBold(true);
     title.setPixelSize(21);
-    Label2.setText("Plenko");
-    Label2.setFont(title);
-    QPalette black = Label2.palette();
+    NameLabel.setText("Plenko");
+    NameLabel.setFont(title);
+    QPalette black = NameLabel.palette();
     black.setColor(QPalette::WindowText, Qt::black);
-    Label2.setPalette(black);
-    Label2.move(8, 16);
-    Label2.adjustSize();
+    NameLabel.setPalette(black);
+    NameLabel.move(8, 16);
+    NameLabel.adjustSize();
 
-    Label1.setText("Version :Plenko for windows 1.04");
-    Label1.move(8, 56);
-    Label1.adjustSize();
+    VersionLabel.setText("Version :Plenko for windows 1.04");
+    VersionLabel.move(8, 56);
+    VersionLabel.adjustSize();
 
-    Label3.setText("Released 16 December 2026");
-    Label3.move(8, 72);
-    Label3.adjustSize();
+    ReleaseLabel.setText("Released 16 December 2026");
+    ReleaseLabel.move(8, 72);
+    ReleaseLabel.adjustSize();
 }

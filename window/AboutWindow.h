@@ -1,15 +1,15 @@
-// TForm4: the About window.
+// TAboutWindow: the About window.
 #pragma once
 
 #include <QLabel>
 #include <QWidget>
 
 // The About window; not modal, only shown and hidden.
-class TForm4 : public QWidget {
+class TAboutWindow : public QWidget {
 public:
-    TForm4();
+    TAboutWindow();
 
-    QLabel Label2{this};
-    QLabel Label1{this};
-    QLabel Label3{this};
+    QLabel NameLabel{this};
+    QLabel VersionLabel{this};
+    QLabel ReleaseLabel{this};
 };

@@ -34,8 +34,8 @@ void Report(const QString &caption, const QString &text)
     std::fflush(stderr);
 }
 
-TPlenko::TPlenko(TForm2 &form2, TForm4 &form4)
-    : form2(form2), form4(form4),
+TMainWindow::TMainWindow(TWebPageWindow &webPageWindow, TAboutWindow &aboutWindow)
+    : webPageWindow(webPageWindow), aboutWindow(aboutWindow),
       view(
           this, [this](QPainter &painter) {
               if (Box)
@@ -43,7 +43,7 @@ TPlenko::TPlenko(TForm2 &form2, TForm4 &form4)
               else
                   painter.fillRect(rect(), Qt::black);
           },
-          [this](int x, int y) { check(x, y); }, [this](const TKeyPress &key) { KeyPress(key); })
+          [this](int x, int y) { ClickAt(x, y); }, [this](const TKeyPress &key) { KeyPress(key); })
 {
     setWindowTitle("Plenko v.1.04");
     view.setFixedSize(TDrawCommon::ClientWidth, TDrawCommon::ClientHeight);
@@ -64,43 +64,43 @@ TPlenko::TPlenko(TForm2 &form2, TForm4 &form4)
 
     QMenuBar *bar = menuBar();
     // The standard shortcuts; the captions stay as they are.
-    Game1.addAction("Save game", QKeySequence(Qt::CTRL | Qt::Key_S), this, [this] { Save(); })->setObjectName("Savegame1");
-    Game1.addAction("Load Game", QKeySequence(Qt::CTRL | Qt::Key_O), this, [this] { Load(); })->setObjectName("LoadGame1");
-    Game1.addAction("Leave to menu", this, [this] { Leavetomenu1Click(); })->setObjectName("Leavetomenu1");
-    Game1.addAction("Hint", this, [this] { Hint1Click(); })->setObjectName("Hint1");
-    Game1.addAction("Best games...", this, [this] { Bestgames1Click(); })->setObjectName("Bestgames1");
-    Help1.addAction("Game rules(online)", QKeySequence(Qt::Key_F1), this, [this] { Gamerules1Click(); })
-        ->setObjectName("Gamerules1");
-    Help1.addAction("Go to homepage", this, [this] { Gotohomepage1Click(); })->setObjectName("Gotohomepage1");
-    Help1.addAction("About", this, [this] { About1Click(); })->setObjectName("About1");
-    safeBoard1 = View1.addAction("Colour-blind-safe board", QKeySequence(Qt::CTRL | Qt::Key_B), this,
+    GameMenu.addAction("Save game", QKeySequence(Qt::CTRL | Qt::Key_S), this, [this] { Save(); })->setObjectName("SaveGameAction");
+    GameMenu.addAction("Load Game", QKeySequence(Qt::CTRL | Qt::Key_O), this, [this] { Load(); })->setObjectName("LoadGameAction");
+    GameMenu.addAction("Leave to menu", this, [this] { LeaveToMenu(); })->setObjectName("LeaveToMenuAction");
+    GameMenu.addAction("Hint", this, [this] { ShowHint(); })->setObjectName("HintAction");
+    GameMenu.addAction("Best games...", this, [this] { ShowBestGames(); })->setObjectName("BestGamesAction");
+    HelpMenu.addAction("Game rules(online)", QKeySequence(Qt::Key_F1), this, [this] { ShowRules(); })
+        ->setObjectName("GameRulesAction");
+    HelpMenu.addAction("Go to homepage", this, [this] { OpenHomePage(); })->setObjectName("HomePageAction");
+    HelpMenu.addAction("About", this, [this] { ShowAbout(); })->setObjectName("AboutAction");
+    safeBoardAction = ViewMenu.addAction("Colour-blind-safe board", QKeySequence(Qt::CTRL | Qt::Key_B), this,
                                  [this](bool on) { SafeBoard1Click(on); });
-    safeBoard1->setObjectName("SafeBoard1");
-    safeBoard1->setCheckable(true);
-    View1.addSeparator();
-    zoomIn1 = View1.addAction("Zoom In", this, [this] { SetZoom(view.Zoom() + 1); });
-    zoomIn1->setObjectName("ZoomIn1");
+    safeBoardAction->setObjectName("SafeBoardAction");
+    safeBoardAction->setCheckable(true);
+    ViewMenu.addSeparator();
+    zoomInAction = ViewMenu.addAction("Zoom In", this, [this] { SetZoom(view.Zoom() + 1); });
+    zoomInAction->setObjectName("ZoomInAction");
     // Ctrl+= as well, for '+' needs Shift on most layouts.
-    zoomIn1->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
-    zoomOut1 = View1.addAction("Zoom Out", QKeySequence(Qt::CTRL | Qt::Key_Minus), this,
+    zoomInAction->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    zoomOutAction = ViewMenu.addAction("Zoom Out", QKeySequence(Qt::CTRL | Qt::Key_Minus), this,
                                [this] { SetZoom(view.Zoom() - 1); });
-    zoomOut1->setObjectName("ZoomOut1");
-    View1.addAction("Actual Size", QKeySequence(Qt::CTRL | Qt::Key_0), this, [this] { SetZoom(1); })
-        ->setObjectName("ActualSize1");
-    bar->addMenu(&Game1);
-    bar->addMenu(&View1);
-    bar->addMenu(&Help1);
-    QAction *exit1 = bar->addAction("Exit", this, [this] { Exit1Click(); });
-    exit1->setObjectName("exit1");
+    zoomOutAction->setObjectName("ZoomOutAction");
+    ViewMenu.addAction("Actual Size", QKeySequence(Qt::CTRL | Qt::Key_0), this, [this] { SetZoom(1); })
+        ->setObjectName("ActualSizeAction");
+    bar->addMenu(&GameMenu);
+    bar->addMenu(&ViewMenu);
+    bar->addMenu(&HelpMenu);
+    QAction *exitAction = bar->addAction("Exit", this, [this] { Exit(); });
+    exitAction->setObjectName("exitAction");
     // Ctrl+Q closes the window as Exit does, and so does its close button.
-    exit1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    exitAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     // The client area has one size; the window cannot be resized.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-TPlenko::~TPlenko() = default;
+TMainWindow::~TMainWindow() = default;
 
-void TPlenko::init()
+void TMainWindow::Start()
 {
     TStartSettings settings = LoadStartSettings(SettingsFileName);
     Options = std::move(settings.Options);
@@ -119,7 +119,7 @@ void TPlenko::init()
     view.Screen = Box.get();
     const TViewOptions preferences = TPreferences::Load();
     Box->Common->View = preferences;
-    safeBoard1->setChecked(preferences.SafeBoard);
+    safeBoardAction->setChecked(preferences.SafeBoard);
     SetZoom(preferences.Zoom);
     Redraw();
     view.repaint();
@@ -130,7 +130,7 @@ void TPlenko::init()
         });
 }
 
-void TPlenko::TellSettingsReset(const QString &kept)
+void TMainWindow::TellSettingsReset(const QString &kept)
 {
     const QFileInfo where(kept);
     const QString folder = QDir::toNativeSeparators(where.absolutePath());
@@ -142,20 +142,20 @@ void TPlenko::TellSettingsReset(const QString &kept)
     box.exec();
 }
 
-void TPlenko::Redraw()
+void TMainWindow::Redraw()
 {
     Box->Render();
     // Every change of the screen ends here, so listeners hear of it once.
     accessibility.ScreenChanged();
 }
 
-void TPlenko::RedrawAndRepaint()
+void TMainWindow::RedrawAndRepaint()
 {
     Redraw();
     view.repaint();
 }
 
-void TPlenko::check(int x, int y)
+void TMainWindow::ClickAt(int x, int y)
 {
     if (!Box)
         return;
@@ -165,7 +165,7 @@ void TPlenko::check(int x, int y)
     OfferBestGame();
 }
 
-void TPlenko::KeyPress(const TKeyPress &key)
+void TMainWindow::KeyPress(const TKeyPress &key)
 {
     if (!Box)
         return;
@@ -175,7 +175,7 @@ void TPlenko::KeyPress(const TKeyPress &key)
     OfferBestGame();
 }
 
-void TPlenko::GameEnded(const TGameSession::TGameEnd &end)
+void TMainWindow::GameEnded(const TGameSession::TGameEnd &end)
 {
     const TCategory category = CategoryOf(end.Start);
     const int score = end.Final.Score();
@@ -193,7 +193,7 @@ void TPlenko::GameEnded(const TGameSession::TGameEnd &end)
     SaveBestGamesTable();
 }
 
-void TPlenko::OfferBestGame()
+void TMainWindow::OfferBestGame()
 {
     // Asked on the menu, once the game is left: a game that has ended keeps
     // its screen and banner until then.
@@ -227,7 +227,7 @@ void TPlenko::OfferBestGame()
     });
 }
 
-void TPlenko::SaveBestGamesTable()
+void TMainWindow::SaveBestGamesTable()
 {
     if (!bestGames.ReadOnlyBecause.empty())
         return;
@@ -239,7 +239,7 @@ void TPlenko::SaveBestGamesTable()
     }
 }
 
-void TPlenko::Bestgames1Click()
+void TMainWindow::ShowBestGames()
 {
     if (!bestGamesWindow)
         bestGamesWindow = std::make_unique<TBestGamesWindow>(this);
@@ -257,21 +257,21 @@ void TPlenko::Bestgames1Click()
     bestGamesWindow->Show(bestGames.Table, CategoryOf(*Options), -1, note);
 }
 
-void TPlenko::Message(const QString &caption, const QString &text)
+void TMainWindow::Message(const QString &caption, const QString &text)
 {
     Report(caption, text);
     QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Ok, this);
     box.exec();
 }
 
-void TPlenko::IOError()
+void TMainWindow::IOError()
 {
     Report("Error", "File I/O error.");
     QMessageBox box(QMessageBox::Critical, "Error", "File I/O error.", QMessageBox::Ok, this);
     box.exec();
 }
 
-QString TPlenko::ChooseSavedGame(const QString &caption, QFileDialog::AcceptMode mode)
+QString TMainWindow::ChooseSavedGame(const QString &caption, QFileDialog::AcceptMode mode)
 {
     QFileDialog dialog(this, caption);
     dialog.setAcceptMode(mode);
@@ -286,7 +286,7 @@ QString TPlenko::ChooseSavedGame(const QString &caption, QFileDialog::AcceptMode
     return dialog.selectedFiles().first();
 }
 
-void TPlenko::Save()
+void TMainWindow::Save()
 {
     const TCore *core = Box->Common->Core();
     if (!Box->Common->InGame || !core || core->IsGameOver()) {
@@ -307,7 +307,7 @@ void TPlenko::Save()
     RedrawAndRepaint();
 }
 
-void TPlenko::Load()
+void TMainWindow::Load()
 {
     if (!Box->Common->InMenu) {
         Message("Load error", "Leave to menu and try to load game again or at first save your game.");
@@ -329,7 +329,7 @@ void TPlenko::Load()
     RedrawAndRepaint();
 }
 
-void TPlenko::Leavetomenu1Click()
+void TMainWindow::LeaveToMenu()
 {
     if (Box->Common->InMenu)
         return;
@@ -338,7 +338,7 @@ void TPlenko::Leavetomenu1Click()
     OfferBestGame();
 }
 
-void TPlenko::Hint1Click()
+void TMainWindow::ShowHint()
 {
     if (!Box->Common->InGame)
         return;
@@ -346,26 +346,26 @@ void TPlenko::Hint1Click()
     RedrawAndRepaint();
 }
 
-void TPlenko::OpenPage(const QString &address)
+void TMainWindow::OpenPage(const QString &address)
 {
     QString error;
-    if (!form2.Navigate(address, error))
+    if (!webPageWindow.Navigate(address, error))
         QMessageBox::warning(this, "Plenko", "The web page window cannot be opened: " + error);
 }
 
-void TPlenko::Gamerules1Click() { OpenPage(RulesPageAddress()); }
+void TMainWindow::ShowRules() { OpenPage(RulesPageAddress()); }
 
-void TPlenko::Gotohomepage1Click() { OpenPage(HomePageAddress()); }
+void TMainWindow::OpenHomePage() { OpenPage(HomePageAddress()); }
 
-void TPlenko::About1Click()
+void TMainWindow::ShowAbout()
 {
-    form4.show();
-    form4.raise();
+    aboutWindow.show();
+    aboutWindow.raise();
 }
 
-void TPlenko::Exit1Click() { close(); }
+void TMainWindow::Exit() { close(); }
 
-void TPlenko::SafeBoard1Click(bool on)
+void TMainWindow::SafeBoard1Click(bool on)
 {
     if (!Box)
         return;
@@ -374,13 +374,13 @@ void TPlenko::SafeBoard1Click(bool on)
     RedrawAndRepaint();
 }
 
-void TPlenko::SetZoom(int zoom)
+void TMainWindow::SetZoom(int zoom)
 {
     if (!Box)
         return;
     zoom = std::clamp(zoom, TViewOptions::MinZoom, TViewOptions::MaxZoom);
-    zoomIn1->setEnabled(zoom < TViewOptions::MaxZoom);
-    zoomOut1->setEnabled(zoom > TViewOptions::MinZoom);
+    zoomInAction->setEnabled(zoom < TViewOptions::MaxZoom);
+    zoomOutAction->setEnabled(zoom > TViewOptions::MinZoom);
     if (zoom == view.Zoom())
         return;
     view.SetZoom(zoom);
@@ -389,13 +389,13 @@ void TPlenko::SetZoom(int zoom)
     adjustSize();
 }
 
-void TPlenko::closeEvent(QCloseEvent *event)
+void TMainWindow::closeEvent(QCloseEvent *event)
 {
-    myclose();
+    SaveSettingsAndClose();
     event->accept();
 }
 
-void TPlenko::myclose()
+void TMainWindow::SaveSettingsAndClose()
 {
     if (closed)
         return;
@@ -413,6 +413,6 @@ void TPlenko::myclose()
     view.Screen = nullptr;
     Box.reset();
     Options.reset();
-    form2.close();
-    form4.close();
+    webPageWindow.close();
+    aboutWindow.close();
 }

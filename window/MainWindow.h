@@ -1,4 +1,4 @@
-// TPlenko: the main window, owner of the options and the screen; the menu commands.
+// TMainWindow: the main window, owner of the options and the screen; the menu commands.
 #pragma once
 
 #include "UBestGames.h"
@@ -14,8 +14,8 @@
 #include <memory>
 #include <optional>
 
-class TForm2;
-class TForm4;
+class TWebPageWindow;
+class TAboutWindow;
 class TBestGamesWindow;
 class TOption;
 
@@ -26,30 +26,30 @@ void Report(const QString &caption, const QString &text);
 // The main window: it owns the options and the screen, whose game session
 // holds the engine of the current or last game; it passes clicks to the screen
 // and carries out the menu commands.
-class TPlenko : public QMainWindow {
+class TMainWindow : public QMainWindow {
 public:
-    TPlenko(TForm2 &form2, TForm4 &form4);
-    ~TPlenko() override;
+    TMainWindow(TWebPageWindow &webPageWindow, TAboutWindow &aboutWindow);
+    ~TMainWindow() override;
 
     // Start-up: settings, screen, first paint. Raises on failure with a message
     // that names what failed. A damaged settings file is no failure: the game
     // starts with the defaults and tells the player once the event loop runs.
-    void init();
+    void Start();
 
-    void check(int x, int y);
+    void ClickAt(int x, int y);
     // A key on the client area: the same cycle as a click.
     void KeyPress(const TKeyPress &key);
     void Save();
     void Load();
-    void Leavetomenu1Click();
+    void LeaveToMenu();
     // Shows the hint for the falling figure; it goes away with the next turn.
-    void Hint1Click();
+    void ShowHint();
     // Game > "Best games...": the table of the current options' kind first.
-    void Bestgames1Click();
-    void Gamerules1Click();
-    void Gotohomepage1Click();
-    void About1Click();
-    void Exit1Click();
+    void ShowBestGames();
+    void ShowRules();
+    void OpenHomePage();
+    void ShowAbout();
+    void Exit();
     // The View menu: the colour-blind-safe board and the zoom, both kept in
     // the player's preferences.
     void SafeBoard1Click(bool on);
@@ -73,7 +73,7 @@ private:
     // games, then the table with its row marked.
     void OfferBestGame();
     void SaveBestGamesTable();
-    void myclose();
+    void SaveSettingsAndClose();
     void TellSettingsReset(const QString &kept);
     void RedrawAndRepaint();
     void Message(const QString &caption, const QString &text);
@@ -82,13 +82,13 @@ private:
     // The saved-game file dialog; an empty path when the player cancels.
     QString ChooseSavedGame(const QString &caption, QFileDialog::AcceptMode mode);
 
-    TForm2 &form2;
-    TForm4 &form4;
+    TWebPageWindow &webPageWindow;
+    TAboutWindow &aboutWindow;
     TScreenView view;
     TScreenAccessibility accessibility{view};
-    QMenu Game1{"Game"};
-    QMenu View1{"View"};
-    QMenu Help1{"Help"};
+    QMenu GameMenu{"Game"};
+    QMenu ViewMenu{"View"};
+    QMenu HelpMenu{"Help"};
     bool closed = false;
 
     TBestGamesFile bestGames;
@@ -98,7 +98,7 @@ private:
     };
     std::optional<TPendingBestGame> pendingBestGame;
     std::unique_ptr<TBestGamesWindow> bestGamesWindow;
-    QAction *safeBoard1 = nullptr;
-    QAction *zoomIn1 = nullptr;
-    QAction *zoomOut1 = nullptr;
+    QAction *safeBoardAction = nullptr;
+    QAction *zoomInAction = nullptr;
+    QAction *zoomOutAction = nullptr;
 };

@@ -3,8 +3,8 @@
 #include "ScreenView.h"
 #include "UBoardRule.h"
 #include "UCore.h"
-#include "UDCell.h"
-#include "UDMLimit.h"
+#include "UBoardView.h"
+#include "UGameModeSwitch.h"
 #include "UMenuLayout.h"
 #include "UMenuStepper.h"
 #include "UMenuSwitch.h"
@@ -65,7 +65,7 @@ const TOptionName *NameOf(const TDrawSimple &item)
         picture = stepper->Layout.Picture;
     else if (const auto *option = dynamic_cast<const TMenuSwitch *>(&item))
         picture = option->Layout.Picture;
-    else if (!dynamic_cast<const TDMLimit *>(&item))
+    else if (!dynamic_cast<const TGameModeSwitch *>(&item))
         return nullptr;
     for (const TOptionName &name : OptionNames)
         if (picture == nullptr ? name.Picture == nullptr
@@ -93,10 +93,10 @@ int CounterValue(const TCore &core, TCounter counter)
     return 0;
 }
 
-TDCell *BoardOf(const TDrawBox &box)
+TBoardView *BoardOf(const TDrawBox &box)
 {
     for (const auto &item : box.Items)
-        if (auto *cell = dynamic_cast<TDCell *>(item.get()))
+        if (auto *cell = dynamic_cast<TBoardView *>(item.get()))
             return cell;
     return nullptr;
 }
@@ -320,10 +320,10 @@ public:
         : TPartAccessible(root, key), row(row), column(column)
     {
     }
-    const TDCell *Board() const { return root.Box() ? BoardOf(*root.Box()) : nullptr; }
+    const TBoardView *Board() const { return root.Box() ? BoardOf(*root.Box()) : nullptr; }
     bool isValid() const override
     {
-        const TDCell *board = Board();
+        const TBoardView *board = Board();
         return board && root.Box()->Common->InGame && row < board->Place.Rows && column < board->Place.Columns;
     }
     QAccessibleInterface *parent() const override { return root.Part(BoardKey); }
@@ -381,7 +381,7 @@ private:
 class TBoardAccessible : public TPartAccessible, public QAccessibleTableInterface {
 public:
     using TPartAccessible::TPartAccessible;
-    const TDCell *Board() const { return root.Box() ? BoardOf(*root.Box()) : nullptr; }
+    const TBoardView *Board() const { return root.Box() ? BoardOf(*root.Box()) : nullptr; }
     bool isValid() const override { return Board() && root.Box()->Common->InGame; }
     int rowCount() const override { return isValid() ? Board()->Place.Rows : 0; }
     int columnCount() const override { return isValid() ? Board()->Place.Columns : 0; }
@@ -496,7 +496,7 @@ QAccessibleInterface *Factory(const QString &, QObject *object)
 QString CellAction(const TDrawBox &box, int column, int row)
 {
     const TCore *core = box.Common->Core();
-    const TDCell *board = BoardOf(box);
+    const TBoardView *board = BoardOf(box);
     if (!core || !board)
         return {};
     const TOption &options = *core->Options;

@@ -1,21 +1,21 @@
 #include "ScreenItems.h"
 
-#include "UDBorder.h"
-#include "UDButtons.h"
-#include "UDCell.h"
-#include "UDExit.h"
-#include "UDFuture.h"
-#include "UDGameOver.h"
-#include "UDMAdvanced.h"
-#include "UDMBasic.h"
-#include "UDMLimit.h"
-#include "UDMRecord.h"
-#include "UDMStart.h"
-#include "UDMTitle.h"
-#include "UDNext.h"
+#include "UBoardFrame.h"
+#include "UStripArrows.h"
+#include "UBoardView.h"
+#include "UExitButton.h"
+#include "UFutureStrip.h"
+#include "UGameOverBanner.h"
+#include "UAdvancedPageTab.h"
+#include "UBasicPageTab.h"
+#include "UGameModeSwitch.h"
+#include "URecordPanel.h"
+#include "UStartButton.h"
+#include "UMenuTitle.h"
+#include "UNextFigure.h"
 #include "UMenuStepper.h"
 #include "UMenuSwitch.h"
-#include "UDNotes.h"
+#include "UNotesPanel.h"
 
 namespace {
 template <typename T, typename... TArgs> void Add(TItemList &list, const TArgs &...args)
@@ -26,17 +26,17 @@ template <typename T, typename... TArgs> void Add(TItemList &list, const TArgs &
 
 void CreateScreenItems(TItemList &list)
 {
-    Add<TDMStart>(list);
-    Add<TDExit>(list);
-    Add<TDnext>(list);
-    Add<TDCell>(list);
-    Add<TDBorder>(list);
-    Add<tdbuttons>(list);
-    Add<tdfuture>(list);
-    Add<TDNotes>(list);
-    Add<TDMAdvanced>(list);
-    Add<TDMBasic>(list);
-    Add<TDMTitle>(list);
+    Add<TStartButton>(list);
+    Add<TExitButton>(list);
+    Add<TNextFigure>(list);
+    Add<TBoardView>(list);
+    Add<TBoardFrame>(list);
+    Add<TStripArrows>(list);
+    Add<TFutureStrip>(list);
+    Add<TNotesPanel>(list);
+    Add<TAdvancedPageTab>(list);
+    Add<TBasicPageTab>(list);
+    Add<TMenuTitle>(list);
     Add<TMenuStepper>(list, MenuLayout::Figures);
     Add<TMenuStepper>(list, MenuLayout::Height);
     Add<TMenuSwitch>(list, MenuLayout::Invisible);
@@ -47,7 +47,7 @@ void CreateScreenItems(TItemList &list)
     Add<TMenuStepper>(list, MenuLayout::Next);
     Add<TMenuSwitch>(list, MenuLayout::LevelChange);
     Add<TMenuSwitch>(list, MenuLayout::Rotate);
-    Add<TDMLimit>(list);
-    Add<TDMRecord>(list);
-    Add<TDgameover>(list);
+    Add<TGameModeSwitch>(list);
+    Add<TRecordPanel>(list);
+    Add<TGameOverBanner>(list);
 }

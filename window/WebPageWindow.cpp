@@ -6,7 +6,7 @@
 #include <QPalette>
 #include <QUrl>
 
-TForm2::TForm2() : QWidget(nullptr)
+TWebPageWindow::TWebPageWindow() : QWidget(nullptr)
 {
     setFixedSize(594, 450);
     move(100, 33);
@@ -15,11 +15,11 @@ TForm2::TForm2() : QWidget(nullptr)
     setPalette(black);
 }
 
-TForm2::~TForm2() = default;
+TWebPageWindow::~TWebPageWindow() = default;
 
-bool TForm2::Navigate(const QString &address, QString &error)
+bool TWebPageWindow::Navigate(const QString &address, QString &error)
 {
-    if (!WebBrowser1) {
+    if (!Browser) {
         using TCreate = QWidget *(*)(QWidget *);
         QLibrary module(WebModulePath());
         auto create = reinterpret_cast<TCreate>(module.resolve("PlenkoCreateWebView"));
@@ -27,13 +27,13 @@ bool TForm2::Navigate(const QString &address, QString &error)
             error = module.errorString();
             return false;
         }
-        WebBrowser1.reset(create(this));
-        WebBrowser1->setGeometry(0, 0, 593, 449);
+        Browser.reset(create(this));
+        Browser->setGeometry(0, 0, 593, 449);
     }
     show();
     raise();
-    WebBrowser1->setProperty("url", QUrl(address));
-    WebBrowser1->show();
+    Browser->setProperty("url", QUrl(address));
+    Browser->show();
     setWindowTitle(address);
     return true;
 }

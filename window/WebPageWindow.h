@@ -1,4 +1,4 @@
-// TForm2: the window that shows the rules and home pages in a web browser.
+// TWebPageWindow: the window that shows the rules and home pages in a web browser.
 #pragma once
 
 #include <QString>
@@ -9,13 +9,13 @@
 // The web page window for the rules and the home page. The browser is created
 // the first time a page is opened: until then the web engine is not even loaded,
 // which keeps the game's start fast and small.
-class TForm2 : public QWidget {
+class TWebPageWindow : public QWidget {
 public:
-    TForm2();
-    ~TForm2() override;
+    TWebPageWindow();
+    ~TWebPageWindow() override;
     // Shows the window and opens the address; the caption becomes the address.
     // Returns false, with the reason, when the browser cannot be loaded.
     bool Navigate(const QString &address, QString &error);
 
-    std::unique_ptr<QWidget> WebBrowser1;
+    std::unique_ptr<QWidget> Browser;
 };

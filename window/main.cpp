@@ -20,11 +20,11 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     application.setApplicationName("Plenko");
 
-    TForm2 Form2;
-    TForm4 Form4;
-    TPlenko Plenko(Form2, Form4);
+    TWebPageWindow Form2;
+    TAboutWindow Form4;
+    TMainWindow Plenko(Form2, Form4);
     try {
-        Plenko.init();
+        Plenko.Start();
     } catch (const std::exception &error) {
         Report("Plenko", QString("The game cannot start. %1").arg(error.what()));
         QMessageBox::critical(nullptr, "Plenko", QString("The game cannot start.\n\n%1").arg(error.what()));
