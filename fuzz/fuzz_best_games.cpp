@@ -4,6 +4,7 @@
 // either in the table or in the side file of damaged lines, and the rewritten
 // file must read back as the same table with nothing damaged.
 
+#include "FuzzFolder.h"
 #include "UBestGames.h"
 
 #include <unistd.h>
@@ -21,26 +22,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-[[noreturn]] void Fail(const std::string &what)
-{
-    std::fprintf(stderr, "\n*** best-games file fault: %s\n", what.c_str());
-    std::fflush(stderr);
-    std::abort();
-}
+[[noreturn]] void Fail(const std::string &what) { FuzzFolder::Fail("best-games file", what); }
 
-fs::path folder;
-
-void RemoveFolder()
-{
-    std::error_code ignored;
-    fs::remove_all(folder, ignored);
-}
-
-std::string ReadWholeFile(const fs::path &path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+using FuzzFolder::ReadWholeFile;
 
 void CheckTable(const TBestGames &table)
 {
@@ -64,10 +48,7 @@ void CheckTable(const TBestGames &table)
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
-    const fs::path base = fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
-    folder = base / ("plenko_fuzz_best_games_" + std::to_string(::getpid()));
-    fs::create_directories(folder);
-    std::atexit(RemoveFolder);
+    FuzzFolder::Make("best_games");
     return 0;
 }
 
@@ -111,7 +92,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     // Through the file: the damaged lines move to the side file, the file
     // keeps the table, no temporary file stays.
-    const fs::path path = folder / BestGamesFileName;
+    const fs::path path = FuzzFolder::Folder() / BestGamesFileName;
     const fs::path side = DamagedBestGamesPath(path.string());
     std::error_code ignored;
     fs::remove(side, ignored);
@@ -136,7 +117,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         if (ReadWholeFile(path) != text)
             Fail("the file was not rewritten as its table");
     }
-    for (const auto &entry : fs::directory_iterator(folder, ignored))
+    for (const auto &entry : fs::directory_iterator(FuzzFolder::Folder(), ignored))
         if (entry.path() != path && entry.path() != side)
             Fail("a temporary file was left beside the table: " + entry.path().filename().string());
     return 0;

@@ -4,6 +4,7 @@
 // and the read at the next start, or the player loses the chosen options and
 // the records.
 
+#include "FuzzFolder.h"
 #include "UIntFile.h"
 #include "UOption.h"
 #include "USettings.h"
@@ -25,28 +26,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-[[noreturn]] void Fail(const std::string &what)
-{
-    std::fprintf(stderr, "\n*** settings file fault: %s\n", what.c_str());
-    std::fflush(stderr);
-    std::abort();
-}
+[[noreturn]] void Fail(const std::string &what) { FuzzFolder::Fail("settings file", what); }
 
-// One folder per fuzzing process. Memory-backed when possible: every write of
-// the settings file is flushed to disk, which would otherwise set the pace.
-fs::path folder;
-
-void RemoveFolder()
-{
-    std::error_code ignored;
-    fs::remove_all(folder, ignored);
-}
-
-std::string ReadWholeFile(const fs::path &path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+using FuzzFolder::ReadWholeFile;
 
 void CheckRanges(const TOption &options)
 {
@@ -65,10 +47,7 @@ void CheckRanges(const TOption &options)
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
-    const fs::path base = fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
-    folder = base / ("plenko_fuzz_settings_" + std::to_string(::getpid()));
-    fs::create_directories(folder);
-    std::atexit(RemoveFolder);
+    FuzzFolder::Make("settings");
     return 0;
 }
 
@@ -82,7 +61,7 @@ extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t *data, std::size_t s
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    const fs::path path = folder / SettingsFileName;
+    const fs::path path = FuzzFolder::Folder() / SettingsFileName;
     {
         std::ofstream out(path, std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char *>(data), static_cast<std::streamsize>(size));
@@ -115,7 +94,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         Fail("writing the same options twice gives different files");
 
     std::error_code error;
-    for (const auto &entry : fs::directory_iterator(folder, error))
+    for (const auto &entry : fs::directory_iterator(FuzzFolder::Folder(), error))
         if (entry.path().filename() != SettingsFileName)
             Fail("a temporary file was left beside the settings file: " + entry.path().filename().string());
     return 0;
