@@ -7,6 +7,10 @@ namespace {
 
 constexpr TColor Black = 0x000000;
 constexpr TColor White = 0xFFFFFF;
+constexpr TColor FigureGreen = 0x008000;
+constexpr TColor LightRim = 0x00A000;
+constexpr TColor DarkRim = 0x009000;
+constexpr TColor EmptyGrey = 0x808080;
 
 constexpr int PlacePitch = GameLayout::PreviewPitch;
 constexpr int FrameSize = GameLayout::PreviewFrameSize;
@@ -21,6 +25,30 @@ void TNextFigure::DrawFigureCells(TCanvas &canvas, const TFigure &figure, const 
         for (int l = 0; l < ShownCells; ++l)
             canvas.Draw(left + 1 + k * cellWidth, top + 1 + l * cellHeight,
                         *pictures[figure.Shape.Get(k, l) == 1 ? FigureCellPicture : EmptyCellPicture]);
+}
+
+TNextFigure::TCellPictures TNextFigure::DrawCellPictures(int width, int height, std::initializer_list<TColor> rims)
+{
+    auto figureCell = std::make_unique<TBitmap>(width, height);
+    TCanvas &cell = figureCell->Canvas();
+    cell.SetBrushColor(Black);
+    cell.FillRect(0, 0, width, height);
+    cell.SetBrushColor(FigureGreen);
+    cell.FillRect(1, 1, width, height);
+    int inset = 1;
+    for (const TColor rim : rims) {
+        cell.Outline(inset, inset, width + 1 - inset, height + 1 - inset, rim);
+        ++inset;
+    }
+
+    auto emptyCell = std::make_unique<TBitmap>(width, height);
+    TCanvas &empty = emptyCell->Canvas();
+    empty.SetBrushColor(Black);
+    empty.FillRect(0, 0, width, height);
+    empty.SetBrushColor(EmptyGrey);
+    empty.FillRect(1, 1, width, height);
+
+    return {std::move(figureCell), std::move(emptyCell)};
 }
 
 void TNextFigure::Paint(TCanvas &canvas)
@@ -44,25 +72,4 @@ void TNextFigure::Paint(TCanvas &canvas)
 
 bool TNextFigure::IsShown() { return Common->InGame; }
 
-void TNextFigure::Prepare()
-{
-    auto figureCell = std::make_unique<TBitmap>(CellWidth, CellHeight);
-    TCanvas &cell = figureCell->Canvas();
-    cell.SetBrushColor(Black);
-    cell.FillRect(0, 0, CellWidth, CellHeight);
-    cell.SetBrushColor(0x008000);
-    cell.FillRect(1, 1, 15, 15);
-    cell.Outline(1, 1, 16, 16, 0x00A000);
-    cell.Outline(2, 2, 15, 15, 0x00A000);
-    cell.Outline(3, 3, 14, 14, 0x009000);
-
-    auto emptyCell = std::make_unique<TBitmap>(CellWidth, CellHeight);
-    TCanvas &empty = emptyCell->Canvas();
-    empty.SetBrushColor(Black);
-    empty.FillRect(0, 0, CellWidth, CellHeight);
-    empty.SetBrushColor(0x808080);
-    empty.FillRect(1, 1, 16, 16);
-
-    CellPictures[FigureCellPicture] = std::move(figureCell);
-    CellPictures[EmptyCellPicture] = std::move(emptyCell);
-}
+void TNextFigure::Prepare() { CellPictures = DrawCellPictures(CellWidth, CellHeight, {LightRim, LightRim, DarkRim}); }

@@ -1,7 +1,9 @@
-// The menu's steppers and switches as data: where each stands, what it steps or sets, and when it is shown.
+// The menu's steppers, switches and buttons as data: where each stands, what it steps, sets or does, and when it is shown.
 #pragma once
 
+#include "UDrawCommon.h"
 #include "UOption.h"
+#include "UPictureButton.h"
 
 #include <array>
 
@@ -89,5 +91,20 @@ constexpr TSwitchLayout LevelChange{"media/menu_level_change.bmp", 150, 250, TMe
 // Whether fixed blocks are hidden.
 constexpr TSwitchLayout Invisible{"media/menu_invisible.bmp", 150, 200, TMenuPage::Advanced, &TOption::Invisible,
                                   &TOption::SetInvisible};
+
+// The start button: Enter starts a new game from the menu's current options,
+// whichever option has the focus.
+constexpr TButtonLayout StartButton{"media/start.bmp", {200, 325, 150, 80}, {TKey::Enter},
+                                    [](const TDrawCommon &c) { return c.InMenu; },
+                                    [](TDrawCommon &c) { c.NewGame(); }};
+// The two page tabs: only the one that leads to the other page is up, so Page Up
+// and Page Down press it, the one way there. The advanced tab stands at the
+// lower right of the basic page, the basic tab at the lower left of the advanced one.
+constexpr TButtonLayout AdvancedTab{"media/advanced.bmp", {356, 300, 215, 45}, {TKey::PageUp, TKey::PageDown},
+                                    [](const TDrawCommon &c) { return c.InMenu && c.BasicPage; },
+                                    [](TDrawCommon &c) { c.BasicPage = false; }};
+constexpr TButtonLayout BasicTab{"media/basic.bmp", {0, 300, 195, 45}, {TKey::PageUp, TKey::PageDown},
+                                 [](const TDrawCommon &c) { return c.InMenu && !c.BasicPage; },
+                                 [](TDrawCommon &c) { c.BasicPage = true; }};
 
 } // namespace MenuLayout

@@ -1,13 +1,11 @@
-#include "UAdvancedPageTab.h"
-#include "UBasicPageTab.h"
 #include "UGameModeSwitch.h"
 #include "URecordPanel.h"
-#include "UStartButton.h"
 #include "UMenuTitle.h"
 #include "UMenuLayout.h"
 #include "UMenuStepper.h"
 #include "UMenuSwitch.h"
 #include "USwitchBoxes.h"
+#include "UPictureButton.h"
 
 #include "UCore.h"
 #include "UDrawBox.h"
@@ -28,14 +26,6 @@ namespace {
 // ---------------------------------------------------------------------------
 // The menu screen under test
 
-template <typename T, typename... TArgs> T *Append(TItemList &list, const TArgs &...args)
-{
-    auto item = std::make_unique<T>(args...);
-    T *raw = item.get();
-    list.push_back(std::move(item));
-    return raw;
-}
-
 // A screen holding the sixteen menu items in the order the game's screen keeps
 // them. The game items between them are left out: none of them takes part
 // while the menu is up.
@@ -45,8 +35,8 @@ public:
 
     TDrawCommon &Common() { return *Box.Common; }
 
-    // The item called name: a class name such as "TStartButton", or the name of a
-    // stepper's or switch's entry in MenuLayout, such as "Speed".
+    // The item called name: a class name such as "TMenuTitle", or the name of a
+    // stepper's, switch's or button's entry in MenuLayout, such as "Speed".
     TDrawSimple &Item(const std::string &name)
     {
         for (auto &[itemName, item] : Named)
@@ -63,14 +53,14 @@ public:
 private:
     template <typename T, typename... TArgs> void Add(TItemList &list, const char *name, const TArgs &...args)
     {
-        Named.emplace_back(name, Append<T>(list, args...));
+        Named.emplace_back(name, AppendItem<T>(list, args...));
     }
 
     void Fill(TItemList &list)
     {
-        Add<TStartButton>(list, "TStartButton");
-        Add<TAdvancedPageTab>(list, "TAdvancedPageTab");
-        Add<TBasicPageTab>(list, "TBasicPageTab");
+        Add<TPictureButton>(list, "StartButton", MenuLayout::StartButton);
+        Add<TPictureButton>(list, "AdvancedTab", MenuLayout::AdvancedTab);
+        Add<TPictureButton>(list, "BasicTab", MenuLayout::BasicTab);
         Add<TMenuTitle>(list, "TMenuTitle");
         Add<TMenuStepper>(list, "Figures", MenuLayout::Figures);
         Add<TMenuStepper>(list, "Height", MenuLayout::Height);
@@ -434,20 +424,20 @@ struct TPageCase {
 
 const TPageCase PageCases[] = {
     {"BasicUnlimited", false, true, false,
-     {"TStartButton", "TAdvancedPageTab", "TMenuTitle", "Level", "Speed", "Next", "Rotate", "TGameModeSwitch", "TRecordPanel"},
-     {"TStartButton", "TAdvancedPageTab", "Level", "Speed", "Next", "Rotate", "TGameModeSwitch"}},
+     {"StartButton", "AdvancedTab", "TMenuTitle", "Level", "Speed", "Next", "Rotate", "TGameModeSwitch", "TRecordPanel"},
+     {"StartButton", "AdvancedTab", "Level", "Speed", "Next", "Rotate", "TGameModeSwitch"}},
     {"BasicLimited", false, true, true,
-     {"TStartButton", "TAdvancedPageTab", "TMenuTitle", "Figures", "Level", "Speed", "Skill", "Rotate", "TGameModeSwitch",
+     {"StartButton", "AdvancedTab", "TMenuTitle", "Figures", "Level", "Speed", "Skill", "Rotate", "TGameModeSwitch",
       "TRecordPanel"},
-     {"TStartButton", "TAdvancedPageTab", "Figures", "Level", "Speed", "Skill", "Rotate", "TGameModeSwitch"}},
+     {"StartButton", "AdvancedTab", "Figures", "Level", "Speed", "Skill", "Rotate", "TGameModeSwitch"}},
     {"AdvancedUnlimited", false, false, false,
-     {"TStartButton", "TBasicPageTab", "TMenuTitle", "Height", "Invisible", "Width", "LevelChange", "TGameModeSwitch",
+     {"StartButton", "BasicTab", "TMenuTitle", "Height", "Invisible", "Width", "LevelChange", "TGameModeSwitch",
       "TRecordPanel"},
-     {"TStartButton", "TBasicPageTab", "Height", "Invisible", "Width", "LevelChange", "TGameModeSwitch"}},
+     {"StartButton", "BasicTab", "Height", "Invisible", "Width", "LevelChange", "TGameModeSwitch"}},
     {"AdvancedLimited", false, false, true,
-     {"TStartButton", "TBasicPageTab", "TMenuTitle", "Height", "Invisible", "Width", "LevelChange", "TGameModeSwitch",
+     {"StartButton", "BasicTab", "TMenuTitle", "Height", "Invisible", "Width", "LevelChange", "TGameModeSwitch",
       "TRecordPanel"},
-     {"TStartButton", "TBasicPageTab", "Height", "Invisible", "Width", "LevelChange", "TGameModeSwitch"}},
+     {"StartButton", "BasicTab", "Height", "Invisible", "Width", "LevelChange", "TGameModeSwitch"}},
     {"InGameFromBasicPage", true, true, true, {}, {}},
     {"InGameFromAdvancedPage", true, false, false, {}, {}},
 };
@@ -912,9 +902,9 @@ void Unchanged(TOption &) {}
 
 const TPaintCase PaintCases[] = {
     {"Title", "TMenuTitle", Unchanged, "media/title.bmp", {100, 20}, false, {}, 0, false, 0, 0, 0, 0, 0},
-    {"BasicTab", "TBasicPageTab", Unchanged, "media/basic.bmp", {0, 300}, false, {}, 0, false, 0, 0, 0, 0, 0},
-    {"AdvancedTab", "TAdvancedPageTab", Unchanged, "media/advanced.bmp", {356, 300}, false, {}, 0, false, 0, 0, 0, 0, 0},
-    {"Start", "TStartButton", Unchanged, "media/start.bmp", {200, 325}, false, {}, 0, false, 0, 0, 0, 0, 0},
+    {"BasicTab", "BasicTab", Unchanged, "media/basic.bmp", {0, 300}, false, {}, 0, false, 0, 0, 0, 0, 0},
+    {"AdvancedTab", "AdvancedTab", Unchanged, "media/advanced.bmp", {356, 300}, false, {}, 0, false, 0, 0, 0, 0, 0},
+    {"Start", "StartButton", Unchanged, "media/start.bmp", {200, 325}, false, {}, 0, false, 0, 0, 0, 0, 0},
     {"Speed", "Speed", [](TOption &o) { o.SetSpeed(7); }, "media/menu_speed.bmp", {20, 150}, true, {180, 166}, 7,
      false, 0, 0, 0, 0, 0},
     {"Level", "Level", [](TOption &o) { o.SetLevel(12); }, "media/menu_level.bmp", {280, 150}, true, {440, 166}, 12,
