@@ -8,8 +8,6 @@
 namespace {
 
 constexpr TColor White = 0xFFFFFF;
-constexpr TColor LightRim = 0x00A000;
-constexpr TColor DarkRim = 0x009000;
 
 constexpr int FigureBoxSize = 50;
 
@@ -43,5 +41,5 @@ bool TFutureStrip::IsShown()
 // The strip's smaller cells have one light rim less than the preview's.
 void TFutureStrip::Prepare()
 {
-    CellPictures = TNextFigure::DrawCellPictures(CellWidth, CellHeight, {LightRim, DarkRim});
+    CellPictures = TNextFigure::DrawCellPictures(CellWidth, CellHeight, {0x00A000, 0x009000});
 }

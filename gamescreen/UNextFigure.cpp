@@ -7,10 +7,6 @@ namespace {
 
 constexpr TColor Black = 0x000000;
 constexpr TColor White = 0xFFFFFF;
-constexpr TColor FigureGreen = 0x008000;
-constexpr TColor LightRim = 0x00A000;
-constexpr TColor DarkRim = 0x009000;
-constexpr TColor EmptyGrey = 0x808080;
 
 constexpr int PlacePitch = GameLayout::PreviewPitch;
 constexpr int FrameSize = GameLayout::PreviewFrameSize;
@@ -29,26 +25,22 @@ void TNextFigure::DrawFigureCells(TCanvas &canvas, const TFigure &figure, const 
 
 TNextFigure::TCellPictures TNextFigure::DrawCellPictures(int width, int height, std::initializer_list<TColor> rims)
 {
-    auto figureCell = std::make_unique<TBitmap>(width, height);
-    TCanvas &cell = figureCell->Canvas();
-    cell.SetBrushColor(Black);
-    cell.FillRect(0, 0, width, height);
-    cell.SetBrushColor(FigureGreen);
-    cell.FillRect(1, 1, width, height);
+    // A cell of the colour with the black line along its top and left edges.
+    const auto cellOf = [width, height](TColor color) {
+        auto picture = std::make_unique<TBitmap>(width, height);
+        picture->Canvas().SetBrushColor(Black);
+        picture->Canvas().FillRect(0, 0, width, height);
+        picture->Canvas().SetBrushColor(color);
+        picture->Canvas().FillRect(1, 1, width, height);
+        return picture;
+    };
+    TCellPictures pictures{cellOf(0x008000), cellOf(0x808080)};
     int inset = 1;
     for (const TColor rim : rims) {
-        cell.Outline(inset, inset, width + 1 - inset, height + 1 - inset, rim);
+        pictures[FigureCellPicture]->Canvas().Outline(inset, inset, width + 1 - inset, height + 1 - inset, rim);
         ++inset;
     }
-
-    auto emptyCell = std::make_unique<TBitmap>(width, height);
-    TCanvas &empty = emptyCell->Canvas();
-    empty.SetBrushColor(Black);
-    empty.FillRect(0, 0, width, height);
-    empty.SetBrushColor(EmptyGrey);
-    empty.FillRect(1, 1, width, height);
-
-    return {std::move(figureCell), std::move(emptyCell)};
+    return pictures;
 }
 
 void TNextFigure::Paint(TCanvas &canvas)
@@ -72,4 +64,5 @@ void TNextFigure::Paint(TCanvas &canvas)
 
 bool TNextFigure::IsShown() { return Common->InGame; }
 
-void TNextFigure::Prepare() { CellPictures = DrawCellPictures(CellWidth, CellHeight, {LightRim, LightRim, DarkRim}); }
+// Two light rims and a darker one inside them.
+void TNextFigure::Prepare() { CellPictures = DrawCellPictures(CellWidth, CellHeight, {0x00A000, 0x00A000, 0x009000}); }

@@ -11,10 +11,10 @@
 namespace MenuKeys {
 
 // Whether an option of that page and kind of game is up: the menu is on, on its
-// page, and the options set the kind of game it belongs to.
+// page (either for one on both), and the options set the kind of game it belongs to.
 inline bool OnShownPage(TDrawCommon &common, TMenuPage page, TMenuGames games)
 {
-    if (!common.InMenu || common.BasicPage != (page == TMenuPage::Basic))
+    if (!common.InMenu || (page != TMenuPage::Both && common.BasicPage != (page == TMenuPage::Basic)))
         return false;
     switch (games) {
     case TMenuGames::Limited: return common.Options().Limited();

@@ -7,8 +7,8 @@
 
 #include <memory>
 
-// A yes/no option's switch; every such switch of the menu is one of these,
-// built from its entry in MenuLayout.
+// A yes/no option's switch; every such switch of the menu, the game mode
+// included, is one of these, built from its entry in MenuLayout.
 class TMenuSwitch : public TDrawSimple {
 public:
     explicit TMenuSwitch(const TSwitchLayout &layout);

@@ -1,10 +1,8 @@
-#include "UGameModeSwitch.h"
 #include "URecordPanel.h"
 #include "UMenuTitle.h"
 #include "UMenuLayout.h"
 #include "UMenuStepper.h"
 #include "UMenuSwitch.h"
-#include "USwitchBoxes.h"
 #include "UPictureButton.h"
 
 #include "UCore.h"
@@ -72,7 +70,7 @@ private:
         Add<TMenuStepper>(list, "Next", MenuLayout::Next);
         Add<TMenuSwitch>(list, "LevelChange", MenuLayout::LevelChange);
         Add<TMenuSwitch>(list, "Rotate", MenuLayout::Rotate);
-        Add<TGameModeSwitch>(list, "TGameModeSwitch");
+        Add<TMenuSwitch>(list, "GameMode", MenuLayout::GameMode);
         Add<TRecordPanel>(list, "TRecordPanel");
     }
 };
@@ -151,15 +149,17 @@ constexpr TRect PlusArrow(const TStepperLayout &l, int row = 0)
     return {l.Left + l.PlusLeft, l.Top + l.Rows[row].Top, l.ArrowSize, l.ArrowSize};
 }
 
-// The box of a switch that sets its option, and the one that clears it.
+// The box of a yes/no switch that sets its option (the left one), and the one
+// that clears it.
 constexpr TRect TrueBox(const TSwitchLayout &l)
 {
-    return {l.Left + SwitchBoxes::TrueBoxLeft, l.Top + SwitchBoxes::BoxTop, SwitchBoxes::BoxSize, SwitchBoxes::BoxSize};
+    const TItemBox &b = l.Boxes.Left.Click;
+    return {l.Left + b.Left, l.Top + b.Top, b.Width, b.Height};
 }
 constexpr TRect FalseBox(const TSwitchLayout &l)
 {
-    return {l.Left + SwitchBoxes::FalseBoxLeft, l.Top + SwitchBoxes::BoxTop, SwitchBoxes::BoxSize,
-            SwitchBoxes::BoxSize};
+    const TItemBox &b = l.Boxes.Right.Click;
+    return {l.Left + b.Left, l.Top + b.Top, b.Width, b.Height};
 }
 
 constexpr TRect SpeedMinus = MinusArrow(MenuLayout::Speed);
@@ -424,20 +424,20 @@ struct TPageCase {
 
 const TPageCase PageCases[] = {
     {"BasicUnlimited", false, true, false,
-     {"StartButton", "AdvancedTab", "TMenuTitle", "Level", "Speed", "Next", "Rotate", "TGameModeSwitch", "TRecordPanel"},
-     {"StartButton", "AdvancedTab", "Level", "Speed", "Next", "Rotate", "TGameModeSwitch"}},
+     {"StartButton", "AdvancedTab", "TMenuTitle", "Level", "Speed", "Next", "Rotate", "GameMode", "TRecordPanel"},
+     {"StartButton", "AdvancedTab", "Level", "Speed", "Next", "Rotate", "GameMode"}},
     {"BasicLimited", false, true, true,
-     {"StartButton", "AdvancedTab", "TMenuTitle", "Figures", "Level", "Speed", "Skill", "Rotate", "TGameModeSwitch",
+     {"StartButton", "AdvancedTab", "TMenuTitle", "Figures", "Level", "Speed", "Skill", "Rotate", "GameMode",
       "TRecordPanel"},
-     {"StartButton", "AdvancedTab", "Figures", "Level", "Speed", "Skill", "Rotate", "TGameModeSwitch"}},
+     {"StartButton", "AdvancedTab", "Figures", "Level", "Speed", "Skill", "Rotate", "GameMode"}},
     {"AdvancedUnlimited", false, false, false,
-     {"StartButton", "BasicTab", "TMenuTitle", "Height", "Invisible", "Width", "LevelChange", "TGameModeSwitch",
+     {"StartButton", "BasicTab", "TMenuTitle", "Height", "Invisible", "Width", "LevelChange", "GameMode",
       "TRecordPanel"},
-     {"StartButton", "BasicTab", "Height", "Invisible", "Width", "LevelChange", "TGameModeSwitch"}},
+     {"StartButton", "BasicTab", "Height", "Invisible", "Width", "LevelChange", "GameMode"}},
     {"AdvancedLimited", false, false, true,
-     {"StartButton", "BasicTab", "TMenuTitle", "Height", "Invisible", "Width", "LevelChange", "TGameModeSwitch",
+     {"StartButton", "BasicTab", "TMenuTitle", "Height", "Invisible", "Width", "LevelChange", "GameMode",
       "TRecordPanel"},
-     {"StartButton", "BasicTab", "Height", "Invisible", "Width", "LevelChange", "TGameModeSwitch"}},
+     {"StartButton", "BasicTab", "Height", "Invisible", "Width", "LevelChange", "GameMode"}},
     {"InGameFromBasicPage", true, true, true, {}, {}},
     {"InGameFromAdvancedPage", true, false, false, {}, {}},
 };
@@ -593,10 +593,10 @@ struct TFocusCase {
 };
 
 const TFocusCase FocusCases[] = {
-    {"BasicUnlimited", true, false, {"TGameModeSwitch", "Speed", "Level", "Rotate", "Next"}},
-    {"BasicLimited", true, true, {"TGameModeSwitch", "Speed", "Level", "Rotate", "Figures", "Skill"}},
-    {"AdvancedUnlimited", false, false, {"TGameModeSwitch", "Height", "Width", "Invisible", "LevelChange"}},
-    {"AdvancedLimited", false, true, {"TGameModeSwitch", "Height", "Width", "Invisible", "LevelChange"}},
+    {"BasicUnlimited", true, false, {"GameMode", "Speed", "Level", "Rotate", "Next"}},
+    {"BasicLimited", true, true, {"GameMode", "Speed", "Level", "Rotate", "Figures", "Skill"}},
+    {"AdvancedUnlimited", false, false, {"GameMode", "Height", "Width", "Invisible", "LevelChange"}},
+    {"AdvancedLimited", false, true, {"GameMode", "Height", "Width", "Invisible", "LevelChange"}},
 };
 
 class MenuFocus : public ::testing::TestWithParam<TFocusCase> {
@@ -635,7 +635,7 @@ TEST(MenuFocusAcrossPages, TabAfterAPageChangeStartsAtTheFirstOptionUnlessTheFoc
     ASSERT_TRUE(screen.Common().HasFocus(screen.Item("Speed")));
     screen.Box.KeyAt({TKey::PageDown});
     ASSERT_FALSE(screen.Common().BasicPage);
-    EXPECT_EQ(FocusWalk(screen, true, 1), (std::vector<std::string>{"TGameModeSwitch"}));
+    EXPECT_EQ(FocusWalk(screen, true, 1), (std::vector<std::string>{"GameMode"}));
     // The mode switch is on both pages, and keeps the focus across them.
     screen.Box.KeyAt({TKey::PageUp});
     EXPECT_EQ(FocusWalk(screen, true, 1), (std::vector<std::string>{"Speed"}));
@@ -746,10 +746,10 @@ const TSwitchKeyCase SwitchKeyCases[] = {
     {"LevelChangeRight", "LevelChange", false, &TOption::SetLevelChange, &TState::LevelChange, {TKey::Right}, true, false},
     {"InvisibleSpace", "Invisible", false, &TOption::SetInvisible, &TState::Invisible, {TKey::Space}, true, false},
     {"InvisibleLeft", "Invisible", false, &TOption::SetInvisible, &TState::Invisible, {TKey::Left}, false, true},
-    {"LimitSpaceOnBasic", "TGameModeSwitch", true, &TOption::SetLimited, &TState::Limited, {TKey::Space}, false, true},
-    {"LimitSpaceOnAdvanced", "TGameModeSwitch", false, &TOption::SetLimited, &TState::Limited, {TKey::Space}, true, false},
-    {"LimitLeftIsEndless", "TGameModeSwitch", true, &TOption::SetLimited, &TState::Limited, {TKey::Left}, true, false},
-    {"LimitRightIsLimited", "TGameModeSwitch", true, &TOption::SetLimited, &TState::Limited, {TKey::Right}, false, true},
+    {"LimitSpaceOnBasic", "GameMode", true, &TOption::SetLimited, &TState::Limited, {TKey::Space}, false, true},
+    {"LimitSpaceOnAdvanced", "GameMode", false, &TOption::SetLimited, &TState::Limited, {TKey::Space}, true, false},
+    {"LimitLeftIsEndless", "GameMode", true, &TOption::SetLimited, &TState::Limited, {TKey::Left}, true, false},
+    {"LimitRightIsLimited", "GameMode", true, &TOption::SetLimited, &TState::Limited, {TKey::Right}, false, true},
 };
 
 class SwitchKey : public MenuClick, public ::testing::WithParamInterface<TSwitchKeyCase> {};
@@ -919,9 +919,9 @@ const TPaintCase PaintCases[] = {
      true, {441, 164}, 10, false, 0, 0, 0, 0, 0},
     {"HeightShowsPlayableRows", "Height", [](TOption &o) { o.SetHeight(17); }, "media/menu_height.bmp", {20, 150},
      true, {181, 164}, 15, false, 0, 0, 0, 0, 0},
-    {"LimitedFrame", "TGameModeSwitch", [](TOption &o) { o.SetLimited(true); }, "media/menu_limit.bmp", {240, 100}, false, {},
+    {"LimitedFrame", "GameMode", [](TOption &o) { o.SetLimited(true); }, "media/menu_limit.bmp", {240, 100}, false, {},
      0, true, 504, 101, 538, 127, 0x008000},
-    {"UnlimitedFrame", "TGameModeSwitch", [](TOption &o) { o.SetLimited(false); }, "media/menu_limit.bmp", {240, 100}, false,
+    {"UnlimitedFrame", "GameMode", [](TOption &o) { o.SetLimited(false); }, "media/menu_limit.bmp", {240, 100}, false,
      {}, 0, true, 450, 101, 497, 127, 0x008000},
     {"RotateLeftFrame", "Rotate", [](TOption &o) { o.SetRotateLeft(true); }, "media/menu_rotate.bmp", {20, 200},
      false, {}, 0, true, 164, 210, 189, 235, 0xFFFFFF},

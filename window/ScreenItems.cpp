@@ -6,7 +6,6 @@
 #include "UFutureStrip.h"
 #include "UGameLayout.h"
 #include "UGameOverBanner.h"
-#include "UGameModeSwitch.h"
 #include "URecordPanel.h"
 #include "UMenuLayout.h"
 #include "UMenuTitle.h"
@@ -39,7 +38,7 @@ void CreateScreenItems(TItemList &list)
     AppendItem<TMenuStepper>(list, MenuLayout::Next);
     AppendItem<TMenuSwitch>(list, MenuLayout::LevelChange);
     AppendItem<TMenuSwitch>(list, MenuLayout::Rotate);
-    AppendItem<TGameModeSwitch>(list);
+    AppendItem<TMenuSwitch>(list, MenuLayout::GameMode);
     AppendItem<TRecordPanel>(list);
     AppendItem<TGameOverBanner>(list);
 }
