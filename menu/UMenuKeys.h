@@ -24,14 +24,6 @@ inline bool OnShownPage(TDrawCommon &common, TMenuPage page, TMenuGames games)
     return true;
 }
 
-// A menu option is framed around its whole picture while it is shown.
-inline std::optional<TItemBox> PictureBox(bool shown, int left, int top, const TBitmap &picture)
-{
-    if (!shown)
-        return std::nullopt;
-    return TItemBox{left, top, picture.Width(), picture.Height()};
-}
-
 // The arrow of a stepper that a key presses: -1 the left (minus) one, +1 the
 // right (plus) one, 0 none.
 inline int StepKey(const TKeyPress &key)

@@ -3,10 +3,6 @@
 #include "UDrawCommon.h"
 #include "UMenuKeys.h"
 
-TMenuSwitch::TMenuSwitch(const TSwitchLayout &layout) : Layout(layout), Picture(TBitmap::FromFile(layout.Picture))
-{
-}
-
 void TMenuSwitch::Click(int x, int y)
 {
     for (const bool left : {true, false}) {
@@ -27,11 +23,6 @@ bool TMenuSwitch::Key(const TKeyPress &key)
     return value.has_value();
 }
 
-std::optional<TItemBox> TMenuSwitch::FocusBox()
-{
-    return MenuKeys::PictureBox(IsShown(), Layout.Left, Layout.Top, *Picture);
-}
-
 void TMenuSwitch::Paint(TCanvas &canvas)
 {
     canvas.Draw(Layout.Left, Layout.Top, *Picture);
@@ -47,7 +38,5 @@ void TMenuSwitch::Paint(TCanvas &canvas)
     canvas.Rectangle(left, top, right, bottom);
     canvas.Rectangle(left - 1, top - 1, right + 1, bottom + 1);
 }
-
-bool TMenuSwitch::AcceptsClicks() { return IsShown(); }
 
 bool TMenuSwitch::IsShown() { return MenuKeys::OnShownPage(*Common, Layout.Page, TMenuGames::Any); }
