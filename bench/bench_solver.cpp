@@ -109,12 +109,12 @@ const TGameKind Standard{};
 
 // Positions from real play: debris at the start, then a few figures placed by
 // the greedy bot, so the boards are ragged the way boards in play are.
-std::vector<std::unique_ptr<TCore>> DebrisPositions()
+std::vector<std::unique_ptr<TCore>> DebrisPositions(const TGameKind &kind = Standard)
 {
     std::vector<std::unique_ptr<TCore>> positions;
     TSolver greedy(ShippedWeights, {1, 1});
     for (int game = 0; game < 32; ++game) {
-        auto core = NewGame(Standard, 200, 1000 + static_cast<std::uint64_t>(game), 8);
+        auto core = NewGame(kind, 200, 1000 + static_cast<std::uint64_t>(game), 8);
         for (int figure = 0; figure < game % 8 && !core->IsGameOver(); ++figure)
             core->Play(greedy.Hint(*core)->Way.front());
         while (!core->IsGameOver() && core->Options->FiguresUsed() < 1 + game % 8)
@@ -177,7 +177,10 @@ double ThreadMilliseconds()
 // and spread (read the CPU column).
 void BM_Hint(benchmark::State &state)
 {
-    const auto positions = DebrisPositions();
+    TGameKind kind = Standard;
+    kind.Limited = state.range(2) == 0;
+    kind.NextCount = std::max(1, static_cast<int>(state.range(2)));
+    const auto positions = DebrisPositions(kind);
     TSolver solver(ShippedWeights, {static_cast<int>(state.range(0)), static_cast<int>(state.range(1))});
     std::size_t next = 0;
     double worst = 0;
@@ -191,10 +194,12 @@ void BM_Hint(benchmark::State &state)
     state.counters["worst_ms"] = worst;
 }
 BENCHMARK(BM_Hint)
-    ->ArgNames({"depth", "beam"})
-    ->Args({1, 1})
-    ->Args({ShippedLookahead.Depth, ShippedLookahead.Beam})
-    ->Args({ShippedLookahead.Depth, 2 * ShippedLookahead.Beam})
+    ->ArgNames({"depth", "beam", "unlimited_next"})
+    ->Args({1, 1, 0})
+    ->Args({ShippedLookahead.Depth, ShippedLookahead.Beam, 0})
+    ->Args({ShippedLookahead.Depth, 2 * ShippedLookahead.Beam, 0})
+    ->Args({ShippedLookahead.Depth, ShippedLookahead.Beam, 1})
+    ->Args({ShippedLookahead.Depth, ShippedLookahead.Beam, 4})
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(10)
     ->ReportAggregatesOnly(true);
@@ -520,11 +525,11 @@ BENCHMARK(BM_Ceiling)
 // the same file goes on from there. The search plays with a smaller look-ahead
 // than the shipped one, for time.
 
-constexpr int Population = 16;
-constexpr int Elite = 4;
-constexpr int TuneGames = 4;
-constexpr int TuneFigures = 300;
-constexpr TLookahead TuneLookahead{8, 4};
+constexpr int Population = 12;
+constexpr int Elite = 3;
+constexpr int TuneGames = 3;
+constexpr int TuneFigures = 200;
+constexpr TLookahead TuneLookahead{6, 3};
 constexpr std::size_t WeightCount = 12;
 
 std::array<double, WeightCount> AsArray(const TWeights &w)
@@ -665,10 +670,13 @@ int main(int argc, char **argv)
         return Tune(argv[2], argc > 3 ? std::atoi(argv[3]) : 200, argc > 4 ? std::max(1, std::atoi(argv[4])) : 1);
     }
     if (argc > 1 && std::strcmp(argv[1], "--games") == 0) {
-        // A quick look: solver_bench --games GAMES FIGURES, hint and greedy on held-out sequences.
+        // A quick look: solver_bench --games GAMES FIGURES [DEPTH BEAM], hint
+        // and greedy on held-out sequences.
         const int games = argc > 2 ? std::atoi(argv[2]) : 4;
         const int figures = argc > 3 ? std::atoi(argv[3]) : 300;
-        TSolver hint(ShippedWeights, ShippedLookahead);
+        const TLookahead lookahead{argc > 4 ? std::atoi(argv[4]) : ShippedLookahead.Depth,
+                                   argc > 5 ? std::atoi(argv[5]) : ShippedLookahead.Beam};
+        TSolver hint(ShippedWeights, lookahead);
         for (int game = 0; game < games; ++game) {
             const auto seed = HeldOutSeed + static_cast<std::uint64_t>(game);
             const double start = ThreadMilliseconds();

@@ -15,9 +15,10 @@ constexpr double GameEndPenalty = 1e7;
 // The known sequence is followed at least this far, even when a bar figure
 // comes sooner.
 constexpr int MinDepth = 3;
-// An unlimited game's expectation over the seven kinds follows only the best
-// few places of each shown candidate.
-constexpr int PlacesPerCandidate = 2;
+// An unlimited game's expectation follows only the better half of the beam's
+// places of the current figure and, over the seven kinds, only the best place
+// of each shown candidate: for time.
+constexpr int PlacesPerCandidate = 1;
 // The seven figures a random draw can give (the empty kind is never drawn).
 constexpr int DrawnKinds = 7;
 // The bar, the only figure that removes four rows at once.
@@ -392,7 +393,10 @@ std::optional<TPlan> TSolver::Hint(const TCore &core)
         // a follow-up is worth the mean over the seven kinds of their best
         // place after it.
         const int count = std::clamp(options.NextCount(), 1, static_cast<int>(shown.size()));
-        for (std::size_t n = 0; n < b.Nodes.size(); ++n) {
+        const std::size_t followed = std::min(b.Nodes.size(), static_cast<std::size_t>((beam + 1) / 2));
+        for (std::size_t n = followed; n < b.Nodes.size(); ++n)
+            b.Nodes[n].Value = -std::numeric_limits<double>::infinity();
+        for (std::size_t n = 0; n < followed; ++n) {
             TNode &node = b.Nodes[n];
             std::array<double, DrawnKinds + 1> bestOfKind{};
             std::array<bool, DrawnKinds + 1> done{};
