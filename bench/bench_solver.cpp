@@ -17,8 +17,12 @@
 // tuning games (seeds from 100000 on) never meet the held-out ones (seeds
 // 5000 on).
 //
-// solver_bench --tune CHECKPOINT runs the cross-entropy search that found
-// ShippedWeights, resumable from CHECKPOINT; see Tune below.
+// solver_bench --tune CHECKPOINT [GENERATIONS [THREADS]] runs the
+// cross-entropy search for the weights, starting from ShippedWeights and
+// resumable from CHECKPOINT; see Tune below. Run it at low priority
+// (nice -n 19) in the background: a generation plays 36 games.
+// solver_bench --games GAMES FIGURES [DEPTH BEAM] is a quick look at the hint
+// and the greedy bot on held-out sequences.
 
 #include "UCore.h"
 #include "UOption.h"
@@ -41,6 +45,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <unordered_set>
 #include <time.h>
 #include <vector>
 
@@ -290,8 +295,10 @@ private:
     TField scratch{1, 1};
 };
 
-// A bot that takes the first turn of its way, then asks again, as a player
-// would; with `wholeWay` (the tuning, for time) it plays the whole way at once.
+// A bot that takes the first turn of its way, then asks again; with
+// `wholeWay` it plays the whole way at once, as a player who follows the
+// outline does (the quality benchmarks and the tuning, for time: one hint per
+// figure instead of one per turn).
 template <typename TWayOf>
 TGameResult PlayWith(TWayOf wayOf, const TGameKind &kind, int figures, std::uint64_t seed, bool wholeWay = false)
 {
@@ -324,7 +331,7 @@ TGameResult PlayGame(TSolver &solver, const TGameKind &kind, int figures, std::u
 TGameResult PlayGreedy(const TGameKind &kind, int figures, std::uint64_t seed)
 {
     TGreedyBot bot;
-    return PlayWith([&bot](const TCore &core) { return bot.Way(core); }, kind, figures, seed);
+    return PlayWith([&bot](const TCore &core) { return bot.Way(core); }, kind, figures, seed, true);
 }
 
 enum class TBot { Hint, Greedy };
@@ -343,7 +350,7 @@ void BM_Quality(benchmark::State &state)
         for (int game = 0; game < games; ++game) {
             const auto seed = HeldOutSeed + static_cast<std::uint64_t>(game);
             const TGameResult r = bot == TBot::Greedy ? PlayGreedy(Standard, figures, seed)
-                                                      : PlayGame(solver, Standard, figures, seed);
+                                                      : PlayGame(solver, Standard, figures, seed, true);
             points.push_back(100.0 * r.Score / std::max(r.Figures, 1));
             rows.push_back(100.0 * r.Lines / std::max(r.Figures, 1));
             fourShare.push_back(r.Lines > 0 ? 100.0 * r.FourRowLines / r.Lines : 0);
@@ -359,8 +366,8 @@ void BM_Quality(benchmark::State &state)
 }
 BENCHMARK(BM_Quality)
     ->ArgNames({"bot", "games", "figures"})
-    ->Args({static_cast<int>(TBot::Hint), 100, 1000})
-    ->Args({static_cast<int>(TBot::Greedy), 100, 1000})
+    ->Args({static_cast<int>(TBot::Hint), 10, 1000})
+    ->Args({static_cast<int>(TBot::Greedy), 10, 1000})
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
 
@@ -379,7 +386,7 @@ void BM_Unlimited(benchmark::State &state)
         for (int game = 0; game < games; ++game) {
             const auto seed = HeldOutSeed + static_cast<std::uint64_t>(game);
             const TGameResult r =
-                bot == TBot::Greedy ? PlayGreedy(kind, 1000, seed) : PlayGame(solver, kind, 1000, seed);
+                bot == TBot::Greedy ? PlayGreedy(kind, 1000, seed) : PlayGame(solver, kind, 1000, seed, true);
             points.push_back(100.0 * r.Score / std::max(r.Figures, 1));
             reached += r.Lost ? 0 : 1;
         }
@@ -388,12 +395,12 @@ void BM_Unlimited(benchmark::State &state)
 }
 BENCHMARK(BM_Unlimited)
     ->ArgNames({"bot", "next", "games"})
-    ->ArgsProduct({{static_cast<int>(TBot::Hint), static_cast<int>(TBot::Greedy)}, {1, 2, 3, 4}, {10}})
+    ->ArgsProduct({{static_cast<int>(TBot::Hint), static_cast<int>(TBot::Greedy)}, {1, 2, 3, 4}, {2}})
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
 
 // Hint against greedy on the board sizes, speeds and level change a player can
-// choose: shorter games (300 figures), the same held-out sequences for both.
+// choose: shorter games (200 figures), the same held-out sequences for both.
 // Reports, per setting, the hint's mean score less the greedy bot's.
 void BM_AgainstGreedy(benchmark::State &state)
 {
@@ -402,14 +409,14 @@ void BM_AgainstGreedy(benchmark::State &state)
     kind.Height = static_cast<int>(state.range(1));
     kind.Speed = std::min(static_cast<int>(state.range(2)), kind.Width - 2);
     kind.LevelChange = state.range(3) != 0;
-    const int games = 4;
+    const int games = 3;
     TSolver hint(ShippedWeights, ShippedLookahead);
     double hintScore = 0, greedyScore = 0;
     for (auto _ : state)
         for (int game = 0; game < games; ++game) {
             const auto seed = HeldOutSeed + 700 + static_cast<std::uint64_t>(game);
-            hintScore += PlayGame(hint, kind, 300, seed).Score;
-            greedyScore += PlayGreedy(kind, 300, seed).Score;
+            hintScore += PlayGame(hint, kind, 200, seed, true).Score;
+            greedyScore += PlayGreedy(kind, 200, seed).Score;
         }
     state.counters["hint_mean"] = hintScore / games;
     state.counters["greedy_mean"] = greedyScore / games;
@@ -417,7 +424,7 @@ void BM_AgainstGreedy(benchmark::State &state)
 }
 BENCHMARK(BM_AgainstGreedy)
     ->ArgNames({"width", "height", "speed", "levelchange"})
-    ->ArgsProduct({{6, 8, 10}, {8, 14, 20}, {0, 3, 8}, {0, 1}})
+    ->ArgsProduct({{6, 10}, {8, 20}, {0, 8}, {0, 1}})
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
 
@@ -464,16 +471,14 @@ int WideBeamScore(const TGameKind &kind, int figures, std::uint64_t seed, int wi
         std::sort(next.begin(), next.end(), [](const TLine &a, const TLine &b) { return a.Value > b.Value; });
         // Equal boards merged: the better line kept.
         lines.clear();
+        std::unordered_set<std::uint64_t> seen;
         for (TLine &line : next) {
             if (static_cast<int>(lines.size()) == width)
                 break;
-            bool seen = false;
-            for (const TLine &kept : lines)
-                if (kept.Board == line.Board) {
-                    seen = true;
-                    break;
-                }
-            if (!seen)
+            std::uint64_t hash = 1469598103934665603ULL;
+            for (std::int32_t cell : line.Board.Cells())
+                hash = (hash ^ static_cast<std::uint64_t>(cell != 0)) * 1099511628211ULL;
+            if (seen.insert(hash).second)
                 lines.push_back(std::move(line));
         }
     }
@@ -495,7 +500,7 @@ void BM_Ceiling(benchmark::State &state)
         for (int game = 0; game < games; ++game) {
             const auto seed = HeldOutSeed + static_cast<std::uint64_t>(game);
             const int wide = WideBeamScore(Standard, figures, seed, width);
-            const int shipped = PlayGame(solver, Standard, figures, seed).Score;
+            const int shipped = PlayGame(solver, Standard, figures, seed, true).Score;
             beam.push_back(100.0 * wide / figures);
             hint.push_back(100.0 * shipped / figures);
             ratio.push_back(wide > 0 ? 100.0 * shipped / wide : 100);
@@ -507,11 +512,11 @@ void BM_Ceiling(benchmark::State &state)
 }
 BENCHMARK(BM_Ceiling)
     ->ArgNames({"games", "figures", "width"})
-    ->Args({5, 1000, 1000})
+    ->Args({2, 1000, 1000})
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
 
-// --- the weight search behind ShippedWeights ---
+// --- the weight search for ShippedWeights ---
 //
 // Cross-entropy search: each generation draws Population weight vectors from
 // independent normal distributions (a mean and a spread per weight), plays

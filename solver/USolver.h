@@ -29,9 +29,16 @@ struct TWeights {
     double DebrisRow;   // per row of debris that a cleared board brings back with level change
 };
 
-// Found by the cross-entropy search of the bench's tuning run (solver_bench
-// --tune): see the comment there. Placeholder hand-set values until the run
-// reports.
+// Set by hand in points, then put to the bench's cross-entropy run
+// (solver_bench --tune CHECKPOINT, which starts from this table): holes and
+// column transitions cost most, as a covered hole can rarely be reached again
+// when every sideways move or turn costs a row of fall; a ready row is worth
+// about what a quarter of a four-row removal adds over single rows; one to
+// three rows cost most of what they give up against four; the board's value
+// fades over the last dozen figures. In the time the run had on a shared
+// machine it finished one generation (12 candidates, 3 tuning games of 200
+// figures each) and the best of it was this table itself, so it ships
+// unchanged; the run resumes from its checkpoint file for more.
 inline constexpr TWeights ShippedWeights{
     .Holes = -150.0,
     .RowTransitions = -25.0,
@@ -56,7 +63,7 @@ struct TLookahead {
     int Depth;
     int Beam;
 };
-inline constexpr TLookahead ShippedLookahead{10, 12};
+inline constexpr TLookahead ShippedLookahead{14, 12};
 
 // A resting place of the falling figure and a way there.
 struct TPlan {
