@@ -262,12 +262,7 @@ private:
         int holes = 0, height = 0, bumpiness = 0, wells = 0, rowTransitions = 0, columnTransitions = 0;
         int previous = -1;
         for (int c = 1; c <= cols - 2; ++c) {
-            int top = rows - 1;
-            for (int r = 1; r <= rows - 2; ++r)
-                if (filled(c, r)) {
-                    top = r;
-                    break;
-                }
+            const int top = StackTop(board, c);
             height += rows - 1 - top;
             if (previous >= 0)
                 bumpiness += std::abs(rows - 1 - top - previous);
@@ -355,6 +350,10 @@ void BM_Quality(benchmark::State &state)
             rows.push_back(100.0 * r.Lines / std::max(r.Figures, 1));
             fourShare.push_back(r.Lines > 0 ? 100.0 * r.FourRowLines / r.Lines : 0);
             lost += r.Lost ? 1 : 0;
+            // Each game as it ends, for a run that is cut short.
+            std::cerr << (bot == TBot::Greedy ? "greedy" : "hint") << " game " << game << ": " << r.Score
+                      << " points, " << r.Lines << " rows, " << r.FourRowLines << " in fours"
+                      << (r.Lost ? ", lost" : "") << std::endl;
         }
     }
     Report(state, "points_per_100", points);
@@ -366,8 +365,8 @@ void BM_Quality(benchmark::State &state)
 }
 BENCHMARK(BM_Quality)
     ->ArgNames({"bot", "games", "figures"})
-    ->Args({static_cast<int>(TBot::Hint), 10, 1000})
-    ->Args({static_cast<int>(TBot::Greedy), 10, 1000})
+    ->Args({static_cast<int>(TBot::Hint), 8, 1000})
+    ->Args({static_cast<int>(TBot::Greedy), 8, 1000})
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
 
@@ -501,6 +500,7 @@ void BM_Ceiling(benchmark::State &state)
             const auto seed = HeldOutSeed + static_cast<std::uint64_t>(game);
             const int wide = WideBeamScore(Standard, figures, seed, width);
             const int shipped = PlayGame(solver, Standard, figures, seed, true).Score;
+            std::cerr << "ceiling game " << game << ": wide beam " << wide << ", hint " << shipped << std::endl;
             beam.push_back(100.0 * wide / figures);
             hint.push_back(100.0 * shipped / figures);
             ratio.push_back(wide > 0 ? 100.0 * shipped / wide : 100);

@@ -137,6 +137,15 @@ double TSolver::LandingValue(const TOption &options, int rows, int points, bool 
     return value;
 }
 
+int StackTop(const TField &board, int column)
+{
+    const int rows = board.RowCount();
+    for (int r = 1; r <= rows - 2; ++r)
+        if (board.Get(column, r) != 0)
+            return r;
+    return rows - 1;
+}
+
 double TSolver::BoardValue(const TField &board) const
 {
     const int cols = board.ColCount();
@@ -154,12 +163,7 @@ double TSolver::BoardValue(const TField &board) const
     int ready = 0;
     int previousHeight = -1;
     for (int c = 1; c <= cols - 2; ++c) {
-        int top = rows - 1;
-        for (int r = 1; r <= rows - 2; ++r)
-            if (filled(c, r)) {
-                top = r;
-                break;
-            }
+        const int top = StackTop(board, c);
         const int columnHeight = rows - 1 - top;
         highest = std::max(highest, columnHeight);
         if (previousHeight >= 0)

@@ -54,6 +54,10 @@ inline constexpr TWeights ShippedWeights{
     .DebrisRow = 150.0,
 };
 
+// The board row of a column's highest block, or the floor's row when the
+// column is empty: where the stack in that column ends.
+int StackTop(const TField &board, int column);
+
 // How far the hint looks. In a limited game the beam follows the known
 // sequence up to the next bar figure, at least three and at most Depth figures
 // (the current one included), keeping Beam boards after each figure. In an
