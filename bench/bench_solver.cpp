@@ -1,39 +1,63 @@
 // How fast a hint is found and how well a player who always takes it plays.
-// Goals: a hint on a 10 by 20 board with debris in under 5 ms (median) with the
-// current figure alone, under 100 ms with the deepest lookahead shipped.
-// Quality: rows removed per 100 figures and score over 100 limited games of
-// 1000 figures at Skill 0 for the hint bot, a greedy bot that looks at the
-// current figure only, and a random bot; the figures of game g are the same for
-// all three. Each quality benchmark runs once and reports the median with the
-// first and third quartiles across games.
 //
-// solver_bench --tune (instead of the benchmarks) runs the weight search that
-// found ShippedWeights; see USolver.h.
+// Goals, on a 10 by 20 board: a hint in 20 ms or less (median) and 50 ms or
+// less at worst, on one core. Quality, over limited games of 1000 figures at
+// Skill 0 without level change, on held-out sequences that the tuning never
+// played: points per 100 figures (goal 13,000), the share of rows removed four
+// at a time (goal 85 %), rows per 100 figures (39 or more, no game lost before
+// its last figure), the hint above the greedy one-figure bot on the same
+// sequences, and the hint at 90 % or more of an offline wide beam's points.
+// Unlimited games of up to 1000 figures, NextCount 1 to 4: points per 100
+// figures and the games that reach the 1000th figure, hint against greedy.
+// Every quality figure is reported as a median with its first and third
+// quartiles across games (and the mean where the goal is an average).
+//
+// A limited game's sequence comes from this program's own generator, seeded
+// by the game's number, so every bot meets the same figures in game g, and
+// tuning games (seeds from 100000 on) never meet the held-out ones (seeds
+// 5000 on).
+//
+// solver_bench --tune CHECKPOINT [GENERATIONS [THREADS]] runs the
+// cross-entropy search for the weights, starting from ShippedWeights and
+// resumable from CHECKPOINT; see Tune below. Run it at low priority
+// (nice -n 19) in the background: a generation plays 36 games.
+// solver_bench --games GAMES FIGURES [DEPTH BEAM] is a quick look at the hint
+// and the greedy bot on held-out sequences.
 
 #include "UCore.h"
 #include "UOption.h"
+#include "UPlaceSearch.h"
 #include "URandom.h"
 #include "USolver.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <iostream>
 #include <memory>
 #include <random>
+#include <sstream>
 #include <string>
+#include <thread>
+#include <unordered_set>
+#include <time.h>
 #include <vector>
 
 // ---------------------------------------------------------------------------
-// The engine's random source, replaced for this program: every bot must meet
-// the same figures in game g. Same contract as the game's: a fresh batch at
-// every Reseed, uniform draws in [0, n).
+// The engine's random source, replaced for this program: it only picks the
+// first figure of a game (the rest of a limited game's sequence is set from
+// the game's own generator below) and the candidates of unlimited games. One
+// per thread, so that tuning threads do not share draws.
 namespace {
-std::uint64_t GameSeed = 0;
-std::uint64_t Batch = 0;
-std::mt19937_64 Generator;
+thread_local std::uint64_t GameSeed = 0;
+thread_local std::uint64_t Batch = 0;
+thread_local std::mt19937_64 Generator;
 void SeedGame(std::uint64_t seed)
 {
     GameSeed = seed;
@@ -52,143 +76,64 @@ int TRandom::Draw(int n)
 
 namespace {
 
-// One turn as the screen composes it from the engine's operations.
-void PlayTurn(TCore &core, const TTurn &turn)
-{
-    core.ClearReach();
-    switch (turn.Kind) {
-    case TTurnKind::Fall:
-        for (int k = 1; k < turn.Step; ++k)
-            core.StepDown();
-        break;
-    case TTurnKind::Right:
-        for (int k = 1; k < turn.Step; ++k)
-            core.MoveRight();
-        core.StepDown();
-        break;
-    case TTurnKind::Left:
-        for (int k = 1; k < turn.Step; ++k)
-            core.MoveLeft();
-        core.StepDown();
-        break;
-    case TTurnKind::Turn:
-        core.Rotate();
-        core.StepDown();
-        break;
-    case TTurnKind::Drop:
-        core.Drop();
-        break;
-    }
-    core.ComputeReach();
-}
+struct TGameKind {
+    int Width = 10; // playable columns
+    int Height = 20;
+    int Speed = 8;
+    bool LevelChange = false;
+    bool Limited = true;
+    int NextCount = 1;
+    int Skill = 0;
+};
 
-// A limited game on a board of 10 by 20 playable cells at Skill 0.
-std::unique_ptr<TCore> NewGame(int figures, int level)
+// A new game; a limited game's figures after the first come from the game's own generator.
+std::unique_ptr<TCore> NewGame(const TGameKind &kind, int figures, std::uint64_t seed, int level = 0)
 {
+    SeedGame(seed);
     TOption options;
-    options.SetWidth(12);
-    options.SetHeight(22);
-    options.SetSpeed(8);
+    options.SetWidth(kind.Width + 2);
+    options.SetHeight(kind.Height + 2);
+    options.SetSpeed(kind.Speed);
     options.SetLevel(level);
-    options.SetSkill(0);
-    options.SetLimited(true);
+    options.SetSkill(kind.Skill);
+    options.SetLimited(kind.Limited);
+    options.SetLevelChange(kind.LevelChange);
+    options.SetNextCount(kind.NextCount);
     options.SetFigureLimit(figures);
     auto core = TCore::Create(options);
+    if (auto *supply = dynamic_cast<TFFWithLim *>(core->Factory.get())) {
+        std::mt19937_64 figuresOf(seed * 0x2545F4914F6CDD1DULL + 1);
+        for (std::size_t k = 1; k < supply->Sequence.size(); ++k)
+            supply->Sequence[k] = static_cast<int>(figuresOf() % 7);
+    }
     core->ComputeReach();
     return core;
 }
 
+const TGameKind Standard{};
+
 // Positions from real play: debris at the start, then a few figures placed by
 // the greedy bot, so the boards are ragged the way boards in play are.
-std::vector<std::unique_ptr<TCore>> DebrisPositions()
+std::vector<std::unique_ptr<TCore>> DebrisPositions(const TGameKind &kind = Standard)
 {
     std::vector<std::unique_ptr<TCore>> positions;
     TSolver greedy(ShippedWeights, {1, 1});
-    for (int game = 0; game < 16; ++game) {
-        SeedGame(1000 + static_cast<std::uint64_t>(game));
-        auto core = NewGame(200, 8);
-        for (int figure = 0; figure < game % 8 && !core->IsGameOver(); ++figure) {
-            const auto hint = greedy.Hint(*core);
-            for (const TTurn &turn : hint->Way)
-                PlayTurn(*core, turn);
-        }
+    for (int game = 0; game < 32; ++game) {
+        auto core = NewGame(kind, 200, 1000 + static_cast<std::uint64_t>(game), 8);
+        for (int figure = 0; figure < game % 8 && !core->IsGameOver(); ++figure)
+            core->Play(greedy.Hint(*core)->Way.front());
+        while (!core->IsGameOver() && core->Options->FiguresUsed() < 1 + game % 8)
+            core->Play(greedy.Hint(*core)->Way.front());
         if (!core->IsGameOver())
             positions.push_back(std::move(core));
     }
     return positions;
 }
 
-void BM_Hint(benchmark::State &state)
-{
-    const auto positions = DebrisPositions();
-    TSolver solver(ShippedWeights, {static_cast<int>(state.range(0)), static_cast<int>(state.range(1))});
-    std::size_t next = 0;
-    for (auto _ : state) {
-        const auto hint = solver.Hint(*positions[next]);
-        benchmark::DoNotOptimize(hint.has_value() ? hint->Value : 0.0);
-        next = (next + 1) % positions.size();
-    }
-}
-BENCHMARK(BM_Hint)
-    ->ArgNames({"depth", "beam"})
-    ->Args({1, 1})
-    ->Args({2, ShippedLookahead.Beam})
-    ->Args({ShippedLookahead.Depth, ShippedLookahead.Beam})
-    ->Args({4, 16})
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(10)
-    ->ReportAggregatesOnly(true);
-
-enum class TBot { Hint, Greedy, Random };
-
-struct TGameResult {
-    int Figures;
-    int Lines;
-    int Score;
-};
-
-// A legal turn chosen at random among the five forms the screen offers now.
-TTurn RandomTurn(const TCore &core, std::mt19937 &dice)
-{
-    auto furthest = [](const TField &grid) {
-        int best = 0;
-        for (std::int32_t v : grid.Cells())
-            best = std::max(best, static_cast<int>(v));
-        return best;
-    };
-    for (;;) {
-        const int form = std::uniform_int_distribution<int>(0, 4)(dice);
-        const TField &grid = form == 0 ? *core.DownReach : form == 1 ? *core.RightReach : *core.LeftReach;
-        if (form <= 2) {
-            const int last = furthest(grid);
-            if (last < 2)
-                continue;
-            return {static_cast<TTurnKind>(form), std::uniform_int_distribution<int>(2, last)(dice)};
-        }
-        if (form == 3 && !core.CanRotate())
-            continue;
-        return {form == 3 ? TTurnKind::Turn : TTurnKind::Drop, 0};
-    }
-}
-
-TGameResult PlayGame(TBot bot, std::uint64_t seed, int figures, TSolver &solver)
-{
-    SeedGame(seed);
-    auto core = NewGame(figures, 0);
-    std::mt19937 dice(static_cast<std::uint32_t>(seed));
-    while (!core->IsGameOver()) {
-        if (bot == TBot::Random) {
-            PlayTurn(*core, RandomTurn(*core, dice));
-            continue;
-        }
-        // The bot takes the hint's first turn, then asks again, as a player would.
-        PlayTurn(*core, solver.Hint(*core)->Way.front());
-    }
-    return {core->Options->FiguresUsed(), core->Options->Lines(), core->Options->Score()};
-}
-
 double Quantile(std::vector<double> values, double q)
 {
+    if (values.empty())
+        return 0;
     std::sort(values.begin(), values.end());
     const double at = q * static_cast<double>(values.size() - 1);
     const auto low = static_cast<std::size_t>(at);
@@ -196,81 +141,527 @@ double Quantile(std::vector<double> values, double q)
     return values[low] + (values[high] - values[low]) * (at - static_cast<double>(low));
 }
 
+double Mean(const std::vector<double> &values)
+{
+    double sum = 0;
+    for (double v : values)
+        sum += v;
+    return values.empty() ? 0 : sum / static_cast<double>(values.size());
+}
+
+void Report(benchmark::State &state, const std::string &name, const std::vector<double> &values)
+{
+    state.counters[name + "_median"] = Quantile(values, 0.5);
+    state.counters[name + "_q1"] = Quantile(values, 0.25);
+    state.counters[name + "_q3"] = Quantile(values, 0.75);
+}
+
+// What copying a whole game costs: the price of planning each landing on a
+// copy played through TCore::Play.
+void BM_Clone(benchmark::State &state)
+{
+    auto core = NewGame(Standard, 1000, 77);
+    for (auto _ : state) {
+        auto copy = core->Clone();
+        benchmark::DoNotOptimize(copy.get());
+    }
+}
+BENCHMARK(BM_Clone)->Unit(benchmark::kMicrosecond);
+
+// The processor time this thread has used, in milliseconds: on a shared
+// machine the wall clock also counts other programs' turns.
+double ThreadMilliseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+// One hint per iteration, over positions with debris; the worst single hint
+// of the run (processor time) is reported besides Google Benchmark's median
+// and spread (read the CPU column).
+void BM_Hint(benchmark::State &state)
+{
+    TGameKind kind = Standard;
+    kind.Limited = state.range(2) == 0;
+    kind.NextCount = std::max(1, static_cast<int>(state.range(2)));
+    const auto positions = DebrisPositions(kind);
+    TSolver solver(ShippedWeights, {static_cast<int>(state.range(0)), static_cast<int>(state.range(1))});
+    std::size_t next = 0;
+    double worst = 0;
+    for (auto _ : state) {
+        const double start = ThreadMilliseconds();
+        const auto hint = solver.Hint(*positions[next]);
+        worst = std::max(worst, ThreadMilliseconds() - start);
+        benchmark::DoNotOptimize(hint.has_value() ? hint->Value : 0.0);
+        next = (next + 1) % positions.size();
+    }
+    state.counters["worst_ms"] = worst;
+}
+BENCHMARK(BM_Hint)
+    ->ArgNames({"depth", "beam", "unlimited_next"})
+    ->Args({1, 1, 0})
+    ->Args({ShippedLookahead.Depth, ShippedLookahead.Beam, 0})
+    ->Args({ShippedLookahead.Depth, 2 * ShippedLookahead.Beam, 0})
+    ->Args({ShippedLookahead.Depth, ShippedLookahead.Beam, 1})
+    ->Args({ShippedLookahead.Depth, ShippedLookahead.Beam, 4})
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(10)
+    ->ReportAggregatesOnly(true);
+
+struct TGameResult {
+    int Figures = 0;
+    int Lines = 0;
+    int Score = 0;
+    int FourRowLines = 0;
+    bool Lost = false; // ended before its last figure
+};
+
+// The greedy one-figure bot the hint is measured against: the best place of
+// the current figure alone by the survival evaluation the hint used before it
+// played for the score, with the weights a coordinate search found for it
+// then (holes and column transitions dominating).
+class TGreedyBot {
+public:
+    std::vector<TTurn> Way(const TCore &core)
+    {
+        const TOption &options = *core.Options;
+        if (!shapes || scratch.ColCount() != core.Board->ColCount() || scratch.RowCount() != core.Board->RowCount()) {
+            shapes = std::make_unique<TTurnedShapes>(options);
+            scratch = *core.Board;
+        }
+        shapes->Take(*core.Transformer, *core.Figure, options.RotateLeft());
+        search.Run(*core.Transformer, *core.Board, *shapes, options.FigureX(), options.FigureY(), options.CurrentSpeed());
+        const auto places = search.Places();
+        double best = -1e300;
+        std::size_t chosen = 0;
+        for (std::size_t i = 0; i < places.size(); ++i) {
+            const TPlace &p = places[i];
+            scratch = *core.Board;
+            double row = 0;
+            for (const TCell &cell : shapes->Cells(p.Quarter))
+                row += p.Y + cell.Row;
+            row /= static_cast<double>(shapes->Cells(p.Quarter).size());
+            const int points = LandFigure(*core.Transformer, scratch, shapes->Figure(p.Quarter), p.X, p.Y,
+                                          options.LevelChange()).Points;
+            const double value = 0.0075 * points + Survival(scratch) - 4.5 * ((scratch.RowCount() - 1) - row);
+            if (value > best) {
+                best = value;
+                chosen = i;
+            }
+        }
+        return search.WayTo(chosen);
+    }
+
+private:
+    static double Survival(const TField &board)
+    {
+        const int cols = board.ColCount();
+        const int rows = board.RowCount();
+        auto filled = [&board](int c, int r) { return board.Get(c, r) != 0; };
+        int holes = 0, height = 0, bumpiness = 0, wells = 0, rowTransitions = 0, columnTransitions = 0;
+        int previous = -1;
+        for (int c = 1; c <= cols - 2; ++c) {
+            const int top = StackTop(board, c);
+            height += rows - 1 - top;
+            if (previous >= 0)
+                bumpiness += std::abs(rows - 1 - top - previous);
+            previous = rows - 1 - top;
+            bool above = false;
+            for (int r = 1; r <= rows - 2; ++r) {
+                columnTransitions += filled(c, r) != above ? 1 : 0;
+                holes += !filled(c, r) && r > top ? 1 : 0;
+                above = filled(c, r);
+            }
+            columnTransitions += above ? 0 : 1;
+            int depth = 0;
+            for (int r = 1; r < top; ++r)
+                wells += filled(c - 1, r) && filled(c + 1, r) ? ++depth : (depth = 0);
+        }
+        for (int r = 1; r <= rows - 2; ++r)
+            for (int c = 0; c + 1 < cols; ++c)
+                rowTransitions += filled(c, r) != filled(c + 1, r) ? 1 : 0;
+        return -40.0 * holes - 0.234375 * height - 0.15625 * bumpiness - 1.875 * wells - 6.4 * rowTransitions -
+               18.6 * columnTransitions;
+    }
+
+    std::unique_ptr<TTurnedShapes> shapes;
+    TPlaceSearch search;
+    TField scratch{1, 1};
+};
+
+// A bot that takes the first turn of its way, then asks again; with
+// `wholeWay` it plays the whole way at once, as a player who follows the
+// outline does (the quality benchmarks and the tuning, for time: one hint per
+// figure instead of one per turn).
+template <typename TWayOf>
+TGameResult PlayWith(TWayOf wayOf, const TGameKind &kind, int figures, std::uint64_t seed, bool wholeWay = false)
+{
+    auto core = NewGame(kind, figures, seed);
+    TGameResult result;
+    while (!core->IsGameOver() && core->Options->FiguresUsed() <= figures) {
+        for (const TTurn &step : wayOf(*core)) {
+            const TTurnResult turn = core->Play(step);
+            if (turn.Landed && turn.Rows == 4)
+                result.FourRowLines += 4;
+            if (turn.Landed || !wholeWay)
+                break;
+        }
+        if (!kind.Limited && core->Options->FiguresUsed() > figures)
+            break;
+    }
+    const TOption &o = *core->Options;
+    result.Figures = std::min(o.FiguresUsed(), figures);
+    result.Lines = o.Lines();
+    result.Score = o.Score();
+    result.Lost = kind.Limited ? o.FiguresUsed() < o.FigureLimit() : core->IsGameOver();
+    return result;
+}
+
+TGameResult PlayGame(TSolver &solver, const TGameKind &kind, int figures, std::uint64_t seed, bool wholeWay = false)
+{
+    return PlayWith([&solver](const TCore &core) { return solver.Hint(core)->Way; }, kind, figures, seed, wholeWay);
+}
+
+TGameResult PlayGreedy(const TGameKind &kind, int figures, std::uint64_t seed)
+{
+    TGreedyBot bot;
+    return PlayWith([&bot](const TCore &core) { return bot.Way(core); }, kind, figures, seed, true);
+}
+
+enum class TBot { Hint, Greedy };
+constexpr std::uint64_t HeldOutSeed = 5000;
+
+// The table for one bot: limited games of 1000 figures on held-out sequences.
 void BM_Quality(benchmark::State &state)
 {
     const auto bot = static_cast<TBot>(state.range(0));
     const int games = static_cast<int>(state.range(1));
     const int figures = static_cast<int>(state.range(2));
-    TSolver solver(ShippedWeights, bot == TBot::Greedy ? TLookahead{1, 1} : ShippedLookahead);
-    std::vector<double> rowsPer100;
-    std::vector<double> scores;
+    TSolver solver(ShippedWeights, ShippedLookahead);
+    std::vector<double> points, fourShare, rows;
+    int lost = 0;
     for (auto _ : state) {
         for (int game = 0; game < games; ++game) {
-            const TGameResult result = PlayGame(bot, 5000 + static_cast<std::uint64_t>(game), figures, solver);
-            rowsPer100.push_back(100.0 * result.Lines / std::max(result.Figures, 1));
-            scores.push_back(result.Score);
+            const auto seed = HeldOutSeed + static_cast<std::uint64_t>(game);
+            const TGameResult r = bot == TBot::Greedy ? PlayGreedy(Standard, figures, seed)
+                                                      : PlayGame(solver, Standard, figures, seed, true);
+            points.push_back(100.0 * r.Score / std::max(r.Figures, 1));
+            rows.push_back(100.0 * r.Lines / std::max(r.Figures, 1));
+            fourShare.push_back(r.Lines > 0 ? 100.0 * r.FourRowLines / r.Lines : 0);
+            lost += r.Lost ? 1 : 0;
+            // Each game as it ends, for a run that is cut short.
+            std::cerr << (bot == TBot::Greedy ? "greedy" : "hint") << " game " << game << ": " << r.Score
+                      << " points, " << r.Lines << " rows, " << r.FourRowLines << " in fours"
+                      << (r.Lost ? ", lost" : "") << std::endl;
         }
     }
-    double scoreSum = 0;
-    for (double s : scores)
-        scoreSum += s;
-    state.counters["rows_per_100_median"] = Quantile(rowsPer100, 0.5);
-    state.counters["rows_per_100_q1"] = Quantile(rowsPer100, 0.25);
-    state.counters["rows_per_100_q3"] = Quantile(rowsPer100, 0.75);
-    state.counters["score_mean"] = scoreSum / static_cast<double>(scores.size());
-    state.counters["score_median"] = Quantile(scores, 0.5);
-    state.counters["score_q1"] = Quantile(scores, 0.25);
-    state.counters["score_q3"] = Quantile(scores, 0.75);
+    Report(state, "points_per_100", points);
+    state.counters["points_per_100_mean"] = Mean(points);
+    Report(state, "four_row_share_pct", fourShare);
+    Report(state, "rows_per_100", rows);
+    state.counters["rows_per_100_mean"] = Mean(rows);
+    state.counters["games_lost"] = lost;
 }
 BENCHMARK(BM_Quality)
     ->ArgNames({"bot", "games", "figures"})
-    ->Args({static_cast<int>(TBot::Hint), 100, 1000})
-    ->Args({static_cast<int>(TBot::Greedy), 100, 1000})
-    ->Args({static_cast<int>(TBot::Random), 100, 1000})
+    ->Args({static_cast<int>(TBot::Hint), 8, 1000})
+    ->Args({static_cast<int>(TBot::Greedy), 8, 1000})
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
 
-// --- the weight search behind ShippedWeights ---
-
-double TuningScore(const TWeights &weights)
+// Unlimited games of up to 1000 figures, hint against greedy, per NextCount.
+void BM_Unlimited(benchmark::State &state)
 {
-    TSolver solver(weights, {1, 1});
-    double score = 0;
-    for (int game = 0; game < 20; ++game) {
-        SeedGame(9000 + static_cast<std::uint64_t>(game));
-        auto core = NewGame(300, 0);
-        while (!core->IsGameOver())
-            PlayTurn(*core, solver.Hint(*core)->Way.front());
-        score += core->Options->Score();
+    const auto bot = static_cast<TBot>(state.range(0));
+    TGameKind kind = Standard;
+    kind.Limited = false;
+    kind.NextCount = static_cast<int>(state.range(1));
+    const int games = static_cast<int>(state.range(2));
+    TSolver solver(ShippedWeights, ShippedLookahead);
+    std::vector<double> points;
+    int reached = 0;
+    for (auto _ : state)
+        for (int game = 0; game < games; ++game) {
+            const auto seed = HeldOutSeed + static_cast<std::uint64_t>(game);
+            const TGameResult r =
+                bot == TBot::Greedy ? PlayGreedy(kind, 1000, seed) : PlayGame(solver, kind, 1000, seed, true);
+            points.push_back(100.0 * r.Score / std::max(r.Figures, 1));
+            reached += r.Lost ? 0 : 1;
+        }
+    Report(state, "points_per_100", points);
+    state.counters["reached_1000th"] = reached;
+}
+BENCHMARK(BM_Unlimited)
+    ->ArgNames({"bot", "next", "games"})
+    ->ArgsProduct({{static_cast<int>(TBot::Hint), static_cast<int>(TBot::Greedy)}, {1, 2, 3, 4}, {2}})
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
+
+// Hint against greedy on the board sizes, speeds and level change a player can
+// choose: shorter games (200 figures), the same held-out sequences for both.
+// Reports, per setting, the hint's mean score less the greedy bot's.
+void BM_AgainstGreedy(benchmark::State &state)
+{
+    TGameKind kind;
+    kind.Width = static_cast<int>(state.range(0));
+    kind.Height = static_cast<int>(state.range(1));
+    kind.Speed = std::min(static_cast<int>(state.range(2)), kind.Width - 2);
+    kind.LevelChange = state.range(3) != 0;
+    const int games = 3;
+    TSolver hint(ShippedWeights, ShippedLookahead);
+    double hintScore = 0, greedyScore = 0;
+    for (auto _ : state)
+        for (int game = 0; game < games; ++game) {
+            const auto seed = HeldOutSeed + 700 + static_cast<std::uint64_t>(game);
+            hintScore += PlayGame(hint, kind, 200, seed, true).Score;
+            greedyScore += PlayGreedy(kind, 200, seed).Score;
+        }
+    state.counters["hint_mean"] = hintScore / games;
+    state.counters["greedy_mean"] = greedyScore / games;
+    state.counters["hint_minus_greedy"] = (hintScore - greedyScore) / games;
+}
+BENCHMARK(BM_AgainstGreedy)
+    ->ArgNames({"width", "height", "speed", "levelchange"})
+    ->ArgsProduct({{6, 10}, {8, 20}, {0, 8}, {0, 1}})
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
+
+// --- the ceiling: an offline wide beam over a whole known sequence ---
+
+// Plays the whole sequence of a limited game with a beam of `width` boards
+// per figure, ranked by the shipped objective, and returns the best final
+// score. It sees everything a player sees and has all the time it wants.
+int WideBeamScore(const TGameKind &kind, int figures, std::uint64_t seed, int width)
+{
+    auto core = NewGame(kind, figures, seed);
+    const TOption &options = *core->Options;
+    const TTransformer &transformer = *core->Transformer;
+    const std::vector<int> sequence(core->Factory->KnownSequence().begin(), core->Factory->KnownSequence().end());
+    TSolver value(ShippedWeights, {1, 1});
+    struct TLine {
+        TField Board;
+        int Score;
+        double Sum;
+        double Value;
+    };
+    std::vector<TLine> lines{{*core->Board, 0, 0, 0}};
+    std::vector<TLine> next;
+    TTurnedShapes shapes(options);
+    TPlaceSearch search;
+    TField board = *core->Board;
+    for (int index = 0; index < figures; ++index) {
+        shapes.Take(transformer, *core->Factory->Prototypes[static_cast<std::size_t>(sequence[static_cast<std::size_t>(index)])],
+                    options.RotateLeft());
+        const double fade = value.Fade(figures - 1 - index);
+        next.clear();
+        for (const TLine &line : lines) {
+            const int speed = std::clamp(SpeedAtScore(options.Speed(), line.Score), 0, options.Width() - 4);
+            search.Run(transformer, line.Board, shapes, EntryColumn(options), EntryRow(shapes.Figure(0)), speed);
+            for (const TPlace &p : search.Places()) {
+                board = line.Board;
+                const TLanding landing = LandFigure(transformer, board, shapes.Figure(p.Quarter), p.X, p.Y, false);
+                const double sum = line.Sum + value.LandingValue(options, landing.Rows, landing.Points, false, fade);
+                next.push_back({board, line.Score + landing.Points, sum, sum + fade * value.BoardValue(board)});
+            }
+        }
+        if (next.empty())
+            break;
+        std::sort(next.begin(), next.end(), [](const TLine &a, const TLine &b) { return a.Value > b.Value; });
+        // Equal boards merged: the better line kept.
+        lines.clear();
+        std::unordered_set<std::uint64_t> seen;
+        for (TLine &line : next) {
+            if (static_cast<int>(lines.size()) == width)
+                break;
+            std::uint64_t hash = 1469598103934665603ULL;
+            for (std::int32_t cell : line.Board.Cells())
+                hash = (hash ^ static_cast<std::uint64_t>(cell != 0)) * 1099511628211ULL;
+            if (seen.insert(hash).second)
+                lines.push_back(std::move(line));
+        }
     }
-    return score / 20;
+    int best = 0;
+    for (const TLine &line : lines)
+        best = std::max(best, line.Score);
+    return best;
 }
 
-void Tune()
+// The wide beam and the shipped hint on the same held-out sequences.
+void BM_Ceiling(benchmark::State &state)
 {
-    TWeights weights = ShippedWeights;
-    double *fields[] = {&weights.Points, &weights.Holes, &weights.Height, &weights.Bumpiness,
-                        &weights.Wells, &weights.RowTransitions, &weights.ColumnTransitions, &weights.Landing};
-    const char *names[] = {"Points", "Holes", "Height", "Bumpiness", "Wells", "RowTransitions",
-                           "ColumnTransitions", "Landing"};
-    double best = TuningScore(weights);
-    std::cout << "start: mean score " << best << "\n";
-    for (int pass = 0; pass < 2; ++pass)
-        for (std::size_t f = 0; f < std::size(fields); ++f)
-            for (double factor : {0.5, 2.0, 0.75, 1.25}) {
-                const double kept = *fields[f];
-                *fields[f] = kept * factor;
-                const double score = TuningScore(weights);
-                if (score > best) {
-                    best = score;
-                    std::cout << names[f] << " -> " << *fields[f] << ": " << best << "\n" << std::flush;
-                } else {
-                    *fields[f] = kept;
-                }
+    const int games = static_cast<int>(state.range(0));
+    const int figures = static_cast<int>(state.range(1));
+    const int width = static_cast<int>(state.range(2));
+    TSolver solver(ShippedWeights, ShippedLookahead);
+    std::vector<double> beam, hint, ratio;
+    for (auto _ : state)
+        for (int game = 0; game < games; ++game) {
+            const auto seed = HeldOutSeed + static_cast<std::uint64_t>(game);
+            const int wide = WideBeamScore(Standard, figures, seed, width);
+            const int shipped = PlayGame(solver, Standard, figures, seed, true).Score;
+            std::cerr << "ceiling game " << game << ": wide beam " << wide << ", hint " << shipped << std::endl;
+            beam.push_back(100.0 * wide / figures);
+            hint.push_back(100.0 * shipped / figures);
+            ratio.push_back(wide > 0 ? 100.0 * shipped / wide : 100);
+        }
+    Report(state, "beam_points_per_100", beam);
+    Report(state, "hint_points_per_100", hint);
+    Report(state, "hint_pct_of_beam", ratio);
+    state.counters["hint_pct_of_beam_mean"] = 100.0 * Mean(hint) / std::max(Mean(beam), 1.0);
+}
+BENCHMARK(BM_Ceiling)
+    ->ArgNames({"games", "figures", "width"})
+    ->Args({2, 1000, 1000})
+    ->Args({1, 300, 1000})
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
+
+// --- the weight search for ShippedWeights ---
+//
+// Cross-entropy search: each generation draws Population weight vectors from
+// independent normal distributions (a mean and a spread per weight), plays
+// every one on the same Games tuning sequences (common random numbers: the
+// noise of the sequences cancels between candidates), keeps the Elite best by
+// mean score and moves each weight's mean and spread to theirs (spread
+// smoothed and kept above a floor so the search does not stop early). The
+// sequences change from one generation to the next (seeds from 100000 on,
+// never the held-out ones). After each generation the state is written to the
+// checkpoint file (beside it, then renamed over it); a run started again with
+// the same file goes on from there. The search plays with a smaller look-ahead
+// than the shipped one, for time.
+
+constexpr int Population = 12;
+constexpr int Elite = 3;
+constexpr int TuneGames = 3;
+constexpr int TuneFigures = 200;
+constexpr TLookahead TuneLookahead{6, 3};
+constexpr std::size_t WeightCount = 12;
+
+std::array<double, WeightCount> AsArray(const TWeights &w)
+{
+    return {w.Holes, w.RowTransitions, w.ColumnTransitions, w.Bumpiness, w.Wells,     w.ReadyRows,
+            w.HeightRisk, w.SafeHeight, w.Burn, w.FadeFigures, w.BonusFigure, w.DebrisRow};
+}
+
+TWeights FromArray(const std::array<double, WeightCount> &a)
+{
+    return {a[0], a[1], a[2], a[3], a[4], a[5], a[6], std::clamp(a[7], 0.1, 0.9), std::clamp(a[8], 0.0, 1.0),
+            std::max(a[9], 1.0), a[10], a[11]};
+}
+
+const char *const WeightNames[WeightCount] = {"Holes", "RowTransitions", "ColumnTransitions", "Bumpiness",
+                                              "Wells", "ReadyRows", "HeightRisk", "SafeHeight",
+                                              "Burn", "FadeFigures", "BonusFigure", "DebrisRow"};
+
+struct TSearchState {
+    int Generation = 0;
+    std::array<double, WeightCount> Mean{};
+    std::array<double, WeightCount> Spread{};
+    std::array<double, WeightCount> Best{};
+    double BestScore = -1;
+};
+
+void SaveState(const std::string &path, const TSearchState &s)
+{
+    const std::string temporary = path + ".new";
+    {
+        std::ofstream out(temporary);
+        out.precision(17);
+        out << s.Generation << " " << s.BestScore << "\n";
+        for (std::size_t k = 0; k < WeightCount; ++k)
+            out << s.Mean[k] << " " << s.Spread[k] << " " << s.Best[k] << "\n";
+        if (!out)
+            throw std::runtime_error("cannot write " + temporary);
+    }
+    if (std::rename(temporary.c_str(), path.c_str()) != 0)
+        throw std::runtime_error("cannot replace " + path);
+}
+
+bool LoadState(const std::string &path, TSearchState &s)
+{
+    std::ifstream in(path);
+    if (!in)
+        return false;
+    in >> s.Generation >> s.BestScore;
+    for (std::size_t k = 0; k < WeightCount; ++k)
+        in >> s.Mean[k] >> s.Spread[k] >> s.Best[k];
+    if (!in)
+        throw std::runtime_error("damaged checkpoint " + path);
+    return true;
+}
+
+double TuningScore(const TWeights &weights, int generation)
+{
+    TSolver solver(weights, TuneLookahead);
+    double score = 0;
+    for (int game = 0; game < TuneGames; ++game) {
+        const auto seed = 100000 + static_cast<std::uint64_t>(generation) * TuneGames + static_cast<std::uint64_t>(game);
+        score += PlayGame(solver, Standard, TuneFigures, seed, true).Score;
+    }
+    return score / TuneGames;
+}
+
+int Tune(const std::string &checkpoint, int generations, int threads)
+{
+    TSearchState s;
+    if (LoadState(checkpoint, s)) {
+        std::cout << "resuming at generation " << s.Generation << "\n";
+    } else {
+        s.Mean = AsArray(ShippedWeights);
+        for (std::size_t k = 0; k < WeightCount; ++k)
+            s.Spread[k] = std::max(std::abs(s.Mean[k]) * 0.5, 0.05);
+        s.Best = s.Mean;
+    }
+    for (; s.Generation < generations; ++s.Generation) {
+        std::mt19937_64 draw(424242 + static_cast<std::uint64_t>(s.Generation));
+        std::vector<std::array<double, WeightCount>> candidates(Population);
+        candidates[0] = s.Mean; // the mean itself, for the record
+        for (std::size_t c = 1; c < candidates.size(); ++c)
+            for (std::size_t k = 0; k < WeightCount; ++k)
+                candidates[c][k] = std::normal_distribution<double>(s.Mean[k], s.Spread[k])(draw);
+        std::vector<double> scores(Population);
+        std::vector<std::thread> pool;
+        for (int t = 0; t < threads; ++t)
+            pool.emplace_back([&, t] {
+                for (int c = t; c < Population; c += threads)
+                    scores[static_cast<std::size_t>(c)] =
+                        TuningScore(FromArray(candidates[static_cast<std::size_t>(c)]), s.Generation);
+            });
+        for (std::thread &thread : pool)
+            thread.join();
+        std::vector<int> order(Population);
+        for (int c = 0; c < Population; ++c)
+            order[static_cast<std::size_t>(c)] = c;
+        std::sort(order.begin(), order.end(),
+                  [&](int a, int b) { return scores[static_cast<std::size_t>(a)] > scores[static_cast<std::size_t>(b)]; });
+        for (std::size_t k = 0; k < WeightCount; ++k) {
+            double mean = 0;
+            for (int e = 0; e < Elite; ++e)
+                mean += candidates[static_cast<std::size_t>(order[static_cast<std::size_t>(e)])][k] / Elite;
+            double variance = 0;
+            for (int e = 0; e < Elite; ++e) {
+                const double d = candidates[static_cast<std::size_t>(order[static_cast<std::size_t>(e)])][k] - mean;
+                variance += d * d / Elite;
             }
-    std::cout << "final: " << best << "\n";
-    for (std::size_t f = 0; f < std::size(fields); ++f)
-        std::cout << "  ." << names[f] << " = " << *fields[f] << ",\n";
+            const double floor = std::max(std::abs(mean) * 0.05, 0.01);
+            s.Spread[k] = std::max(0.7 * std::sqrt(variance) + 0.3 * s.Spread[k], floor);
+            s.Mean[k] = mean;
+        }
+        // The mean is the estimate; its own score on this generation's games is
+        // reported to follow the run (one batch, so noisy).
+        s.BestScore = scores[0];
+        s.Best = candidates[0];
+        std::cout << "generation " << s.Generation << ": mean's score " << scores[0] << ", best "
+                  << scores[static_cast<std::size_t>(order[0])] << "\n";
+        for (std::size_t k = 0; k < WeightCount; ++k)
+            std::cout << "  ." << WeightNames[k] << " = " << s.Mean[k] << ", spread " << s.Spread[k] << "\n";
+        std::cout << std::flush;
+        TSearchState saved = s;
+        ++saved.Generation;
+        SaveState(checkpoint, saved);
+    }
+    return 0;
 }
 
 } // namespace
@@ -278,7 +669,31 @@ void Tune()
 int main(int argc, char **argv)
 {
     if (argc > 1 && std::strcmp(argv[1], "--tune") == 0) {
-        Tune();
+        if (argc < 3) {
+            std::cerr << "usage: solver_bench --tune CHECKPOINT [GENERATIONS [THREADS]]\n";
+            return 2;
+        }
+        return Tune(argv[2], argc > 3 ? std::atoi(argv[3]) : 200, argc > 4 ? std::max(1, std::atoi(argv[4])) : 1);
+    }
+    if (argc > 1 && std::strcmp(argv[1], "--games") == 0) {
+        // A quick look: solver_bench --games GAMES FIGURES [DEPTH BEAM], hint
+        // and greedy on held-out sequences.
+        const int games = argc > 2 ? std::atoi(argv[2]) : 4;
+        const int figures = argc > 3 ? std::atoi(argv[3]) : 300;
+        const TLookahead lookahead{argc > 4 ? std::atoi(argv[4]) : ShippedLookahead.Depth,
+                                   argc > 5 ? std::atoi(argv[5]) : ShippedLookahead.Beam};
+        TSolver hint(ShippedWeights, lookahead);
+        for (int game = 0; game < games; ++game) {
+            const auto seed = HeldOutSeed + static_cast<std::uint64_t>(game);
+            const double start = ThreadMilliseconds();
+            const TGameResult h = PlayGame(hint, Standard, figures, seed);
+            const double spent = ThreadMilliseconds() - start;
+            const TGameResult g = PlayGreedy(Standard, figures, seed);
+            std::cout << "game " << game << ": hint " << h.Score << " (" << h.Lines << " rows, " << h.FourRowLines
+                      << " in fours" << (h.Lost ? ", lost" : "") << ", " << spent / figures << " ms a figure), greedy " << g.Score << " (" << g.Lines
+                      << " rows" << (g.Lost ? ", lost" : "") << ")\n"
+                      << std::flush;
+        }
         return 0;
     }
     benchmark::Initialize(&argc, argv);

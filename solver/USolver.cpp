@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <limits>
 
@@ -9,12 +11,25 @@ namespace {
 
 // A line of play whose next figure no longer fits at its entry ends the game:
 // worse than any board that goes on.
-constexpr double GameEndPenalty = 1e6;
+constexpr double GameEndPenalty = 1e7;
+// The known sequence is followed at least this far, even when a bar figure
+// comes sooner.
+constexpr int MinDepth = 3;
+// An unlimited game's expectation follows only the better half of the beam's
+// places of the current figure and, over the seven kinds, only the best place
+// of each shown candidate: for time.
+constexpr int PlacesPerCandidate = 1;
+// The seven figures a random draw can give (the empty kind is never drawn).
+constexpr int DrawnKinds = 7;
+// The bar, the only figure that removes four rows at once.
+constexpr int BarKind = 0;
 
 // One board of the beam: the figures placed so far on the way from one root place.
 struct TNode {
     int Root;   // index of the current figure's place this line starts with
-    int Points; // points scored along the line
+    int Points; // points scored along the line, for the speed in force
+    int Extra;  // figures the skill bonus has added along the line
+    double Sum; // the landings' values along the line
     double Value;
     bool Ended;
 };
@@ -27,15 +42,36 @@ struct TCandidate {
     int Y;
     int Quarter;
     int Points;
+    int Extra;
+    double Sum;
     double Value;
+    std::uint64_t Board; // a hash of the board left, to merge lines that reach the same board
     bool Ended;
 };
+
+std::uint64_t HashOf(const TField &board)
+{
+    std::uint64_t hash = 1469598103934665603ULL;
+    for (std::int32_t cell : board.Cells())
+        hash = (hash ^ static_cast<std::uint64_t>(cell != 0)) * 1099511628211ULL;
+    return hash;
+}
+
+// Lands the figure on a copy of `board` by the engine's landing rule. The
+// debris a cleared board brings is random and left out: the look-ahead
+// weighs the board the player has made, and charges the debris by its rows.
+TLanding LandOn(const TTransformer &transformer, const TField &board, const TTurnedShapes &shapes, int x, int y,
+                int quarter, bool levelChange, TField &into)
+{
+    into = board;
+    return LandFigure(transformer, into, shapes.Figure(quarter), x, y, levelChange);
+}
 
 } // namespace
 
 struct TSolver::TBuffers {
     explicit TBuffers(const TOption &options)
-        : Options(options), Current(options), Coming(options), Scratch(1, 1)
+        : Options(options), Current(options), Coming(options), After(options), Scratch(1, 1), Deeper(1, 1)
     {
     }
 
@@ -44,6 +80,7 @@ struct TSolver::TBuffers {
     {
         if (Scratch.ColCount() != board.ColCount() || Scratch.RowCount() != board.RowCount()) {
             Scratch = board;
+            Deeper = board;
             Lines.clear();
             NextLines.clear();
         }
@@ -56,14 +93,22 @@ struct TSolver::TBuffers {
     TOption Options; // the game's box and board size, which the buffers are built for
     TTurnedShapes Current;
     TTurnedShapes Coming;
+    TTurnedShapes After;
     TPlaceSearch RootSearch;
     TPlaceSearch Search;
+    TPlaceSearch DeeperSearch;
     TField Scratch;
+    TField Deeper;
     std::vector<TField> Lines;
     std::vector<TField> NextLines;
     std::vector<TNode> Nodes;
     std::vector<TNode> NextNodes;
     std::vector<TCandidate> Candidates;
+    std::vector<int> Order;
+    std::vector<int> PerRoot;
+    std::vector<std::uint64_t> KeptBoards;
+    std::vector<TPlace> ComingPlaces;
+    std::vector<double> ComingValues;
 };
 
 TSolver::TSolver(const TWeights &weights, TLookahead lookahead)
@@ -73,7 +118,35 @@ TSolver::TSolver(const TWeights &weights, TLookahead lookahead)
 
 TSolver::~TSolver() = default;
 
-double TSolver::Evaluate(const TField &board, double landingRow, int points) const
+double TSolver::Fade(int figuresLeft) const
+{
+    if (figuresLeft < 0)
+        return 1;
+    return std::min(1.0, figuresLeft / std::max(weights.FadeFigures, 1.0));
+}
+
+double TSolver::LandingValue(const TOption &options, int rows, int points, bool cleared, double fade) const
+{
+    double value = points;
+    if (rows >= 1 && rows <= 3)
+        value -= fade * weights.Burn * (RowPoints(4) / 4.0 * rows - RowPoints(rows));
+    if (options.Limited())
+        value += weights.BonusFigure * options.Skill() * rows;
+    if (cleared && options.LevelChange())
+        value -= fade * weights.DebrisRow * std::min(options.Level() + 1, std::max(options.Height() - 10, 0));
+    return value;
+}
+
+int StackTop(const TField &board, int column)
+{
+    const int rows = board.RowCount();
+    for (int r = 1; r <= rows - 2; ++r)
+        if (board.Get(column, r) != 0)
+            return r;
+    return rows - 1;
+}
+
+double TSolver::BoardValue(const TField &board) const
 {
     const int cols = board.ColCount();
     const int rows = board.RowCount();
@@ -81,21 +154,18 @@ double TSolver::Evaluate(const TField &board, double landingRow, int points) con
     auto filled = [cells, rows](int c, int r) { return cells[c * rows + r] != 0; };
 
     int holes = 0;
-    int height = 0;
     int bumpiness = 0;
     int wells = 0;
+    int deepestWell = 0;
     int rowTransitions = 0;
     int columnTransitions = 0;
+    int highest = 0;
+    int ready = 0;
     int previousHeight = -1;
     for (int c = 1; c <= cols - 2; ++c) {
-        int top = rows - 1;
-        for (int r = 1; r <= rows - 2; ++r)
-            if (filled(c, r)) {
-                top = r;
-                break;
-            }
+        const int top = StackTop(board, c);
         const int columnHeight = rows - 1 - top;
-        height += columnHeight;
+        highest = std::max(highest, columnHeight);
         if (previousHeight >= 0)
             bumpiness += std::abs(columnHeight - previousHeight);
         previousHeight = columnHeight;
@@ -115,44 +185,40 @@ double TSolver::Evaluate(const TField &board, double landingRow, int points) con
         // A well: empty cells with filled cells (or a wall) on both sides; each
         // cell counts as deep as it lies in its well.
         int depth = 0;
+        int well = 0;
         for (int r = 1; r < top; ++r) {
             if (filled(c - 1, r) && filled(c + 1, r))
-                wells += ++depth;
+                well += ++depth;
             else
                 depth = 0;
         }
+        wells += well;
+        deepestWell = std::max(deepestWell, well);
+
+        // Rows right above this column's stack that are full but for this
+        // column: a bar dropped here removes them together.
+        int waiting = 0;
+        for (int r = top - 1; r >= 1; --r) {
+            int full = 0;
+            for (int k = 1; k <= cols - 2; ++k)
+                full += filled(k, r) ? 1 : 0;
+            if (full != cols - 3)
+                break;
+            ++waiting;
+        }
+        ready = std::max(ready, waiting);
     }
     for (int r = 1; r <= rows - 2; ++r)
         for (int c = 0; c + 1 < cols; ++c)
             if (filled(c, r) != filled(c + 1, r))
                 ++rowTransitions;
 
-    const double landing = (rows - 1) - landingRow;
-    return weights.Points * points + weights.Holes * holes + weights.Height * height +
-           weights.Bumpiness * bumpiness + weights.Wells * wells + weights.RowTransitions * rowTransitions +
-           weights.ColumnTransitions * columnTransitions + weights.Landing * landing;
+    const double above = std::max(0.0, highest - weights.SafeHeight * (rows - 2));
+    return weights.Holes * holes + weights.RowTransitions * rowTransitions +
+           weights.ColumnTransitions * columnTransitions + weights.Bumpiness * bumpiness +
+           weights.Wells * (wells - deepestWell) + weights.ReadyRows * std::min(ready, 4) +
+           weights.HeightRisk * above * above;
 }
-
-namespace {
-
-// Lands the figure on a copy of `board` by the engine's landing rule; returns
-// the points the landing scores. The debris a cleared board brings is random
-// and left out: the look-ahead weighs the board the player has made.
-int LandOn(const TTransformer &transformer, const TField &board, const TTurnedShapes &shapes, int x, int y,
-           int quarter, bool levelChange, TField &into, double &landingRow)
-{
-    into = board;
-    const auto cells = shapes.Cells(quarter);
-    double rowSum = 0;
-    for (const TCell &cell : cells)
-        rowSum += y + cell.Row;
-    landingRow = cells.empty() ? 0 : rowSum / static_cast<double>(cells.size());
-    return LandFigure(transformer, into, shapes.Figure(quarter), x, y, levelChange).Points;
-}
-
-bool Better(const TCandidate &a, const TCandidate &b) { return a.Value > b.Value; }
-
-} // namespace
 
 std::vector<TPlan> TSolver::Places(const TCore &core)
 {
@@ -170,13 +236,13 @@ std::vector<TPlan> TSolver::Places(const TCore &core)
     b.Current.Take(*core.Transformer, *core.Figure, options.RotateLeft());
     b.RootSearch.Run(*core.Transformer, *core.Board, b.Current, options.FigureX(), options.FigureY(),
                      options.CurrentSpeed());
+    const double fade = Fade(options.Limited() ? options.FigureLimit() - options.FiguresUsed() : -1);
     const auto places = b.RootSearch.Places();
     plans.reserve(places.size());
     for (std::size_t i = 0; i < places.size(); ++i) {
         const TPlace &p = places[i];
-        double landingRow = 0;
-        const int points = LandOn(*core.Transformer, *core.Board, b.Current, p.X, p.Y, p.Quarter,
-                                  options.LevelChange(), b.Scratch, landingRow);
+        const TLanding landing =
+            LandOn(*core.Transformer, *core.Board, b.Current, p.X, p.Y, p.Quarter, options.LevelChange(), b.Scratch);
         TPlan plan;
         plan.X = p.X;
         plan.Y = p.Y;
@@ -184,7 +250,8 @@ std::vector<TPlan> TSolver::Places(const TCore &core)
         for (const TCell &cell : b.Current.Cells(p.Quarter))
             plan.Cells.push_back({p.X + cell.Col, p.Y + cell.Row});
         plan.Way = b.RootSearch.WayTo(i);
-        plan.Value = Evaluate(b.Scratch, landingRow, points);
+        plan.Value = LandingValue(options, landing.Rows, landing.Points, landing.Cleared, fade) +
+                     fade * BoardValue(b.Scratch);
         plans.push_back(std::move(plan));
     }
     return plans;
@@ -199,115 +266,193 @@ std::optional<TPlan> TSolver::Hint(const TCore &core)
     const TOption &options = *core.Options;
     const TTransformer &transformer = *core.Transformer;
     const int beam = lookahead.Beam;
+    const bool limited = options.Limited();
+    // Figures still to come once the figure at `level` (0: the current one)
+    // has landed, bonus figures included; -1 in an unlimited game.
+    auto figuresLeft = [&](int level, int extra) {
+        return limited ? options.FigureLimit() - options.FiguresUsed() - level + extra : -1;
+    };
 
-    // Keeps the best `beam` candidates as the next nodes, each with its board.
+    // Keeps the best candidates as the next nodes, each with its board: a
+    // board reached by two lines is kept once, with the better line, and no
+    // more than a quarter of the beam starts with the same place.
     auto keepBest = [&](const TTurnedShapes &shapes) {
         const std::vector<TField> &parentLines = b.Lines;
         auto &cands = b.Candidates;
-        const auto kept = std::min(cands.size(), static_cast<std::size_t>(beam));
-        std::partial_sort(cands.begin(), cands.begin() + static_cast<std::ptrdiff_t>(kept), cands.end(), Better);
+        b.Order.resize(cands.size());
+        for (std::size_t k = 0; k < cands.size(); ++k)
+            b.Order[k] = static_cast<int>(k);
+        std::sort(b.Order.begin(), b.Order.end(), [&cands](int x, int y) {
+            const TCandidate &a = cands[static_cast<std::size_t>(x)];
+            const TCandidate &c = cands[static_cast<std::size_t>(y)];
+            return a.Value != c.Value ? a.Value > c.Value : x < y;
+        });
+        const int cap = std::max(1, beam / 4);
+        b.PerRoot.assign(plans.size(), 0);
+        b.KeptBoards.clear();
         b.NextNodes.clear();
-        for (std::size_t k = 0; k < kept; ++k) {
-            const TCandidate &c = cands[k];
+        for (int index : b.Order) {
+            if (static_cast<int>(b.NextNodes.size()) == beam)
+                break;
+            const TCandidate &c = cands[static_cast<std::size_t>(index)];
+            if (b.PerRoot[static_cast<std::size_t>(c.Root)] >= cap)
+                continue;
+            if (!c.Ended && std::find(b.KeptBoards.begin(), b.KeptBoards.end(), c.Board) != b.KeptBoards.end())
+                continue;
+            ++b.PerRoot[static_cast<std::size_t>(c.Root)];
+            b.KeptBoards.push_back(c.Board);
+            const std::size_t k = b.NextNodes.size();
             const TField &from = c.Parent < 0 ? *core.Board : parentLines[static_cast<std::size_t>(c.Parent)];
-            if (c.Ended) {
+            if (c.Ended)
                 b.NextLines[k] = from;
-            } else {
-                double landingRow = 0;
-                LandOn(transformer, from, shapes, c.X, c.Y, c.Quarter, options.LevelChange(),
-                       b.NextLines[k], landingRow);
-            }
-            b.NextNodes.push_back({c.Root, c.Points, c.Value, c.Ended});
+            else
+                LandOn(transformer, from, shapes, c.X, c.Y, c.Quarter, options.LevelChange(), b.NextLines[k]);
+            b.NextNodes.push_back({c.Root, c.Points, c.Extra, c.Sum, c.Value, c.Ended});
         }
         std::swap(b.Nodes, b.NextNodes);
         std::swap(b.Lines, b.NextLines);
     };
 
+    // A landing at `level` on `board`, after a line that scored `points` and
+    // gained `extra` figures and whose landings were worth `sum`.
+    auto candidate = [&](const TField &board, const TTurnedShapes &shapes, const TPlace &p, int level, int root,
+                         int parent, int points, int extra, double sum) {
+        const TLanding landing =
+            LandOn(transformer, board, shapes, p.X, p.Y, p.Quarter, options.LevelChange(), b.Scratch);
+        const int gained = extra + (limited ? options.Skill() * landing.Rows : 0);
+        const double fade = Fade(figuresLeft(level, gained));
+        const double lineSum = sum + LandingValue(options, landing.Rows, landing.Points, landing.Cleared, fade);
+        return TCandidate{root,
+                          parent,
+                          p.X,
+                          p.Y,
+                          p.Quarter,
+                          static_cast<int>(CounterPlus(points, landing.Points)),
+                          gained,
+                          lineSum,
+                          lineSum + fade * BoardValue(b.Scratch),
+                          HashOf(b.Scratch),
+                          false};
+    };
+
     // The current figure's places start the lines.
     const auto roots = b.RootSearch.Places();
     b.Candidates.clear();
-    for (std::size_t i = 0; i < roots.size(); ++i) {
-        double landingRow = 0;
-        const int points = LandOn(transformer, *core.Board, b.Current, roots[i].X, roots[i].Y, roots[i].Quarter,
-                                  options.LevelChange(), b.Scratch, landingRow);
-        b.Candidates.push_back({static_cast<int>(i), -1, roots[i].X, roots[i].Y, roots[i].Quarter, points,
-                                plans[i].Value, false});
-    }
+    for (std::size_t i = 0; i < roots.size(); ++i)
+        b.Candidates.push_back(candidate(*core.Board, b.Current, roots[i], 0, static_cast<int>(i), -1, 0, 0, 0));
     keepBest(b.Current);
 
-    // Where the next figure enters on a line's board; no places when it does
-    // not fit there, which ends the game.
-    auto searchComing = [&](const TField &line, int points) {
-        b.Search.Run(transformer, line, b.Coming, EntryColumn(options), EntryRow(b.Coming.Figure(0)),
-                     options.SpeedAfter(points));
-        return b.Search.Places();
+    // Where a figure enters on a line's board; no places when it does not fit
+    // there, which ends the game.
+    auto searchOn = [&](TPlaceSearch &search, const TField &line, const TTurnedShapes &shapes, int points) {
+        search.Run(transformer, line, shapes, EntryColumn(options), EntryRow(shapes.Figure(0)),
+                   options.SpeedAfter(points));
+        return search.Places();
+    };
+    auto take = [&](TTurnedShapes &shapes, int kind) {
+        shapes.Take(transformer, *core.Factory->Prototypes[static_cast<std::size_t>(kind)], options.RotateLeft());
     };
 
     const std::span<const int> known = core.Factory->KnownSequence();
     const std::span<const int> shown = core.Factory->ShownCandidates();
     if (!known.empty()) {
         // A beam over the known sequence: the current figure is number
-        // FiguresUsed, at index FiguresUsed - 1.
-        for (int level = 1; level < lookahead.Depth; ++level) {
-            const int index = options.FiguresUsed() - 1 + level;
-            if (index >= options.FigureLimit() || index >= static_cast<int>(known.size()))
+        // FiguresUsed, at index FiguresUsed - 1. It looks as far as the next
+        // bar figure, where a four-row removal can be made.
+        const int now = options.FiguresUsed() - 1;
+        const int end = std::min(options.FigureLimit(), static_cast<int>(known.size()));
+        int bar = 1;
+        while (now + bar < end && known[static_cast<std::size_t>(now + bar)] != BarKind)
+            ++bar;
+        const int depth = std::clamp(bar + 1, std::min(MinDepth, lookahead.Depth), lookahead.Depth);
+        for (int level = 1; level < depth; ++level) {
+            const int index = now + level;
+            if (index >= end)
                 break;
-            const int kind = known[static_cast<std::size_t>(index)];
-            b.Coming.Take(transformer, *core.Factory->Prototypes[static_cast<std::size_t>(kind)],
-                          options.RotateLeft());
+            take(b.Coming, known[static_cast<std::size_t>(index)]);
             b.Candidates.clear();
             for (std::size_t n = 0; n < b.Nodes.size(); ++n) {
                 const TNode &node = b.Nodes[n];
                 const int parent = static_cast<int>(n);
                 if (node.Ended) {
-                    b.Candidates.push_back({node.Root, parent, 0, 0, 0, node.Points, node.Value, true});
+                    b.Candidates.push_back(
+                        {node.Root, parent, 0, 0, 0, node.Points, node.Extra, node.Sum, node.Value, 0, true});
                     continue;
                 }
-                const auto places = searchComing(b.Lines[n], node.Points);
+                const auto places = searchOn(b.Search, b.Lines[n], b.Coming, node.Points);
                 if (places.empty())
+                    b.Candidates.push_back({node.Root, parent, 0, 0, 0, node.Points, node.Extra, node.Sum,
+                                            node.Value - GameEndPenalty, 0, true});
+                for (const TPlace &p : places)
                     b.Candidates.push_back(
-                        {node.Root, parent, 0, 0, 0, node.Points, node.Value - GameEndPenalty, true});
-                for (const TPlace &p : places) {
-                    double landingRow = 0;
-                    const int points = node.Points + LandOn(transformer, b.Lines[n], b.Coming, p.X, p.Y, p.Quarter,
-                                                            options.LevelChange(), b.Scratch,
-                                                            landingRow);
-                    b.Candidates.push_back({node.Root, parent, p.X, p.Y, p.Quarter, points,
-                                            Evaluate(b.Scratch, landingRow, points), false});
-                }
+                        candidate(b.Lines[n], b.Coming, p, level, node.Root, parent, node.Points, node.Extra, node.Sum));
             }
             keepBest(b.Coming);
         }
     } else if (!shown.empty() && lookahead.Depth > 1) {
-        // One of the candidates shown comes next, each index as likely as the
-        // others: a line is worth the mean of its best follow-up per candidate.
+        // One of the candidates shown comes next, chosen secretly, each shown
+        // place as likely as the others (a kind shown twice counts twice); the
+        // figures after it are any of the seven kinds. A line is worth the
+        // mean over the candidates of its best follow-up, and from depth 3 on
+        // a follow-up is worth the mean over the seven kinds of their best
+        // place after it.
         const int count = std::clamp(options.NextCount(), 1, static_cast<int>(shown.size()));
-        for (std::size_t n = 0; n < b.Nodes.size(); ++n) {
+        const std::size_t followed = std::min(b.Nodes.size(), static_cast<std::size_t>((beam + 1) / 2));
+        for (std::size_t n = followed; n < b.Nodes.size(); ++n)
+            b.Nodes[n].Value = -std::numeric_limits<double>::infinity();
+        for (std::size_t n = 0; n < followed; ++n) {
             TNode &node = b.Nodes[n];
-            std::array<double, 8> bestOfKind{};
-            std::array<bool, 8> known{};
-            double sum = 0;
+            std::array<double, DrawnKinds + 1> bestOfKind{};
+            std::array<bool, DrawnKinds + 1> done{};
+            double total = 0;
             for (int i = 0; i < count; ++i) {
                 const int kind = shown[static_cast<std::size_t>(i)];
-                if (kind < 0 || kind >= static_cast<int>(core.Factory->Prototypes.size()))
+                if (kind < 0 || kind >= DrawnKinds)
                     continue;
                 const auto k = static_cast<std::size_t>(kind);
-                if (!known[k]) {
-                    known[k] = true;
-                    b.Coming.Take(transformer, *core.Factory->Prototypes[k], options.RotateLeft());
+                if (!done[k]) {
+                    done[k] = true;
+                    take(b.Coming, kind);
+                    const auto places = searchOn(b.Search, b.Lines[n], b.Coming, node.Points);
+                    b.ComingPlaces.assign(places.begin(), places.end());
+                    b.ComingValues.clear();
                     double best = node.Value - GameEndPenalty;
-                    for (const TPlace &p : searchComing(b.Lines[n], node.Points)) {
-                        double landingRow = 0;
-                        const int points = node.Points + LandOn(transformer, b.Lines[n], b.Coming, p.X, p.Y,
-                                                                p.Quarter, options.LevelChange(),
-                                                                b.Scratch, landingRow);
-                        best = std::max(best, Evaluate(b.Scratch, landingRow, points));
+                    for (const TPlace &p : b.ComingPlaces) {
+                        const TCandidate c =
+                            candidate(b.Lines[n], b.Coming, p, 1, node.Root, 0, node.Points, 0, node.Sum);
+                        b.ComingValues.push_back(c.Value);
+                        best = std::max(best, c.Value);
+                    }
+                    if (lookahead.Depth >= 3 && !b.ComingPlaces.empty()) {
+                        // The best few follow-ups, each weighed by what any kind can do after it.
+                        best = -std::numeric_limits<double>::infinity();
+                        for (int pick = 0; pick < PlacesPerCandidate; ++pick) {
+                            const auto top = std::max_element(b.ComingValues.begin(), b.ComingValues.end());
+                            if (*top == -std::numeric_limits<double>::infinity())
+                                break;
+                            const TPlace &p = b.ComingPlaces[static_cast<std::size_t>(top - b.ComingValues.begin())];
+                            *top = -std::numeric_limits<double>::infinity();
+                            const TCandidate c =
+                                candidate(b.Lines[n], b.Coming, p, 1, node.Root, 0, node.Points, 0, node.Sum);
+                            b.Deeper = b.Scratch;
+                            double mean = 0;
+                            for (int after = 0; after < DrawnKinds; ++after) {
+                                take(b.After, after);
+                                double bestAfter = c.Value - GameEndPenalty;
+                                for (const TPlace &q : searchOn(b.DeeperSearch, b.Deeper, b.After, c.Points))
+                                    bestAfter = std::max(bestAfter, candidate(b.Deeper, b.After, q, 2, node.Root, 0,
+                                                                              c.Points, 0, c.Sum)
+                                                                        .Value);
+                                mean += bestAfter / DrawnKinds;
+                            }
+                            best = std::max(best, mean);
+                        }
                     }
                     bestOfKind[k] = best;
                 }
-                sum += bestOfKind[k];
+                total += bestOfKind[k];
             }
-            node.Value = sum / count;
+            node.Value = total / count;
         }
     }
 

@@ -8,53 +8,66 @@
 #include <optional>
 #include <vector>
 
-// Weights of the board evaluation: each feature of the board left behind by a
-// landing is multiplied by its weight and the products are added up; the
-// highest sum wins.
+// The hint plays for the game's score. A plan (a line of landings) is worth
+// the points its landings score plus the value, in points, of the board it
+// leaves: what that board is likely to score in the figures still to come.
+// Every weight below is in points.
 struct TWeights {
-    double Points;            // per point scored (rows removed, cleared-board bonus)
+    // The board's value.
     double Holes;             // per empty cell with a filled cell somewhere above it
-    double Height;            // per cell of the columns' heights added up
-    double Bumpiness;         // per cell of height difference between neighbouring columns
-    double Wells;             // per cell of wells one column wide, deeper cells counting more
     double RowTransitions;    // per change between filled and empty along a row, walls included
     double ColumnTransitions; // per change between filled and empty down a column, floor included
-    double Landing;           // per row the landed figure's middle stands above the floor
+    double Bumpiness;         // per cell of height difference between neighbouring columns
+    double Wells;             // per cell of wells one column wide, deeper cells counting more, the deepest well left out
+    double ReadyRows;         // per row (up to four) full but for one column that is open above it: a four-row removal in waiting
+    double HeightRisk;        // per square of the rows the highest column stands above SafeHeight
+    double SafeHeight;        // the share of the board's rows a stack may fill without risk
+    // The landings.
+    double Burn;        // share of what one to three rows give up against four removed at once that they cost
+    double FadeFigures; // over the game's last this many figures the board's value fades to nothing
+    double BonusFigure; // per figure that the skill bonus adds to a limited game
+    double DebrisRow;   // per row of debris that a cleared board brings back with level change
 };
 
-// Found by coordinate search with the bench's tuning run (solver_bench
-// --tune): starting from hand-set signs and sizes (points 0.02, holes -8,
-// height -0.5, bumpiness -0.5, wells -3, row transitions -3.2, column
-// transitions -9.3, landing -4.5), each weight in turn was
-// halved, doubled and moved by a quarter while the others stayed (two passes
-// over all eight; mean score 15215 at the start, 19105 at the end), and a
-// change was kept when the hint bot (current figure alone) scored more on
-// average over 20 limited games of 300 figures on a 10 by 20 board at Skill 0,
-// seeds fixed, so every candidate saw the same sequences. Rows per figure is
-// no guide: any sound weights remove nearly 0.4 rows per figure on that
-// board, the most four cells a figure can give; the score rewards removing
-// several rows at once. Holes and
-// column transitions dominate: in this game a covered hole can rarely be
-// reached again, because every sideways move or turn costs a row of fall.
+// Set by hand in points, then put to the bench's cross-entropy run
+// (solver_bench --tune CHECKPOINT, which starts from this table): holes and
+// column transitions cost most, as a covered hole can rarely be reached again
+// when every sideways move or turn costs a row of fall; a ready row is worth
+// about what a quarter of a four-row removal adds over single rows; one to
+// three rows cost most of what they give up against four; the board's value
+// fades over the last dozen figures. In the time the run had on a shared
+// machine it finished one generation (12 candidates, 3 tuning games of 200
+// figures each) and the best of it was this table itself, so it ships
+// unchanged; the run resumes from its checkpoint file for more.
 inline constexpr TWeights ShippedWeights{
-    .Points = 0.0075,
-    .Holes = -40.0,
-    .Height = -0.234375,
-    .Bumpiness = -0.15625,
-    .Wells = -1.875,
-    .RowTransitions = -6.4,
-    .ColumnTransitions = -18.6,
-    .Landing = -4.5,
+    .Holes = -150.0,
+    .RowTransitions = -25.0,
+    .ColumnTransitions = -60.0,
+    .Bumpiness = -8.0,
+    .Wells = -10.0,
+    .ReadyRows = 120.0,
+    .HeightRisk = -60.0,
+    .SafeHeight = 0.5,
+    .Burn = 0.8,
+    .FadeFigures = 12.0,
+    .BonusFigure = 150.0,
+    .DebrisRow = 150.0,
 };
 
-// How far the hint looks: Depth figures of a limited game's known sequence
-// (the current one included), keeping the Beam best boards after each; an
-// unlimited game looks at the current figure and the candidates shown.
+// The board row of a column's highest block, or the floor's row when the
+// column is empty: where the stack in that column ends.
+int StackTop(const TField &board, int column);
+
+// How far the hint looks. In a limited game the beam follows the known
+// sequence up to the next bar figure, at least three and at most Depth figures
+// (the current one included), keeping Beam boards after each figure. In an
+// unlimited game the Beam best places of the current figure are followed by
+// each candidate shown and, from Depth 3 on, by each of the seven kinds.
 struct TLookahead {
     int Depth;
     int Beam;
 };
-inline constexpr TLookahead ShippedLookahead{3, 8};
+inline constexpr TLookahead ShippedLookahead{14, 12};
 
 // A resting place of the falling figure and a way there.
 struct TPlan {
@@ -63,7 +76,7 @@ struct TPlan {
     int Quarter = 0; // quarter turns from the figure as it stands now
     std::vector<TCell> Cells;
     std::vector<TTurn> Way;
-    double Value = 0; // what the search thought of it; higher is better
+    double Value = 0; // what the search thought of it, in points; higher is better
 };
 
 // Reads a game and never changes it. Keeps its buffers between calls, so after
@@ -75,16 +88,23 @@ public:
     TSolver(const TSolver &) = delete;
     TSolver &operator=(const TSolver &) = delete;
 
-    // Every resting place of the falling figure, each with a shortest way.
+    // Every resting place of the falling figure, each with a shortest way and
+    // the value of landing there with nothing after it.
     // Empty when the game is over.
     std::vector<TPlan> Places(const TCore &core);
     // The best resting place, or nothing when the game is over.
     std::optional<TPlan> Hint(const TCore &core);
 
-    // The value of a board that a landing leaves, before rows are removed:
-    // the points the landing scores plus the evaluation of what remains.
-    // `landingRow` is the average board row of the figure's cells.
-    double Evaluate(const TField &board, double landingRow, int points) const;
+    // How much of the board's value still counts when `figuresLeft` figures
+    // are to come: 1 in an unlimited game (figuresLeft < 0), 0 after a
+    // limited game's last figure, where a place is worth its points only.
+    double Fade(int figuresLeft) const;
+    // What a landing is worth: its points, less what removing one to three
+    // rows gives up, plus the skill bonus's figures, less the debris that a
+    // cleared board brings.
+    double LandingValue(const TOption &options, int rows, int points, bool cleared, double fade) const;
+    // The value of a board in points, before any fading.
+    double BoardValue(const TField &board) const;
 
 private:
     struct TBuffers;

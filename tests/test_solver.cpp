@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <random>
 #include <set>
@@ -206,6 +207,7 @@ struct TCrafted {
     int Kind;
     int Quarter;
     std::vector<std::pair<int, int>> Target; // the cells the hint must cover
+    int FiguresLeft;                         // after this one
 };
 
 TEST(SolverChoice, PicksTheObviouslyBestPlace)
@@ -214,15 +216,15 @@ TEST(SolverChoice, PicksTheObviouslyBestPlace)
         {"the only place that completes a row: a one-wide gap for the upright bar",
          {"########", "#......#", "#......#", "#......#", "#......#", "#......#", "#......#", "#......#",
           "#......#", "#####.##", "#####.##", "#####.##", "#####.##", "########"},
-         0, 1, {{5, 9}, {5, 10}, {5, 11}, {5, 12}}},
+         0, 1, {{5, 9}, {5, 10}, {5, 11}, {5, 12}}, 0},
         {"the square fills a two-wide gap and removes two rows",
          {"########", "#......#", "#......#", "#......#", "#......#", "#......#", "#......#", "#......#",
           "#......#", "#......#", "#......#", "#......#", "#..#####", "#..#####", "########"},
-         4, 0, {{1, 12}, {2, 12}, {1, 13}, {2, 13}}},
+         4, 0, {{1, 12}, {2, 12}, {1, 13}, {2, 13}}, 0},
         {"the step fits the only notch without leaving a hole",
          {"########", "#......#", "#......#", "#......#", "#......#", "#......#", "#......#", "#......#",
           "#......#", "#......#", "#......#", "#......#", "##..#.##", "#####.##", "########"},
-         5, 0, {{2, 12}, {3, 12}, {3, 11}, {4, 11}}},
+         5, 0, {{2, 12}, {3, 12}, {3, 11}, {4, 11}}, 5},
     };
     for (const TCrafted &test : cases) {
         SCOPED_TRACE(test.Name);
@@ -235,9 +237,12 @@ TEST(SolverChoice, PicksTheObviouslyBestPlace)
             shape = TurnRows(shape, false);
         PlaceFigure(*core, shape, EntryColumn(*core->Options), 1);
         ASSERT_TRUE(core->Transformer->FitsHere(*core->Board, *core->Figure, *core->Options));
-        // The last figure of the game: with figures to come, putting off the
-        // obvious place can be just as good, and the lookahead may do so.
-        core->Options->SetFiguresUsed(core->Options->FigureLimit());
+        // Where points decide, the last figure of the game: with figures to
+        // come, putting off the obvious place can be just as good, and the
+        // lookahead may do so. Where the board decides, figures to come (after
+        // the last figure only points count, and every place scores none).
+        // The figures to come are squares, which the notch does not take.
+        core->Options->SetFiguresUsed(core->Options->FigureLimit() - test.FiguresLeft);
         core->ComputeReach();
         for (TLookahead lookahead : {TLookahead{1, 1}, ShippedLookahead}) {
             TSolver solver(ShippedWeights, lookahead);
@@ -283,13 +288,14 @@ TEST(SolverEvaluation, BoardAndItsMirrorAreWorthTheSame)
     for (const TRows &rows : boards) {
         SCOPED_TRACE(rows[3] + " / " + rows[5]);
         const TField board = FieldFromRows(rows);
-        EXPECT_DOUBLE_EQ(solver.Evaluate(Mirrored(board), 3.5, 0), solver.Evaluate(board, 3.5, 0));
+        EXPECT_DOUBLE_EQ(solver.BoardValue(Mirrored(board)), solver.BoardValue(board));
     }
 }
 
 // Points alone: a plan is worth the points its landing scores.
-constexpr TWeights PointsOnly{.Points = 1, .Holes = 0, .Height = 0, .Bumpiness = 0, .Wells = 0,
-                              .RowTransitions = 0, .ColumnTransitions = 0, .Landing = 0};
+constexpr TWeights PointsOnly{.Holes = 0, .RowTransitions = 0, .ColumnTransitions = 0, .Bumpiness = 0,
+                              .Wells = 0, .ReadyRows = 0, .HeightRisk = 0, .SafeHeight = 0, .Burn = 0,
+                              .FadeFigures = 1, .BonusFigure = 0, .DebrisRow = 0};
 
 // Regression: a landing that cleared the board was counted with the clear
 // bonus even where level change is off, and the engine gives none.
@@ -366,9 +372,12 @@ TEST(SolverLookahead, TwoFiguresPlanAsTheEnginePlaysThem)
             if (game->IsGameOver())
                 continue;
             const int points = game->Options->Score() - core->Options->Score();
+            const int rows = game->Options->Lines() - core->Options->Lines();
+            const double fade = first.Fade(core->Options->FigureLimit() - core->Options->FiguresUsed());
+            const double landing = first.LandingValue(*core->Options, rows, points, false, fade);
             TSolver next(ShippedWeights, {1, 1});
             for (const TPlan &then : next.Places(*game))
-                best = std::max(best, then.Value + ShippedWeights.Points * points);
+                best = std::max(best, landing + then.Value);
         }
         if (best == -1e300)
             continue;
@@ -383,15 +392,16 @@ TEST(SolverLookahead, TwoFiguresPlanAsTheEnginePlaysThem)
 }
 
 // A tower under the entry: the square can rest on it, highest of all, but
-// then the next square cannot enter. Weights that like a high landing make
+// then the next square cannot enter. Weights that like a tall stack make
 // that place the best of the first figure alone; the look-ahead must see the
 // end and choose a place that lets the game go on, in a limited game (also
 // at its second-to-last figure) and in an endless one.
 // Regression: a line whose next figure cannot enter was not penalised.
 TEST(SolverLookahead, AvoidsAPlaceAfterWhichTheNextFigureCannotEnter)
 {
-    constexpr TWeights HighLanding{.Points = 0, .Holes = 0, .Height = -0.01, .Bumpiness = 0, .Wells = 0,
-                                   .RowTransitions = 0, .ColumnTransitions = 0, .Landing = 1};
+    constexpr TWeights HighLanding{.Holes = 0, .RowTransitions = 0, .ColumnTransitions = 0, .Bumpiness = 0,
+                                   .Wells = 0, .ReadyRows = 0, .HeightRisk = 1, .SafeHeight = 0, .Burn = 0,
+                                   .FadeFigures = 1, .BonusFigure = 0, .DebrisRow = 0};
     const TRows tower{"##########", "#........#", "#........#", "#..####..#", "#..####..#", "#..####..#",
                       "#..####..#", "#..####..#", "#..####..#", "#..####..#", "#..####..#", "##########"};
     struct TGame {
@@ -432,6 +442,154 @@ TEST(SolverLookahead, AvoidsAPlaceAfterWhichTheNextFigureCannotEnter)
             PlayMove(*game, AsMove(turn.Kind), turn.Step);
         EXPECT_FALSE(game->IsGameOver()) << Describe(*hint);
     }
+}
+
+// --- playing for the score ---
+
+// The figure of `kind` at its entry, turned `quarter` times, on `board`.
+void EnterFigure(TCore &core, const TRows &board, int kind)
+{
+    SetBoard(core, board);
+    PlaceFigure(core, KindShape(kind), EntryColumn(*core.Options), EntryFigureY(kind));
+    core.ComputeReach();
+}
+
+// Plays a plan's way on the game.
+void PlayPlan(TCore &core, const TPlan &plan)
+{
+    for (const TTurn &turn : plan.Way)
+        PlayMove(core, AsMove(turn.Kind), turn.Step);
+}
+
+// The most points the rest of a limited game can score, found by playing every
+// place of every figure left through the engine (a few figures at most).
+int MostPoints(const TCore &core)
+{
+    if (core.IsGameOver())
+        return 0;
+    TSolver places(ShippedWeights, {1, 1});
+    int most = 0;
+    for (const TPlan &plan : places.Places(core)) {
+        auto game = CopyOf(core);
+        PlayPlan(*game, plan);
+        most = std::max(most, game->Options->Score() - core.Options->Score() + MostPoints(*game));
+    }
+    return most;
+}
+
+// Ready rows at the bottom of a 6 by 10 board, full but for the last (or the
+// first) column, which is open above them.
+const TRows FourRowsReady{"########", "#......#", "#......#", "#......#", "#......#", "#......#", "#......#",
+                          "######.#", "######.#", "######.#", "######.#", "########"};
+const TRows FourRowsReadyOnTheLeft{"########", "#......#", "#......#", "#......#", "#......#", "#......#",
+                                   "#......#", "#.######", "#.######", "#.######", "#.######", "########"};
+const TRows OneRowReady{"########", "#......#", "#......#", "#......#", "#......#", "#......#", "#......#",
+                        "#......#", "#......#", "#......#", "####.###", "########"};
+
+// Near the end of a limited game the board left behind is worth less and
+// less; on the last figure a place is worth its points alone, and with one
+// figure after this one the hint plays both for their points together. Each
+// position offers fewer points now (a single row that spoils the ready
+// stack, or two rows that cover the well) against more with the next
+// figure, or the other way round; the hint, followed on both figures, must
+// score the most the two allow.
+// Regressions: on the last figure the hint outlined a place worth nothing
+// beside one worth a row, because the board's look still counted; a single
+// row now was taken with a bar coming next.
+TEST(SolverEndOfGame, TheLastFiguresScoreTheMostTheyCan)
+{
+    struct TEnd {
+        const char *Name;
+        TRows Board;
+        int Kind;      // the current figure
+        int NextKind;  // the figure after it, or -1 when this one is the last
+    };
+    const TEnd cases[] = {
+        {"last figure, a bar: one row now, whatever it does to the well", OneRowReady, 0, -1},
+        {"last figure, a three with a foot: a row through the well", FourRowsReady, 1, -1},
+        {"last figure, a three with a foot the other way", FourRowsReadyOnTheLeft, 2, -1},
+        {"a bar comes next: keep the well for four rows", FourRowsReady, 1, 0},
+        {"a bar comes next, the other three with a foot", FourRowsReadyOnTheLeft, 2, 0},
+        {"a square comes next: the rows the well gives now", FourRowsReady, 1, 4},
+        {"a step comes next: the rows the well gives now", FourRowsReadyOnTheLeft, 2, 5},
+    };
+    for (const TEnd &test : cases) {
+        SCOPED_TRACE(test.Name);
+        auto core = SmallGame(8, 12, 4);
+        auto &sequence = LimitedSupply(*core).Sequence;
+        const int limit = core->Options->FigureLimit();
+        if (test.NextKind < 0) {
+            core->Options->SetFiguresUsed(limit);
+        } else {
+            core->Options->SetFiguresUsed(limit - 1);
+            sequence[static_cast<std::size_t>(limit - 1)] = test.NextKind;
+        }
+        EnterFigure(*core, test.Board, test.Kind);
+        ASSERT_TRUE(core->Transformer->FitsHere(*core->Board, *core->Figure, *core->Options));
+        const int most = MostPoints(*core);
+        ASSERT_GT(most, 0);
+
+        TSolver solver;
+        auto game = CopyOf(*core);
+        while (!game->IsGameOver()) {
+            const auto hint = solver.Hint(*game);
+            ASSERT_TRUE(hint.has_value());
+            PlayPlan(*game, *hint);
+        }
+        EXPECT_EQ(game->Options->Score(), most);
+    }
+}
+
+// What the hint outlines in an unlimited game may depend on the candidates
+// shown, never on which of them the game has secretly chosen. Positions come
+// from random debris; only those where the next figure matters count (the
+// hint differs when a single candidate of one kind or another is shown), so
+// that a hint that read the choice would show.
+TEST(SolverUnlimited, TheHintIsTheSameWhicheverCandidateIsChosen)
+{
+    std::mt19937 rng(2112);
+    void (*const endless)(TOption &) = [](TOption &options) {
+        options.SetLimited(false);
+        options.SetNextCount(3);
+    };
+    int telling = 0;
+    for (int round = 0; round < 40 && telling < 6; ++round) {
+        auto core = SmallGame(8, 12, 4, endless);
+        ScatterDebris(*core, rng, 4);
+        const int kind = static_cast<int>(rng() % 7);
+        PlaceFigure(*core, KindShape(kind), EntryColumn(*core->Options), EntryFigureY(kind));
+        if (!core->Transformer->FitsHere(*core->Board, *core->Figure, *core->Options))
+            continue;
+        core->ComputeReach();
+        auto &supply = UnlimitedSupply(*core);
+        const std::array<int, 4> shown{static_cast<int>(rng() % 7), static_cast<int>(rng() % 7),
+                                       static_cast<int>(rng() % 7), 7};
+        SCOPED_TRACE("round " + std::to_string(round));
+
+        // Each kind shown alone: does the next figure change the hint here?
+        std::set<std::string> alone;
+        core->Options->SetNextCount(1);
+        for (int k = 0; k < 3; ++k) {
+            supply.Candidates = {shown[static_cast<std::size_t>(k)], 7, 7, 7};
+            supply.Chosen = 0;
+            TSolver solver;
+            alone.insert(Describe(*solver.Hint(*core)));
+        }
+        if (alone.size() < 2)
+            continue;
+        ++telling;
+
+        core->Options->SetNextCount(3);
+        supply.Candidates = shown;
+        std::set<std::string> hints;
+        for (int chosen = 0; chosen < 3; ++chosen) {
+            supply.Chosen = chosen;
+            TSolver solver;
+            hints.insert(Describe(*solver.Hint(*core)));
+        }
+        EXPECT_EQ(hints.size(), 1u);
+    }
+    EXPECT_GE(telling, 6) << "too few positions where the next figure changes the hint";
 }
 
 // --- the game is read, never changed ---
