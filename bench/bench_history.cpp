@@ -64,6 +64,15 @@ TPlayedGame &NextGame()
     return *games[next++ % games.size()];
 }
 
+// Plays every turn taken back again, out of the timing.
+void RedoAll(benchmark::State &state, TGameSession &session)
+{
+    state.PauseTiming();
+    while (session.CanRedo())
+        session.Redo(0);
+    state.ResumeTiming();
+}
+
 void Report(benchmark::State &state, const TPlayedGame &game)
 {
     state.counters["turns"] = static_cast<double>(game.Turns);
@@ -76,18 +85,11 @@ void BM_Undo(benchmark::State &state)
     TPlayedGame &game = NextGame();
     TGameSession &session = game.Session;
     for (auto _ : state) {
-        if (!session.CanUndo()) {
-            state.PauseTiming();
-            while (session.CanRedo())
-                session.Redo(0);
-            state.ResumeTiming();
-        }
+        if (!session.CanUndo())
+            RedoAll(state, session);
         session.Undo(0);
     }
-    state.PauseTiming();
-    while (session.CanRedo())
-        session.Redo(0);
-    state.ResumeTiming();
+    RedoAll(state, session);
     Report(state, game);
 }
 BENCHMARK(BM_Undo)->Unit(benchmark::kMicrosecond)->Repetitions(10)->ReportAggregatesOnly(true);
@@ -107,10 +109,7 @@ void BM_Redo(benchmark::State &state)
         }
         session.Redo(0);
     }
-    state.PauseTiming();
-    while (session.CanRedo())
-        session.Redo(0);
-    state.ResumeTiming();
+    RedoAll(state, session);
     Report(state, game);
 }
 BENCHMARK(BM_Redo)->Unit(benchmark::kMicrosecond)->Repetitions(10)->ReportAggregatesOnly(true);
@@ -122,10 +121,7 @@ void BM_RestartWholeGame(benchmark::State &state)
     TGameSession &session = game.Session;
     for (auto _ : state) {
         session.Restart(0);
-        state.PauseTiming();
-        while (session.CanRedo())
-            session.Redo(0);
-        state.ResumeTiming();
+        RedoAll(state, session);
     }
     Report(state, game);
 }

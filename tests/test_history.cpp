@@ -95,6 +95,15 @@ const std::vector<TPosition> &Positions()
     return positions;
 }
 
+// A turn the board would offer now, chosen at random.
+TTurn RandomTurn(const TCore &core, std::mt19937 &rng)
+{
+    constexpr TTurnKind Kinds[] = {TTurnKind::Fall, TTurnKind::Right, TTurnKind::Left, TTurnKind::Turn,
+                                   TTurnKind::Drop};
+    const TMoveChoice choice = ChooseMove(core, rng);
+    return {Kinds[static_cast<int>(choice.Move)], choice.N};
+}
+
 TEST(TurnHistory, UndoGivesTheSavedBytesOfBeforeAndRedoThoseOfAfter)
 {
     for (const TPosition &p : Positions()) {
@@ -148,10 +157,7 @@ TEST(TurnHistory, GamePlayedToItsEndUndoesToEveryPositionAndRedoesToTheEnd)
         std::vector<std::string> seen{EngineBytes(*session.Core())};
         std::mt19937 rng(limited ? 11 : 12);
         while (!session.Core()->IsGameOver()) {
-            const TMoveChoice choice = ChooseMove(*session.Core(), rng);
-            constexpr TTurnKind Kinds[] = {TTurnKind::Fall, TTurnKind::Right, TTurnKind::Left, TTurnKind::Turn,
-                                           TTurnKind::Drop};
-            session.PlayTurn({Kinds[static_cast<int>(choice.Move)], choice.N});
+            session.PlayTurn(RandomTurn(*session.Core(), rng));
             seen.push_back(EngineBytes(*session.Core()));
         }
         ASSERT_GT(seen.size(), 20u);
@@ -186,10 +192,7 @@ TEST(TurnHistory, RestartEqualsTheStartAndTheSameTurnsPlayTheSameGame)
         std::vector<std::string> seen;
         std::mt19937 rng(3);
         for (int k = 0; k < 40 && !session.Core()->IsGameOver(); ++k) {
-            const TMoveChoice choice = ChooseMove(*session.Core(), rng);
-            constexpr TTurnKind Kinds[] = {TTurnKind::Fall, TTurnKind::Right, TTurnKind::Left, TTurnKind::Turn,
-                                           TTurnKind::Drop};
-            turns.push_back({Kinds[static_cast<int>(choice.Move)], choice.N});
+            turns.push_back(RandomTurn(*session.Core(), rng));
             session.PlayTurn(turns.back());
             seen.push_back(EngineBytes(*session.Core()));
         }

@@ -9,7 +9,7 @@
 #include "TempFolder.h"
 #include "UCore.h"
 #include "UDrawCommon.h"
-#include "UIntFile.h"
+#include "EngineFixtures.h"
 #include "UBoardView.h"
 #include "UOption.h"
 #include "WebPageWindow.h"
@@ -238,13 +238,7 @@ TEST_F(ViewWindow, UnreadablePreferencesGiveTheDefaultsAndALine)
 // ---------------------------------------------------------------------------
 // Game > Undo, Redo, Restart
 
-std::string EngineBytes(const TCore &core)
-{
-    std::ostringstream out(std::ios::binary);
-    TIntWriter writer(out);
-    core.SaveTo(writer);
-    return out.str();
-}
+using fixtures::EngineBytes;
 
 TEST_F(ViewWindow, UndoRedoAndRestartAreOfferedWhereTheyDoSomething)
 {

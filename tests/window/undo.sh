@@ -11,14 +11,6 @@ start_game
 client_origin
 grab_menu menu
 
-# Keys go to the window that has the input focus; with no window manager
-# that is set by hand, and the pointer rests on a blank part of the screen.
-focus_game() {
-  xdotool mousemove $((CX + 10 * SCALE)) $((CY + 60 * SCALE))
-  xdotool windowfocus --sync "$WIN" 2>/dev/null || xdotool windowfocus "$WIN"
-  sleep 0.2
-}
-
 # key_shows NAME KEY SHOT: the key changes the screen back to shot SHOT.
 key_shows() {
   focus_game
