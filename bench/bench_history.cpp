@@ -64,12 +64,17 @@ TPlayedGame &NextGame()
     return *games[next++ % games.size()];
 }
 
-// Plays every turn taken back again, out of the timing.
-void RedoAll(benchmark::State &state, TGameSession &session)
+void RedoAll(TGameSession &session)
 {
-    state.PauseTiming();
     while (session.CanRedo())
         session.Redo(0);
+}
+
+// The same inside the timed loop, out of the timing.
+void RedoAllUntimed(benchmark::State &state, TGameSession &session)
+{
+    state.PauseTiming();
+    RedoAll(session);
     state.ResumeTiming();
 }
 
@@ -86,10 +91,10 @@ void BM_Undo(benchmark::State &state)
     TGameSession &session = game.Session;
     for (auto _ : state) {
         if (!session.CanUndo())
-            RedoAll(state, session);
+            RedoAllUntimed(state, session);
         session.Undo(0);
     }
-    RedoAll(state, session);
+    RedoAll(session);
     Report(state, game);
 }
 BENCHMARK(BM_Undo)->Unit(benchmark::kMicrosecond)->Repetitions(10)->ReportAggregatesOnly(true);
@@ -98,9 +103,7 @@ void BM_Redo(benchmark::State &state)
 {
     TPlayedGame &game = NextGame();
     TGameSession &session = game.Session;
-    state.PauseTiming();
     session.Restart(0);
-    state.ResumeTiming();
     for (auto _ : state) {
         if (!session.CanRedo()) {
             state.PauseTiming();
@@ -109,7 +112,7 @@ void BM_Redo(benchmark::State &state)
         }
         session.Redo(0);
     }
-    RedoAll(state, session);
+    RedoAll(session);
     Report(state, game);
 }
 BENCHMARK(BM_Redo)->Unit(benchmark::kMicrosecond)->Repetitions(10)->ReportAggregatesOnly(true);
@@ -121,7 +124,7 @@ void BM_RestartWholeGame(benchmark::State &state)
     TGameSession &session = game.Session;
     for (auto _ : state) {
         session.Restart(0);
-        RedoAll(state, session);
+        RedoAllUntimed(state, session);
     }
     Report(state, game);
 }
