@@ -17,6 +17,7 @@ void TGameSession::NewGame()
     core->ComputeReach();
     history.Start(*core);
     gameStart = std::make_unique<TOption>(*core->Options);
+    gameEnd.reset();
 }
 
 void TGameSession::AdoptGame(std::unique_ptr<TCore> loaded)
@@ -25,6 +26,7 @@ void TGameSession::AdoptGame(std::unique_ptr<TCore> loaded)
     ClearHint();
     core = std::move(loaded);
     history.Start(*core);
+    gameEnd.reset();
     // The settings a loaded game started with, as far as its file tells them:
     // the figure limit it had before its rows' skill bonus. A level raised by
     // a board-clear bonus before the save cannot be told from the start.
@@ -39,6 +41,7 @@ void TGameSession::LeaveGame()
 {
     ClearHint();
     TellGameEnded();
+    UpdateRecords();
     history.Clear();
 }
 
@@ -49,16 +52,17 @@ void TGameSession::TellGameEnded()
     // Once only: a game that ended and is then left was told when it ended,
     // and taking its end back does not make it a new game.
     const std::unique_ptr<TOption> start = std::move(gameStart);
-    UpdateRecords();
+    gameEnd = std::make_unique<TOption>(*core->Options);
     if (GameEnded)
         GameEnded({*start, *core->Options, core->IsGameOver()});
 }
 
 void TGameSession::UpdateRecords()
 {
-    if (!core)
+    if (!gameEnd)
         return;
-    const TOption &game = *core->Options;
+    const std::unique_ptr<TOption> end = std::move(gameEnd);
+    const TOption &game = *end;
     if (game.Score() > options.RecordScore()) {
         options.SetRecordScore(game.Score());
         options.SetRecordLines(game.Lines());

@@ -41,6 +41,8 @@ public:
     void SaveGame(const std::string &path) const;
     // The game ends for the player: its score may set a record.
     void LeaveGame();
+    // The record of the main window's options, from the counters the game
+    // had when its end was told; once a game.
     void UpdateRecords();
     // Plays one turn and says what it did; the hint goes with the position it
     // belonged to. `strip` is the screen's strip position before the turn,
@@ -79,8 +81,9 @@ public:
     // the load on, so saving and loading never tell the same play twice; nor
     // do undo, redo and restart, which stay within the game: what is played
     // after its end was taken back counts no more. The record of the main
-    // window's options is updated at the same moment, from the same counters.
-    // Called inside the turn or the leave; the window keeps the best games with it.
+    // window's options is updated from the same counters when the game is
+    // left. Called inside the turn or the leave; the window keeps the best
+    // games with it.
     struct TGameEnd {
         const TOption &Start;
         const TOption &Final;
@@ -100,4 +103,6 @@ private:
     unsigned hintSerial = 0;
     // The options the game being played started with; none once its end was told.
     std::unique_ptr<TOption> gameStart;
+    // Its options when its end was told, until the record is updated from them.
+    std::unique_ptr<TOption> gameEnd;
 };

@@ -270,8 +270,7 @@ TEST(TurnHistory, RecordsHearOfAGameOnceThroughUndoRedoAndRestart)
     session.AdoptGame(std::move(lastFigure));
     ASSERT_TRUE(session.PlayTurn({TTurnKind::Drop, 0}).GameOver);
     ASSERT_EQ(told, std::vector<int>{400});
-    EXPECT_EQ(options.RecordScore(), 400);
-    EXPECT_EQ(options.RecordLines(), 2);
+    EXPECT_EQ(options.RecordScore(), 0) << "the record waits until the game is left";
 
     session.Undo(0);
     EXPECT_FALSE(session.Core()->IsGameOver()) << "undo takes back the turn that ended the game";
@@ -280,7 +279,9 @@ TEST(TurnHistory, RecordsHearOfAGameOnceThroughUndoRedoAndRestart)
     session.PlayTurn({TTurnKind::Fall, 2});
     session.LeaveGame();
     EXPECT_EQ(told, std::vector<int>{400});
+    // From the counters of the end that was told, not of the position left.
     EXPECT_EQ(options.RecordScore(), 400);
+    EXPECT_EQ(options.RecordLines(), 2);
 }
 
 } // namespace
