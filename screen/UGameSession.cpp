@@ -52,7 +52,9 @@ void TGameSession::TellGameEnded()
     // Once only: a game that ended and is then left was told when it ended,
     // and taking its end back does not make it a new game.
     const std::unique_ptr<TOption> start = std::move(gameStart);
-    gameEnd = std::make_unique<TOption>(*core->Options);
+    // An exact copy: TOption's copy constructor starts a fresh game's counters.
+    gameEnd = std::make_unique<TOption>();
+    *gameEnd = *core->Options;
     if (GameEnded)
         GameEnded({*start, *core->Options, core->IsGameOver()});
 }
