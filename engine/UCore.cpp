@@ -19,11 +19,11 @@ TCore::TCore(const TCore &source)
     *Options = *source.Options;
 }
 
-std::unique_ptr<TCore> TCore::Create(const TOption &options)
+std::unique_ptr<TCore> TCore::Create(const TOption &options, TChance chance)
 {
     if (options.Limited())
-        return std::make_unique<TCoreWithLim>(options);
-    return std::make_unique<TCoreWithoutLim>(options);
+        return std::make_unique<TCoreWithLim>(options, chance);
+    return std::make_unique<TCoreWithoutLim>(options, chance);
 }
 
 std::unique_ptr<TCore> TCore::Load(TIntReader &file)
@@ -252,7 +252,15 @@ void TCore::CheckClearBonus()
 {
     Options->SetScore(CounterPlus(Options->Score(), ClearBonusPoints));
     Options->SetLevel(Options->Level() + 1);
-    Board->AddDebris(Options->Level());
+    AddDebris();
+}
+
+void TCore::AddDebris()
+{
+    // The level tells the cleared boards apart: it starts at the chosen level
+    // and rises by one with each, so the n-th cleared board of a game gets the
+    // same rows whatever was played before it.
+    Board->AddDebris(Options->Level(), Chance().Draws(TDrawPurpose::Debris, Options->Level()));
 }
 
 void TCore::ClearReach()
@@ -273,12 +281,12 @@ void TCore::ComputeReach()
 
 // ---- unlimited game ----
 
-TCoreWithoutLim::TCoreWithoutLim(const TOption &options)
+TCoreWithoutLim::TCoreWithoutLim(const TOption &options, TChance chance)
 {
     BuildNew(options);
-    Factory = std::make_unique<TFFWithoutLim>(options);
+    Factory = std::make_unique<TFFWithoutLim>(options, chance);
     Board->AddFrame();
-    Board->AddDebris(Options->Level());
+    AddDebris();
     NextFigure();
 }
 
@@ -307,12 +315,12 @@ void TCoreWithoutLim::NextFigure()
 
 // ---- limited game ----
 
-TCoreWithLim::TCoreWithLim(const TOption &options)
+TCoreWithLim::TCoreWithLim(const TOption &options, TChance chance)
 {
     BuildNew(options);
-    Factory = std::make_unique<TFFWithLim>(options);
+    Factory = std::make_unique<TFFWithLim>(options, chance);
     Board->AddFrame();
-    Board->AddDebris(Options->Level());
+    AddDebris();
     NextFigure();
 }
 

@@ -62,8 +62,9 @@ public:
     virtual ~TCore();
     TCore &operator=(const TCore &) = delete;
 
-    // A new game of the kind that the options' Limited switch selects.
-    static std::unique_ptr<TCore> Create(const TOption &options);
+    // A new game of the kind that the options' Limited switch selects, drawing
+    // from `chance` (a fresh seed unless a caller wants a game again).
+    static std::unique_ptr<TCore> Create(const TOption &options, TChance chance = TChance::Fresh());
     // Reads the kind code and the engine behind it. The engine is checked
     // completely before it is returned; a damaged file raises EInvalidSave and a
     // failed read EInOutError.
@@ -80,6 +81,11 @@ public:
 
     virtual bool IsGameOver() const;
     bool CanRotate() const;
+    // Where the game's draws come from (figures, debris, bonus figures). A
+    // copy keeps it; a game read back from its saved form is given the chance
+    // of the game it was saved from, so it draws what that game would have.
+    TChance Chance() const { return Factory->Chance; }
+    void SetChance(TChance chance) { Factory->Chance = chance; }
     // The falling figure as a value, found from its cells through the one
     // enumeration of the figures' quarters (TTransformer::TakeQuarters).
     TFallingFigure Falling() const;
@@ -128,11 +134,13 @@ protected:
     bool MoveBy(int dx, int dy);
     void ScoreRows(int rows);
     void CheckClearBonus();
+    // Debris for the board at the current level, drawn by that level.
+    void AddDebris();
 };
 
 class TCoreWithoutLim : public TCore {
 public:
-    explicit TCoreWithoutLim(const TOption &options);
+    TCoreWithoutLim(const TOption &options, TChance chance);
     explicit TCoreWithoutLim(TIntReader &file);
     TCoreWithoutLim(const TCoreWithoutLim &) = default;
 
@@ -144,7 +152,7 @@ public:
 
 class TCoreWithLim : public TCore {
 public:
-    explicit TCoreWithLim(const TOption &options);
+    TCoreWithLim(const TOption &options, TChance chance);
     explicit TCoreWithLim(TIntReader &file);
     TCoreWithLim(const TCoreWithLim &) = default;
 

@@ -1,7 +1,6 @@
 #include "UField.h"
 
 #include "UIntFile.h"
-#include "URandom.h"
 
 #include <algorithm>
 #include <array>
@@ -57,9 +56,8 @@ bool TField::HasFrame() const
     return colCount > 0 && rowCount > 0;
 }
 
-void TField::AddDebris(int rows)
+void TField::AddDebris(int rows, TDrawStream draws)
 {
-    TRandom::Reseed();
     if (rows <= 0)
         return;
     const int playable = colCount - 2;
@@ -68,7 +66,7 @@ void TField::AddDebris(int rows)
         // A full debris row would vanish at the first landing; draw again.
         do {
             for (int &v : values)
-                v = TRandom::Draw(2);
+                v = draws.Draw(2);
         } while (playable > 0 && std::all_of(values.begin(), values.end(), [](int v) { return v == 1; }));
         for (int c = 1; c <= playable; ++c)
             Put(c, r, values[static_cast<std::size_t>(c - 1)]);

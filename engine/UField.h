@@ -1,6 +1,7 @@
 // TField, the integer grid behind the board, the reach grids and shapes; TFigure, a figure.
 #pragma once
 
+#include "UChance.h"
 #include "UOption.h"
 
 #include <cstdint>
@@ -41,8 +42,9 @@ public:
 
     void Clear();
     void AddFrame();
-    // Random debris in the lowest `rows` playable rows; no debris row is ever full.
-    void AddDebris(int rows);
+    // Random debris in the lowest `rows` playable rows, drawn from `draws`; no
+    // debris row is ever full.
+    void AddDebris(int rows, TDrawStream draws);
     // Removes every full playable row in one pass; returns how many.
     int RemoveFullRows();
     // True when playable rows 1 to RowCount - 3 hold nothing.

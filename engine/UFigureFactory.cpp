@@ -1,11 +1,10 @@
 #include "UFigureFactory.h"
 
 #include "UIntFile.h"
-#include "URandom.h"
 
-TFigureFactory::TFigureFactory(const TOption &options) : Options(options) {}
+TFigureFactory::TFigureFactory(const TOption &options, TChance chance) : Options(options), Chance(chance) {}
 
-TFigureFactory::TFigureFactory(const TFigureFactory &source)
+TFigureFactory::TFigureFactory(const TFigureFactory &source) : Chance(source.Chance)
 {
     Options = source.Options;
     Prototypes.reserve(source.Prototypes.size());
@@ -60,19 +59,20 @@ int ReadKind(TIntReader &file)
 
 // ---- unlimited supply ----
 
-TFFWithoutLim::TFFWithoutLim(const TOption &options) : TFigureFactory(options)
+TFFWithoutLim::TFFWithoutLim(const TOption &options, TChance chance) : TFigureFactory(options, chance)
 {
     BuildPrototypes();
-    // The first roll only provides a random LastKind; the candidates offered
-    // for the first figure come from the roll inside Advance.
-    Roll(Options.NextCount());
-    Advance(Options);
+    // The roll of figure 0 only provides a random LastKind; the candidates
+    // offered for the first figure are those of figure 1.
+    Roll(0, Options.NextCount());
+    LastKind = Candidates[static_cast<std::size_t>(Chosen)];
+    Roll(1, Options.NextCount());
 }
 
-TFFWithoutLim::TFFWithoutLim(TIntReader &file, const TOption &options) : TFigureFactory(options)
+TFFWithoutLim::TFFWithoutLim(TIntReader &file, const TOption &options)
+    : TFigureFactory(options, TChance::Fresh())
 {
     BuildPrototypes();
-    TRandom::Reseed();
     LastKind = file.Read();
     Chosen = file.Read();
     const int count = options.NextCount();
@@ -82,12 +82,12 @@ TFFWithoutLim::TFFWithoutLim(TIntReader &file, const TOption &options) : TFigure
         Candidates[static_cast<std::size_t>(k)] = ReadKind(file);
 }
 
-void TFFWithoutLim::Roll(int count)
+void TFFWithoutLim::Roll(int figure, int count)
 {
-    TRandom::Reseed();
+    TDrawStream draws = Chance.Draws(TDrawPurpose::Candidates, figure);
     for (int k = 0; k < count; ++k)
-        Candidates[static_cast<std::size_t>(k)] = TRandom::Draw(7);
-    Chosen = TRandom::Draw(count);
+        Candidates[static_cast<std::size_t>(k)] = draws.Draw(7);
+    Chosen = draws.Draw(count);
 }
 
 std::unique_ptr<TFigure> TFFWithoutLim::CandidateFigure(const TOption &options, int index) const
@@ -102,8 +102,10 @@ std::unique_ptr<TFigure> TFFWithoutLim::TakeFigure(const TOption &options) const
 
 void TFFWithoutLim::Advance(const TOption &options)
 {
+    // Called as figure FiguresUsed + 1 is taken: the candidates now shown are
+    // those of the figure after it.
     LastKind = Candidates[static_cast<std::size_t>(Chosen)];
-    Roll(options.NextCount());
+    Roll(options.FiguresUsed() + 2, options.NextCount());
 }
 
 void TFFWithoutLim::AddFigures(int) {}
@@ -118,16 +120,18 @@ void TFFWithoutLim::SaveTo(TIntWriter &file) const
 
 // ---- limited supply ----
 
-TFFWithLim::TFFWithLim(const TOption &options) : TFigureFactory(options)
+TFFWithLim::TFFWithLim(const TOption &options, TChance chance) : TFigureFactory(options, chance)
 {
     BuildPrototypes();
-    AddFigures(options.FigureLimit());
+    const int count = options.FigureLimit();
+    Sequence.reserve(static_cast<std::size_t>(count));
+    for (int p = 0; p < count; ++p)
+        Sequence.push_back(Chance.Draws(TDrawPurpose::Sequence, p).Draw(Options.FigureKinds()));
 }
 
-TFFWithLim::TFFWithLim(TIntReader &file, const TOption &options) : TFigureFactory(options)
+TFFWithLim::TFFWithLim(TIntReader &file, const TOption &options) : TFigureFactory(options, TChance::Fresh())
 {
     BuildPrototypes();
-    TRandom::Reseed();
     const int count = options.FigureLimit(); // clamped to 10..9990 by the setter
     Sequence.reserve(static_cast<std::size_t>(count));
     for (int p = 0; p < count; ++p)
@@ -136,9 +140,10 @@ TFFWithLim::TFFWithLim(TIntReader &file, const TOption &options) : TFigureFactor
 
 void TFFWithLim::AddFigures(int count)
 {
-    TRandom::Reseed();
-    for (int k = 0; k < count; ++k)
-        Sequence.push_back(TRandom::Draw(Options.FigureKinds()));
+    for (int k = 0; k < count; ++k) {
+        const auto position = static_cast<std::int64_t>(Sequence.size());
+        Sequence.push_back(Chance.Draws(TDrawPurpose::Bonus, position).Draw(Options.FigureKinds()));
+    }
 }
 
 std::unique_ptr<TFigure> TFFWithLim::CandidateFigure(const TOption &options, int index) const

@@ -1,6 +1,7 @@
 // TFigureFactory: the supply of figures, a known sequence or random candidates.
 #pragma once
 
+#include "UChance.h"
 #include "UField.h"
 #include "UOption.h"
 
@@ -55,19 +56,24 @@ public:
 
     std::vector<std::unique_ptr<TFigure>> Prototypes;
     TOption Options;
+    // Where the supply's draws come from: the figure it serves picks the draws,
+    // so the same figure number or position always gets the same kinds.
+    TChance Chance;
 
 protected:
-    explicit TFigureFactory(const TOption &options);
+    TFigureFactory(const TOption &options, TChance chance);
     // The prototypes copied, not shared.
     TFigureFactory(const TFigureFactory &source);
     void BuildPrototypes();
 };
 
 // Unlimited game: NextCount random candidates before every figure, one of them
-// secretly chosen.
+// secretly chosen. The roll for figure n (the figure that makes FiguresUsed n)
+// is drawn from the chance's candidate draws of index n.
 class TFFWithoutLim : public TFigureFactory {
 public:
-    explicit TFFWithoutLim(const TOption &options);
+    explicit TFFWithoutLim(const TOption &options, TChance chance = TChance::Fresh());
+    // A loaded supply takes a fresh chance: the seed is not in the saved game.
     TFFWithoutLim(TIntReader &file, const TOption &options);
     TFFWithoutLim(const TFFWithoutLim &) = default;
 
@@ -79,7 +85,8 @@ public:
     void Advance(const TOption &options) override;
     void AddFigures(int count) override;
     void SaveTo(TIntWriter &file) const override;
-    void Roll(int count);
+    // Draws the candidates and the secret choice of figure `figure`.
+    void Roll(int figure, int count);
 
     std::array<int, 4> Candidates{EmptyKind, EmptyKind, EmptyKind, EmptyKind};
     int LastKind = EmptyKind;
@@ -87,10 +94,11 @@ public:
 };
 
 // Limited game: the whole sequence is known from the start and grows by the
-// skill bonus.
+// skill bonus. The kind at each position is drawn by that position, from the
+// sequence draws for the first FigureLimit and from the bonus draws after.
 class TFFWithLim : public TFigureFactory {
 public:
-    explicit TFFWithLim(const TOption &options);
+    explicit TFFWithLim(const TOption &options, TChance chance = TChance::Fresh());
     TFFWithLim(TIntReader &file, const TOption &options);
     TFFWithLim(const TFFWithLim &) = default;
 

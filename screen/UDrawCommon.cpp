@@ -54,6 +54,30 @@ void TDrawCommon::NewGame()
     PlaceCursor();
 }
 
+void TDrawCommon::Undo()
+{
+    if (!InGame)
+        return;
+    FutureOffset = Session.Undo(FutureOffset);
+    box.Relayout();
+}
+
+void TDrawCommon::Redo()
+{
+    if (!InGame)
+        return;
+    FutureOffset = Session.Redo(FutureOffset);
+    box.Relayout();
+}
+
+void TDrawCommon::Restart()
+{
+    if (!InGame)
+        return;
+    FutureOffset = Session.Restart(FutureOffset);
+    box.Relayout();
+}
+
 void TDrawCommon::LoadGame(TIntReader &file) { LoadGame(TCore::Load(file)); }
 
 void TDrawCommon::LoadGame(std::unique_ptr<TCore> loaded)

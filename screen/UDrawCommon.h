@@ -92,7 +92,12 @@ public:
     const TPlan *Hint() const { return Session.Hint(); }
     void ClearHint() { Session.ClearHint(); }
     unsigned HintSerial() const { return Session.HintSerial(); }
-    TTurnResult PlayTurn(TTurn turn) { return Session.PlayTurn(turn); }
+    TTurnResult PlayTurn(TTurn turn) { return Session.PlayTurn(turn, FutureOffset); }
+    // Undo, redo and restart of the session, in a game only; the strip
+    // position comes back with the position.
+    void Undo();
+    void Redo();
+    void Restart();
 
 
     // Strict on all four sides: a point on an edge is outside.

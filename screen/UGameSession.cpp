@@ -15,7 +15,9 @@ void TGameSession::NewGame()
     core.reset();
     core = TCore::Create(options);
     core->ComputeReach();
+    history.Start(*core);
     gameStart = std::make_unique<TOption>(*core->Options);
+    gameEnd.reset();
 }
 
 void TGameSession::AdoptGame(std::unique_ptr<TCore> loaded)
@@ -23,6 +25,8 @@ void TGameSession::AdoptGame(std::unique_ptr<TCore> loaded)
     loaded->ComputeReach();
     ClearHint();
     core = std::move(loaded);
+    history.Start(*core);
+    gameEnd.reset();
     // The settings a loaded game started with, as far as its file tells them:
     // the figure limit it had before its rows' skill bonus. A level raised by
     // a board-clear bonus before the save cannot be told from the start.
@@ -36,25 +40,31 @@ void TGameSession::SaveGame(const std::string &path) const { SaveGameFile(path, 
 void TGameSession::LeaveGame()
 {
     ClearHint();
-    UpdateRecords();
     TellGameEnded();
+    UpdateRecords();
+    history.Clear();
 }
 
 void TGameSession::TellGameEnded()
 {
     if (!core || !gameStart)
         return;
-    // Once only: a game that ended and is then left was told when it ended.
+    // Once only: a game that ended and is then left was told when it ended,
+    // and taking its end back does not make it a new game.
     const std::unique_ptr<TOption> start = std::move(gameStart);
+    // An exact copy: TOption's copy constructor starts a fresh game's counters.
+    gameEnd = std::make_unique<TOption>();
+    *gameEnd = *core->Options;
     if (GameEnded)
         GameEnded({*start, *core->Options, core->IsGameOver()});
 }
 
 void TGameSession::UpdateRecords()
 {
-    if (!core)
+    if (!gameEnd)
         return;
-    const TOption &game = *core->Options;
+    const std::unique_ptr<TOption> end = std::move(gameEnd);
+    const TOption &game = *end;
     if (game.Score() > options.RecordScore()) {
         options.SetRecordScore(game.Score());
         options.SetRecordLines(game.Lines());
@@ -64,13 +74,41 @@ void TGameSession::UpdateRecords()
     }
 }
 
-TTurnResult TGameSession::PlayTurn(TTurn turn)
+TTurnResult TGameSession::PlayTurn(TTurn turn, int strip)
 {
     ClearHint();
     const TTurnResult result = core->Play(turn);
+    history.Record(turn, *core, strip);
     if (result.GameOver)
         TellGameEnded();
     return result;
+}
+
+int TGameSession::Back(std::size_t target, int strip)
+{
+    if (!CanUndo())
+        return strip;
+    ClearHint();
+    TTurnHistory::TBack back = history.UndoTo(target, core->Chance(), strip);
+    back.Core->ComputeReach();
+    core = std::move(back.Core);
+    return back.Strip;
+}
+
+int TGameSession::Undo(int strip) { return Back(history.Done() - 1, strip); }
+
+int TGameSession::Restart(int strip) { return Back(0, strip); }
+
+int TGameSession::Redo(int strip)
+{
+    if (!CanRedo())
+        return strip;
+    ClearHint();
+    const TTurnResult result = core->Play(history.RedoTurn());
+    const int after = history.Redone(*core);
+    if (result.GameOver)
+        TellGameEnded();
+    return after;
 }
 
 void TGameSession::ShowHint()

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "USolver.h"
+#include "UTurnHistory.h"
 
 #include <functional>
 #include <memory>
@@ -40,10 +41,28 @@ public:
     void SaveGame(const std::string &path) const;
     // The game ends for the player: its score may set a record.
     void LeaveGame();
+    // The record of the main window's options, from the counters the game
+    // had when its end was told; once a game.
     void UpdateRecords();
     // Plays one turn and says what it did; the hint goes with the position it
-    // belonged to.
-    TTurnResult PlayTurn(TTurn turn);
+    // belonged to. `strip` is the screen's strip position before the turn,
+    // which comes back when the turn is taken back.
+    TTurnResult PlayTurn(TTurn turn, int strip = 0);
+
+    // Taking turns back and playing them again, back to the start of the game
+    // or of the load, also once the game has ended. Each is given the screen's
+    // strip position now and gives the one to show; where there is nothing to
+    // take back or play again, nothing changes. The position comes back
+    // exactly, with the game's chance, so the figures and debris to come are
+    // those it had. None of them tells the game's end again.
+    bool CanUndo() const { return core && history.CanUndo(); }
+    bool CanRedo() const { return core && history.CanRedo(); }
+    int Undo(int strip);
+    int Redo(int strip);
+    // Back to the position the game started or was loaded with; the turns can
+    // be played again with Redo until a new one is played.
+    int Restart(int strip);
+    const TTurnHistory &History() const { return history; }
 
     // The hint: the best resting place for the falling figure and the way
     // there, computed from the game without changing it. Every turn and every
@@ -59,8 +78,12 @@ public:
     // Told once per game, when it ends or is left, whichever comes first: the
     // options it started with, its own options at the end (score, rows,
     // figures) and whether it ended by itself. A loaded game is one game from
-    // the load on, so saving and loading never tell the same play twice. Called
-    // inside the turn or the leave; the window keeps the best games with it.
+    // the load on, so saving and loading never tell the same play twice; nor
+    // do undo, redo and restart, which stay within the game: what is played
+    // after its end was taken back counts no more. The record of the main
+    // window's options is updated from the same counters when the game is
+    // left. Called inside the turn or the leave; the window keeps the best
+    // games with it.
     struct TGameEnd {
         const TOption &Start;
         const TOption &Final;
@@ -70,12 +93,16 @@ public:
 
 private:
     void TellGameEnded();
+    int Back(std::size_t target, int strip);
 
     TOption &options;
     std::unique_ptr<TCore> core;
+    TTurnHistory history;
     TSolver solver;
     std::optional<TPlan> hint;
     unsigned hintSerial = 0;
     // The options the game being played started with; none once its end was told.
     std::unique_ptr<TOption> gameStart;
+    // Its options when its end was told, until the record is updated from them.
+    std::unique_ptr<TOption> gameEnd;
 };

@@ -66,9 +66,9 @@ TEST(FieldDebris, ZeroRowsLeaveTheBoardUnchanged)
 {
     const TRows rows{"######", "#.#..#", "#..#.#", "#2...#", "######"};
     TField field = FieldFromRows(rows);
-    field.AddDebris(0);
+    field.AddDebris(0, TChance(1).Draws(TDrawPurpose::Debris, 0));
     EXPECT_EQ(BoardRows(field), rows);
-    field.AddDebris(-3);
+    field.AddDebris(-3, TChance(1).Draws(TDrawPurpose::Debris, -3));
     EXPECT_EQ(BoardRows(field), rows);
 }
 
@@ -102,7 +102,7 @@ TEST(FieldDebris, FillsOnlyTheLowestRowsAndNeverAFullRow)
         for (int r = height - 1 - debrisRows; r <= height - 2; ++r)
             before[r] = "#222222#"; // overwritten by the debris
         TField field = FieldFromRows(before);
-        field.AddDebris(debrisRows);
+        field.AddDebris(debrisRows, TChance(0x5EED).Draws(TDrawPurpose::Debris, round));
 
         const TRows after = BoardRows(field);
         ASSERT_TRUE(std::equal(before.begin(), before.begin() + (height - 1 - debrisRows), after.begin()))
@@ -119,7 +119,7 @@ TEST(FieldDebris, ThreeRowsOnTheFullSizeBoard)
 {
     TField field(12, 22);
     field.AddFrame();
-    field.AddDebris(3);
+    field.AddDebris(3, TChance::Fresh().Draws(TDrawPurpose::Debris, 3));
     const TRows after = BoardRows(field);
     const TRows framed = FramedRows(12, 22);
     EXPECT_TRUE(std::equal(framed.begin(), framed.begin() + 18, after.begin()));

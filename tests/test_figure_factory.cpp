@@ -70,7 +70,7 @@ TEST(UnlimitedSupply, NextFigureIsAlwaysOneOfTheShownCandidates)
     std::set<int> chosenSeen;
     for (int nextCount = 1; nextCount <= 4; ++nextCount) {
         SCOPED_TRACE("NextCount " + std::to_string(nextCount));
-        const TOption options = UnlimitedOptions(nextCount);
+        TOption options = UnlimitedOptions(nextCount);
         TFFWithoutLim supply(options);
         EXPECT_GE(supply.LastKind, 0);
         EXPECT_LE(supply.LastKind, 6);
@@ -95,7 +95,9 @@ TEST(UnlimitedSupply, NextFigureIsAlwaysOneOfTheShownCandidates)
             if (nextCount == 1) {
                 EXPECT_EQ(BoardRows(supply.CandidateFigure(options, 0)->Shape), BoardRows(taken->Shape));
             }
+            // As the engine does: the roll goes by the figure number.
             supply.Advance(options);
+            options.SetFiguresUsed(options.FiguresUsed() + 1);
             EXPECT_EQ(supply.LastKind, chosenKind);
             if (HasFailure())
                 return;

@@ -786,6 +786,7 @@ private:
             // The box is 5 cells wide and at least one of its columns is inside the walls.
             for (int targetX = -3; targetX <= width - 2; ++targetX) {
                 std::unique_ptr<TCore> copy = LoadBytes(bytes);
+                copy->SetChance(core()->Chance());
                 if (turn) {
                     if (!copy->CanRotate())
                         continue;
@@ -886,10 +887,12 @@ private:
 
     void ClickBoardCell(const std::array<int, 2> &target, int dx, int dy, bool onFigure)
     {
-        // The same turn on a copy of the engine, with the engine's random draws
-        // rewound so that both see the same next figures and debris.
+        // The same turn on a copy of the engine read back from its saved form,
+        // with the game's chance (which the saved form does not hold) so that
+        // both see the same next figures and debris.
         const std::string before = SavedBytes(*core());
         std::unique_ptr<TCore> expected = LoadBytes(before);
+        expected->SetChance(core()->Chance());
         expected->ComputeReach();
         const TEngineDraws draws = EngineDraws;
         long turns = 0;

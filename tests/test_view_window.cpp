@@ -8,6 +8,8 @@
 #include "ScreenAccessible.h"
 #include "TempFolder.h"
 #include "UCore.h"
+#include "UDrawCommon.h"
+#include "EngineFixtures.h"
 #include "UBoardView.h"
 #include "UOption.h"
 #include "WebPageWindow.h"
@@ -29,6 +31,9 @@
 #include <fstream>
 #include <memory>
 #include <ostream>
+#include <sstream>
+#include <string>
+#include <vector>
 
 void PrintTo(const QString &text, std::ostream *os) { *os << '"' << text.toStdString() << '"'; }
 
@@ -228,6 +233,54 @@ TEST_F(ViewWindow, UnreadablePreferencesGiveTheDefaultsAndALine)
     EXPECT_NE(said.find("cannot be read"), std::string::npos) << said;
     EXPECT_FALSE(plenko.Box->Common->View.SafeBoard);
     EXPECT_EQ(plenko.Box->Common->View.Zoom, 1);
+}
+
+// ---------------------------------------------------------------------------
+// Game > Undo, Redo, Restart
+
+using fixtures::EngineBytes;
+
+TEST_F(ViewWindow, UndoRedoAndRestartAreOfferedWhereTheyDoSomething)
+{
+    TMainWindow &plenko = Open();
+    const auto offered = [this] {
+        return std::vector<bool>{Action("UndoAction").isEnabled(), Action("RedoAction").isEnabled(),
+                                 Action("RestartAction").isEnabled()};
+    };
+    using Offers = std::vector<bool>;
+    EXPECT_EQ(offered(), (Offers{false, false, false})) << "on the menu screen";
+    TDrawCommon &common = *plenko.Box->Common;
+    common.NewGame();
+    plenko.Redraw();
+    EXPECT_EQ(offered(), (Offers{false, false, false})) << "a new game";
+    const std::string start = EngineBytes(*common.Core());
+    common.PlayTurn({TTurnKind::Drop, 0});
+    plenko.Redraw();
+    const std::string dropped = EngineBytes(*common.Core());
+    EXPECT_EQ(offered(), (Offers{true, false, true})) << "after a turn";
+
+    Action("UndoAction").trigger();
+    EXPECT_EQ(EngineBytes(*common.Core()), start);
+    EXPECT_EQ(offered(), (Offers{false, true, false})) << "back at the start";
+    Action("RedoAction").trigger();
+    EXPECT_EQ(EngineBytes(*common.Core()), dropped);
+    EXPECT_EQ(offered(), (Offers{true, false, true})) << "played again";
+    Action("RestartAction").trigger();
+    EXPECT_EQ(EngineBytes(*common.Core()), start);
+    Action("RedoAction").trigger();
+    EXPECT_EQ(offered(), (Offers{true, false, true}));
+
+    plenko.LeaveToMenu();
+    EXPECT_EQ(offered(), (Offers{false, false, false})) << "left to the menu";
+}
+
+TEST_F(ViewWindow, UndoAndRedoKeysAreTheUsualOnes)
+{
+    Open();
+    EXPECT_EQ(Action("UndoAction").shortcuts(), QList<QKeySequence>{QKeySequence("Ctrl+Z")});
+    EXPECT_EQ(Action("RedoAction").shortcuts(),
+              (QList<QKeySequence>{QKeySequence("Ctrl+Shift+Z"), QKeySequence("Ctrl+Y")}));
+    EXPECT_TRUE(Action("RestartAction").shortcuts().isEmpty());
 }
 
 // ---------------------------------------------------------------------------

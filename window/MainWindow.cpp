@@ -69,6 +69,17 @@ TMainWindow::TMainWindow(TWebPageWindow &webPageWindow, TAboutWindow &aboutWindo
     GameMenu.addAction("Leave to menu", this, [this] { LeaveToMenu(); })->setObjectName("LeaveToMenuAction");
     GameMenu.addAction("Hint", this, [this] { ShowHint(); })->setObjectName("HintAction");
     GameMenu.addAction("Best games...", this, [this] { ShowBestGames(); })->setObjectName("BestGamesAction");
+    // After the entries that were there before, so that the keys reach those
+    // with the same presses.
+    GameMenu.addSeparator();
+    undoAction = GameMenu.addAction("Undo", QKeySequence(Qt::CTRL | Qt::Key_Z), this, [this] { Undo(); });
+    undoAction->setObjectName("UndoAction");
+    redoAction = GameMenu.addAction("Redo", this, [this] { Redo(); });
+    redoAction->setObjectName("RedoAction");
+    redoAction->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    restartAction = GameMenu.addAction("Restart", this, [this] { Restart(); });
+    restartAction->setObjectName("RestartAction");
+    EnableHistoryActions();
     HelpMenu.addAction("Game rules(online)", QKeySequence(Qt::Key_F1), this, [this] { ShowRules(); })
         ->setObjectName("GameRulesAction");
     HelpMenu.addAction("Go to homepage", this, [this] { OpenHomePage(); })->setObjectName("HomePageAction");
@@ -144,6 +155,7 @@ void TMainWindow::TellSettingsReset(const QString &kept)
 
 void TMainWindow::Redraw()
 {
+    EnableHistoryActions();
     Box->Render();
     // Every change of the screen ends here, so listeners hear of it once.
     accessibility.ScreenChanged();
@@ -336,6 +348,38 @@ void TMainWindow::LeaveToMenu()
     Box->Common->LeaveGame();
     RedrawAndRepaint();
     OfferBestGame();
+}
+
+void TMainWindow::EnableHistoryActions()
+{
+    const bool inGame = Box && Box->Common->InGame;
+    undoAction->setEnabled(inGame && Box->Common->Session.CanUndo());
+    redoAction->setEnabled(inGame && Box->Common->Session.CanRedo());
+    restartAction->setEnabled(inGame && Box->Common->Session.CanUndo());
+}
+
+void TMainWindow::Undo()
+{
+    if (!Box)
+        return;
+    Box->Common->Undo();
+    RedrawAndRepaint();
+}
+
+void TMainWindow::Redo()
+{
+    if (!Box)
+        return;
+    Box->Common->Redo();
+    RedrawAndRepaint();
+}
+
+void TMainWindow::Restart()
+{
+    if (!Box)
+        return;
+    Box->Common->Restart();
+    RedrawAndRepaint();
 }
 
 void TMainWindow::ShowHint()

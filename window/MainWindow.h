@@ -42,6 +42,10 @@ public:
     void Save();
     void Load();
     void LeaveToMenu();
+    // Game > "Undo", "Redo" and "Restart": turns taken back and played again.
+    void Undo();
+    void Redo();
+    void Restart();
     // Shows the hint for the falling figure; it goes away with the next turn.
     void ShowHint();
     // Game > "Best games...": the table of the current options' kind first.
@@ -98,6 +102,11 @@ private:
     };
     std::optional<TPendingBestGame> pendingBestGame;
     std::unique_ptr<TBestGamesWindow> bestGamesWindow;
+    // Enabled where there is a turn to take back or play again, in a game.
+    void EnableHistoryActions();
+    QAction *undoAction = nullptr;
+    QAction *redoAction = nullptr;
+    QAction *restartAction = nullptr;
     QAction *safeBoardAction = nullptr;
     QAction *zoomInAction = nullptr;
     QAction *zoomOutAction = nullptr;

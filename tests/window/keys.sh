@@ -19,14 +19,6 @@ open_game menu
 
 KEY_COLOUR=ff8000
 
-# Keys go to the window that has the input focus; with no window manager
-# that is set by hand, and the pointer rests on a blank part of the menu.
-focus_game() {
-  xdotool mousemove $((CX + 10 * SCALE)) $((CY + 60 * SCALE))
-  xdotool windowfocus --sync "$WIN" 2>/dev/null || xdotool windowfocus "$WIN"
-  sleep 0.2
-}
-
 # keys NAME KEY...: presses the keys (xdotool names) and waits for the
 # screen to change, keeping it as shot NAME.
 keys() {

@@ -145,6 +145,15 @@ click_physical() {
   sleep 0.15
 }
 
+# focus_game: keys go to the window that has the input focus; with no window
+# manager that is set by hand. The pointer moves (no click) to a blank part of
+# the menu screen.
+focus_game() {
+  xdotool mousemove $((CX + 10 * SCALE)) $((CY + 60 * SCALE))
+  xdotool windowfocus --sync "$WIN" 2>/dev/null || xdotool windowfocus "$WIN"
+  sleep 0.2
+}
+
 # menu N DOWNS: opens top-level menu N (0 Game, 1 Help, 2 Exit) with the
 # keyboard from the first one and picks the entry DOWNS places down. The View
 # menu, between Game and Help on the bar, is view_menu's.

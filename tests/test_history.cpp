@@ -1,0 +1,287 @@
+// Taking turns back and playing them again: the positions come back to the
+// byte, the draws stay the same, restart gives the start, the strip position
+// comes back, and the records hear of a game once.
+
+#include "EngineFixtures.h"
+#include "UDrawBox.h"
+#include "UDrawCommon.h"
+#include "UGameSession.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
+using namespace fixtures;
+
+namespace {
+
+struct TPosition {
+    const char *What;
+    std::function<std::unique_ptr<TCore>()> Make;
+    TTurn Turn;
+    bool EndsGame = false;
+};
+
+std::unique_ptr<TCore> Limited(void (*configure)(TOption &) = nullptr) { return SmallGame(10, 20, 2, configure); }
+
+std::unique_ptr<TCore> Unlimited()
+{
+    return SmallGame(10, 20, 2, [](TOption &options) {
+        options.SetLimited(false);
+        options.SetNextCount(3);
+    });
+}
+
+// The lowest `rows` rows full but for the gap a vertical bar drops into; four
+// leave the board cleared.
+std::unique_ptr<TCore> WithRowsForBar(std::unique_ptr<TCore> core, int rows = 2)
+{
+    PrepareRowsForBar(*core, rows, 3);
+    return core;
+}
+
+// Full but for the right column from row 3 down, and a square on rows 1 and 2
+// in the entry columns: landing it leaves no room for the next figure.
+std::unique_ptr<TCore> NoRoomAfterLanding(std::unique_ptr<TCore> core)
+{
+    const int width = core->Options->Width();
+    const int height = core->Options->Height();
+    TRows board = FramedRows(width, height);
+    for (int r = 3; r <= height - 2; ++r)
+        for (int c = 1; c <= width - 3; ++c)
+            board[r][c] = '#';
+    SetBoard(*core, board);
+    PlaceFigure(*core, KindShape(4), EntryColumn(*core->Options), 0);
+    return core;
+}
+
+const std::vector<TPosition> &Positions()
+{
+    static const std::vector<TPosition> positions{
+        {"limited, a fall", [] { return Limited(); }, {TTurnKind::Fall, 4}},
+        {"limited, right", [] { return Limited(); }, {TTurnKind::Right, 3}},
+        {"limited, left", [] { return Limited(); }, {TTurnKind::Left, 3}},
+        {"limited, a turn", [] { return Limited(); }, {TTurnKind::Turn, 0}},
+        {"limited, a drop that lands", [] { return Limited(); }, {TTurnKind::Drop, 0}},
+        {"limited, two rows removed with the skill bonus",
+         [] { return WithRowsForBar(Limited([](TOption &o) { o.SetSkill(3); })); }, {TTurnKind::Drop, 0}},
+        {"limited, a cleared board gets debris",
+         [] { return WithRowsForBar(Limited([](TOption &o) { o.SetLevelChange(true); }), 4); }, {TTurnKind::Drop, 0}},
+        {"limited, the last figure",
+         [] {
+             auto core = Limited();
+             core->Options->SetFiguresUsed(core->Options->FigureLimit());
+             return core;
+         },
+         {TTurnKind::Drop, 0}, true},
+        {"limited, no room for the next figure", [] { return NoRoomAfterLanding(Limited()); },
+         {TTurnKind::Drop, 0}, true},
+        {"unlimited, a fall", [] { return Unlimited(); }, {TTurnKind::Fall, 3}},
+        {"unlimited, a drop that lands and shows new candidates", [] { return Unlimited(); },
+         {TTurnKind::Drop, 0}},
+        {"unlimited, rows removed", [] { return WithRowsForBar(Unlimited()); }, {TTurnKind::Drop, 0}},
+        {"unlimited, a cleared board gets debris",
+         [] {
+             auto core = WithRowsForBar(Unlimited(), 4);
+             core->Options->SetLevelChange(true);
+             return core;
+         },
+         {TTurnKind::Drop, 0}},
+        {"unlimited, game over", [] { return NoRoomAfterLanding(Unlimited()); }, {TTurnKind::Drop, 0}, true},
+    };
+    return positions;
+}
+
+// A turn the board would offer now, chosen at random.
+TTurn RandomTurn(const TCore &core, std::mt19937 &rng)
+{
+    constexpr TTurnKind Kinds[] = {TTurnKind::Fall, TTurnKind::Right, TTurnKind::Left, TTurnKind::Turn,
+                                   TTurnKind::Drop};
+    const TMoveChoice choice = ChooseMove(core, rng);
+    return {Kinds[static_cast<int>(choice.Move)], choice.N};
+}
+
+TEST(TurnHistory, UndoGivesTheSavedBytesOfBeforeAndRedoThoseOfAfter)
+{
+    for (const TPosition &p : Positions()) {
+        SCOPED_TRACE(p.What);
+        TOption options;
+        TGameSession session(options);
+        session.AdoptGame(p.Make());
+        EXPECT_FALSE(session.CanUndo());
+        const std::unique_ptr<TCore> before = session.Core()->Clone();
+        const std::string beforeBytes = EngineBytes(*before);
+
+        const TTurnResult played = session.PlayTurn(p.Turn);
+        ASSERT_EQ(played.GameOver, p.EndsGame);
+        const std::unique_ptr<TCore> after = session.Core()->Clone();
+        const std::string afterBytes = EngineBytes(*after);
+        ASSERT_NE(afterBytes, beforeBytes) << "the turn changed nothing";
+        ASSERT_TRUE(session.CanUndo());
+        EXPECT_FALSE(session.CanRedo());
+
+        session.Undo(0);
+        EXPECT_EQ(EngineBytes(*session.Core()), beforeBytes);
+        ExpectSameGame(*session.Core(), *before);
+        EXPECT_FALSE(session.CanUndo());
+        ASSERT_TRUE(session.CanRedo());
+
+        session.Redo(0);
+        EXPECT_EQ(EngineBytes(*session.Core()), afterBytes);
+        ExpectSameGame(*session.Core(), *after);
+        EXPECT_FALSE(session.CanRedo());
+        if (HasFailure())
+            return;
+    }
+}
+
+// Random turns from a new game to its end, in both kinds of game: every
+// position comes back on the way down, and again on the way up.
+TEST(TurnHistory, GamePlayedToItsEndUndoesToEveryPositionAndRedoesToTheEnd)
+{
+    for (bool limited : {true, false}) {
+        SCOPED_TRACE(limited ? "limited" : "unlimited");
+        TOption options;
+        SetBoardSize(options, 12, 22, 3);
+        options.SetLimited(limited);
+        options.SetFigureLimit(60);
+        options.SetSkill(2);
+        options.SetLevel(1);
+        options.SetLevelChange(true);
+        options.SetNextCount(2);
+        TGameSession session(options);
+        session.NewGame();
+        std::vector<std::string> seen{EngineBytes(*session.Core())};
+        std::mt19937 rng(limited ? 11 : 12);
+        while (!session.Core()->IsGameOver()) {
+            session.PlayTurn(RandomTurn(*session.Core(), rng));
+            seen.push_back(EngineBytes(*session.Core()));
+        }
+        ASSERT_GT(seen.size(), 20u);
+        for (std::size_t k = seen.size() - 1; k-- > 0;) {
+            session.Undo(0);
+            ASSERT_EQ(EngineBytes(*session.Core()), seen[k]) << "undo to turn " << k;
+        }
+        EXPECT_FALSE(session.CanUndo());
+        for (std::size_t k = 1; k < seen.size(); ++k) {
+            session.Redo(0);
+            ASSERT_EQ(EngineBytes(*session.Core()), seen[k]) << "redo to turn " << k;
+        }
+        EXPECT_TRUE(session.Core()->IsGameOver());
+    }
+}
+
+// Restart puts the start back, and the same turns played again meet the same
+// figures, candidates and debris, in an unlimited game too.
+TEST(TurnHistory, RestartEqualsTheStartAndTheSameTurnsPlayTheSameGame)
+{
+    for (bool limited : {true, false}) {
+        SCOPED_TRACE(limited ? "limited" : "unlimited");
+        TOption options;
+        SetBoardSize(options, 10, 20, 2);
+        options.SetLimited(limited);
+        options.SetLevel(2);
+        options.SetNextCount(3);
+        TGameSession session(options);
+        session.NewGame();
+        const std::unique_ptr<TCore> start = session.Core()->Clone();
+        std::vector<TTurn> turns;
+        std::vector<std::string> seen;
+        std::mt19937 rng(3);
+        for (int k = 0; k < 40 && !session.Core()->IsGameOver(); ++k) {
+            turns.push_back(RandomTurn(*session.Core(), rng));
+            session.PlayTurn(turns.back());
+            seen.push_back(EngineBytes(*session.Core()));
+        }
+        session.Restart(0);
+        EXPECT_EQ(EngineBytes(*session.Core()), EngineBytes(*start));
+        ExpectSameGame(*session.Core(), *start);
+        EXPECT_FALSE(session.CanUndo());
+        EXPECT_TRUE(session.CanRedo());
+        for (std::size_t k = 0; k < turns.size(); ++k) {
+            session.PlayTurn(turns[k]);
+            ASSERT_EQ(EngineBytes(*session.Core()), seen[k]) << "turn " << k << " played again";
+        }
+        // A new turn drops the turns that could be played again.
+        EXPECT_FALSE(session.CanRedo());
+    }
+}
+
+TEST(TurnHistory, NothingToUndoOrRedoChangesNothing)
+{
+    TOption options;
+    TGameSession session(options);
+    EXPECT_FALSE(session.CanUndo());
+    EXPECT_EQ(session.Undo(4), 4);
+    EXPECT_EQ(session.Redo(4), 4);
+    EXPECT_EQ(session.Restart(4), 4);
+    session.NewGame();
+    const std::string start = EngineBytes(*session.Core());
+    EXPECT_EQ(session.Undo(5), 5);
+    EXPECT_EQ(session.Redo(5), 5);
+    EXPECT_EQ(EngineBytes(*session.Core()), start);
+    session.PlayTurn({TTurnKind::Drop, 0});
+    session.LeaveGame();
+    EXPECT_FALSE(session.CanUndo()) << "a left game keeps its turns";
+}
+
+TEST(TurnHistory, StripPositionComesBackWithThePosition)
+{
+    TOption options;
+    options.SetFigureLimit(30);
+    TDrawBox box(options, {});
+    TDrawCommon &common = *box.Common;
+    common.NewGame();
+    common.FutureOffset = 4;
+    common.PlayTurn({TTurnKind::Drop, 0});
+    common.FutureOffset = 9;
+    common.PlayTurn({TTurnKind::Drop, 0});
+    common.FutureOffset = 12;
+    common.Undo();
+    EXPECT_EQ(common.FutureOffset, 9);
+    common.Undo();
+    EXPECT_EQ(common.FutureOffset, 4);
+    common.Redo();
+    EXPECT_EQ(common.FutureOffset, 9);
+    common.Redo();
+    EXPECT_EQ(common.FutureOffset, 12);
+    common.Restart();
+    EXPECT_EQ(common.FutureOffset, 4);
+    // On the menu the commands do nothing.
+    common.LeaveGame();
+    common.FutureOffset = 0;
+    common.Redo();
+    EXPECT_EQ(common.FutureOffset, 0);
+}
+
+// Regression guard: without the once-only rule, ending a game, taking the
+// last turn back and playing it again counted the game twice.
+TEST(TurnHistory, RecordsHearOfAGameOnceThroughUndoRedoAndRestart)
+{
+    TOption options;
+    TGameSession session(options);
+    std::vector<int> told;
+    session.GameEnded = [&](const TGameSession::TGameEnd &end) { told.push_back(end.Final.Score()); };
+    std::unique_ptr<TCore> lastFigure = WithRowsForBar(Limited());
+    lastFigure->Options->SetFiguresUsed(lastFigure->Options->FigureLimit());
+    session.AdoptGame(std::move(lastFigure));
+    ASSERT_TRUE(session.PlayTurn({TTurnKind::Drop, 0}).GameOver);
+    ASSERT_EQ(told, std::vector<int>{400});
+    EXPECT_EQ(options.RecordScore(), 0) << "the record waits until the game is left";
+
+    session.Undo(0);
+    EXPECT_FALSE(session.Core()->IsGameOver()) << "undo takes back the turn that ended the game";
+    session.Redo(0);
+    session.Restart(0);
+    session.PlayTurn({TTurnKind::Fall, 2});
+    session.LeaveGame();
+    EXPECT_EQ(told, std::vector<int>{400});
+    // From the counters of the end that was told, not of the position left.
+    EXPECT_EQ(options.RecordScore(), 400);
+    EXPECT_EQ(options.RecordLines(), 2);
+}
+
+} // namespace
