@@ -51,8 +51,8 @@ int MaxStep(const TField &grid, int col, int row, int dc, int dr)
 void PlayRandomTurn(TCore &core, TDice &dice)
 {
     const TOption &options = *core.Options;
-    const int x = options.FigureX();
-    const int y = options.FigureY();
+    const int x = core.Falling().Column;
+    const int y = core.Falling().Row;
     const int centre = options.FigureWidth() / 2;
     const int down = MaxStep(*core.DownReach, x + centre, 0, 0, 1);
     const int right = MaxStep(*core.RightReach, 0, y + centre, 1, 0);

@@ -167,8 +167,8 @@ std::vector<TPlan> TSolver::Places(const TCore &core)
     TBuffers &b = *buffers;
     b.Prepare(*core.Board, lookahead.Beam);
     const TOption &options = *core.Options;
-    b.Current.Take(*core.Transformer, *core.Figure, options.RotateLeft());
-    b.RootSearch.Run(*core.Transformer, *core.Board, b.Current, options.FigureX(), options.FigureY(),
+    b.Current.Take(*core.Transformer, core.Figure(), options.RotateLeft());
+    b.RootSearch.Run(*core.Transformer, *core.Board, b.Current, core.Falling().Column, core.Falling().Row,
                      options.CurrentSpeed());
     const auto places = b.RootSearch.Places();
     plans.reserve(places.size());
@@ -253,7 +253,7 @@ std::optional<TPlan> TSolver::Hint(const TCore &core)
             if (index >= options.FigureLimit() || index >= static_cast<int>(known.size()))
                 break;
             const int kind = known[static_cast<std::size_t>(index)];
-            b.Coming.Take(transformer, *core.Factory->Prototypes[static_cast<std::size_t>(kind)],
+            b.Coming.Take(transformer, core.Factory->Prototype(kind),
                           options.RotateLeft());
             b.Candidates.clear();
             for (std::size_t n = 0; n < b.Nodes.size(); ++n) {
@@ -289,12 +289,12 @@ std::optional<TPlan> TSolver::Hint(const TCore &core)
             double sum = 0;
             for (int i = 0; i < count; ++i) {
                 const int kind = shown[static_cast<std::size_t>(i)];
-                if (kind < 0 || kind >= static_cast<int>(core.Factory->Prototypes.size()))
+                if (kind < 0 || kind >= core.Factory->Shapes().KindCount())
                     continue;
                 const auto k = static_cast<std::size_t>(kind);
                 if (!known[k]) {
                     known[k] = true;
-                    b.Coming.Take(transformer, *core.Factory->Prototypes[k], options.RotateLeft());
+                    b.Coming.Take(transformer, core.Factory->Prototype(kind), options.RotateLeft());
                     double best = node.Value - GameEndPenalty;
                     for (const TPlace &p : searchComing(b.Lines[n], node.Points)) {
                         double landingRow = 0;
