@@ -1,6 +1,8 @@
-// How fast the engine plays and how fast a long game is saved and loaded.
-// Goals: at least 1,000,000 turn actions per second; save and load of a limited
-// game of 9990 figures well under a millisecond.
+// How fast the engine plays, how much a copy of a game costs and how fast a
+// long game is saved and loaded. Goals: at least 1,000,000 turn actions per
+// second; save and load of a limited game of 9990 figures well under a
+// millisecond. A copy is what the hint and undo pay for every position they
+// keep or try, so its cost must not grow with the length of the game.
 
 #include "UCore.h"
 #include "UIntFile.h"
@@ -59,8 +61,8 @@ void MoveSideways(TCore &core, bool (TCore::*move)(), int moves)
 void PlayRandomTurn(TCore &core, TDice &dice)
 {
     const TOption &options = *core.Options;
-    const int x = options.FigureX();
-    const int y = options.FigureY();
+    const int x = core.Falling().Column;
+    const int y = core.Falling().Row;
     const int centre = options.FigureWidth() / 2;
     const int down = MaxStep(*core.DownReach, x + centre, 0, 0, 1);
     const int right = MaxStep(*core.RightReach, 0, y + centre, 1, 0);
@@ -153,6 +155,46 @@ void BM_SaveAndLoadLongLimitedGame(benchmark::State &state)
     state.counters["file_bytes"] = static_cast<double>(bytes);
 }
 BENCHMARK(BM_SaveAndLoadLongLimitedGame)->Unit(benchmark::kMicrosecond);
+
+// A limited 10 by 20 game of `figures` figures, a few turns in so that the
+// board holds blocks.
+std::unique_ptr<TCore> LimitedGame(int figures)
+{
+    TOption window;
+    window.SetWidth(10);
+    window.SetHeight(20);
+    window.SetLimited(true);
+    window.SetFigureLimit(figures);
+    auto core = TCore::Create(window);
+    core->ComputeReach();
+    TDice dice(0x2545F4914F6CDD1Dull);
+    for (int turn = 0; turn < 20 && !core->IsGameOver(); ++turn)
+        PlayRandomTurn(*core, dice);
+    return core;
+}
+
+void BM_Clone(benchmark::State &state)
+{
+    const auto core = LimitedGame(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        auto copy = core->Clone();
+        benchmark::DoNotOptimize(copy.get());
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_Clone)->ArgName("figures")->Arg(1000)->Arg(TOption::MaxFigureLimit);
+
+// What a look-ahead pays for one tried turn: a copy, and the turn played on it.
+void BM_CloneAndPlay(benchmark::State &state)
+{
+    const auto core = LimitedGame(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        auto copy = core->Clone();
+        benchmark::DoNotOptimize(copy->Play({TTurnKind::Drop, 0}));
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_CloneAndPlay)->ArgName("figures")->Arg(1000)->Arg(TOption::MaxFigureLimit);
 
 } // namespace
 

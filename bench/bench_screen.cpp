@@ -196,7 +196,7 @@ template <typename TPlay> void TimeTurns(benchmark::State &state, TPlay play)
         state.SkipWithError("no cell of the position is reached sideways");
         return;
     }
-    const int startX = screen.Core()->Options->FigureX();
+    const int startX = screen.Core()->Falling().Column;
 
     int blocks = 0;
     for (int c = 1; c <= 10; ++c)
@@ -211,7 +211,7 @@ template <typename TPlay> void TimeTurns(benchmark::State &state, TPlay play)
             screen.Common().MoveCursor(target.Column, target.Row);
         },
         [&] { play(screen, target); });
-    if (screen.Core()->Options->FigureX() == startX || screen.Core()->IsGameOver() || !screen.Common().InGame)
+    if (screen.Core()->Falling().Column == startX || screen.Core()->IsGameOver() || !screen.Common().InGame)
         state.SkipWithError("the turn did not play a sideways move that keeps the game going");
     state.counters["blocks"] = blocks;
 }

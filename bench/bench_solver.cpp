@@ -230,8 +230,8 @@ public:
             shapes = std::make_unique<TTurnedShapes>(options);
             scratch = *core.Board;
         }
-        shapes->Take(*core.Transformer, *core.Figure, options.RotateLeft());
-        search.Run(*core.Transformer, *core.Board, *shapes, options.FigureX(), options.FigureY(), options.CurrentSpeed());
+        shapes->Take(*core.Transformer, core.Figure(), options.RotateLeft());
+        search.Run(*core.Transformer, *core.Board, *shapes, core.Falling().Column, core.Falling().Row, options.CurrentSpeed());
         const auto places = search.Places();
         double best = -1e300;
         std::size_t chosen = 0;
@@ -451,7 +451,7 @@ int WideBeamScore(const TGameKind &kind, int figures, std::uint64_t seed, int wi
     TPlaceSearch search;
     TField board = *core->Board;
     for (int index = 0; index < figures; ++index) {
-        shapes.Take(transformer, *core->Factory->Prototypes[static_cast<std::size_t>(sequence[static_cast<std::size_t>(index)])],
+        shapes.Take(transformer, core->Factory->Prototype(sequence[static_cast<std::size_t>(index)]),
                     options.RotateLeft());
         const double fade = value.Fade(figures - 1 - index);
         next.clear();

@@ -9,12 +9,11 @@
 TCore::~TCore() = default;
 
 TCore::TCore(const TCore &source)
-    : GameOver(source.GameOver), Figure(std::make_unique<TFigure>(*source.Figure)),
-      Factory(source.Factory->Clone()), RotatedFigure(std::make_unique<TFigure>(*source.RotatedFigure)),
-      Transformer(std::make_unique<TTransformer>(*source.Transformer)),
+    : GameOver(source.GameOver), Factory(source.Factory->Clone()), Transformer(source.Transformer),
       Board(std::make_unique<TField>(*source.Board)), LeftReach(std::make_unique<TField>(*source.LeftReach)),
       RightReach(std::make_unique<TField>(*source.RightReach)),
-      DownReach(std::make_unique<TField>(*source.DownReach)), Options(std::make_unique<TOption>())
+      DownReach(std::make_unique<TField>(*source.DownReach)), Options(std::make_unique<TOption>()),
+      falling(source.falling), twin(source.twin)
 {
     *Options = *source.Options;
 }
@@ -39,92 +38,92 @@ std::unique_ptr<TCore> TCore::Load(TIntReader &file)
 void TCore::BuildNew(const TOption &options)
 {
     Options = std::make_unique<TOption>(options);
-    Transformer = std::make_unique<TTransformer>(*Options);
+    Transformer = std::make_shared<const TTransformer>(*Options);
     Board = std::make_unique<TField>(Options->Width(), Options->Height());
     RightReach = std::make_unique<TField>(Options->Width(), Options->Height());
     LeftReach = std::make_unique<TField>(Options->Width(), Options->Height());
     DownReach = std::make_unique<TField>(Options->Width(), Options->Height());
     ClearReach();
-    Figure = std::make_unique<TFigure>(*Options);
-    RotatedFigure = std::make_unique<TFigure>(*Options);
 }
 
-void TCore::LoadParts(TIntReader &file)
+TCore::TLoadedFigures TCore::LoadParts(TIntReader &file)
 {
-    Options = std::make_unique<TOption>(file);
+    TLoadedFigures loaded;
+    Options = std::make_unique<TOption>(file, loaded.Corner);
     // Everything behind the options block is sized by these three values.
     if (Options->FigureKinds() != 7 || Options->FigureWidth() != 5 || Options->FigureHeight() != 5)
         throw EInvalidSave("figure box does not match the game");
-    Transformer = std::make_unique<TTransformer>(*Options);
+    Transformer = std::make_shared<const TTransformer>(*Options);
     Board = std::make_unique<TField>(file, Options->Width(), Options->Height());
     RightReach = std::make_unique<TField>(Options->Width(), Options->Height());
     LeftReach = std::make_unique<TField>(Options->Width(), Options->Height());
     DownReach = std::make_unique<TField>(Options->Width(), Options->Height());
     ClearReach();
-    Figure = std::make_unique<TFigure>(file, *Options);
-    RotatedFigure = std::make_unique<TFigure>(file, *Options);
-}
-
-TFallingFigure TCore::Falling() const
-{
-    TFallingFigure falling{EmptyKind, 0, Options->FigureX(), Options->FigureY()};
-    std::vector<TFigure> quarters(4, TFigure(*Options));
-    for (std::size_t kind = 0; kind < FigureCells.size(); ++kind) {
-        Transformer->TakeQuarters(quarters, *Factory->Prototypes[kind], Options->RotateLeft());
-        for (std::size_t quarter = 0; quarter < quarters.size(); ++quarter)
-            if (quarters[quarter].Shape == Figure->Shape) {
-                falling.Kind = static_cast<int>(kind);
-                falling.Quarter = static_cast<int>(quarter);
-                return falling;
-            }
-    }
-    return falling;
+    loaded.Figure = std::make_unique<TFigure>(file, *Options);
+    loaded.Rotated = std::make_unique<TFigure>(file, *Options);
+    return loaded;
 }
 
 TFigure TCore::ShapeOf(const TFallingFigure &figure) const
 {
     if (figure.Kind < 0 || figure.Kind >= static_cast<int>(FigureCells.size()))
-        return *Factory->Prototypes[EmptyKind];
-    std::vector<TFigure> quarters(4, TFigure(*Options));
-    Transformer->TakeQuarters(quarters, *Factory->Prototypes[static_cast<std::size_t>(figure.Kind)],
-                              Options->RotateLeft());
-    return quarters[static_cast<std::size_t>(((figure.Quarter % 4) + 4) % 4)];
+        return Factory->Prototype(EmptyKind);
+    return Factory->Shapes().Shape(figure.Kind, ((figure.Quarter % 4) + 4) % 4, Options->RotateLeft());
+}
+
+const TFigure &TCore::Figure() const
+{
+    return Factory->Shapes().Shape(falling.Kind, falling.Quarter, Options->RotateLeft());
+}
+
+const TFigure &TCore::RotatedFigure() const
+{
+    return Factory->Shapes().Shape(twin.Kind, twin.Quarter, Options->RotateLeft());
+}
+
+void TCore::Place(const TFallingFigure &figure)
+{
+    const bool known = figure.Kind >= 0 && figure.Kind < static_cast<int>(FigureCells.size());
+    const int quarter = ((figure.Quarter % 4) + 4) % 4;
+    falling = {known ? figure.Kind : EmptyKind, 0, figure.Column, figure.Row};
+    falling.Quarter = Factory->Shapes().NameOf(falling.Kind, known ? quarter : 0, Options->RotateLeft());
+    UpdateRotated();
 }
 
 // A saved game always has an intact frame, one of the seven figures in one of
 // its four positions standing where it fits, and that figure's turned twin.
 // Anything else would let a figure walk off the board, where the reach walks
 // never end, so such a file is refused as damaged.
-void TCore::CheckLoaded() const
+void TCore::CheckLoaded(const TLoadedFigures &loaded)
 {
     if (!Board->HasFrame())
         throw EInvalidSave("board frame is broken");
 
-    if (Falling().Kind == EmptyKind)
+    const TFallingFigure found = Factory->Shapes().Find(loaded.Figure->Shape, Options->RotateLeft());
+    if (found.Kind == EmptyKind)
         throw EInvalidSave("falling figure is not a known figure");
+    Place({found.Kind, found.Quarter, loaded.Corner.X, loaded.Corner.Y});
 
-    TFigure turned(*Options);
-    Transformer->Turn(turned, *Figure, Options->RotateLeft());
-    if (turned.Shape != RotatedFigure->Shape)
+    if (RotatedFigure().Shape != loaded.Rotated->Shape)
         throw EInvalidSave("turned figure does not match the falling figure");
 
     // Every figure covers the centre cell of its box; with that cell on the
     // board and the figure clear of the frame, no cell can lie beyond the frame.
     // Computed wide: the stored box position may be any 32-bit value.
-    const long long centreX = static_cast<long long>(Options->FigureX()) + 2;
-    const long long centreY = static_cast<long long>(Options->FigureY()) + 2;
+    const long long centreX = static_cast<long long>(falling.Column) + 2;
+    const long long centreY = static_cast<long long>(falling.Row) + 2;
     if (centreX < 1 || centreX > Options->Width() - 2 || centreY < 1 || centreY > Options->Height() - 2 ||
-        !Transformer->FitsHere(*Board, *Figure, *Options))
+        !Transformer->FitsHere(*Board, Figure(), falling))
         throw EInvalidSave("falling figure is off the board");
 }
 
 void TCore::SaveParts(TIntWriter &file, std::int32_t kindCode) const
 {
     file.Write(kindCode);
-    Options->SaveTo(file);
+    Options->SaveTo(file, {falling.Column, falling.Row});
     Board->SaveTo(file);
-    Figure->SaveTo(file);
-    RotatedFigure->SaveTo(file);
+    Figure().SaveTo(file);
+    RotatedFigure().SaveTo(file);
     Factory->SaveTo(file);
 }
 
@@ -138,30 +137,34 @@ int EntryColumn(const TOption &options)
 
 bool TCore::SpawnFigure()
 {
-    Figure = Factory->TakeFigure(*Options);
+    const int kind = Factory->KindToTake(*Options);
     Factory->Advance(*Options);
-    Options->SetFigureX(EntryColumn(*Options));
-    Options->SetFigureY(EntryRow(*Figure));
-    const bool fits = Transformer->FitsAt(Options->FigureX(), Options->FigureY(), *Board, *Figure);
+    const TFigure &shape = Factory->Prototype(kind);
+    falling = {kind, 0, EntryColumn(*Options), EntryRow(shape)};
+    const bool fits = Transformer->FitsHere(*Board, shape, falling);
     Options->SetFiguresUsed(CounterPlus(Options->FiguresUsed(), 1));
     return fits;
 }
 
-void TCore::UpdateRotated() { Transformer->Turn(*RotatedFigure, *Figure, Options->RotateLeft()); }
+void TCore::UpdateRotated()
+{
+    twin = {falling.Kind, Factory->Shapes().NameOf(falling.Kind, (falling.Quarter + 1) % 4, Options->RotateLeft())};
+}
 
-bool TCore::MoveBy(int dx, int dy) { return Transformer->Shift(dx, dy, *Options, *Figure, *Board); }
+bool TCore::MoveBy(int dx, int dy) { return Transformer->Shift(dx, dy, falling, Figure(), *Board); }
 
 bool TCore::MoveLeft() { return MoveBy(-1, 0); }
 
 bool TCore::MoveRight() { return MoveBy(1, 0); }
 
-bool TCore::CanRotate() const { return Transformer->FitsHere(*Board, *RotatedFigure, *Options); }
+bool TCore::CanRotate() const { return Transformer->FitsHere(*Board, RotatedFigure(), falling); }
 
 void TCore::Rotate()
 {
     if (!CanRotate())
         return;
-    Transformer->CopyShape(*Figure, *RotatedFigure);
+    falling.Kind = twin.Kind;
+    falling.Quarter = twin.Quarter;
     UpdateRotated();
 }
 
@@ -184,7 +187,7 @@ TTurnResult TCore::StepDown()
     if (MoveBy(0, 1))
         return {};
     const TLanding landing =
-        LandFigure(*Transformer, *Board, *Figure, Options->FigureX(), Options->FigureY(), Options->LevelChange());
+        LandFigure(*Transformer, *Board, Figure(), falling.Column, falling.Row, Options->LevelChange());
     Options->SetLines(CounterPlus(Options->Lines(), landing.Rows));
     ScoreRows(landing.Rows);
     if (landing.Cleared && Options->LevelChange())
@@ -274,9 +277,10 @@ void TCore::ComputeReach()
 {
     const int s = Options->CurrentSpeed();
     // MarkReach stops before its limit: the last step marked is LastSidewaysStep.
-    Transformer->MarkReach(LastSidewaysStep(s) + 1, 1, 0, *Options, *Figure, *Board, false, *RightReach);
-    Transformer->MarkReach(LastSidewaysStep(s) + 1, -1, 0, *Options, *Figure, *Board, false, *LeftReach);
-    Transformer->MarkReach(0, 0, 1, *Options, *Figure, *Board, true, *DownReach);
+    const TFigure &figure = Figure();
+    Transformer->MarkReach(LastSidewaysStep(s) + 1, 1, 0, falling, figure, *Board, false, *RightReach);
+    Transformer->MarkReach(LastSidewaysStep(s) + 1, -1, 0, falling, figure, *Board, false, *LeftReach);
+    Transformer->MarkReach(0, 0, 1, falling, figure, *Board, true, *DownReach);
 }
 
 // ---- unlimited game ----
@@ -292,9 +296,9 @@ TCoreWithoutLim::TCoreWithoutLim(const TOption &options, TChance chance)
 
 TCoreWithoutLim::TCoreWithoutLim(TIntReader &file)
 {
-    LoadParts(file);
+    const TLoadedFigures figures = LoadParts(file);
     Factory = std::make_unique<TFFWithoutLim>(file, *Options);
-    CheckLoaded();
+    CheckLoaded(figures);
 }
 
 std::unique_ptr<TCore> TCoreWithoutLim::Clone() const { return std::make_unique<TCoreWithoutLim>(*this); }
@@ -326,9 +330,9 @@ TCoreWithLim::TCoreWithLim(const TOption &options, TChance chance)
 
 TCoreWithLim::TCoreWithLim(TIntReader &file)
 {
-    LoadParts(file);
+    const TLoadedFigures figures = LoadParts(file);
     Factory = std::make_unique<TFFWithLim>(file, *Options);
-    CheckLoaded();
+    CheckLoaded(figures);
 }
 
 std::unique_ptr<TCore> TCoreWithLim::Clone() const { return std::make_unique<TCoreWithLim>(*this); }

@@ -39,24 +39,12 @@ int EntryColumn(const TOption &options);
 // The box row where a new figure enters: its top filled row on row 1.
 inline int EntryRow(const TFigure &figure) { return 1 - figure.LeadingEmptyRows(); }
 
-// The falling figure as a value: which of the seven figures (a row of
-// FigureCells, EmptyKind for none), how many quarter turns in the game's
-// direction it stands from that row's drawing, and the board column and row of
-// its 5 by 5 box's top-left cell. A figure that looks the same turned (the
-// square, the bar) is named by its first quarter that looks so. The game's
-// own words for it stay where a saved game has them: the box position in the
-// options block (FigureX, FigureY) and the cells in the figure grids.
-struct TFallingFigure {
-    int Kind = EmptyKind;
-    int Quarter = 0;
-    int Column = 0;
-    int Row = 0;
-    bool operator==(const TFallingFigure &) const = default;
-};
-
 // One game in progress. The screen plays it a turn at a time through Play and
 // reads its fields to paint. A copy (Clone) is a whole game of its own: the
-// hint and undo play on copies without touching the game in play.
+// hint and undo play on copies without touching the game in play. A copy is
+// cheap: what never changes during a game (the geometry, the figures' shapes)
+// and a limited game's known sequence until the skill bonus grows it are
+// shared between copies, not copied.
 class TCore {
 public:
     virtual ~TCore();
@@ -86,12 +74,21 @@ public:
     // of the game it was saved from, so it draws what that game would have.
     TChance Chance() const { return Factory->Chance; }
     void SetChance(TChance chance) { Factory->Chance = chance; }
-    // The falling figure as a value, found from its cells through the one
-    // enumeration of the figures' quarters (TTransformer::TakeQuarters).
-    TFallingFigure Falling() const;
+    // The falling figure: the one place its kind, quarter and box position live.
+    TFallingFigure Falling() const { return falling; }
     // The cells of a figure value in its box: its kind's drawing turned
     // Quarter times in the game's direction; the empty figure for EmptyKind.
     TFigure ShapeOf(const TFallingFigure &figure) const;
+    // The falling figure's cells, and those of its twin turned once more in
+    // the game's direction (what Rotate would make of it), which the board
+    // view outlines. The twin is brought up to date whenever a figure enters
+    // and after every turn; a figure that cannot enter leaves it as it was.
+    const TFigure &Figure() const;
+    const TFigure &RotatedFigure() const;
+    // Puts a figure where the value says, its twin turned from it, as a
+    // position is set up for a test or a sample file; the kind and quarter
+    // are named as Falling names them.
+    void Place(const TFallingFigure &figure);
     // The moves a turn is made of. Play is the way to use them; they stay
     // public for the tests of each rule.
     void Rotate();
@@ -107,10 +104,9 @@ public:
     virtual void NextFigure() = 0;
 
     bool GameOver = false;
-    std::unique_ptr<TFigure> Figure;
     std::unique_ptr<TFigureFactory> Factory;
-    std::unique_ptr<TFigure> RotatedFigure;
-    std::unique_ptr<TTransformer> Transformer;
+    // The geometry depends only on the box size: one for a game and its copies.
+    std::shared_ptr<const TTransformer> Transformer;
     std::unique_ptr<TField> Board;
     std::unique_ptr<TField> LeftReach;
     std::unique_ptr<TField> RightReach;
@@ -118,15 +114,23 @@ public:
     std::unique_ptr<TOption> Options;
 
 protected:
+    // What a saved game holds of the falling figure, kept from loading the
+    // parts until CheckLoaded, once the supply's shapes can name it.
+    struct TLoadedFigures {
+        TBoxCorner Corner;
+        std::unique_ptr<TFigure> Figure;
+        std::unique_ptr<TFigure> Rotated;
+    };
+
     TCore() = default;
-    // Every part copied, none shared.
+    // Every part that can change copied; the geometry and shapes shared.
     TCore(const TCore &source);
     // New game: everything but the supply, which the kind adds before NextFigure.
     void BuildNew(const TOption &options);
     // Loading: options, board, reach grids and both figures; the kind reads its
-    // supply afterwards, then calls CheckLoaded.
-    void LoadParts(TIntReader &file);
-    void CheckLoaded() const;
+    // supply afterwards, then calls CheckLoaded with the figures.
+    TLoadedFigures LoadParts(TIntReader &file);
+    void CheckLoaded(const TLoadedFigures &loaded);
     void SaveParts(TIntWriter &file, std::int32_t kindCode) const;
 
     bool SpawnFigure();
@@ -136,6 +140,11 @@ protected:
     void CheckClearBonus();
     // Debris for the board at the current level, drawn by that level.
     void AddDebris();
+
+private:
+    TFallingFigure falling;
+    // The kind and quarter of the turned twin (Column and Row unused).
+    TFallingFigure twin;
 };
 
 class TCoreWithoutLim : public TCore {

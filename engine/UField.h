@@ -62,7 +62,7 @@ private:
 };
 
 // A figure: its own options copy (only the box size is read) and a shape grid.
-// Where it stands on the board is the engine's business (FigureX, FigureY).
+// Where it stands on the board is the engine's business (TCore::Falling).
 class TFigure {
 public:
     explicit TFigure(const TOption &options);

@@ -1,37 +1,78 @@
 #include "UFigureFactory.h"
 
 #include "UIntFile.h"
+#include "UTransformer.h"
 
-TFigureFactory::TFigureFactory(const TOption &options, TChance chance) : Options(options), Chance(chance) {}
+#include <stdexcept>
 
-TFigureFactory::TFigureFactory(const TFigureFactory &source) : Chance(source.Chance)
+TFigureShapes::TFigureShapes(const TOption &options) : kinds(options.FigureKinds() + 1)
+{
+    const TTransformer geometry(options);
+    const auto count = static_cast<std::size_t>(2 * kinds * 4);
+    shapes.assign(count, TFigure(options));
+    names.assign(count, 0);
+    for (bool rotateLeft : {false, true})
+        for (int kind = 0; kind < kinds; ++kind) {
+            TFigure &drawn = shapes[Index(kind, 0, rotateLeft)];
+            drawn.Shape.Clear();
+            if (kind < static_cast<int>(FigureCells.size()))
+                for (const TCell &cell : FigureCells[static_cast<std::size_t>(kind)])
+                    drawn.Shape.Put(cell.Col, cell.Row, 1);
+            for (int quarter = 1; quarter < 4; ++quarter)
+                geometry.Turn(shapes[Index(kind, quarter, rotateLeft)], shapes[Index(kind, quarter - 1, rotateLeft)],
+                              rotateLeft);
+            for (int quarter = 0; quarter < 4; ++quarter) {
+                int first = 0;
+                while (shapes[Index(kind, first, rotateLeft)].Shape != shapes[Index(kind, quarter, rotateLeft)].Shape)
+                    ++first;
+                names[Index(kind, quarter, rotateLeft)] = first;
+            }
+        }
+}
+
+std::size_t TFigureShapes::Index(int kind, int quarter, bool rotateLeft) const
+{
+    if (kind < 0 || kind >= kinds || quarter < 0 || quarter >= 4)
+        throw std::out_of_range("no such figure");
+    return static_cast<std::size_t>(((rotateLeft ? kinds : 0) + kind) * 4 + quarter);
+}
+
+const TFigure &TFigureShapes::Shape(int kind, int quarter, bool rotateLeft) const
+{
+    return shapes.at(Index(kind, quarter, rotateLeft));
+}
+
+int TFigureShapes::NameOf(int kind, int quarter, bool rotateLeft) const
+{
+    return names.at(Index(kind, quarter, rotateLeft));
+}
+
+TFallingFigure TFigureShapes::Find(const TField &shape, bool rotateLeft) const
+{
+    for (int kind = 0; kind < static_cast<int>(FigureCells.size()) && kind < kinds; ++kind)
+        for (int quarter = 0; quarter < 4; ++quarter)
+            if (Shape(kind, quarter, rotateLeft).Shape == shape)
+                return {kind, quarter, 0, 0};
+    return {};
+}
+
+TFigureFactory::TFigureFactory(const TOption &options, TChance chance)
+    : Options(options), Chance(chance), shapes(std::make_shared<const TFigureShapes>(options))
+{
+}
+
+TFigureFactory::TFigureFactory(const TFigureFactory &source) : Chance(source.Chance), shapes(source.shapes)
 {
     Options = source.Options;
-    Prototypes.reserve(source.Prototypes.size());
-    for (const auto &prototype : source.Prototypes)
-        Prototypes.push_back(std::make_unique<TFigure>(*prototype));
 }
 
 std::unique_ptr<TFigureFactory> TFFWithoutLim::Clone() const { return std::make_unique<TFFWithoutLim>(*this); }
 
 std::unique_ptr<TFigureFactory> TFFWithLim::Clone() const { return std::make_unique<TFFWithLim>(*this); }
 
-void TFigureFactory::BuildPrototypes()
-{
-    Prototypes.clear();
-    for (int kind = 0; kind <= Options.FigureKinds(); ++kind) {
-        auto figure = std::make_unique<TFigure>(Options);
-        figure->Shape.Clear();
-        if (kind < static_cast<int>(FigureCells.size()))
-            for (const TCell &cell : FigureCells[static_cast<std::size_t>(kind)])
-                figure->Shape.Put(cell.Col, cell.Row, 1);
-        Prototypes.push_back(std::move(figure));
-    }
-}
-
 std::unique_ptr<TFigure> TFigureFactory::MakeFigure(const TOption &options, int kind) const
 {
-    return std::make_unique<TFigure>(options, *Prototypes.at(static_cast<std::size_t>(kind)));
+    return std::make_unique<TFigure>(options, shapes->Prototype(kind));
 }
 
 std::unique_ptr<TFigure> TFigureFactory::CandidateFigure(const TOption &options, int) const
@@ -39,7 +80,7 @@ std::unique_ptr<TFigure> TFigureFactory::CandidateFigure(const TOption &options,
     return MakeFigure(options, 0);
 }
 
-std::unique_ptr<TFigure> TFigureFactory::TakeFigure(const TOption &options) const { return MakeFigure(options, 0); }
+int TFigureFactory::KindToTake(const TOption &) const { return 0; }
 
 std::unique_ptr<TFigure> TFigureFactory::FigureAt(const TOption &options, int) const
 {
@@ -61,7 +102,6 @@ int ReadKind(TIntReader &file)
 
 TFFWithoutLim::TFFWithoutLim(const TOption &options, TChance chance) : TFigureFactory(options, chance)
 {
-    BuildPrototypes();
     // The roll of figure 0 only provides a random LastKind; the candidates
     // offered for the first figure are those of figure 1.
     Roll(0, Options.NextCount());
@@ -72,7 +112,6 @@ TFFWithoutLim::TFFWithoutLim(const TOption &options, TChance chance) : TFigureFa
 TFFWithoutLim::TFFWithoutLim(TIntReader &file, const TOption &options)
     : TFigureFactory(options, TChance::Fresh())
 {
-    BuildPrototypes();
     LastKind = file.Read();
     Chosen = file.Read();
     const int count = options.NextCount();
@@ -95,10 +134,7 @@ std::unique_ptr<TFigure> TFFWithoutLim::CandidateFigure(const TOption &options, 
     return MakeFigure(options, Candidates.at(static_cast<std::size_t>(index)));
 }
 
-std::unique_ptr<TFigure> TFFWithoutLim::TakeFigure(const TOption &options) const
-{
-    return MakeFigure(options, Candidates[static_cast<std::size_t>(Chosen)]);
-}
+int TFFWithoutLim::KindToTake(const TOption &) const { return Candidates[static_cast<std::size_t>(Chosen)]; }
 
 void TFFWithoutLim::Advance(const TOption &options)
 {
@@ -122,27 +158,32 @@ void TFFWithoutLim::SaveTo(TIntWriter &file) const
 
 TFFWithLim::TFFWithLim(const TOption &options, TChance chance) : TFigureFactory(options, chance)
 {
-    BuildPrototypes();
     const int count = options.FigureLimit();
-    Sequence.reserve(static_cast<std::size_t>(count));
+    std::vector<int> kinds;
+    kinds.reserve(static_cast<std::size_t>(count));
     for (int p = 0; p < count; ++p)
-        Sequence.push_back(Chance.Draws(TDrawPurpose::Sequence, p).Draw(Options.FigureKinds()));
+        kinds.push_back(Chance.Draws(TDrawPurpose::Sequence, p).Draw(Options.FigureKinds()));
+    Sequence = std::move(kinds);
 }
 
 TFFWithLim::TFFWithLim(TIntReader &file, const TOption &options) : TFigureFactory(options, TChance::Fresh())
 {
-    BuildPrototypes();
     const int count = options.FigureLimit(); // clamped to 10..9990 by the setter
-    Sequence.reserve(static_cast<std::size_t>(count));
+    std::vector<int> kinds;
+    kinds.reserve(static_cast<std::size_t>(count));
     for (int p = 0; p < count; ++p)
-        Sequence.push_back(ReadKind(file));
+        kinds.push_back(ReadKind(file));
+    Sequence = std::move(kinds);
 }
 
 void TFFWithLim::AddFigures(int count)
 {
+    if (count <= 0)
+        return;
+    std::vector<int> &kinds = Sequence.Own();
     for (int k = 0; k < count; ++k) {
-        const auto position = static_cast<std::int64_t>(Sequence.size());
-        Sequence.push_back(Chance.Draws(TDrawPurpose::Bonus, position).Draw(Options.FigureKinds()));
+        const auto position = static_cast<std::int64_t>(kinds.size());
+        kinds.push_back(Chance.Draws(TDrawPurpose::Bonus, position).Draw(Options.FigureKinds()));
     }
 }
 
@@ -153,11 +194,11 @@ std::unique_ptr<TFigure> TFFWithLim::CandidateFigure(const TOption &options, int
     return MakeFigure(options, Sequence.at(static_cast<std::size_t>(options.FiguresUsed())));
 }
 
-std::unique_ptr<TFigure> TFFWithLim::TakeFigure(const TOption &options) const
+int TFFWithLim::KindToTake(const TOption &options) const
 {
     if (options.FiguresUsed() >= options.FigureLimit())
-        return MakeFigure(options, EmptyKind);
-    return MakeFigure(options, Sequence.at(static_cast<std::size_t>(options.FiguresUsed())));
+        return EmptyKind;
+    return Sequence.at(static_cast<std::size_t>(options.FiguresUsed()));
 }
 
 std::unique_ptr<TFigure> TFFWithLim::FigureAt(const TOption &options, int index) const

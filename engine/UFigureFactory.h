@@ -2,6 +2,7 @@
 #pragma once
 
 #include "UChance.h"
+#include "UFallingFigure.h"
 #include "UField.h"
 #include "UOption.h"
 
@@ -13,22 +14,73 @@
 class TIntReader;
 class TIntWriter;
 
-struct TCell {
-    int Col;
-    int Row;
+// Every figure's cells in each of its four quarters, in both turning
+// directions. A game builds them once; the game and all its copies share them
+// unchanged, so a copy holds no figure grids of its own and a turn of the
+// falling figure is a look-up.
+class TFigureShapes {
+public:
+    // The kinds 0 to FigureKinds (the last the empty figure) in the options' box.
+    explicit TFigureShapes(const TOption &options);
+
+    int KindCount() const { return kinds; }
+    // The kind as drawn in FigureCells: its quarter 0.
+    const TFigure &Prototype(int kind) const { return Shape(kind, 0, false); }
+    // The kind's drawing turned `quarter` times (0 to 3) in the given direction.
+    const TFigure &Shape(int kind, int quarter, bool rotateLeft) const;
+    // The first quarter of the kind that looks as `quarter` does: the name a
+    // figure value gives that position.
+    int NameOf(int kind, int quarter, bool rotateLeft) const;
+    // The figure value (Column and Row left 0) whose cells are `shape`, among
+    // the seven figures; Kind is EmptyKind when none has them.
+    TFallingFigure Find(const TField &shape, bool rotateLeft) const;
+
+private:
+    std::size_t Index(int kind, int quarter, bool rotateLeft) const;
+
+    int kinds;
+    std::vector<TFigure> shapes; // by direction, then kind, then quarter
+    std::vector<int> names;      // the same order
 };
 
-// The seven figures as cells of the 5 by 5 box; kind 7 is the empty figure.
-inline constexpr int EmptyKind = 7;
-inline constexpr std::array<std::array<TCell, 4>, 7> FigureCells{{
-    {{{0, 2}, {1, 2}, {2, 2}, {3, 2}}}, // four in a row
-    {{{0, 2}, {1, 2}, {2, 2}, {2, 3}}}, // three, one below the right end
-    {{{0, 2}, {1, 2}, {2, 2}, {2, 1}}}, // three, one above the right end
-    {{{2, 1}, {2, 2}, {2, 3}, {3, 2}}}, // three upright, one right of the middle
-    {{{1, 1}, {2, 1}, {1, 2}, {2, 2}}}, // square
-    {{{1, 2}, {2, 2}, {2, 1}, {3, 1}}}, // rising step
-    {{{1, 1}, {2, 1}, {2, 2}, {3, 2}}}, // falling step
-}};
+// A limited game's known sequence of kinds, shared between copies of a game
+// until one of them changes it: the skill bonus adds figures to one copy's
+// sequence only, which then gets a sequence of its own. Reading never copies;
+// the non-const element access does when the sequence is shared.
+class TKindSequence {
+public:
+    TKindSequence() : kinds(std::make_shared<std::vector<int>>()) {}
+    TKindSequence &operator=(std::vector<int> values)
+    {
+        kinds = std::make_shared<std::vector<int>>(std::move(values));
+        return *this;
+    }
+
+    std::size_t size() const { return kinds->size(); }
+    const int *begin() const { return kinds->data(); }
+    const int *end() const { return begin() + size(); }
+    int operator[](std::size_t position) const { return (*kinds)[position]; }
+    int at(std::size_t position) const { return kinds->at(position); }
+    operator std::span<const int>() const { return *kinds; }
+    operator const std::vector<int> &() const { return *kinds; }
+    bool operator==(const std::vector<int> &other) const { return *kinds == other; }
+    bool operator==(const TKindSequence &other) const { return *kinds == *other.kinds; }
+
+    // Changing access: the sequence becomes this copy's own first.
+    std::vector<int> &Own()
+    {
+        if (kinds.use_count() > 1)
+            kinds = std::make_shared<std::vector<int>>(*kinds);
+        return *kinds;
+    }
+    int *begin() { return Own().data(); }
+    int *end() { return Own().data() + size(); }
+    int &operator[](std::size_t position) { return Own()[position]; }
+    void resize(std::size_t count, int value) { Own().resize(count, value); }
+
+private:
+    std::shared_ptr<std::vector<int>> kinds;
+};
 
 // The supply of figures. Every figure it hands out is new and belongs to the caller.
 class TFigureFactory {
@@ -45,7 +97,9 @@ public:
     virtual std::span<const int> ShownCandidates() const { return {}; }
 
     virtual std::unique_ptr<TFigure> CandidateFigure(const TOption &options, int index) const;
-    virtual std::unique_ptr<TFigure> TakeFigure(const TOption &options) const;
+    // The kind of the figure that enters next, and that figure.
+    virtual int KindToTake(const TOption &options) const;
+    std::unique_ptr<TFigure> TakeFigure(const TOption &options) const { return MakeFigure(options, KindToTake(options)); }
     virtual std::unique_ptr<TFigure> FigureAt(const TOption &options, int index) const;
     virtual void Advance(const TOption &options) = 0;
     virtual void AddFigures(int count) = 0;
@@ -53,18 +107,23 @@ public:
 
     // A new figure of the kind (0 to 7) built from the given options.
     std::unique_ptr<TFigure> MakeFigure(const TOption &options, int kind) const;
+    // The kinds' drawings, 0 to 7, and their turned positions.
+    const TFigureShapes &Shapes() const { return *shapes; }
+    const TFigure &Prototype(int kind) const { return shapes->Prototype(kind); }
 
-    std::vector<std::unique_ptr<TFigure>> Prototypes;
     TOption Options;
     // Where the supply's draws come from: the figure it serves picks the draws,
     // so the same figure number or position always gets the same kinds.
     TChance Chance;
 
 protected:
+    // Builds the shapes for the options' box.
     TFigureFactory(const TOption &options, TChance chance);
-    // The prototypes copied, not shared.
+    // An exact copy; the shapes are shared with the source, never changed.
     TFigureFactory(const TFigureFactory &source);
-    void BuildPrototypes();
+
+private:
+    std::shared_ptr<const TFigureShapes> shapes;
 };
 
 // Unlimited game: NextCount random candidates before every figure, one of them
@@ -81,7 +140,7 @@ public:
     std::span<const int> ShownCandidates() const override { return Candidates; }
 
     std::unique_ptr<TFigure> CandidateFigure(const TOption &options, int index) const override;
-    std::unique_ptr<TFigure> TakeFigure(const TOption &options) const override;
+    int KindToTake(const TOption &options) const override;
     void Advance(const TOption &options) override;
     void AddFigures(int count) override;
     void SaveTo(TIntWriter &file) const override;
@@ -106,11 +165,11 @@ public:
     std::span<const int> KnownSequence() const override { return Sequence; }
 
     std::unique_ptr<TFigure> CandidateFigure(const TOption &options, int index) const override;
-    std::unique_ptr<TFigure> TakeFigure(const TOption &options) const override;
+    int KindToTake(const TOption &options) const override;
     std::unique_ptr<TFigure> FigureAt(const TOption &options, int index) const override;
     void Advance(const TOption &options) override;
     void AddFigures(int count) override;
     void SaveTo(TIntWriter &file) const override;
 
-    std::vector<int> Sequence;
+    TKindSequence Sequence;
 };

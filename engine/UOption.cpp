@@ -12,8 +12,6 @@ TOption::TOption()
     figureWidth = 5;
     figureHeight = 5;
     figureKinds = 7;
-    figureX = 0;
-    figureY = 0;
     SetWidth(12);
     SetHeight(22);
     SetSpeed(100);
@@ -40,8 +38,6 @@ TOption::TOption(const TOption &source)
     SetHeight(source.Height());
     SetFigureWidth(source.FigureWidth());
     SetFigureHeight(source.FigureHeight());
-    SetFigureX(source.FigureX());
-    SetFigureY(source.FigureY());
     SetLimited(source.Limited());
     SetSkill(source.Skill());
     SetNextCount(source.NextCount());
@@ -58,7 +54,7 @@ TOption::TOption(const TOption &source)
     SetRecordScore(source.RecordScore());
 }
 
-TOption::TOption(TIntReader &file)
+TOption::TOption(TIntReader &file, TBoxCorner &corner)
 {
     SetWidth(file.Read());
     SetHeight(file.Read());
@@ -78,14 +74,14 @@ TOption::TOption(TIntReader &file)
     SetFigureHeight(file.Read());
     SetFiguresUsed(file.Read());
     SetCurrentSpeed(file.Read());
-    SetFigureX(file.Read());
-    SetFigureY(file.Read());
+    corner.X = file.Read();
+    corner.Y = file.Read();
     SetCurrentSpeed(file.Read());
     recordLines = 0;
     recordScore = 0;
 }
 
-void TOption::SaveTo(TIntWriter &file) const
+void TOption::SaveTo(TIntWriter &file, TBoxCorner corner) const
 {
     file.Write(width);
     file.Write(height);
@@ -105,8 +101,8 @@ void TOption::SaveTo(TIntWriter &file) const
     file.Write(figureHeight);
     file.Write(figuresUsed);
     file.Write(currentSpeed);
-    file.Write(figureX);
-    file.Write(figureY);
+    file.Write(corner.X);
+    file.Write(corner.Y);
     file.Write(currentSpeed);
 }
 

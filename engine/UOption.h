@@ -21,6 +21,15 @@ inline constexpr int CounterPlus(int counter, int amount)
 // The speed in force at a score: one slower for every full 10000 points.
 inline constexpr int SpeedAtScore(int speed, int score) { return speed - score / 10000; }
 
+// Where the falling figure's box stands, in the words of a saved game's options
+// block (FigureX, FigureY). The engine keeps the position in its falling figure
+// and hands it over only to write or read the block.
+struct TBoxCorner {
+    std::int32_t X = 0;
+    std::int32_t Y = 0;
+    bool operator==(const TBoxCorner &) const = default;
+};
+
 // Every setting and counter of a game. Setters clamp silently so that no caller
 // ever range-checks an option.
 class TOption {
@@ -30,13 +39,15 @@ public:
     // The options of a fresh game with the source's settings: counters at zero
     // and the chosen speed in force. Not a plain copy, hence explicit.
     explicit TOption(const TOption &source);
-    // The options block of a saved game; every value passes its setter.
-    explicit TOption(TIntReader &file);
-    // Unlike the copy constructor an exact copy, counters, records and the
-    // figure's position included: what a copy of a whole game needs.
+    // The options block of a saved game; every value passes its setter. The
+    // box position the block carries goes to `corner`.
+    TOption(TIntReader &file, TBoxCorner &corner);
+    // Unlike the copy constructor an exact copy, counters and records
+    // included: what a copy of a whole game needs.
     TOption &operator=(const TOption &) = default;
 
-    void SaveTo(TIntWriter &file) const;
+    // The options block, with the box position of the falling figure.
+    void SaveTo(TIntWriter &file, TBoxCorner corner) const;
     // The speed in force once `points` more are scored: one slower for every
     // full 10000 points of the score, recomputed only when something scores.
     int SpeedAfter(int points) const;
@@ -63,8 +74,6 @@ public:
     int FiguresUsed() const { return figuresUsed; }
     int Lines() const { return lines; }
     int Score() const { return score; }
-    int FigureX() const { return figureX; }
-    int FigureY() const { return figureY; }
     int RecordLines() const { return recordLines; }
     int RecordScore() const { return recordScore; }
 
@@ -85,8 +94,6 @@ public:
     void SetFiguresUsed(int value);
     void SetLines(int value);
     void SetScore(int value);
-    void SetFigureX(int value) { figureX = value; }
-    void SetFigureY(int value) { figureY = value; }
     void SetRecordLines(int value);
     void SetRecordScore(int value);
 
@@ -111,8 +118,6 @@ private:
     std::int32_t figuresUsed = 0;
     std::int32_t lines = 0;
     std::int32_t score = 0;
-    std::int32_t figureX = 0;
-    std::int32_t figureY = 0;
     std::int32_t recordLines = 0;
     std::int32_t recordScore = 0;
 };

@@ -8,11 +8,6 @@
 
 namespace {
 
-struct TCell {
-    int Col;
-    int Row;
-};
-
 // The cells of a figure's box that hold 1, as offsets from the box's corner. A
 // figure has four of them in a box of 25; listing them once per test, and once
 // per reach walk rather than at every step of it, keeps the walks cheap.
@@ -77,14 +72,14 @@ bool TTransformer::FitsAt(int x, int y, const TField &board, const TFigure &figu
     return TFigureCells(figure, Options.FigureWidth(), Options.FigureHeight()).FitAt(x, y, board);
 }
 
-bool TTransformer::FitsHere(const TField &board, const TFigure &figure, const TOption &options) const
+bool TTransformer::FitsHere(const TField &board, const TFigure &figure, const TFallingFigure &at) const
 {
-    return FitsAt(options.FigureX(), options.FigureY(), board, figure);
+    return FitsAt(at.Column, at.Row, board, figure);
 }
 
-void TTransformer::Stamp(int value, TField &board, const TOption &options, const TFigure &figure) const
+void TTransformer::Stamp(int value, TField &board, const TFallingFigure &at, const TFigure &figure) const
 {
-    StampAt(value, board, options.FigureX(), options.FigureY(), figure);
+    StampAt(value, board, at.Column, at.Row, figure);
 }
 
 void TTransformer::StampAt(int value, TField &board, int x, int y, const TFigure &figure) const
@@ -144,21 +139,21 @@ void TTransformer::TakeQuarters(std::vector<TFigure> &quarters, const TFigure &f
         Turn(quarters[q], quarters[q - 1], rotateLeft);
 }
 
-bool TTransformer::Shift(int dx, int dy, TOption &options, const TFigure &figure, const TField &board) const
+bool TTransformer::Shift(int dx, int dy, TFallingFigure &falling, const TFigure &figure, const TField &board) const
 {
-    if (!FitsAt(options.FigureX() + dx, options.FigureY() + dy, board, figure))
+    if (!FitsAt(falling.Column + dx, falling.Row + dy, board, figure))
         return false;
-    options.SetFigureX(options.FigureX() + dx);
-    options.SetFigureY(options.FigureY() + dy);
+    falling.Column += dx;
+    falling.Row += dy;
     return true;
 }
 
-void TTransformer::MarkReach(int limit, int dx, int dy, const TOption &options, const TFigure &figure,
+void TTransformer::MarkReach(int limit, int dx, int dy, const TFallingFigure &from, const TFigure &figure,
                              const TField &board, bool unlimited, TField &grid) const
 {
     const TFigureCells cells(figure, Options.FigureWidth(), Options.FigureHeight());
-    int x = options.FigureX();
-    int y = options.FigureY();
+    int x = from.Column;
+    int y = from.Row;
     for (int step = 1;; ++step) {
         if (!cells.FitAt(x, y, board))
             return;

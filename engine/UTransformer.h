@@ -1,20 +1,21 @@
 // TTransformer: the geometry of figures on a board (fits, moves, turns, reach, landing).
 #pragma once
 
+#include "UFallingFigure.h"
 #include "UField.h"
 #include "UOption.h"
 
 #include <vector>
 
 // Every geometric operation on a figure and a board. It keeps no game state: the
-// falling figure's position lives in the options object passed in.
+// falling figure's position comes in as the figure value passed in.
 class TTransformer {
 public:
     explicit TTransformer(const TOption &options);
 
-    bool FitsHere(const TField &board, const TFigure &figure, const TOption &options) const;
+    bool FitsHere(const TField &board, const TFigure &figure, const TFallingFigure &at) const;
     bool FitsAt(int x, int y, const TField &board, const TFigure &figure) const;
-    void Stamp(int value, TField &board, const TOption &options, const TFigure &figure) const;
+    void Stamp(int value, TField &board, const TFallingFigure &at, const TFigure &figure) const;
     void StampAt(int value, TField &board, int x, int y, const TFigure &figure) const;
     void CopyShape(TFigure &target, const TFigure &source) const;
     void MarkAt(int x, int y, const TFigure &figure, TField &grid, int step) const;
@@ -28,8 +29,8 @@ public:
     // The four positions of a figure: quarters[q] is `figure` turned q times
     // in the game's direction. `quarters` holds four figures of the box size.
     void TakeQuarters(std::vector<TFigure> &quarters, const TFigure &figure, bool rotateLeft) const;
-    bool Shift(int dx, int dy, TOption &options, const TFigure &figure, const TField &board) const;
-    void MarkReach(int limit, int dx, int dy, const TOption &options, const TFigure &figure,
+    bool Shift(int dx, int dy, TFallingFigure &falling, const TFigure &figure, const TField &board) const;
+    void MarkReach(int limit, int dx, int dy, const TFallingFigure &from, const TFigure &figure,
                    const TField &board, bool unlimited, TField &grid) const;
 
     TOption Options;

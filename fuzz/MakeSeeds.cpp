@@ -89,19 +89,19 @@ void PlayTurn(std::unique_ptr<TCore> &core, std::mt19937 &choice)
 void FillRowUnderDrop(TCore &core)
 {
     const TOption &options = *core.Options;
-    const int x = options.FigureX();
-    int y = options.FigureY();
-    while (core.Transformer->FitsAt(x, y + 1, *core.Board, *core.Figure))
+    const int x = core.Falling().Column;
+    int y = core.Falling().Row;
+    while (core.Transformer->FitsAt(x, y + 1, *core.Board, core.Figure()))
         ++y;
     int lowest = -1;
     for (int j = 0; j < 5; ++j)
         for (int i = 0; i < 5; ++i)
-            if (core.Figure->Shape.Get(i, j) == 1)
+            if (core.Figure().Shape.Get(i, j) == 1)
                 lowest = y + j;
     for (int c = 1; c <= options.Width() - 2; ++c) {
         const int i = c - x;
         const int j = lowest - y;
-        if (core.Figure->Shape.Get(i, j) != 1)
+        if (core.Figure().Shape.Get(i, j) != 1)
             core.Board->Put(c, lowest, 1);
     }
 }

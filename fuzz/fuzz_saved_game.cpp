@@ -76,8 +76,8 @@ void PaintLikeTheScreen(const TCore &core)
             see(core.LeftReach->Get(c, r));
             see(core.RightReach->Get(c, r));
             see(core.DownReach->Get(c, r));
-            see(core.Figure->Shape.Get(c - options.FigureX(), r - options.FigureY()));
-            see(core.RotatedFigure->Shape.Get(c - options.FigureX(), r - options.FigureY()));
+            see(core.Figure().Shape.Get(c - core.Falling().Column, r - core.Falling().Row));
+            see(core.RotatedFigure().Shape.Get(c - core.Falling().Column, r - core.Falling().Row));
         }
     const int count = options.Limited() ? 1 : options.NextCount();
     for (int index = 0; index < count; ++index)

@@ -63,15 +63,18 @@ void TBoardPainter::PaintBoard(TCanvas &canvas, const TCore &core, const TBoardP
     const TOption &options = *core.Options;
     const bool canRotate = figureShown && core.CanRotate();
     const TColor turnedColor = canRotate ? White : Red;
-    const int figureX = options.FigureX();
-    const int figureY = options.FigureY();
+    const TFallingFigure falling = core.Falling();
+    const int figureX = falling.Column;
+    const int figureY = falling.Row;
+    const TFigure &shape = core.Figure();
+    const TFigure &turned = core.RotatedFigure();
     for (int i = 0; i < place.Columns; ++i) {
         for (int j = 0; j < place.Rows; ++j) {
             const int c = i + place.FirstColumn;
             const int r = j + place.FirstRow;
             const int x = place.Left + i * place.CellWidth;
             const int y = place.Top + j * place.CellHeight;
-            const int figure = figureShown ? core.Figure->Shape.Get(c - figureX, r - figureY) : 0;
+            const int figure = figureShown ? shape.Shape.Get(c - figureX, r - figureY) : 0;
             const bool centre = c == figureX + BoardRule::BoxCentre && r == figureY + BoardRule::BoxCentre;
             const int right = core.RightReach->Get(c, r);
             const int tile = TileFor(core.Board->Get(c, r), figure, core.LeftReach->Get(c, r), right,
@@ -79,7 +82,7 @@ void TBoardPainter::PaintBoard(TCanvas &canvas, const TCore &core, const TBoardP
             canvas.Draw(x, y, *Tiles[static_cast<std::size_t>(tile)]);
             if (safeBoard)
                 SafeReach.Paint(canvas, x, y, tile, right > 0);
-            if (figureShown && core.RotatedFigure->Shape.Get(c - figureX, r - figureY) == 1)
+            if (figureShown && turned.Shape.Get(c - figureX, r - figureY) == 1)
                 canvas.Outline(x, y, x + place.CellWidth, y + place.CellHeight, turnedColor);
         }
     }

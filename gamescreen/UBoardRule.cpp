@@ -6,14 +6,14 @@ namespace BoardRule {
 
 TCellTurns CellTurns(const TCore &core, int column, int row)
 {
-    const TOption &options = *core.Options;
     const int board = core.Board->Get(column, row);
-    const int figure = core.Figure->Shape.Get(column - options.FigureX(), row - options.FigureY());
+    const TFallingFigure falling = core.Falling();
+    const int figure = core.Figure().Shape.Get(column - falling.Column, row - falling.Row);
     if (board != 0)
         return {};
     auto whole = [](TTurn turn) { return TCellTurns{TSplit::Whole, turn, turn}; };
     if (figure == 1) {
-        if (column == options.FigureX() + BoxCentre && row == options.FigureY() + BoxCentre && core.CanRotate())
+        if (column == falling.Column + BoxCentre && row == falling.Row + BoxCentre && core.CanRotate())
             return whole({TTurnKind::Turn, 0});
         return whole({TTurnKind::Drop, 0});
     }

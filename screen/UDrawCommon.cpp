@@ -119,7 +119,7 @@ void TDrawCommon::MoveCursor(int column, int row)
 void TDrawCommon::PlaceCursor()
 {
     // The centre of the figure's 5 by 5 box, about which it turns.
-    const TOption &game = *Core()->Options;
-    MoveCursor(game.FigureX() + 2, game.FigureY() + 2);
+    const TFallingFigure falling = Core()->Falling();
+    MoveCursor(falling.Column + 2, falling.Row + 2);
     Cursor.Shown = false;
 }

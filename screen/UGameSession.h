@@ -27,7 +27,7 @@ public:
 
     // The game, read-only; null before the first game. The engine keeps its
     // parts behind std::unique_ptr, and constness does not pass through a
-    // pointer: through this view `Core()->Figure->Shape` is still writable.
+    // pointer: through this view `Core()->Board` is still writable.
     // Readers must only read it; the compiler stops them from playing a move.
     const TCore *Core() const { return core.get(); }
     // The main window's options: the settings of the next game and the records.

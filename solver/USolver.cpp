@@ -233,8 +233,8 @@ std::vector<TPlan> TSolver::Places(const TCore &core)
     TBuffers &b = *buffers;
     b.Prepare(*core.Board, lookahead.Beam);
     const TOption &options = *core.Options;
-    b.Current.Take(*core.Transformer, *core.Figure, options.RotateLeft());
-    b.RootSearch.Run(*core.Transformer, *core.Board, b.Current, options.FigureX(), options.FigureY(),
+    b.Current.Take(*core.Transformer, core.Figure(), options.RotateLeft());
+    b.RootSearch.Run(*core.Transformer, *core.Board, b.Current, core.Falling().Column, core.Falling().Row,
                      options.CurrentSpeed());
     const double fade = Fade(options.Limited() ? options.FigureLimit() - options.FiguresUsed() : -1);
     const auto places = b.RootSearch.Places();
@@ -350,7 +350,7 @@ std::optional<TPlan> TSolver::Hint(const TCore &core)
         return search.Places();
     };
     auto take = [&](TTurnedShapes &shapes, int kind) {
-        shapes.Take(transformer, *core.Factory->Prototypes[static_cast<std::size_t>(kind)], options.RotateLeft());
+        shapes.Take(transformer, core.Factory->Prototype(kind), options.RotateLeft());
     };
 
     const std::span<const int> known = core.Factory->KnownSequence();

@@ -168,14 +168,16 @@ inline void SetBoardSize(TOption &options, int width, int height, int speed)
 
 inline void SetBoard(TCore &core, const TRows &rows) { FillFromRows(*core.Board, rows); }
 
-// Puts a figure of the given shape at (x, y) with the turned twin that the
-// engine keeps beside it.
+// Puts a figure of the given shape, one of the seven figures in one of its
+// quarters, at (x, y) with the turned twin that the engine keeps beside it.
 inline void PlaceFigure(TCore &core, const TRows &shape, int x, int y)
 {
-    SetShape(*core.Figure, shape);
-    SetShape(*core.RotatedFigure, TurnRows(shape, core.Options->RotateLeft()));
-    core.Options->SetFigureX(x);
-    core.Options->SetFigureY(y);
+    TField cells(5, 5);
+    FillFromRows(cells, shape);
+    const TFallingFigure found = core.Factory->Shapes().Find(cells, core.Options->RotateLeft());
+    if (found.Kind == EmptyKind)
+        ADD_FAILURE() << "not one of the seven figures";
+    core.Place({found.Kind, found.Quarter, x, y});
 }
 
 inline TFFWithLim &LimitedSupply(TCore &core) { return dynamic_cast<TFFWithLim &>(*core.Factory); }
@@ -285,7 +287,6 @@ inline TRows OptionDump(const TOption &o)
         line("FigureHeight", o.FigureHeight()), line("Width", o.Width()),
         line("Height", o.Height()), line("FiguresUsed", o.FiguresUsed()),
         line("Lines", o.Lines()), line("Score", o.Score()),
-        line("FigureX", o.FigureX()), line("FigureY", o.FigureY()),
         line("RecordLines", o.RecordLines()), line("RecordScore", o.RecordScore()),
     };
 }
@@ -365,8 +366,8 @@ inline void ExpectSameGame(const TCore &a, const TCore &b, bool compareSupply = 
 {
     EXPECT_EQ(a.IsGameOver(), b.IsGameOver());
     EXPECT_EQ(BoardRows(*a.Board), BoardRows(*b.Board));
-    EXPECT_EQ(BoardRows(a.Figure->Shape), BoardRows(b.Figure->Shape));
-    EXPECT_EQ(BoardRows(a.RotatedFigure->Shape), BoardRows(b.RotatedFigure->Shape));
+    EXPECT_EQ(BoardRows(a.Figure().Shape), BoardRows(b.Figure().Shape));
+    EXPECT_EQ(BoardRows(a.RotatedFigure().Shape), BoardRows(b.RotatedFigure().Shape));
     EXPECT_EQ(OptionDump(*a.Options), OptionDump(*b.Options));
     EXPECT_EQ(StepRows(*a.RightReach), StepRows(*b.RightReach));
     EXPECT_EQ(StepRows(*a.LeftReach), StepRows(*b.LeftReach));

@@ -219,34 +219,30 @@ protected:
     {
         TCore &core = *Core();
         core.Board->AddFrame();
-        core.Figure = core.Factory->MakeFigure(*core.Options, kind);
-        core.Options->SetFigureX(x);
-        core.Options->SetFigureY(y);
+        core.Place({kind, 0, x, y});
         core.Options->SetFiguresUsed(1);
         if (arrange)
             arrange(core);
-        if (core.Options->RotateLeft())
-            core.Transformer->TurnCounterClockwise(*core.RotatedFigure, *core.Figure);
-        else
-            core.Transformer->TurnClockwise(*core.RotatedFigure, *core.Figure);
+        // Again, so that the twin turns the way the options now say.
+        core.Place(core.Falling());
         core.ClearReach();
         core.ComputeReach();
     }
 
     TFigureState StateAfterClick(int x, int y)
     {
-        const TField offeredTurn = Core()->RotatedFigure->Shape;
+        const TField offeredTurn = Core()->RotatedFigure().Shape;
         Box->ClickAt(x, y);
-        return {Core()->Options->FigureX(), Core()->Options->FigureY(), Core()->Options->FiguresUsed(),
-                Core()->Figure->Shape == offeredTurn};
+        return {Core()->Falling().Column, Core()->Falling().Row, Core()->Options->FiguresUsed(),
+                Core()->Figure().Shape == offeredTurn};
     }
 
     TFigureState StateAfterKey(TKeyPress key)
     {
-        const TField offeredTurn = Core()->RotatedFigure->Shape;
+        const TField offeredTurn = Core()->RotatedFigure().Shape;
         Box->KeyAt(key);
-        return {Core()->Options->FigureX(), Core()->Options->FigureY(), Core()->Options->FiguresUsed(),
-                Core()->Figure->Shape == offeredTurn};
+        return {Core()->Falling().Column, Core()->Falling().Row, Core()->Options->FiguresUsed(),
+                Core()->Figure().Shape == offeredTurn};
     }
 
     // The screen point of board cell (c, r) plus an offset inside the cell.

@@ -284,9 +284,8 @@ TEST_F(GameScreen, CursorStartsOnTheFigureBoxCentreAndStaysInsideThePlayableArea
             Options.Reclamp();
             Start();
             const std::string size = std::to_string(width - 2) + " by " + std::to_string(height - 2);
-            const TOption &game = *Core()->Options;
-            EXPECT_EQ(Common().Cursor.Column, std::clamp(game.FigureX() + 2, 1, width - 2)) << size;
-            EXPECT_EQ(Common().Cursor.Row, std::clamp(game.FigureY() + 2, 1, height - 2)) << size;
+            EXPECT_EQ(Common().Cursor.Column, std::clamp(Core()->Falling().Column + 2, 1, width - 2)) << size;
+            EXPECT_EQ(Common().Cursor.Row, std::clamp(Core()->Falling().Row + 2, 1, height - 2)) << size;
             EXPECT_FALSE(Common().Cursor.Shown) << size;
             auto press = [this](TKey key, int times) {
                 for (int i = 0; i < times; ++i)

@@ -35,19 +35,18 @@ TEST(CoreNewGame, StartsWithAFramedBoardAndTheFirstFigureAtTheTop)
         for (const TField *grid : {core->RightReach.get(), core->LeftReach.get(), core->DownReach.get()})
             EXPECT_EQ(StepRows(*grid), EmptyRows(12, 22));
 
-        const int kind = KindOf(*core->Figure);
+        const int kind = KindOf(core->Figure());
         ASSERT_GE(kind, 0);
         ASSERT_LT(kind, 7);
-        EXPECT_EQ(BoardRows(core->RotatedFigure->Shape), TurnRows(KindShape(kind), false));
+        EXPECT_EQ(BoardRows(core->RotatedFigure().Shape), TurnRows(KindShape(kind), false));
 
         TRows expected = OptionDump(window);
         expected[0] = "CurrentSpeed=8";
         expected[15] = "FiguresUsed=1";
         expected[16] = "Lines=0";
         expected[17] = "Score=0";
-        expected[18] = "FigureX=4";
-        expected[19] = "FigureY=" + std::to_string(EntryFigureY(kind));
         EXPECT_EQ(OptionDump(*core->Options), expected);
+        EXPECT_EQ(core->Falling(), (TFallingFigure{kind, 0, 4, EntryFigureY(kind)}));
 
         if (limited) {
             const auto &supply = LimitedSupply(*core);
@@ -83,8 +82,8 @@ TEST(CoreNewGame, EntryColumnDependsOnBoardWidth)
         TOption window;
         window.SetWidth(width);
         const auto core = TCore::Create(window);
-        EXPECT_EQ(core->Options->FigureX(), column);
-        EXPECT_EQ(core->Options->FigureY(), EntryFigureY(KindOf(*core->Figure)));
+        EXPECT_EQ(core->Falling().Column, column);
+        EXPECT_EQ(core->Falling().Row, EntryFigureY(KindOf(core->Figure())));
     }
 }
 
@@ -114,10 +113,10 @@ TEST(CoreMoves, DropOnAnEmptyBoardLandsOnTheLowestRowAndBringsTheNextFigure)
 
         EXPECT_FALSE(core->IsGameOver());
         EXPECT_EQ(core->Options->FiguresUsed(), 2);
-        EXPECT_EQ(KindOf(*core->Figure), nextKind);
-        EXPECT_EQ(BoardRows(core->RotatedFigure->Shape), TurnRows(KindShape(nextKind), false));
-        EXPECT_EQ(core->Options->FigureX(), 4);
-        EXPECT_EQ(core->Options->FigureY(), EntryFigureY(nextKind));
+        EXPECT_EQ(KindOf(core->Figure()), nextKind);
+        EXPECT_EQ(BoardRows(core->RotatedFigure().Shape), TurnRows(KindShape(nextKind), false));
+        EXPECT_EQ(core->Falling().Column, 4);
+        EXPECT_EQ(core->Falling().Row, EntryFigureY(nextKind));
     }
 }
 
@@ -150,10 +149,10 @@ TEST_P(CoreTurnForms, MoveThenFallOneRowOrLand)
 
     PlayMove(*core, c.Move, c.N);
 
-    EXPECT_EQ(core->Options->FigureX(), c.ExpectedX);
-    EXPECT_EQ(core->Options->FigureY(), c.ExpectedY);
-    EXPECT_EQ(BoardRows(core->Figure->Shape), c.ExpectedShape);
-    EXPECT_EQ(BoardRows(core->RotatedFigure->Shape), TurnRows(c.ExpectedShape, c.RotateLeft));
+    EXPECT_EQ(core->Falling().Column, c.ExpectedX);
+    EXPECT_EQ(core->Falling().Row, c.ExpectedY);
+    EXPECT_EQ(BoardRows(core->Figure().Shape), c.ExpectedShape);
+    EXPECT_EQ(BoardRows(core->RotatedFigure().Shape), TurnRows(c.ExpectedShape, c.RotateLeft));
     EXPECT_EQ(core->Options->FiguresUsed(), c.ExpectedFiguresUsed);
     EXPECT_EQ(BoardRows(*core->Board), c.ExpectedBoard);
     EXPECT_FALSE(core->IsGameOver());
@@ -161,9 +160,9 @@ TEST_P(CoreTurnForms, MoveThenFallOneRowOrLand)
     // The grids describe the new position only: nothing is left of the old one.
     TField right(8, 10), left(8, 10), down(8, 10);
     const TTransformer &geometry = *core->Transformer;
-    geometry.MarkReach(3, 1, 0, *core->Options, *core->Figure, *core->Board, false, right);
-    geometry.MarkReach(3, -1, 0, *core->Options, *core->Figure, *core->Board, false, left);
-    geometry.MarkReach(0, 0, 1, *core->Options, *core->Figure, *core->Board, true, down);
+    geometry.MarkReach(3, 1, 0, core->Falling(), core->Figure(), *core->Board, false, right);
+    geometry.MarkReach(3, -1, 0, core->Falling(), core->Figure(), *core->Board, false, left);
+    geometry.MarkReach(0, 0, 1, core->Falling(), core->Figure(), *core->Board, true, down);
     EXPECT_EQ(StepRows(*core->RightReach), StepRows(right));
     EXPECT_EQ(StepRows(*core->LeftReach), StepRows(left));
     EXPECT_EQ(StepRows(*core->DownReach), StepRows(down));
@@ -195,11 +194,12 @@ TEST(CoreMoves, MoveLeftAgainstTheFrameChangesNothing)
     const TRows board = BoardRows(*core->Board);
     EXPECT_FALSE(core->MoveLeft());
     EXPECT_EQ(OptionDump(*core->Options), options);
+    EXPECT_EQ(core->Falling(), (TFallingFigure{4, 0, 0, 2}));
     EXPECT_EQ(BoardRows(*core->Board), board);
-    EXPECT_EQ(BoardRows(core->Figure->Shape), KindShape(4));
+    EXPECT_EQ(BoardRows(core->Figure().Shape), KindShape(4));
 
     EXPECT_TRUE(core->MoveRight());
-    EXPECT_EQ(core->Options->FigureX(), 1);
+    EXPECT_EQ(core->Falling().Column, 1);
 }
 
 struct TRotateCase {
@@ -234,10 +234,10 @@ TEST(CoreRotate, TurnsInPlaceOnlyWhenTheTurnedFigureFits)
         EXPECT_EQ(core->CanRotate(), c.CanRotate);
         core->Rotate();
         const TRows expected = c.CanRotate ? TurnRows(Straight, c.RotateLeft) : Straight;
-        EXPECT_EQ(BoardRows(core->Figure->Shape), expected);
-        EXPECT_EQ(BoardRows(core->RotatedFigure->Shape), TurnRows(expected, c.RotateLeft));
-        EXPECT_EQ(core->Options->FigureX(), 1);
-        EXPECT_EQ(core->Options->FigureY(), 3);
+        EXPECT_EQ(BoardRows(core->Figure().Shape), expected);
+        EXPECT_EQ(BoardRows(core->RotatedFigure().Shape), TurnRows(expected, c.RotateLeft));
+        EXPECT_EQ(core->Falling().Column, 1);
+        EXPECT_EQ(core->Falling().Row, 3);
         EXPECT_EQ(BoardRows(*core->Board), board);
     }
 }
@@ -251,13 +251,13 @@ TEST(CoreRotate, StraightFigureCannotTurnRightAfterEntering)
         auto core = TCore::Create(window);
         LimitedSupply(*core).Sequence[1] = 0;
         core->Drop();
-        ASSERT_EQ(KindOf(*core->Figure), 0);
-        ASSERT_EQ(core->Options->FigureY(), -1);
+        ASSERT_EQ(KindOf(core->Figure()), 0);
+        ASSERT_EQ(core->Falling().Row, -1);
 
         EXPECT_FALSE(core->CanRotate());
         core->Rotate();
-        EXPECT_EQ(BoardRows(core->Figure->Shape), Straight);
-        EXPECT_EQ(BoardRows(core->RotatedFigure->Shape), TurnRows(Straight, left));
+        EXPECT_EQ(BoardRows(core->Figure().Shape), Straight);
+        EXPECT_EQ(BoardRows(core->RotatedFigure().Shape), TurnRows(Straight, left));
     }
 }
 
@@ -339,7 +339,7 @@ TEST(CoreScoring, RowsRemovedAtOneLandingScoreTheSquare)
             expected[r][3] = '#';
         EXPECT_EQ(BoardRows(*core->Board), expected);
         EXPECT_EQ(core->Options->FiguresUsed(), 2);
-        EXPECT_EQ(KindOf(*core->Figure), 4);
+        EXPECT_EQ(KindOf(core->Figure()), 4);
         EXPECT_FALSE(core->IsGameOver());
     }
 }
@@ -637,7 +637,7 @@ TEST(CoreGameOver, LimitedGameEndsWhenItsLastFigureLands)
     EXPECT_TRUE(core->IsGameOver());
     EXPECT_TRUE(core->GameOver);
     EXPECT_EQ(core->Options->FiguresUsed(), 10);
-    EXPECT_EQ(KindOf(*core->Figure), 0);
+    EXPECT_EQ(KindOf(core->Figure()), 0);
     TRows expected = FramedRows(12, 22);
     for (int r = 11; r <= 20; ++r)
         expected[r] = "#...####...#";
@@ -688,10 +688,10 @@ TEST(CoreGameOver, LastFigureThatRemovesRowsEarnsItsBonusFiguresFirst)
         EXPECT_EQ(core->Options->FiguresUsed(), 11);
         ASSERT_EQ(static_cast<int>(supply.Sequence.size()), c.LimitAfter);
         const int kind = supply.Sequence[10];
-        EXPECT_EQ(KindOf(*core->Figure), kind);
-        EXPECT_EQ(BoardRows(core->RotatedFigure->Shape), TurnRows(KindShape(kind), false));
-        EXPECT_EQ(core->Options->FigureX(), 2);
-        EXPECT_EQ(core->Options->FigureY(), EntryFigureY(kind));
+        EXPECT_EQ(KindOf(core->Figure()), kind);
+        EXPECT_EQ(BoardRows(core->RotatedFigure().Shape), TurnRows(KindShape(kind), false));
+        EXPECT_EQ(core->Falling().Column, 2);
+        EXPECT_EQ(core->Falling().Row, EntryFigureY(kind));
     }
 }
 
@@ -729,9 +729,9 @@ TEST(CoreGameOver, BlockedEntryEndsTheGameWithTheFigureCounted)
         EXPECT_TRUE(core->IsGameOver());
         EXPECT_TRUE(core->GameOver);
         EXPECT_EQ(core->Options->FiguresUsed(), 2);
-        EXPECT_EQ(KindOf(*core->Figure), nextKind);
-        EXPECT_EQ(core->Options->FigureX(), 4);
-        EXPECT_EQ(core->Options->FigureY(), EntryFigureY(nextKind));
+        EXPECT_EQ(KindOf(core->Figure()), nextKind);
+        EXPECT_EQ(core->Falling().Column, 4);
+        EXPECT_EQ(core->Falling().Row, EntryFigureY(nextKind));
         board[20] = "#...####...#";
         EXPECT_EQ(BoardRows(*core->Board), board);
     }
@@ -788,8 +788,8 @@ TEST(CorePlay, ATurnMovesLandsScoresAndSaysWhatItDid)
 
         EXPECT_EQ(core->Options->Score(), scoreBefore + c.result.Points);
         EXPECT_EQ(core->IsGameOver(), c.result.GameOver);
-        EXPECT_EQ(core->Options->FigureX(), c.x);
-        EXPECT_EQ(core->Options->FigureY(), c.y);
+        EXPECT_EQ(core->Falling().Column, c.x);
+        EXPECT_EQ(core->Falling().Row, c.y);
         if (!c.board.empty()) {
             EXPECT_EQ(BoardRows(*core->Board), c.board);
         }
@@ -801,30 +801,45 @@ TEST(CorePlay, ATurnMovesLandsScoresAndSaysWhatItDid)
     }
 }
 
+// Either side of a copy plays on without touching the other. A copy shares
+// the known sequence until the skill bonus adds figures to one side; the
+// sequence is compared whole, since a saved game writes only the figures up to
+// the limit and would not show figures wrongly added behind it.
 TEST(CoreClone, ACopyPlaysOnWithoutTouchingTheOriginal)
 {
-    for (bool limited : {true, false}) {
-        SCOPED_TRACE(limited ? "limited" : "unlimited");
-        auto core = SmallGame(8, 12, 4, limited ? nullptr : +[](TOption &options) { options.SetLimited(false); });
-        // Skill grows a limited game's sequence at every removed row: the
-        // copy's supply must be its own.
-        core->Options->SetSkill(3);
-        core->Factory->Options.SetSkill(3);
-        PrepareRowsForBar(*core, 2, 4);
-        core->ComputeReach();
-        const std::string before = EngineBytes(*core);
-        const TRows reachBefore = StepRows(*core->DownReach);
+    for (bool limited : {true, false})
+        for (bool originalPlays : {false, true}) {
+            SCOPED_TRACE(std::string(limited ? "limited" : "unlimited") + (originalPlays ? ", original plays" : ""));
+            auto core =
+                SmallGame(8, 12, 4, limited ? nullptr : +[](TOption &options) { options.SetLimited(false); });
+            // Skill grows a limited game's sequence at every removed row: the
+            // copy's supply must be its own.
+            core->Options->SetSkill(3);
+            core->Factory->Options.SetSkill(3);
+            PrepareRowsForBar(*core, 2, 4);
+            core->ComputeReach();
+            const std::string before = EngineBytes(*core);
+            const TRows reachBefore = StepRows(*core->DownReach);
+            const std::span<const int> known = core->Factory->KnownSequence();
+            const std::vector<int> sequenceBefore(known.begin(), known.end());
 
-        auto copy = core->Clone();
-        EXPECT_EQ(EngineBytes(*copy), before);
-        EXPECT_EQ(copy->Play({TTurnKind::Drop, 0}).Rows, 2);
-        copy->Play({TTurnKind::Drop, 0});
+            auto copy = core->Clone();
+            EXPECT_EQ(EngineBytes(*copy), before);
+            TCore &player = originalPlays ? *core : *copy;
+            const TCore &watcher = originalPlays ? *copy : *core;
+            EXPECT_EQ(player.Play({TTurnKind::Drop, 0}).Rows, 2);
+            player.Play({TTurnKind::Drop, 0});
 
-        EXPECT_EQ(EngineBytes(*core), before);
-        EXPECT_EQ(StepRows(*core->DownReach), reachBefore);
-        EXPECT_FALSE(core->IsGameOver());
-        EXPECT_NE(EngineBytes(*copy), before);
-    }
+            EXPECT_EQ(EngineBytes(watcher), before);
+            EXPECT_EQ(StepRows(*watcher.DownReach), reachBefore);
+            const std::span<const int> watched = watcher.Factory->KnownSequence();
+            EXPECT_EQ(std::vector<int>(watched.begin(), watched.end()), sequenceBefore);
+            EXPECT_FALSE(watcher.IsGameOver());
+            EXPECT_NE(EngineBytes(player), before);
+            if (limited) {
+                EXPECT_EQ(player.Factory->KnownSequence().size(), sequenceBefore.size() + 6);
+            }
+        }
 }
 
 // A copy is the same game: the same turns on a limited game, whose figures are

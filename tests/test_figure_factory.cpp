@@ -37,10 +37,10 @@ TEST(SupplyPrototypes, EachKindHasItsFourCellsAndTheLastIsEmpty)
     const TFFWithoutLim unlimited(options);
     for (const TFigureFactory *supply : {static_cast<const TFigureFactory *>(&limited),
                                          static_cast<const TFigureFactory *>(&unlimited)}) {
-        ASSERT_EQ(supply->Prototypes.size(), 8u);
+        ASSERT_EQ(supply->Shapes().KindCount(), 8);
         for (int kind = 0; kind < 8; ++kind) {
             SCOPED_TRACE("kind " + std::to_string(kind));
-            EXPECT_EQ(BoardRows(supply->Prototypes[kind]->Shape), KindShape(kind));
+            EXPECT_EQ(BoardRows(supply->Prototype(kind).Shape), KindShape(kind));
             EXPECT_EQ(BoardRows(supply->MakeFigure(options, kind)->Shape), KindShape(kind));
         }
     }
@@ -52,7 +52,7 @@ TEST(SupplyPrototypes, HandedOutFiguresAreNewCopies)
     const TFFWithLim supply(options);
     auto figure = supply.MakeFigure(options, 4);
     figure->Shape.Clear();
-    EXPECT_EQ(BoardRows(supply.Prototypes[4]->Shape), KindShape(4));
+    EXPECT_EQ(BoardRows(supply.Prototype(4).Shape), KindShape(4));
     EXPECT_EQ(BoardRows(supply.MakeFigure(options, 4)->Shape), KindShape(4));
 }
 

@@ -18,11 +18,11 @@ std::string BlockBytes(const std::vector<std::int32_t> &words)
     return bytes.bytes;
 }
 
-std::vector<std::int32_t> SavedWords(const TOption &options)
+std::vector<std::int32_t> SavedWords(const TOption &options, TBoxCorner corner = {})
 {
     std::ostringstream out(std::ios::binary);
     TIntWriter writer(out);
-    options.SaveTo(writer);
+    options.SaveTo(writer, corner);
     const std::string bytes = out.str();
     std::vector<std::int32_t> words;
     for (std::size_t offset = 0; offset + 4 <= bytes.size(); offset += 4)
@@ -31,11 +31,15 @@ std::vector<std::int32_t> SavedWords(const TOption &options)
     return words;
 }
 
-std::unique_ptr<TOption> LoadBlock(const std::vector<std::int32_t> &words)
+std::unique_ptr<TOption> LoadBlock(const std::vector<std::int32_t> &words, TBoxCorner *corner = nullptr)
 {
     std::istringstream in(BlockBytes(words), std::ios::binary);
     TIntReader reader(in);
-    return std::make_unique<TOption>(reader);
+    TBoxCorner read;
+    auto options = std::make_unique<TOption>(reader, read);
+    if (corner != nullptr)
+        *corner = read;
+    return options;
 }
 
 // A valid block in file order: first-start options with a few counters running.
@@ -108,8 +112,6 @@ INSTANTIATE_TEST_SUITE_P(
         TClampCase{"RecordLinesNegative", 12, 22, SETTER(RecordLines), -1, 0},
         TClampCase{"RecordScoreNegative", 12, 22, SETTER(RecordScore), -1, 0},
         TClampCase{"RecordScoreLarge", 12, 22, SETTER(RecordScore), 99999, 99999},
-        TClampCase{"FigureXUnchecked", 12, 22, SETTER(FigureX), -3, -3},
-        TClampCase{"FigureYUnchecked", 12, 22, SETTER(FigureY), -1, -1},
         TClampCase{"FigureWidthUnchecked", 12, 22, SETTER(FigureWidth), 7, 7},
         TClampCase{"FigureHeightUnchecked", 12, 22, SETTER(FigureHeight), 3, 3}),
     [](const testing::TestParamInfo<TClampCase> &info) { return std::string(info.param.Name); });
@@ -137,7 +139,7 @@ TEST(OptionConstruction, FirstStartOffersLargestBoardTopSpeedAndTenFigures)
               (TRows{"CurrentSpeed=8", "Level=0", "Speed=8", "RotateLeft=0", "FigureLimit=10", "Invisible=0",
                      "Limited=1", "LevelChange=0", "Skill=0", "NextCount=1", "FigureKinds=7", "FigureWidth=5",
                      "FigureHeight=5", "Width=12", "Height=22", "FiguresUsed=0", "Lines=0", "Score=0",
-                     "FigureX=0", "FigureY=0", "RecordLines=0", "RecordScore=0"}));
+                     "RecordLines=0", "RecordScore=0"}));
 }
 
 TEST(OptionConstruction, CopyStartsAFreshGameWithTheSourceSettings)
@@ -158,8 +160,6 @@ TEST(OptionConstruction, CopyStartsAFreshGameWithTheSourceSettings)
     source.SetSkill(3);
     source.SetNextCount(4);
     source.SetFigureLimit(50);
-    source.SetFigureX(3);
-    source.SetFigureY(-1);
     source.SetRecordLines(11);
     source.SetRecordScore(2200);
 
@@ -168,7 +168,7 @@ TEST(OptionConstruction, CopyStartsAFreshGameWithTheSourceSettings)
               (TRows{"CurrentSpeed=5", "Level=2", "Speed=5", "RotateLeft=1", "FigureLimit=50", "Invisible=1",
                      "Limited=0", "LevelChange=1", "Skill=3", "NextCount=4", "FigureKinds=7", "FigureWidth=5",
                      "FigureHeight=5", "Width=9", "Height=12", "FiguresUsed=0", "Lines=0", "Score=0",
-                     "FigureX=3", "FigureY=-1", "RecordLines=11", "RecordScore=2200"}));
+                     "RecordLines=11", "RecordScore=2200"}));
 }
 
 TEST(OptionConstruction, CopyWritesBoardSizeBeforeTheValuesItBounds)
@@ -227,6 +227,7 @@ TEST(OptionReclamp, PutsTheChosenSpeedBackInForce)
 struct TBlockCase {
     const char *Name;
     void (*Configure)(TOption &);
+    TBoxCorner Corner; // the falling figure's box, which the block carries
     std::vector<std::int32_t> Words;
 };
 
@@ -238,13 +239,15 @@ TEST_P(OptionBlock, SavesTwentyOneWordsAndLoadsThemBack)
 {
     TOption options;
     GetParam().Configure(options);
-    EXPECT_EQ(SavedWords(options), GetParam().Words);
+    EXPECT_EQ(SavedWords(options, GetParam().Corner), GetParam().Words);
 
-    const auto loaded = LoadBlock(GetParam().Words);
+    TBoxCorner corner;
+    const auto loaded = LoadBlock(GetParam().Words, &corner);
     TRows expected = OptionDump(options);
-    expected[20] = "RecordLines=0";
-    expected[21] = "RecordScore=0";
+    expected[18] = "RecordLines=0";
+    expected[19] = "RecordScore=0";
     EXPECT_EQ(OptionDump(*loaded), expected);
+    EXPECT_EQ(corner, GetParam().Corner);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -267,11 +270,10 @@ INSTANTIATE_TEST_SUITE_P(
                        o.SetNextCount(3);
                        o.SetFigureLimit(44);
                        o.SetFiguresUsed(9);
-                       o.SetFigureX(2);
-                       o.SetFigureY(-1);
                        o.SetRecordLines(8);
                        o.SetRecordScore(999);
                    },
+                   {2, -1},
                    {11, 20, 6, 3, 4500, 17, 1, 0, 1, 1, 2, 3, 44, 7, 5, 5, 9, 4, 2, -1, 4}},
         TBlockCase{"UnlimitedGameWithLevelChange",
                    [](TOption &o) {
@@ -289,9 +291,8 @@ INSTANTIATE_TEST_SUITE_P(
                        o.SetNextCount(4);
                        o.SetFigureLimit(9990);
                        o.SetFiguresUsed(123);
-                       o.SetFigureX(3);
-                       o.SetFigureY(5);
                    },
+                   {3, 5},
                    {8, 9, 2, 1, 12300, 42, 0, 1, 0, 0, 7, 4, 9990, 7, 5, 5, 123, 2, 3, 5, 2}}),
     [](const testing::TestParamInfo<TBlockCase> &info) { return std::string(info.param.Name); });
 
@@ -381,7 +382,8 @@ TEST(OptionBlockLoading, ShortBlockRaisesInOutError)
         SCOPED_TRACE("length " + std::to_string(length));
         std::istringstream in(whole.substr(0, length), std::ios::binary);
         TIntReader reader(in);
-        EXPECT_THROW(TOption{reader}, EInOutError);
+        TBoxCorner corner;
+        EXPECT_THROW((TOption{reader, corner}), EInOutError);
     }
 }
 

@@ -107,10 +107,7 @@ protected:
         TCore &core = *Core();
         core.Board->Clear();
         core.Board->AddFrame();
-        core.Figure = core.Factory->MakeFigure(*core.Options, kind);
-        core.Options->SetFigureX(4);
-        core.Options->SetFigureY(3);
-        core.Transformer->TurnClockwise(*core.RotatedFigure, *core.Figure);
+        core.Place({kind, 0, 4, 3});
         core.ClearReach();
         core.ComputeReach();
     }
@@ -255,7 +252,7 @@ struct TArrowPoint {
 std::vector<TArrowPoint> ArrowPoints(const TBoardView &cell, int c, int r, const TCore &core)
 {
     const int right = core.RightReach->Get(c, r);
-    const int figure = core.Figure->Shape.Get(c - core.Options->FigureX(), r - core.Options->FigureY());
+    const int figure = core.Figure().Shape.Get(c - core.Falling().Column, r - core.Falling().Row);
     const int tile = TBoardPainter::TileFor(core.Board->Get(c, r), figure, core.LeftReach->Get(c, r), right,
                                      core.DownReach->Get(c, r), false, false);
     TReachCell kind{};
@@ -376,11 +373,11 @@ TEST_F(SafeBoard, ClickOnAnArrowPlaysItsMove)
         ASSERT_FALSE(points.empty());
         for (const TArrowPoint &point : points) {
             Place(kind);
-            const int beforeX = Core()->Options->FigureX();
-            const int beforeY = Core()->Options->FigureY();
+            const int beforeX = Core()->Falling().Column;
+            const int beforeY = Core()->Falling().Row;
             Box->ClickAt(point.X, point.Y);
-            const int afterX = Core()->Options->FigureX();
-            const int afterY = Core()->Options->FigureY();
+            const int afterX = Core()->Falling().Column;
+            const int afterY = Core()->Falling().Row;
             const std::string where = "(" + std::to_string(point.X) + ", " + std::to_string(point.Y) + ")";
             switch (point.Move) {
             case TTurnKind::Right: EXPECT_GT(afterX, beforeX) << where; break;

@@ -47,7 +47,7 @@ TEST(SavedGameLayout, LimitedFirstStartGameWordByWord)
 {
     TTempFolder folder;
     const auto core = TCore::Create(TOption());
-    const int kind = KindOf(*core->Figure);
+    const int kind = KindOf(core->Figure());
     ASSERT_GE(kind, 0);
     ASSERT_LT(kind, 7);
 
@@ -255,9 +255,11 @@ TEST_P(SavedGameFigureAtTheFrame, LoadsWhereItStood)
             auto core = TCore::Create(window);
             core->Board->AddFrame();
             PlaceFigure(*core, shape, 2, 2);
-            ASSERT_TRUE(core->Transformer->FitsHere(*core->Board, *core->Figure, *core->Options));
-            while (core->Transformer->Shift(c.Dx, c.Dy, *core->Options, *core->Figure, *core->Board)) {
+            ASSERT_TRUE(core->Transformer->FitsHere(*core->Board, core->Figure(), core->Falling()));
+            TFallingFigure moved = core->Falling();
+            while (core->Transformer->Shift(c.Dx, c.Dy, moved, core->Figure(), *core->Board)) {
             }
+            core->Place(moved);
 
             std::unique_ptr<TCore> loaded;
             ASSERT_NO_THROW(loaded = LoadEngineBytes(EngineBytes(*core)));
@@ -310,15 +312,17 @@ TEST_P(SavedGameFigureAtTheFrame, FallingFigureValueMapsToTheSavedWordsAndBack)
                 const TFigure shape = core->ShapeOf({kind, quarter, 2, 2});
                 ASSERT_EQ(BoardRows(shape.Shape), drawing);
                 PlaceFigure(*core, drawing, 2, 2);
-                while (core->Transformer->Shift(c.Dx, c.Dy, *core->Options, *core->Figure, *core->Board)) {
+                TFallingFigure moved = core->Falling();
+                while (core->Transformer->Shift(c.Dx, c.Dy, moved, core->Figure(), *core->Board)) {
                 }
+                core->Place(moved);
                 // A figure that looks the same turned is named by its first
                 // quarter that looks so.
                 int named = 0;
                 for (TRows first = KindShape(kind); first != drawing; first = TurnRows(first, rotateLeft))
                     ++named;
                 const TFallingFigure value = core->Falling();
-                EXPECT_EQ(value, (TFallingFigure{kind, named, core->Options->FigureX(), core->Options->FigureY()}));
+                EXPECT_EQ(value, (TFallingFigure{kind, named, core->Falling().Column, core->Falling().Row}));
 
                 const std::string bytes = EngineBytes(*core);
                 EXPECT_EQ(WordAt(bytes, figureXWord), value.Column);
@@ -490,7 +494,7 @@ TEST(SavedGameDamage, ValuesThatTheSettersOrRulesAcceptStillLoad)
         ASSERT_NO_THROW(loaded = LoadSavedGame(bytes));
         EXPECT_EQ(loaded->Options->Width(), 8);
         EXPECT_FALSE(loaded->Options->Invisible());
-        EXPECT_EQ(BoardRows(loaded->Figure->Shape), c.Figure);
+        EXPECT_EQ(BoardRows(loaded->Figure().Shape), c.Figure);
     }
 }
 

@@ -222,7 +222,7 @@ TEST(DrawCommon, NewGameBuildsTheKindThatLimitedSelectsWithReachReady)
         screen.box->Common->NewGame();
         ASSERT_NE(screen.core(), nullptr);
         EXPECT_EQ(dynamic_cast<const TCoreWithLim *>(screen.core()) != nullptr, limited);
-        EXPECT_EQ(screen.core()->DownReach->Get(screen.core()->Options->FigureX() + 2, screen.core()->Options->FigureY() + 2),
+        EXPECT_EQ(screen.core()->DownReach->Get(screen.core()->Falling().Column + 2, screen.core()->Falling().Row + 2),
                   1);
     }
 }

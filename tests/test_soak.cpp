@@ -518,11 +518,12 @@ private:
         // The start click reaches the board view too, but no cell of a new
         // game lies under the start button, so no move may follow.
         SOAK_REQUIRE(game.Lines() == 0 && game.Score() == 0 && game.FiguresUsed() == 1 &&
-                         game.FigureX() == (game.Width() - 5) / 2 + 1 &&
-                         game.FigureY() == 1 - core()->Figure->LeadingEmptyRows() && Common().FutureOffset == 0,
+                         core()->Falling().Column == (game.Width() - 5) / 2 + 1 &&
+                         core()->Falling().Row == 1 - core()->Figure().LeadingEmptyRows() &&
+                         Common().FutureOffset == 0,
                      "the start click played a move on the new game: figure " << game.FiguresUsed() << " at ("
-                                                                                  << game.FigureX() << ", "
-                                                                                  << game.FigureY() << ")");
+                                                                                  << core()->Falling().Column << ", "
+                                                                                  << core()->Falling().Row << ")");
         SOAK_REQUIRE(cell->Place.Columns == game.Width() - 2 && cell->Place.Rows == game.Height() - 2,
                      "the board view is not laid out for the new game");
         ++totals.BySize[static_cast<std::size_t>(chosen.Width)][static_cast<std::size_t>(chosen.Height)];
@@ -570,7 +571,7 @@ private:
             SOAK_REQUIRE(o.FiguresUsed() <= o.FigureLimit(),
                          "figure " << o.FiguresUsed() << " of a limit of " << o.FigureLimit());
         if (!game.IsGameOver())
-            SOAK_REQUIRE(game.Transformer->FitsHere(board, *game.Figure, o), "the falling figure overlaps the board");
+            SOAK_REQUIRE(game.Transformer->FitsHere(board, game.Figure(), game.Falling()), "the falling figure overlaps the board");
         SOAK_REQUIRE(common.FutureOffset >= 0 &&
                          common.FutureOffset <= std::max(o.FigureLimit(), o.FiguresUsed()),
                      "strip offset " << common.FutureOffset << " out of range");
@@ -682,7 +683,7 @@ private:
         for (int c = 1; c <= o.Width() - 2; ++c) {
             for (int r = 1; r <= o.Height() - 2; ++r) {
                 const int board = game.Board->Get(c, r);
-                const int figure = game.Figure->Shape.Get(c - o.FigureX(), r - o.FigureY());
+                const int figure = game.Figure().Shape.Get(c - game.Falling().Column, r - game.Falling().Row);
                 const int left = game.LeftReach->Get(c, r);
                 const int right = game.RightReach->Get(c, r);
                 const int down = game.DownReach->Get(c, r);
@@ -701,12 +702,12 @@ private:
     // directly on the engine.
     static void PlayExpectedTurn(TCore &game, int c, int r, int dx, int dy, long &turns)
     {
-        const TOption &o = *game.Options;
         const int left = game.LeftReach->Get(c, r);
         const int right = game.RightReach->Get(c, r);
         const int down = game.DownReach->Get(c, r);
-        const bool onFigure = game.Figure->Shape.Get(c - o.FigureX(), r - o.FigureY()) == 1;
-        const bool centre = c == o.FigureX() + 2 && r == o.FigureY() + 2;
+        const TFallingFigure falling = game.Falling();
+        const bool onFigure = game.Figure().Shape.Get(c - falling.Column, r - falling.Row) == 1;
+        const bool centre = c == falling.Column + 2 && r == falling.Row + 2;
         const bool rotate = onFigure && centre && game.CanRotate();
         auto sideways = [&game](int steps, bool toRight) {
             for (int k = 1; k < steps; ++k)
@@ -780,7 +781,7 @@ private:
         int best = 0;
         plan = TPlan{};
         plan.Figure = figure;
-        plan.TargetX = core()->Options->FigureX();
+        plan.TargetX = core()->Falling().Column;
         bool any = false;
         for (const bool turn : {false, true}) {
             // The box is 5 cells wide and at least one of its columns is inside the walls.
@@ -794,14 +795,14 @@ private:
                     copy->StepDown();
                 }
                 bool possible = true;
-                while (possible && copy->Options->FiguresUsed() == figure && copy->Options->FigureX() != targetX) {
-                    const int distance = targetX - copy->Options->FigureX();
+                while (possible && copy->Options->FiguresUsed() == figure && copy->Falling().Column != targetX) {
+                    const int distance = targetX - copy->Falling().Column;
                     const int n = std::min(std::abs(distance), Reach(*copy));
                     for (int k = 0; k < n && possible; ++k)
                         possible = distance > 0 ? copy->MoveRight() : copy->MoveLeft();
                     copy->StepDown();
                 }
-                if (!possible || copy->Options->FigureX() != targetX)
+                if (!possible || copy->Falling().Column != targetX)
                     continue;
                 if (copy->Options->FiguresUsed() == figure)
                     copy->Drop();
@@ -821,17 +822,17 @@ private:
     // or cannot go on and the figure is to be dropped.
     bool NextPlannedClick(const TTargets &targets, std::array<int, 2> &target, int &dx, int &dy)
     {
-        const TOption &o = *core()->Options;
+        const TFallingFigure falling = core()->Falling();
         if (plan.Turn && !plan.TurnDone) {
             plan.TurnDone = true;
             if (core()->CanRotate()) {
-                target = {o.FigureX() + 2, o.FigureY() + 2};
+                target = {falling.Column + 2, falling.Row + 2};
                 dx = Uniform(0, 19);
                 dy = Uniform(0, 19);
                 return true;
             }
         }
-        const int distance = plan.TargetX - o.FigureX();
+        const int distance = plan.TargetX - falling.Column;
         if (distance == 0)
             return false;
         const int step = std::min(std::abs(distance), Reach(*core())) + 1;
@@ -861,15 +862,15 @@ private:
         int dy = Uniform(0, 19);
         bool onFigure = false;
         if (planned && NextPlannedClick(targets, target, dx, dy)) {
-            onFigure = core()->Figure->Shape.Get(target[0] - core()->Options->FigureX(),
-                                               target[1] - core()->Options->FigureY()) == 1;
+            onFigure = core()->Figure().Shape.Get(target[0] - core()->Falling().Column,
+                                               target[1] - core()->Falling().Row) == 1;
         } else {
             onFigure = planned || targets.Marked.empty() || Chance(0.15);
             const auto &pool = onFigure ? targets.Figure : targets.Marked;
             SOAK_REQUIRE(!pool.empty(), "a running game offers no cell to click");
             target = pool[static_cast<std::size_t>(Uniform(0, static_cast<int>(pool.size()) - 1))];
-            const int centreC = core()->Options->FigureX() + 2;
-            const int centreR = core()->Options->FigureY() + 2;
+            const int centreC = core()->Falling().Column + 2;
+            const int centreR = core()->Falling().Row + 2;
             if (planned) {
                 // The drop: any cell of the figure but its turning centre.
                 for (const auto &at : targets.Figure)
@@ -949,7 +950,7 @@ private:
         const int figure = core()->Options->FiguresUsed();
         const int lines = core()->Options->Lines();
         const bool onFigure =
-            core()->Figure->Shape.Get(mark->Col - core()->Options->FigureX(), mark->Row - core()->Options->FigureY()) == 1;
+            core()->Figure().Shape.Get(mark->Col - core()->Falling().Column, mark->Row - core()->Falling().Row) == 1;
         ClickBoardCell({mark->Col, mark->Row}, mark->Dx + Uniform(0, BoardRule::MarkSize - 1),
                        mark->Dy + Uniform(0, BoardRule::MarkSize - 1), onFigure);
         ++totals.HintTurns;

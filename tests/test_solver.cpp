@@ -140,7 +140,7 @@ TEST(SolverWays, EveryKindTurnAndBoardSizeLandsWherePromised)
                         shape = TurnRows(shape, left);
                     // Two rows lower than the entry, so every turn of every kind fits.
                     PlaceFigure(*core, shape, EntryColumn(*core->Options), 2);
-                    ASSERT_TRUE(core->Transformer->FitsHere(*core->Board, *core->Figure, *core->Options));
+                    ASSERT_TRUE(core->Transformer->FitsHere(*core->Board, core->Figure(), core->Falling()));
                     core->ComputeReach();
                     ExpectEveryWayLandsAsPromised(*core);
                 }
@@ -162,7 +162,7 @@ TEST(SolverWays, RandomPositionsOnDebrisLandWherePromised)
         for (int tries = 0; tries < 50 && !placed; ++tries) {
             PlaceFigure(*core, shape, static_cast<int>(rng() % static_cast<unsigned>(size.Width - 3)) - 1,
                         static_cast<int>(rng() % 4));
-            placed = core->Transformer->FitsHere(*core->Board, *core->Figure, *core->Options);
+            placed = core->Transformer->FitsHere(*core->Board, core->Figure(), core->Falling());
         }
         if (!placed)
             continue;
@@ -180,7 +180,7 @@ TEST(SolverWays, RandomPlayFindsNoPlaceTheSearchMissed)
         auto core = SmallGame(round % 2 == 0 ? 12 : 9, round % 3 == 0 ? 10 : 22, round % 4);
         ScatterDebris(*core, rng, 3);
         core->ComputeReach();
-        if (!core->Transformer->FitsHere(*core->Board, *core->Figure, *core->Options))
+        if (!core->Transformer->FitsHere(*core->Board, core->Figure(), core->Falling()))
             continue;
         TSolver solver;
         std::set<TRows> promised;
@@ -236,7 +236,7 @@ TEST(SolverChoice, PicksTheObviouslyBestPlace)
         for (int q = 0; q < test.Quarter; ++q)
             shape = TurnRows(shape, false);
         PlaceFigure(*core, shape, EntryColumn(*core->Options), 1);
-        ASSERT_TRUE(core->Transformer->FitsHere(*core->Board, *core->Figure, *core->Options));
+        ASSERT_TRUE(core->Transformer->FitsHere(*core->Board, core->Figure(), core->Falling()));
         // Where points decide, the last figure of the game: with figures to
         // come, putting off the obvious place can be just as good, and the
         // lookahead may do so. Where the board decides, figures to come (after
@@ -358,7 +358,7 @@ TEST(SolverLookahead, TwoFiguresPlanAsTheEnginePlaysThem)
             core->Options->SetFiguresUsed(core->Options->FigureLimit() - 1);
         const int kind = static_cast<int>(rng() % 7);
         PlaceFigure(*core, KindShape(kind), EntryColumn(*core->Options), EntryFigureY(kind));
-        if (!core->Transformer->FitsHere(*core->Board, *core->Figure, *core->Options))
+        if (!core->Transformer->FitsHere(*core->Board, core->Figure(), core->Falling()))
             continue;
         core->ComputeReach();
         SCOPED_TRACE("round " + std::to_string(round));
@@ -422,7 +422,7 @@ TEST(SolverLookahead, AvoidsAPlaceAfterWhichTheNextFigureCannotEnter)
             std::fill(UnlimitedSupply(*core).Candidates.begin(), UnlimitedSupply(*core).Candidates.end(), 4);
         }
         PlaceFigure(*core, KindShape(4), EntryColumn(*core->Options), EntryFigureY(4));
-        ASSERT_TRUE(core->Transformer->FitsHere(*core->Board, *core->Figure, *core->Options));
+        ASSERT_TRUE(core->Transformer->FitsHere(*core->Board, core->Figure(), core->Falling()));
         core->ComputeReach();
 
         // The first figure alone rests on the tower and ends the game.
@@ -525,7 +525,7 @@ TEST(SolverEndOfGame, TheLastFiguresScoreTheMostTheyCan)
             sequence[static_cast<std::size_t>(limit - 1)] = test.NextKind;
         }
         EnterFigure(*core, test.Board, test.Kind);
-        ASSERT_TRUE(core->Transformer->FitsHere(*core->Board, *core->Figure, *core->Options));
+        ASSERT_TRUE(core->Transformer->FitsHere(*core->Board, core->Figure(), core->Falling()));
         const int most = MostPoints(*core);
         ASSERT_GT(most, 0);
 
@@ -558,7 +558,7 @@ TEST(SolverUnlimited, TheHintIsTheSameWhicheverCandidateIsChosen)
         ScatterDebris(*core, rng, 4);
         const int kind = static_cast<int>(rng() % 7);
         PlaceFigure(*core, KindShape(kind), EntryColumn(*core->Options), EntryFigureY(kind));
-        if (!core->Transformer->FitsHere(*core->Board, *core->Figure, *core->Options))
+        if (!core->Transformer->FitsHere(*core->Board, core->Figure(), core->Falling()))
             continue;
         core->ComputeReach();
         auto &supply = UnlimitedSupply(*core);

@@ -133,11 +133,12 @@ TEST(TransformerFit, FilledCellsDecideNotTheBox)
     for (const TFitCase &c : cases) {
         SCOPED_TRACE(c.Name);
         TFigure figure(options);
+        TFallingFigure at;
         SetShape(figure, KindShape(c.Kind));
         EXPECT_EQ(transformer.FitsAt(c.X, c.Y, board, figure), c.Fits);
-        options.SetFigureX(c.X);
-        options.SetFigureY(c.Y);
-        EXPECT_EQ(transformer.FitsHere(board, figure, options), c.Fits);
+        at.Column = c.X;
+        at.Row = c.Y;
+        EXPECT_EQ(transformer.FitsHere(board, figure, at), c.Fits);
     }
 }
 
@@ -178,23 +179,24 @@ TEST(TransformerFit, CellsInTheLastBoxColumnBlockLikeAnyOther)
             reachingColumn4.emplace_back(kind, turns);
             SCOPED_TRACE("kind " + std::to_string(kind) + " turned " + std::to_string(turns) + " times");
             TFigure figure(options);
+            TFallingFigure at;
             SetShape(figure, shape);
             ASSERT_TRUE(transformer.FitsAt(X, Y, board, figure));
 
             // One column further, column 4 meets the right frame.
             EXPECT_FALSE(transformer.FitsAt(X + 1, Y, board, figure));
-            options.SetFigureX(X + 1);
-            options.SetFigureY(Y);
-            EXPECT_FALSE(transformer.FitsHere(board, figure, options));
-            options.SetFigureX(X);
-            EXPECT_FALSE(transformer.Shift(1, 0, options, figure, board));
-            EXPECT_EQ(options.FigureX(), X);
+            at.Column = X + 1;
+            at.Row = Y;
+            EXPECT_FALSE(transformer.FitsHere(board, figure, at));
+            at.Column = X;
+            EXPECT_FALSE(transformer.Shift(1, 0, at, figure, board));
+            EXPECT_EQ(at.Column, X);
 
             // A walk to the right from one column back reaches the wall in one step
             // and shades the column-4 cells there.
-            options.SetFigureX(X - 1);
+            at.Column = X - 1;
             TField grid(9, 8);
-            transformer.MarkReach(0, 1, 0, options, figure, board, true, grid);
+            transformer.MarkReach(0, 1, 0, at, figure, board, true, grid);
             EXPECT_EQ(MaxStep(grid), 2);
             for (int r : rows)
                 EXPECT_EQ(grid.Get(X + 4, Y + r), 2) << "box row " << r;
@@ -205,9 +207,9 @@ TEST(TransformerFit, CellsInTheLastBoxColumnBlockLikeAnyOther)
                 TField blocked = board;
                 blocked.Put(X + 4, Y + r, 1);
                 EXPECT_FALSE(transformer.FitsAt(X, Y, blocked, figure));
-                options.SetFigureX(X - 1);
-                EXPECT_FALSE(transformer.Shift(1, 0, options, figure, blocked));
-                EXPECT_EQ(options.FigureX(), X - 1);
+                at.Column = X - 1;
+                EXPECT_FALSE(transformer.Shift(1, 0, at, figure, blocked));
+                EXPECT_EQ(at.Column, X - 1);
             }
         }
     }
@@ -238,10 +240,11 @@ TEST(TransformerStamp, WritesCoveredCellsInsideTheBoardOnly)
         SCOPED_TRACE(c.Name);
         TField board = FieldFromRows(Board8x6);
         TFigure figure(options);
+        TFallingFigure at;
         SetShape(figure, KindShape(c.Kind));
-        options.SetFigureX(c.X);
-        options.SetFigureY(c.Y);
-        transformer.Stamp(c.Value, board, options, figure);
+        at.Column = c.X;
+        at.Row = c.Y;
+        transformer.Stamp(c.Value, board, at, figure);
         EXPECT_EQ(BoardRows(board), c.Expected);
     }
 }
@@ -275,12 +278,13 @@ TEST(TransformerShift, MovesOnlyWhereTheFigureFits)
         TOption options;
         const TTransformer transformer(options);
         TFigure figure(options);
+        TFallingFigure at;
         SetShape(figure, Square);
-        options.SetFigureX(c.X);
-        options.SetFigureY(c.Y);
-        EXPECT_EQ(transformer.Shift(c.Dx, c.Dy, options, figure, board), c.Moved);
-        EXPECT_EQ(options.FigureX(), c.ExpectedX);
-        EXPECT_EQ(options.FigureY(), c.ExpectedY);
+        at.Column = c.X;
+        at.Row = c.Y;
+        EXPECT_EQ(transformer.Shift(c.Dx, c.Dy, at, figure, board), c.Moved);
+        EXPECT_EQ(at.Column, c.ExpectedX);
+        EXPECT_EQ(at.Row, c.ExpectedY);
     }
 }
 
@@ -312,14 +316,15 @@ TEST_P(TransformerMarkReach, MarksTheSmallestStepOfEveryCoveredCell)
     const TTransformer transformer(options);
     const TField board = FieldFromRows(c.Board);
     TFigure figure(options);
+    TFallingFigure at;
     SetShape(figure, c.Shape);
-    options.SetFigureX(c.X);
-    options.SetFigureY(c.Y);
+    at.Column = c.X;
+    at.Row = c.Y;
     TField grid = FieldFromRows(c.Initial.empty() ? EmptyRows(board.ColCount(), board.RowCount()) : c.Initial);
-    transformer.MarkReach(c.Limit, c.Dx, c.Dy, options, figure, board, c.Unlimited, grid);
+    transformer.MarkReach(c.Limit, c.Dx, c.Dy, at, figure, board, c.Unlimited, grid);
     EXPECT_EQ(StepRows(grid), c.Expected);
-    EXPECT_EQ(options.FigureX(), c.X);
-    EXPECT_EQ(options.FigureY(), c.Y);
+    EXPECT_EQ(at.Column, c.X);
+    EXPECT_EQ(at.Row, c.Y);
 }
 
 INSTANTIATE_TEST_SUITE_P(

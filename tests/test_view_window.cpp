@@ -160,9 +160,9 @@ TEST_F(ViewWindow, ClicksAtEveryZoomLandOnTheSameCells)
         ASSERT_NE(column, 0);
         const int x = board->Place.Left + (column - 1) * 20 + 19;
         const int y = board->Place.Top + (row - 1) * 20 + 19;
-        const int before = core.Options->FigureX();
+        const int before = core.Falling().Column;
         QTest::mouseClick(&View(), Qt::LeftButton, {}, QPoint(x * zoom + zoom - 1, y * zoom + zoom - 1));
-        EXPECT_EQ(plenko.Box->Common->Core()->Options->FigureX(), before + 1) << "zoom " << zoom;
+        EXPECT_EQ(plenko.Box->Common->Core()->Falling().Column, before + 1) << "zoom " << zoom;
     }
 }
 
@@ -358,7 +358,6 @@ TEST_F(Accessible, BoardIsATableOfCellsSayingWhatAClickPlays)
     EXPECT_EQ(table->rowCount(), 20);
     EXPECT_EQ(table->columnCount(), 10);
     const TCore &core = *window->Box->Common->Core();
-    const TOption &o = *core.Options;
     // Every cell against the game: the words of its move.
     std::set<QString> words;
     for (int r = 0; r < 20; ++r)
@@ -371,7 +370,7 @@ TEST_F(Accessible, BoardIsATableOfCellsSayingWhatAClickPlays)
             words.insert(cell->text(QAccessible::Name));
             const int right = core.RightReach->Get(c + 1, r + 1);
             const int down = core.DownReach->Get(c + 1, r + 1);
-            const bool figure = core.Figure->Shape.Get(c + 1 - o.FigureX(), r + 1 - o.FigureY()) == 1;
+            const bool figure = core.Figure().Shape.Get(c + 1 - core.Falling().Column, r + 1 - core.Falling().Row) == 1;
             if (!figure && right > 0 && down == 0 && core.LeftReach->Get(c + 1, r + 1) == 0) {
                 EXPECT_EQ(cell->text(QAccessible::Name), QString("move right %1").arg(right - 1));
             }

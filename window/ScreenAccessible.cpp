@@ -498,7 +498,7 @@ QString CellAction(const TDrawBox &box, int column, int row)
         return {};
     const TOption &options = *core->Options;
     if (core->Board->Get(column, row) != 0 &&
-        core->Figure->Shape.Get(column - options.FigureX(), row - options.FigureY()) == 0)
+        core->Figure().Shape.Get(column - core->Falling().Column, row - core->Falling().Row) == 0)
         // A hidden block looks empty, and says so.
         return options.Invisible() ? "empty" : "block";
     // The board view's own rule: a split cell's sideways half, then its fall.
