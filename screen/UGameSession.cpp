@@ -16,6 +16,8 @@ void TGameSession::NewGame()
     core = TCore::Create(options);
     core->ComputeReach();
     gameStart = std::make_unique<TOption>(*core->Options);
+    keeping = true;
+    KeepGame();
 }
 
 void TGameSession::AdoptGame(std::unique_ptr<TCore> loaded)
@@ -29,6 +31,8 @@ void TGameSession::AdoptGame(std::unique_ptr<TCore> loaded)
     gameStart = std::make_unique<TOption>(*core->Options);
     const long long bonus = static_cast<long long>(core->Options->Skill()) * core->Options->Lines();
     gameStart->SetFigureLimit(static_cast<int>(std::max(0LL, core->Options->FigureLimit() - bonus)));
+    keeping = true;
+    KeepGame();
 }
 
 void TGameSession::SaveGame(const std::string &path) const { SaveGameFile(path, *core); }
@@ -38,6 +42,8 @@ void TGameSession::LeaveGame()
     ClearHint();
     UpdateRecords();
     TellGameEnded();
+    keeping = false;
+    ForgetGame();
 }
 
 void TGameSession::TellGameEnded()
@@ -70,7 +76,41 @@ TTurnResult TGameSession::PlayTurn(TTurn turn)
     const TTurnResult result = core->Play(turn);
     if (result.GameOver)
         TellGameEnded();
+    // Kept at every landing, so a crash or a kill loses at most the turns of
+    // one figure; the turns since are kept when the program closes.
+    if (result.Landed || result.GameOver)
+        KeepGame();
     return result;
+}
+
+void TGameSession::KeepGameIn(const std::string &path) { kept.emplace(path); }
+
+void TGameSession::KeepGame()
+{
+    if (!kept || !core || !keeping)
+        return;
+    if (core->IsGameOver()) {
+        ForgetGame();
+        return;
+    }
+    try {
+        kept->Keep(*core);
+    } catch (const std::exception &error) {
+        if (KeepFailed)
+            KeepFailed("The game could not be kept in \"" + kept->Path() + "\": " + error.what() + ".");
+    }
+}
+
+void TGameSession::ForgetGame()
+{
+    if (!kept)
+        return;
+    try {
+        kept->Forget();
+    } catch (const std::exception &error) {
+        if (KeepFailed)
+            KeepFailed(error.what());
+    }
 }
 
 void TGameSession::ShowHint()
