@@ -60,9 +60,8 @@ struct TKeeping {
     bool Kept() const { return fs::exists(fs::symlink_status(path)); }
 };
 
-// Regression for a kept game that lagged a figure behind: the file follows
-// every landing, and only landings, so a kill between two loses at most the
-// turns of one figure.
+// The file follows every landing, and only landings, so a kill between two
+// loses at most the turns of one figure and a turn costs no write.
 TEST(KeptGame, IsWrittenAtTheStartAndAtEveryLandingOnly)
 {
     for (const bool limited : {true, false}) {
@@ -132,7 +131,7 @@ TEST(KeptGame, CloseKeepsTheWholePositionWithoutEndingTheGame)
     keeping.session.PlayTurn({TTurnKind::Fall, 3});
     const std::string now = keeping.Now();
     ASSERT_NE(FileBytes(keeping.path), now);
-    const TOption records = keeping.options;
+    const TOption records(keeping.options);
 
     keeping.session.KeepGame();
     EXPECT_EQ(FileBytes(keeping.path), now);
@@ -199,8 +198,9 @@ TEST(KeptGame, OneThatCannotBeReadIsMovedAsideUntouched)
         EXPECT_EQ(TTempFolder::NamesIn(own), std::vector<std::string>{std::string(KeptGameFileName) + ".damaged"})
             << c.what;
         EXPECT_EQ(fs::symlink_status(found.DamagedKeptAs).type(), type) << c.what;
-        if (type == fs::file_type::regular)
+        if (type == fs::file_type::regular) {
             EXPECT_EQ(FileBytes(found.DamagedKeptAs), c.bytes) << c.what;
+        }
     }
 }
 
