@@ -11,10 +11,12 @@ start_xvfb
 KEPT="$WORK/play/current.sav"
 
 # grab_game NAME: waits until the game screen is painted (a falling figure on
-# the board) and settled, and keeps it as shot NAME.
+# the board, no record digits of the menu) and settled, and keeps it as shot
+# NAME. The menu fails at once.
 grab_game() {
   for _ in $(seq 120); do
     grab "$1"
+    [ -z "$(number "$1" 106 87)" ] || fail "the start showed the menu, not the game (shot $1)"
     if [ -n "$(figure "$1")" ]; then
       cp "$WORK/$1.hex" "$WORK/$1.last"
       sleep 0.3
