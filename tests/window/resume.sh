@@ -10,23 +10,15 @@ source "$(dirname "$0")/play.sh"
 start_xvfb
 KEPT="$WORK/play/current.sav"
 
-# grab_game NAME: waits until the game screen is painted (a falling figure on
-# the board, no record digits of the menu) and settled, and keeps it as shot
-# NAME. The menu fails at once.
-grab_game() {
-  for _ in $(seq 120); do
-    grab "$1"
-    [ -z "$(number "$1" 106 87)" ] || fail "the start showed the menu, not the game (shot $1)"
-    if [ -n "$(figure "$1")" ]; then
-      cp "$WORK/$1.hex" "$WORK/$1.last"
-      sleep 0.3
-      grab "$1"
-      cmp -s "$WORK/$1.hex" "$WORK/$1.last" && { LAST=$1; return 0; }
-    fi
-    sleep 0.3
-  done
-  fail "the game screen was not painted (shot $1)"
+# game_shown NAME: shot NAME shows a falling figure on the board; the menu
+# fails at once.
+game_shown() {
+  ! menu_shown "$1" || fail "the start showed the menu, not the game (shot $1)"
+  [ -n "$(figure "$1")" ]
 }
+
+# grab_game NAME: waits until the game screen is painted and keeps it as shot NAME.
+grab_game() { grab_when "$1" "the game screen (shot $1)" game_shown; }
 
 # ended: waits for the program to end by itself, cleanly.
 ended() {
