@@ -128,7 +128,7 @@ void TMainWindow::Start()
     Redraw();
     view.repaint();
     // Told once the window is up, so a box stands over the screen it speaks
-    // of; one after the other, each over the menu.
+    // of; one after the other.
     const QString settingsKept = QString::fromStdString(settings.DamagedKeptAs);
     const QString gameKept = QString::fromStdString(kept.DamagedKeptAs);
     const QString gameDamage = QString::fromStdString(kept.Damage);
@@ -139,7 +139,9 @@ void TMainWindow::Start()
             if (!gameDamage.isEmpty())
                 TellKeptGameDamaged(gameKept, gameDamage);
         });
-    // Wired last: the start only reads the kept game.
+    // A desktop session that ends asks programs to save their work first, and
+    // may end them without closing a window: the game is kept then. A quit
+    // that closes no window still keeps it and saves the settings.
 #if QT_CONFIG(sessionmanager)
     connect(qGuiApp, &QGuiApplication::commitDataRequest, this, [this] { KeepForNextStart(); });
 #endif
