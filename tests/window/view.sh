@@ -108,6 +108,8 @@ done
 [ "$(safe_shades restarted)" -gt 0 ] || fail "the next start's board is not the safe one"
 
 # Actual Size with Ctrl+0; a damaged preferences file gives the defaults and a line.
+# No click has given the new window the keys yet.
+xdotool windowfocus --sync "$WIN"
 xdotool key ctrl+0
 wait_width 572 || fail "Ctrl+0 left the window $(window_width) pixels wide"
 SCALE=1
