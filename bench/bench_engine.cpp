@@ -49,6 +49,16 @@ int MaxStep(const TField &grid, int col, int row, int dc, int dr)
     return best;
 }
 
+// A sideways turn to the step `moves` + 1 of its reach grid: that many moves,
+// then the row of fall that ends the turn.
+void MoveSideways(TCore &core, bool (TCore::*move)(), int moves)
+{
+    core.ClearReach();
+    for (int i = 0; i < moves; ++i)
+        (core.*move)();
+    core.StepDown();
+}
+
 // One turn action as the screen composes it, with a legal move chosen at random
 // from what the reach grids and CanRotate offer.
 void PlayRandomTurn(TCore &core, TDice &dice)
@@ -72,18 +82,12 @@ void PlayRandomTurn(TCore &core, TDice &dice)
         case 1:
             if (right < 1)
                 continue;
-            core.ClearReach();
-            for (int i = 0, n = 1 + dice.Below(right); i < n - 1; ++i)
-                core.MoveRight();
-            core.StepDown();
+            MoveSideways(core, &TCore::MoveRight, dice.Below(right));
             break;
         case 2:
             if (left < 1)
                 continue;
-            core.ClearReach();
-            for (int i = 0, n = 1 + dice.Below(left); i < n - 1; ++i)
-                core.MoveLeft();
-            core.StepDown();
+            MoveSideways(core, &TCore::MoveLeft, dice.Below(left));
             break;
         case 3:
             if (!core.CanRotate())

@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr TColor Black = 0x000000;
 constexpr TColor White = 0xFFFFFF;
 
 constexpr int FigureBoxSize = 50;
@@ -39,24 +38,8 @@ bool TFutureStrip::IsShown()
     return Common->InGame && core && core->Options->Limited();
 }
 
+// The strip's smaller cells have one light rim less than the preview's.
 void TFutureStrip::Prepare()
 {
-    auto figureCell = std::make_unique<TBitmap>(CellWidth, CellHeight);
-    TCanvas &cell = figureCell->Canvas();
-    cell.SetBrushColor(Black);
-    cell.FillRect(0, 0, CellWidth, CellHeight);
-    cell.SetBrushColor(0x008000);
-    cell.FillRect(1, 1, 12, 12);
-    cell.Outline(1, 1, 12, 12, 0x00A000);
-    cell.Outline(2, 2, 11, 11, 0x009000);
-
-    auto emptyCell = std::make_unique<TBitmap>(CellWidth, CellHeight);
-    TCanvas &empty = emptyCell->Canvas();
-    empty.SetBrushColor(Black);
-    empty.FillRect(0, 0, CellWidth, CellHeight);
-    empty.SetBrushColor(0x808080);
-    empty.FillRect(1, 1, 12, 12);
-
-    CellPictures[TNextFigure::FigureCellPicture] = std::move(figureCell);
-    CellPictures[TNextFigure::EmptyCellPicture] = std::move(emptyCell);
+    CellPictures = TNextFigure::DrawCellPictures(CellWidth, CellHeight, {0x00A000, 0x009000});
 }

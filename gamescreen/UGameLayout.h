@@ -2,16 +2,13 @@
 #pragma once
 
 #include "UCanvas.h"
+#include "UDrawCommon.h"
+#include "UPictureButton.h"
 
 namespace GameLayout {
 
 // A rectangle of the back buffer: its top-left pixel and its size.
-struct TBox {
-    int Left;
-    int Top;
-    int Width;
-    int Height;
-};
+using TBox = TItemBox;
 
 // The board area holds the largest board, 10 by 20 cells of 20 pixels; a smaller
 // board is centred in it, its cells 8 pixels in from the left to leave room for
@@ -43,7 +40,11 @@ constexpr int StripArrowSpacing = 180;
 constexpr int NotesLeft = 240;
 constexpr int NotesTop = 230;
 
-constexpr TBox ExitButton{455, 355, 100, 50};
+// The exit button leaves the game for the menu, running or over, and so records
+// its result; Escape presses it, also after the game has ended.
+constexpr TButtonLayout ExitButton{"media/exit.bmp", {455, 355, 100, 50}, {TKey::Escape},
+                                   [](const TDrawCommon &c) { return c.InGame; },
+                                   [](TDrawCommon &c) { c.LeaveGame(); }};
 // The "game over" banner over the board.
 constexpr int BannerLeft = 134;
 constexpr int BannerTop = 150;

@@ -23,6 +23,26 @@ void TNextFigure::DrawFigureCells(TCanvas &canvas, const TFigure &figure, const 
                         *pictures[figure.Shape.Get(k, l) == 1 ? FigureCellPicture : EmptyCellPicture]);
 }
 
+TNextFigure::TCellPictures TNextFigure::DrawCellPictures(int width, int height, std::initializer_list<TColor> rims)
+{
+    // A cell of the colour with the black line along its top and left edges.
+    const auto cellOf = [width, height](TColor color) {
+        auto picture = std::make_unique<TBitmap>(width, height);
+        picture->Canvas().SetBrushColor(Black);
+        picture->Canvas().FillRect(0, 0, width, height);
+        picture->Canvas().SetBrushColor(color);
+        picture->Canvas().FillRect(1, 1, width, height);
+        return picture;
+    };
+    TCellPictures pictures{cellOf(0x008000), cellOf(0x808080)};
+    int inset = 1;
+    for (const TColor rim : rims) {
+        pictures[FigureCellPicture]->Canvas().Outline(inset, inset, width + 1 - inset, height + 1 - inset, rim);
+        ++inset;
+    }
+    return pictures;
+}
+
 void TNextFigure::Paint(TCanvas &canvas)
 {
     const TCore &core = *Common->Core();
@@ -44,25 +64,5 @@ void TNextFigure::Paint(TCanvas &canvas)
 
 bool TNextFigure::IsShown() { return Common->InGame; }
 
-void TNextFigure::Prepare()
-{
-    auto figureCell = std::make_unique<TBitmap>(CellWidth, CellHeight);
-    TCanvas &cell = figureCell->Canvas();
-    cell.SetBrushColor(Black);
-    cell.FillRect(0, 0, CellWidth, CellHeight);
-    cell.SetBrushColor(0x008000);
-    cell.FillRect(1, 1, 15, 15);
-    cell.Outline(1, 1, 16, 16, 0x00A000);
-    cell.Outline(2, 2, 15, 15, 0x00A000);
-    cell.Outline(3, 3, 14, 14, 0x009000);
-
-    auto emptyCell = std::make_unique<TBitmap>(CellWidth, CellHeight);
-    TCanvas &empty = emptyCell->Canvas();
-    empty.SetBrushColor(Black);
-    empty.FillRect(0, 0, CellWidth, CellHeight);
-    empty.SetBrushColor(0x808080);
-    empty.FillRect(1, 1, 16, 16);
-
-    CellPictures[FigureCellPicture] = std::move(figureCell);
-    CellPictures[EmptyCellPicture] = std::move(emptyCell);
-}
+// Two light rims and a darker one inside them.
+void TNextFigure::Prepare() { CellPictures = DrawCellPictures(CellWidth, CellHeight, {0x00A000, 0x00A000, 0x009000}); }

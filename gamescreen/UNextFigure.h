@@ -6,6 +6,7 @@
 #include "UGameLayout.h"
 
 #include <array>
+#include <initializer_list>
 #include <memory>
 
 class TFigure;
@@ -22,6 +23,11 @@ public:
     // (left + 1, top + 1). The previews and the future strip share it.
     static void DrawFigureCells(TCanvas &canvas, const TFigure &figure, const TCellPictures &pictures, int left,
                                 int top, int cellWidth, int cellHeight);
+    // The two cell pictures of a preview, each with a black line along its top
+    // and left edges: a figure's cell green inside rims of the given colours,
+    // outermost first, and an empty cell grey. The previews and the future strip
+    // share it, each with its own size and rims.
+    static TCellPictures DrawCellPictures(int width, int height, std::initializer_list<TColor> rims);
 
     void Paint(TCanvas &canvas) override;
     bool IsShown() override;

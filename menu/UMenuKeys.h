@@ -11,10 +11,10 @@
 namespace MenuKeys {
 
 // Whether an option of that page and kind of game is up: the menu is on, on its
-// page, and the options set the kind of game it belongs to.
+// page (either for one on both), and the options set the kind of game it belongs to.
 inline bool OnShownPage(TDrawCommon &common, TMenuPage page, TMenuGames games)
 {
-    if (!common.InMenu || common.BasicPage != (page == TMenuPage::Basic))
+    if (!common.InMenu || (page != TMenuPage::Both && common.BasicPage != (page == TMenuPage::Basic)))
         return false;
     switch (games) {
     case TMenuGames::Limited: return common.Options().Limited();
@@ -22,14 +22,6 @@ inline bool OnShownPage(TDrawCommon &common, TMenuPage page, TMenuGames games)
     case TMenuGames::Any: break;
     }
     return true;
-}
-
-// A menu option is framed around its whole picture while it is shown.
-inline std::optional<TItemBox> PictureBox(bool shown, int left, int top, const TBitmap &picture)
-{
-    if (!shown)
-        return std::nullopt;
-    return TItemBox{left, top, picture.Width(), picture.Height()};
 }
 
 // The arrow of a stepper that a key presses: -1 the left (minus) one, +1 the

@@ -1,12 +1,14 @@
-// The menu's steppers and switches as data: where each stands, what it steps or sets, and when it is shown.
+// The menu's steppers, switches and buttons as data: where each stands, what it steps, sets or does, and when it is shown.
 #pragma once
 
+#include "UDrawCommon.h"
 #include "UOption.h"
+#include "UPictureButton.h"
 
 #include <array>
 
-// The menu page an option stands on.
-enum class TMenuPage { Basic, Advanced };
+// The menu page an option stands on; the game mode stands on both.
+enum class TMenuPage { Basic, Advanced, Both };
 
 // The games an option belongs to: a limited game has a sequence to size, an
 // unlimited one candidates to show, and the basic page offers only the kind's own.
@@ -44,18 +46,48 @@ struct TStepperLayout {
     bool Reclamps;
 };
 
-// A yes/no option: its picture with the two boxes of SwitchBoxes, the left one
-// setting the option.
+// One box of a switch, as offsets from the picture's corner: where a click
+// chooses it, and the inner outline of the frame, two pixels wide, that marks
+// it while its value is in force.
+struct TSwitchBox {
+    TItemBox Click;
+    int FrameLeft;
+    int FrameTop;
+    int FrameRight;
+    int FrameBottom;
+};
+
+// The two boxes of a switch's picture, left and right, and the colour of its frame.
+struct TSwitchBoxes {
+    TSwitchBox Left;
+    TSwitchBox Right;
+    TColor FrameColor;
+};
+
+// A yes/no option: its picture with two boxes, the left one choosing LeftValue
+// and the right one the other value.
 struct TSwitchLayout {
     const char *Picture;
     int Left;
     int Top;
     TMenuPage Page;
+    const TSwitchBoxes &Boxes;
+    bool LeftValue;
     bool (TOption::*Get)() const;
     void (TOption::*Set)(bool);
 };
 
 namespace MenuLayout {
+
+// The yes/no switches (turn direction, level up on clear, invisible blocks)
+// share one layout inside their pictures: the left box sets the option, the
+// right one clears it, and a white frame marks the value in force. The frame
+// sits 2 pixels left of and 1 pixel below the box that takes the click; both
+// are where the pictures put them.
+constexpr TSwitchBoxes YesNoBoxes{{{146, 9, 25, 25}, 144, 10, 169, 35}, {{183, 9, 25, 25}, 181, 10, 206, 35}, 0xFFFFFF};
+// The game mode's two boxes differ in width, and each green frame starts at
+// the left edge of the box it marks.
+constexpr TSwitchBoxes GameModeBoxes{{{210, 0, 48, 27}, 210, 1, 257, 27}, {{264, 0, 37, 27}, 264, 1, 298, 27}, 0x008000};
 
 constexpr TStepperLayout Speed{"media/menu_speed.bmp", 20, 150, TMenuPage::Basic, TMenuGames::Any,
                                131, 199, 17, {{{16, 1}, {0, 0}}}, 160, 16, &TOption::Speed, &TOption::SetSpeed,
@@ -81,13 +113,32 @@ constexpr TStepperLayout Height{"media/menu_height.bmp", 20, 150, TMenuPage::Adv
                                 2, true};
 
 // Left-hand box turns figures to the left.
-constexpr TSwitchLayout Rotate{"media/menu_rotate.bmp", 20, 200, TMenuPage::Basic, &TOption::RotateLeft,
-                               &TOption::SetRotateLeft};
+constexpr TSwitchLayout Rotate{"media/menu_rotate.bmp", 20, 200, TMenuPage::Basic, YesNoBoxes, true,
+                               &TOption::RotateLeft, &TOption::SetRotateLeft};
 // Whether clearing the board raises the level and brings new debris.
-constexpr TSwitchLayout LevelChange{"media/menu_level_change.bmp", 150, 250, TMenuPage::Advanced,
-                                    &TOption::LevelChange, &TOption::SetLevelChange};
+constexpr TSwitchLayout LevelChange{"media/menu_level_change.bmp", 150, 250, TMenuPage::Advanced, YesNoBoxes,
+                                    true, &TOption::LevelChange, &TOption::SetLevelChange};
 // Whether fixed blocks are hidden.
-constexpr TSwitchLayout Invisible{"media/menu_invisible.bmp", 150, 200, TMenuPage::Advanced, &TOption::Invisible,
-                                  &TOption::SetInvisible};
+constexpr TSwitchLayout Invisible{"media/menu_invisible.bmp", 150, 200, TMenuPage::Advanced, YesNoBoxes, true,
+                                  &TOption::Invisible, &TOption::SetInvisible};
+// The game mode, on both pages: the endless game in the left box, the limited
+// one in the right. It also decides which steppers the basic page shows.
+constexpr TSwitchLayout GameMode{"media/menu_limit.bmp", 240, 100, TMenuPage::Both, GameModeBoxes, false,
+                                 &TOption::Limited, &TOption::SetLimited};
+
+// The start button: Enter starts a new game from the menu's current options,
+// whichever option has the focus.
+constexpr TButtonLayout StartButton{"media/start.bmp", {200, 325, 150, 80}, {TKey::Enter},
+                                    [](const TDrawCommon &c) { return c.InMenu; },
+                                    [](TDrawCommon &c) { c.NewGame(); }};
+// The two page tabs: only the one that leads to the other page is up, so Page Up
+// and Page Down press it, the one way there. The advanced tab stands at the
+// lower right of the basic page, the basic tab at the lower left of the advanced one.
+constexpr TButtonLayout AdvancedTab{"media/advanced.bmp", {356, 300, 215, 45}, {TKey::PageUp, TKey::PageDown},
+                                    [](const TDrawCommon &c) { return c.InMenu && c.BasicPage; },
+                                    [](TDrawCommon &c) { c.BasicPage = false; }};
+constexpr TButtonLayout BasicTab{"media/basic.bmp", {0, 300, 195, 45}, {TKey::PageUp, TKey::PageDown},
+                                 [](const TDrawCommon &c) { return c.InMenu && !c.BasicPage; },
+                                 [](TDrawCommon &c) { c.BasicPage = true; }};
 
 } // namespace MenuLayout

@@ -3,11 +3,6 @@
 #include "UDrawCommon.h"
 #include "UMenuKeys.h"
 
-TMenuStepper::TMenuStepper(const TStepperLayout &layout)
-    : Layout(layout), Picture(TBitmap::FromFile(layout.Picture))
-{
-}
-
 void TMenuStepper::Click(int x, int y)
 {
     for (const TArrowRow &row : Layout.Rows) {
@@ -28,11 +23,6 @@ bool TMenuStepper::Key(const TKeyPress &key)
     return Common->HasFocus(*this) && Step(MenuKeys::StepKey(key) * row.Step);
 }
 
-std::optional<TItemBox> TMenuStepper::FocusBox()
-{
-    return MenuKeys::PictureBox(IsShown(), Layout.Left, Layout.Top, *Picture);
-}
-
 bool TMenuStepper::Step(int step)
 {
     if (step == 0)
@@ -51,7 +41,5 @@ void TMenuStepper::Paint(TCanvas &canvas)
     Common->Digits->DrawNumber(canvas, Layout.Left + Layout.NumberLeft, Layout.Top + Layout.NumberTop,
                                (options.*Layout.Get)() - Layout.FrameCells);
 }
-
-bool TMenuStepper::AcceptsClicks() { return IsShown(); }
 
 bool TMenuStepper::IsShown() { return MenuKeys::OnShownPage(*Common, Layout.Page, Layout.Games); }

@@ -1,25 +1,18 @@
 // TMenuSwitch: a yes/no option of the menu, drawn and set as its layout says.
 #pragma once
 
-#include "UCanvas.h"
-#include "UDrawSimple.h"
 #include "UMenuLayout.h"
+#include "UMenuOption.h"
 
-#include <memory>
-
-// A yes/no option's switch; every such switch of the menu is one of these,
-// built from its entry in MenuLayout.
-class TMenuSwitch : public TDrawSimple {
+// A yes/no option's switch; every such switch of the menu, the game mode
+// included, is one of these, built from its entry in MenuLayout.
+class TMenuSwitch : public TMenuOption<TSwitchLayout> {
 public:
-    explicit TMenuSwitch(const TSwitchLayout &layout);
+    using TMenuOption::TMenuOption;
 
     void Click(int x, int y) override;
+    // Space flips the value; Left and Right choose the box on that side.
     bool Key(const TKeyPress &key) override;
-    std::optional<TItemBox> FocusBox() override;
     void Paint(TCanvas &canvas) override;
-    bool AcceptsClicks() override;
     bool IsShown() override;
-
-    const TSwitchLayout &Layout;
-    std::unique_ptr<TBitmap> Picture;
 };

@@ -17,6 +17,15 @@ class TIntReader;
 class TOption;
 
 using TItemList = std::vector<std::unique_ptr<TDrawSimple>>;
+// Appends a new item of type T, built from args, to the list; the list owns it,
+// and the pointer lets a test keep hold of the item it put in.
+template <typename T, typename... TArgs> T *AppendItem(TItemList &list, const TArgs &...args)
+{
+    auto item = std::make_unique<T>(args...);
+    T *raw = item.get();
+    list.push_back(std::move(item));
+    return raw;
+}
 // Appends the screen items, in their fixed order, to an empty list.
 using TItemMaker = std::function<void(TItemList &)>;
 

@@ -5,7 +5,6 @@
 #include "UBoardFrame.h"
 #include "UStripArrows.h"
 #include "UBoardView.h"
-#include "UExitButton.h"
 #include "UFutureStrip.h"
 #include "UGameOverBanner.h"
 #include "UNextFigure.h"
@@ -14,6 +13,8 @@
 #include "UDrawCommon.h"
 #include "UGameLayout.h"
 #include "UIntFile.h"
+
+#include "PixelText.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -37,28 +38,21 @@ constexpr TColor White = 0xFFFFFF;
 constexpr TColor Red = 0xFF0000;
 
 // ---------------------------------------------------------------------------
-// Pictures as text: one character per colour, so that a whole region compares
-// (and prints) as a few lines.
+// Pictures as text (PixelText.h), each colour named by a palette.
 
-using TPicture = std::vector<std::string>;
 using TPalette = std::map<char, TColor>;
 
+// The region with each pixel as the palette's symbol for its colour, '?' for
+// a colour the palette lacks.
 inline TPicture Capture(const TBitmap &image, int left, int top, int width, int height, const TPalette &palette)
 {
-    TPicture rows;
-    for (int y = top; y < top + height; ++y) {
-        std::string row;
-        for (int x = left; x < left + width; ++x) {
-            const TColor color = image.Pixel(x, y);
-            char symbol = '?';
-            for (const auto &[key, value] : palette)
-                if (value == color)
-                    symbol = key;
-            row += symbol;
-        }
-        rows.push_back(row);
-    }
-    return rows;
+    return TextOf(image, left, top, width, height, [&palette](TColor color) {
+        char symbol = '?';
+        for (const auto &[key, value] : palette)
+            if (value == color)
+                symbol = key;
+        return symbol;
+    });
 }
 
 inline TPicture Repeat(const TPicture &piece, int times)
@@ -75,19 +69,6 @@ inline TPicture RepeatSideways(const TPicture &piece, int times)
     for (std::size_t y = 0; y < piece.size(); ++y)
         for (int i = 0; i < times; ++i)
             rows[y] += piece[y];
-    return rows;
-}
-
-// A picture built point by point from a rule, for the board view's cells.
-inline TPicture Drawn(int width, int height, const std::function<char(int, int)> &symbolAt)
-{
-    TPicture rows;
-    for (int y = 0; y < height; ++y) {
-        std::string row;
-        for (int x = 0; x < width; ++x)
-            row += symbolAt(x, y);
-        rows.push_back(row);
-    }
     return rows;
 }
 
@@ -167,14 +148,6 @@ inline std::vector<TEdgePoint> EdgePoints(const GameLayout::TBox &box)
 // The game screen: the window's options and engine, and a screen with the
 // eight game items in their places of the screen's item order.
 
-template <typename T> T *Append(TItemList &list)
-{
-    auto item = std::make_unique<T>();
-    T *raw = item.get();
-    list.push_back(std::move(item));
-    return raw;
-}
-
 // What the falling figure looks like after a click: where its box stands, how
 // many figures have entered, and whether it now has the shape that the turn
 // before offered.
@@ -207,14 +180,14 @@ protected:
     GameScreen()
     {
         Box = std::make_unique<TDrawBox>(Options, [this](TItemList &list) {
-            Exit = Append<TExitButton>(list);
-            Next = Append<TNextFigure>(list);
-            Cell = Append<TBoardView>(list);
-            Border = Append<TBoardFrame>(list);
-            Buttons = Append<TStripArrows>(list);
-            Future = Append<TFutureStrip>(list);
-            Notes = Append<TNotesPanel>(list);
-            GameOver = Append<TGameOverBanner>(list);
+            Exit = AppendItem<TPictureButton>(list, GameLayout::ExitButton);
+            Next = AppendItem<TNextFigure>(list);
+            Cell = AppendItem<TBoardView>(list);
+            Border = AppendItem<TBoardFrame>(list);
+            Buttons = AppendItem<TStripArrows>(list);
+            Future = AppendItem<TFutureStrip>(list);
+            Notes = AppendItem<TNotesPanel>(list);
+            GameOver = AppendItem<TGameOverBanner>(list);
         });
         // A 10 by 20 limited game of 10 figures with speed 2 unless a test says otherwise.
         Options.SetSpeed(2);
@@ -282,7 +255,7 @@ protected:
 
     TOption Options;
     std::unique_ptr<TDrawBox> Box;
-    TExitButton *Exit = nullptr;
+    TPictureButton *Exit = nullptr;
     TNextFigure *Next = nullptr;
     TBoardView *Cell = nullptr;
     TBoardFrame *Border = nullptr;

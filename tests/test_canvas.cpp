@@ -1,5 +1,7 @@
 #include "UCanvas.h"
 
+#include "PixelText.h"
+
 #include <QColor>
 #include <QImage>
 #include <QTemporaryDir>
@@ -22,8 +24,6 @@ constexpr TColor Black = 0x000000;
 constexpr TColor Pen = 0xC00000;
 constexpr TColor Brush = 0x0000C0;
 constexpr TColor Mark = 0x00A000;
-
-using TPicture = std::vector<std::string>;
 
 // One character per colour, so that a whole picture compares (and prints) as text.
 char Symbol(TColor color)
@@ -50,18 +50,7 @@ TColor ColorOf(char symbol)
     }
 }
 
-TPicture Render(const TBitmap &bitmap)
-{
-    TPicture rows;
-    for (int y = 0; y < bitmap.Height(); ++y) {
-        std::string row;
-        for (int x = 0; x < bitmap.Width(); ++x) {
-            row += Symbol(bitmap.Pixel(x, y));
-        }
-        rows.push_back(row);
-    }
-    return rows;
-}
+TPicture Render(const TBitmap &bitmap) { return TextOf(bitmap, Symbol); }
 
 // A picture painted pixel by pixel from its text, for copies and file round trips.
 std::unique_ptr<TBitmap> PictureFrom(const TPicture &rows)

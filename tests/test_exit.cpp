@@ -6,7 +6,7 @@ namespace {
 TEST_F(GameScreen, ExitButtonLeavesOnlyForClicksInsideItsEdges)
 {
     Start();
-    for (const TEdgePoint &c : EdgePoints(GameLayout::ExitButton)) {
+    for (const TEdgePoint &c : EdgePoints(GameLayout::ExitButton.Box)) {
         Common().EnterGame();
         Box->ClickAt(c.X, c.Y);
         EXPECT_EQ(Common().InMenu, c.Inside) << "click at " << c.X << ", " << c.Y;

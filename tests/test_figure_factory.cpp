@@ -21,6 +21,14 @@ std::string SupplyBytes(const TFigureFactory &supply)
     return out.str();
 }
 
+// A supply of type TSupply read back from the bytes it was saved as.
+template <typename TSupply> TSupply SupplyFrom(const std::string &bytes, const TOption &options)
+{
+    std::istringstream in(bytes, std::ios::binary);
+    TIntReader reader(in);
+    return TSupply(reader, options);
+}
+
 TEST(SupplyPrototypes, EachKindHasItsFourCellsAndTheLastIsEmpty)
 {
     TOption options;
@@ -121,9 +129,7 @@ TEST(UnlimitedSupply, SavesLastKindChosenAndTheShownCandidates)
     const std::string expected = TBytes().Put({5, 2, 4, 0, 6}).bytes;
     ASSERT_EQ(SupplyBytes(supply), expected);
 
-    std::istringstream in(expected, std::ios::binary);
-    TIntReader reader(in);
-    const TFFWithoutLim loaded(reader, options);
+    const auto loaded = SupplyFrom<TFFWithoutLim>(expected, options);
     EXPECT_EQ(loaded.LastKind, 5);
     EXPECT_EQ(loaded.Chosen, 2);
     EXPECT_EQ(loaded.Candidates, (std::array<int, 4>{4, 0, 6, EmptyKind}));
@@ -220,9 +226,7 @@ TEST(LimitedSupply, SavesAsManyKindsAsItsOwnFigureLimit)
 TEST(LimitedSupply, LoadsTheSequenceForTheLoadedFigureLimit)
 {
     const TOption options = LimitedOptions(12);
-    std::istringstream in(TBytes().Put({6, 5, 4, 3, 2, 1, 0, 1, 2, 3, 4, 5}).bytes, std::ios::binary);
-    TIntReader reader(in);
-    const TFFWithLim loaded(reader, options);
+    const auto loaded = SupplyFrom<TFFWithLim>(TBytes().Put({6, 5, 4, 3, 2, 1, 0, 1, 2, 3, 4, 5}).bytes, options);
     EXPECT_EQ(loaded.Sequence, (std::vector<int>{6, 5, 4, 3, 2, 1, 0, 1, 2, 3, 4, 5}));
 }
 
@@ -232,9 +236,7 @@ TEST(SupplyFile, SavedAndLoadedSupplyGivesTheSameFiguresInTheSameOrder)
         SCOPED_TRACE("unlimited");
         TOption options = UnlimitedOptions(4);
         const TFFWithoutLim supply(options);
-        std::istringstream in(SupplyBytes(supply), std::ios::binary);
-        TIntReader reader(in);
-        const TFFWithoutLim loaded(reader, options);
+        const auto loaded = SupplyFrom<TFFWithoutLim>(SupplyBytes(supply), options);
         EXPECT_EQ(loaded.Candidates, supply.Candidates);
         EXPECT_EQ(loaded.Chosen, supply.Chosen);
         EXPECT_EQ(loaded.LastKind, supply.LastKind);
@@ -247,9 +249,7 @@ TEST(SupplyFile, SavedAndLoadedSupplyGivesTheSameFiguresInTheSameOrder)
         SCOPED_TRACE("limited");
         TOption options = LimitedOptions(40);
         const TFFWithLim supply(options);
-        std::istringstream in(SupplyBytes(supply), std::ios::binary);
-        TIntReader reader(in);
-        const TFFWithLim loaded(reader, options);
+        const auto loaded = SupplyFrom<TFFWithLim>(SupplyBytes(supply), options);
         EXPECT_EQ(loaded.Sequence, supply.Sequence);
         for (int used = 0; used <= 40; ++used) {
             options.SetFiguresUsed(used);

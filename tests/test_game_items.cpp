@@ -12,7 +12,7 @@ namespace {
 TEST(GameLayoutTable, PutsTheButtonsWhereTheirClicksAreMeant)
 {
     const auto boxOf = [](const GameLayout::TBox &b) { return std::array{b.Left, b.Top, b.Width, b.Height}; };
-    EXPECT_EQ(boxOf(GameLayout::ExitButton), (std::array{455, 355, 100, 50}));
+    EXPECT_EQ(boxOf(GameLayout::ExitButton.Box), (std::array{455, 355, 100, 50}));
     EXPECT_EQ(boxOf(GameLayout::StripUpArrow), (std::array{430, 10, 51, 19}));
     EXPECT_EQ(GameLayout::StripArrowSpacing, 180);
 }
@@ -128,7 +128,7 @@ TEST_F(GameScreen, MissingPictureFailsTheItemWithTheFileName)
         std::function<void()> Build;
     };
     const std::vector<TCase> cases{
-        {"media/exit.bmp", [] { TExitButton item; }},
+        {"media/exit.bmp", [] { TPictureButton item(GameLayout::ExitButton); }},
         {"media/gameover.bmp", [] { TGameOverBanner item; }},
         {"media/lines.bmp", [] { TNotesPanel item; }},
     };

@@ -1,13 +1,9 @@
-#include "UAdvancedPageTab.h"
-#include "UBasicPageTab.h"
-#include "UGameModeSwitch.h"
 #include "URecordPanel.h"
-#include "UStartButton.h"
 #include "UMenuTitle.h"
 #include "UMenuLayout.h"
 #include "UMenuStepper.h"
 #include "UMenuSwitch.h"
-#include "USwitchBoxes.h"
+#include "UPictureButton.h"
 
 #include "UCore.h"
 #include "UDrawBox.h"
@@ -28,14 +24,6 @@ namespace {
 // ---------------------------------------------------------------------------
 // The menu screen under test
 
-template <typename T, typename... TArgs> T *Append(TItemList &list, const TArgs &...args)
-{
-    auto item = std::make_unique<T>(args...);
-    T *raw = item.get();
-    list.push_back(std::move(item));
-    return raw;
-}
-
 // A screen holding the sixteen menu items in the order the game's screen keeps
 // them. The game items between them are left out: none of them takes part
 // while the menu is up.
@@ -45,8 +33,8 @@ public:
 
     TDrawCommon &Common() { return *Box.Common; }
 
-    // The item called name: a class name such as "TStartButton", or the name of a
-    // stepper's or switch's entry in MenuLayout, such as "Speed".
+    // The item called name: a class name such as "TMenuTitle", or the name of a
+    // stepper's, switch's or button's entry in MenuLayout, such as "Speed".
     TDrawSimple &Item(const std::string &name)
     {
         for (auto &[itemName, item] : Named)
@@ -63,14 +51,14 @@ public:
 private:
     template <typename T, typename... TArgs> void Add(TItemList &list, const char *name, const TArgs &...args)
     {
-        Named.emplace_back(name, Append<T>(list, args...));
+        Named.emplace_back(name, AppendItem<T>(list, args...));
     }
 
     void Fill(TItemList &list)
     {
-        Add<TStartButton>(list, "TStartButton");
-        Add<TAdvancedPageTab>(list, "TAdvancedPageTab");
-        Add<TBasicPageTab>(list, "TBasicPageTab");
+        Add<TPictureButton>(list, "StartButton", MenuLayout::StartButton);
+        Add<TPictureButton>(list, "AdvancedTab", MenuLayout::AdvancedTab);
+        Add<TPictureButton>(list, "BasicTab", MenuLayout::BasicTab);
         Add<TMenuTitle>(list, "TMenuTitle");
         Add<TMenuStepper>(list, "Figures", MenuLayout::Figures);
         Add<TMenuStepper>(list, "Height", MenuLayout::Height);
@@ -82,7 +70,7 @@ private:
         Add<TMenuStepper>(list, "Next", MenuLayout::Next);
         Add<TMenuSwitch>(list, "LevelChange", MenuLayout::LevelChange);
         Add<TMenuSwitch>(list, "Rotate", MenuLayout::Rotate);
-        Add<TGameModeSwitch>(list, "TGameModeSwitch");
+        Add<TMenuSwitch>(list, "GameMode", MenuLayout::GameMode);
         Add<TRecordPanel>(list, "TRecordPanel");
     }
 };
@@ -161,15 +149,17 @@ constexpr TRect PlusArrow(const TStepperLayout &l, int row = 0)
     return {l.Left + l.PlusLeft, l.Top + l.Rows[row].Top, l.ArrowSize, l.ArrowSize};
 }
 
-// The box of a switch that sets its option, and the one that clears it.
+// The box of a yes/no switch that sets its option (the left one), and the one
+// that clears it.
 constexpr TRect TrueBox(const TSwitchLayout &l)
 {
-    return {l.Left + SwitchBoxes::TrueBoxLeft, l.Top + SwitchBoxes::BoxTop, SwitchBoxes::BoxSize, SwitchBoxes::BoxSize};
+    const TItemBox &b = l.Boxes.Left.Click;
+    return {l.Left + b.Left, l.Top + b.Top, b.Width, b.Height};
 }
 constexpr TRect FalseBox(const TSwitchLayout &l)
 {
-    return {l.Left + SwitchBoxes::FalseBoxLeft, l.Top + SwitchBoxes::BoxTop, SwitchBoxes::BoxSize,
-            SwitchBoxes::BoxSize};
+    const TItemBox &b = l.Boxes.Right.Click;
+    return {l.Left + b.Left, l.Top + b.Top, b.Width, b.Height};
 }
 
 constexpr TRect SpeedMinus = MinusArrow(MenuLayout::Speed);
@@ -434,20 +424,20 @@ struct TPageCase {
 
 const TPageCase PageCases[] = {
     {"BasicUnlimited", false, true, false,
-     {"TStartButton", "TAdvancedPageTab", "TMenuTitle", "Level", "Speed", "Next", "Rotate", "TGameModeSwitch", "TRecordPanel"},
-     {"TStartButton", "TAdvancedPageTab", "Level", "Speed", "Next", "Rotate", "TGameModeSwitch"}},
+     {"StartButton", "AdvancedTab", "TMenuTitle", "Level", "Speed", "Next", "Rotate", "GameMode", "TRecordPanel"},
+     {"StartButton", "AdvancedTab", "Level", "Speed", "Next", "Rotate", "GameMode"}},
     {"BasicLimited", false, true, true,
-     {"TStartButton", "TAdvancedPageTab", "TMenuTitle", "Figures", "Level", "Speed", "Skill", "Rotate", "TGameModeSwitch",
+     {"StartButton", "AdvancedTab", "TMenuTitle", "Figures", "Level", "Speed", "Skill", "Rotate", "GameMode",
       "TRecordPanel"},
-     {"TStartButton", "TAdvancedPageTab", "Figures", "Level", "Speed", "Skill", "Rotate", "TGameModeSwitch"}},
+     {"StartButton", "AdvancedTab", "Figures", "Level", "Speed", "Skill", "Rotate", "GameMode"}},
     {"AdvancedUnlimited", false, false, false,
-     {"TStartButton", "TBasicPageTab", "TMenuTitle", "Height", "Invisible", "Width", "LevelChange", "TGameModeSwitch",
+     {"StartButton", "BasicTab", "TMenuTitle", "Height", "Invisible", "Width", "LevelChange", "GameMode",
       "TRecordPanel"},
-     {"TStartButton", "TBasicPageTab", "Height", "Invisible", "Width", "LevelChange", "TGameModeSwitch"}},
+     {"StartButton", "BasicTab", "Height", "Invisible", "Width", "LevelChange", "GameMode"}},
     {"AdvancedLimited", false, false, true,
-     {"TStartButton", "TBasicPageTab", "TMenuTitle", "Height", "Invisible", "Width", "LevelChange", "TGameModeSwitch",
+     {"StartButton", "BasicTab", "TMenuTitle", "Height", "Invisible", "Width", "LevelChange", "GameMode",
       "TRecordPanel"},
-     {"TStartButton", "TBasicPageTab", "Height", "Invisible", "Width", "LevelChange", "TGameModeSwitch"}},
+     {"StartButton", "BasicTab", "Height", "Invisible", "Width", "LevelChange", "GameMode"}},
     {"InGameFromBasicPage", true, true, true, {}, {}},
     {"InGameFromAdvancedPage", true, false, false, {}, {}},
 };
@@ -603,10 +593,10 @@ struct TFocusCase {
 };
 
 const TFocusCase FocusCases[] = {
-    {"BasicUnlimited", true, false, {"TGameModeSwitch", "Speed", "Level", "Rotate", "Next"}},
-    {"BasicLimited", true, true, {"TGameModeSwitch", "Speed", "Level", "Rotate", "Figures", "Skill"}},
-    {"AdvancedUnlimited", false, false, {"TGameModeSwitch", "Height", "Width", "Invisible", "LevelChange"}},
-    {"AdvancedLimited", false, true, {"TGameModeSwitch", "Height", "Width", "Invisible", "LevelChange"}},
+    {"BasicUnlimited", true, false, {"GameMode", "Speed", "Level", "Rotate", "Next"}},
+    {"BasicLimited", true, true, {"GameMode", "Speed", "Level", "Rotate", "Figures", "Skill"}},
+    {"AdvancedUnlimited", false, false, {"GameMode", "Height", "Width", "Invisible", "LevelChange"}},
+    {"AdvancedLimited", false, true, {"GameMode", "Height", "Width", "Invisible", "LevelChange"}},
 };
 
 class MenuFocus : public ::testing::TestWithParam<TFocusCase> {
@@ -645,7 +635,7 @@ TEST(MenuFocusAcrossPages, TabAfterAPageChangeStartsAtTheFirstOptionUnlessTheFoc
     ASSERT_TRUE(screen.Common().HasFocus(screen.Item("Speed")));
     screen.Box.KeyAt({TKey::PageDown});
     ASSERT_FALSE(screen.Common().BasicPage);
-    EXPECT_EQ(FocusWalk(screen, true, 1), (std::vector<std::string>{"TGameModeSwitch"}));
+    EXPECT_EQ(FocusWalk(screen, true, 1), (std::vector<std::string>{"GameMode"}));
     // The mode switch is on both pages, and keeps the focus across them.
     screen.Box.KeyAt({TKey::PageUp});
     EXPECT_EQ(FocusWalk(screen, true, 1), (std::vector<std::string>{"Speed"}));
@@ -756,10 +746,10 @@ const TSwitchKeyCase SwitchKeyCases[] = {
     {"LevelChangeRight", "LevelChange", false, &TOption::SetLevelChange, &TState::LevelChange, {TKey::Right}, true, false},
     {"InvisibleSpace", "Invisible", false, &TOption::SetInvisible, &TState::Invisible, {TKey::Space}, true, false},
     {"InvisibleLeft", "Invisible", false, &TOption::SetInvisible, &TState::Invisible, {TKey::Left}, false, true},
-    {"LimitSpaceOnBasic", "TGameModeSwitch", true, &TOption::SetLimited, &TState::Limited, {TKey::Space}, false, true},
-    {"LimitSpaceOnAdvanced", "TGameModeSwitch", false, &TOption::SetLimited, &TState::Limited, {TKey::Space}, true, false},
-    {"LimitLeftIsEndless", "TGameModeSwitch", true, &TOption::SetLimited, &TState::Limited, {TKey::Left}, true, false},
-    {"LimitRightIsLimited", "TGameModeSwitch", true, &TOption::SetLimited, &TState::Limited, {TKey::Right}, false, true},
+    {"LimitSpaceOnBasic", "GameMode", true, &TOption::SetLimited, &TState::Limited, {TKey::Space}, false, true},
+    {"LimitSpaceOnAdvanced", "GameMode", false, &TOption::SetLimited, &TState::Limited, {TKey::Space}, true, false},
+    {"LimitLeftIsEndless", "GameMode", true, &TOption::SetLimited, &TState::Limited, {TKey::Left}, true, false},
+    {"LimitRightIsLimited", "GameMode", true, &TOption::SetLimited, &TState::Limited, {TKey::Right}, false, true},
 };
 
 class SwitchKey : public MenuClick, public ::testing::WithParamInterface<TSwitchKeyCase> {};
@@ -912,9 +902,9 @@ void Unchanged(TOption &) {}
 
 const TPaintCase PaintCases[] = {
     {"Title", "TMenuTitle", Unchanged, "media/title.bmp", {100, 20}, false, {}, 0, false, 0, 0, 0, 0, 0},
-    {"BasicTab", "TBasicPageTab", Unchanged, "media/basic.bmp", {0, 300}, false, {}, 0, false, 0, 0, 0, 0, 0},
-    {"AdvancedTab", "TAdvancedPageTab", Unchanged, "media/advanced.bmp", {356, 300}, false, {}, 0, false, 0, 0, 0, 0, 0},
-    {"Start", "TStartButton", Unchanged, "media/start.bmp", {200, 325}, false, {}, 0, false, 0, 0, 0, 0, 0},
+    {"BasicTab", "BasicTab", Unchanged, "media/basic.bmp", {0, 300}, false, {}, 0, false, 0, 0, 0, 0, 0},
+    {"AdvancedTab", "AdvancedTab", Unchanged, "media/advanced.bmp", {356, 300}, false, {}, 0, false, 0, 0, 0, 0, 0},
+    {"Start", "StartButton", Unchanged, "media/start.bmp", {200, 325}, false, {}, 0, false, 0, 0, 0, 0, 0},
     {"Speed", "Speed", [](TOption &o) { o.SetSpeed(7); }, "media/menu_speed.bmp", {20, 150}, true, {180, 166}, 7,
      false, 0, 0, 0, 0, 0},
     {"Level", "Level", [](TOption &o) { o.SetLevel(12); }, "media/menu_level.bmp", {280, 150}, true, {440, 166}, 12,
@@ -929,9 +919,9 @@ const TPaintCase PaintCases[] = {
      true, {441, 164}, 10, false, 0, 0, 0, 0, 0},
     {"HeightShowsPlayableRows", "Height", [](TOption &o) { o.SetHeight(17); }, "media/menu_height.bmp", {20, 150},
      true, {181, 164}, 15, false, 0, 0, 0, 0, 0},
-    {"LimitedFrame", "TGameModeSwitch", [](TOption &o) { o.SetLimited(true); }, "media/menu_limit.bmp", {240, 100}, false, {},
+    {"LimitedFrame", "GameMode", [](TOption &o) { o.SetLimited(true); }, "media/menu_limit.bmp", {240, 100}, false, {},
      0, true, 504, 101, 538, 127, 0x008000},
-    {"UnlimitedFrame", "TGameModeSwitch", [](TOption &o) { o.SetLimited(false); }, "media/menu_limit.bmp", {240, 100}, false,
+    {"UnlimitedFrame", "GameMode", [](TOption &o) { o.SetLimited(false); }, "media/menu_limit.bmp", {240, 100}, false,
      {}, 0, true, 450, 101, 497, 127, 0x008000},
     {"RotateLeftFrame", "Rotate", [](TOption &o) { o.SetRotateLeft(true); }, "media/menu_rotate.bmp", {20, 200},
      false, {}, 0, true, 164, 210, 189, 235, 0xFFFFFF},

@@ -1,5 +1,7 @@
 #include "UNumber.h"
 
+#include "PixelText.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -7,8 +9,6 @@
 #include <vector>
 
 namespace {
-
-using TPicture = std::vector<std::string>;
 
 constexpr TColor Beneath = 0x123456; // what lies under a number before it is painted
 
@@ -27,18 +27,7 @@ char Symbol(TColor color)
     }
 }
 
-TPicture Render(const TBitmap &bitmap)
-{
-    TPicture rows;
-    for (int y = 0; y < bitmap.Height(); ++y) {
-        std::string row;
-        for (int x = 0; x < bitmap.Width(); ++x) {
-            row += Symbol(bitmap.Pixel(x, y));
-        }
-        rows.push_back(row);
-    }
-    return rows;
-}
+TPicture Render(const TBitmap &bitmap) { return TextOf(bitmap, Symbol); }
 
 const TPicture UnlitFrame = {
     "..dddddddd..",

@@ -7,6 +7,8 @@
 #include "UDrawCommon.h"
 #include "USafeReach.h"
 
+#include "PixelText.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -81,8 +83,6 @@ TEST(SafeReachPalette, SharesNoColourWithTheMarksOrTheKeys)
 // ---------------------------------------------------------------------------
 // The safe board on the screen
 
-using TPicture = std::vector<std::string>;
-
 class SafeBoard : public ::testing::Test {
 protected:
     SafeBoard()
@@ -128,20 +128,12 @@ protected:
             {'k', 0x000000},   {'s', p.SideEven}, {'S', p.SideOdd},          {'h', p.SideHalf},
             {'f', p.FallEven}, {'F', p.FallOdd},  {'H', p.FallHalf},         {'w', SidewaysArrowColor}, {'b', FallArrowColor},
             {'o', TDrawBox::KeyColor}};
-        TPicture rows;
-        for (int y = 0; y < 20; ++y) {
-            std::string row;
-            for (int x = 0; x < 20; ++x) {
-                char symbol = '?';
-                const TColor color = Box->Buffer->Pixel(CellX(c, x), CellY(r, y));
-                for (const auto &[key, value] : symbols)
-                    if (color == value && symbol == '?')
-                        symbol = key;
-                row += symbol;
-            }
-            rows.push_back(row);
-        }
-        return rows;
+        return TextOf(*Box->Buffer, CellX(c), CellY(r), 20, 20, [&symbols](TColor color) {
+            for (const auto &[key, value] : symbols)
+                if (color == value)
+                    return key;
+            return '?';
+        });
     }
 
     // Tests set up positions on the game itself; it is no const object.

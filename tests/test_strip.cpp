@@ -82,6 +82,57 @@ struct TLimitedCase {
 
 std::ostream &operator<<(std::ostream &out, const TLimitedCase &c) { return out << c.Name; }
 
+// The cells' pictures pixel for pixel, which the places above read only at
+// their centres: a black line along the top and left edges keeps neighbouring
+// cells apart; a figure's cell is green inside light and dark rims (the
+// preview's with one light rim more), an empty one plain grey.
+TEST_F(GameScreen, PreviewAndStripCellsKeepTheirRimsPixelForPixel)
+{
+    const TPalette palette{{'k', Black}, {'g', 0x008000}, {'L', 0x00A000}, {'D', 0x009000}, {'e', 0x808080}};
+    const auto text = [&palette](const std::unique_ptr<TBitmap> &cell) {
+        return Capture(*cell, 0, 0, cell->Width(), cell->Height(), palette);
+    };
+    const auto emptyCell = [](int size) {
+        TPicture rows(size, 'k' + std::string(size - 1, 'e'));
+        rows[0] = std::string(size, 'k');
+        return rows;
+    };
+    EXPECT_EQ(text(Next->CellPictures[TNextFigure::FigureCellPicture]), (TPicture{
+        "kkkkkkkkkkkkkkkk",
+        "kLLLLLLLLLLLLLLL",
+        "kLLLLLLLLLLLLLLL",
+        "kLLDDDDDDDDDDDLL",
+        "kLLDgggggggggDLL",
+        "kLLDgggggggggDLL",
+        "kLLDgggggggggDLL",
+        "kLLDgggggggggDLL",
+        "kLLDgggggggggDLL",
+        "kLLDgggggggggDLL",
+        "kLLDgggggggggDLL",
+        "kLLDgggggggggDLL",
+        "kLLDgggggggggDLL",
+        "kLLDDDDDDDDDDDLL",
+        "kLLLLLLLLLLLLLLL",
+        "kLLLLLLLLLLLLLLL",
+    })) << "preview figure cell";
+    EXPECT_EQ(text(Future->CellPictures[TNextFigure::FigureCellPicture]), (TPicture{
+        "kkkkkkkkkkkk",
+        "kLLLLLLLLLLL",
+        "kLDDDDDDDDDL",
+        "kLDgggggggDL",
+        "kLDgggggggDL",
+        "kLDgggggggDL",
+        "kLDgggggggDL",
+        "kLDgggggggDL",
+        "kLDgggggggDL",
+        "kLDgggggggDL",
+        "kLDDDDDDDDDL",
+        "kLLLLLLLLLLL",
+    })) << "strip figure cell";
+    EXPECT_EQ(text(Next->CellPictures[TNextFigure::EmptyCellPicture]), emptyCell(16)) << "preview empty cell";
+    EXPECT_EQ(text(Future->CellPictures[TNextFigure::EmptyCellPicture]), emptyCell(12)) << "strip empty cell";
+}
+
 class LimitedPreview : public GameScreen, public ::testing::WithParamInterface<TLimitedCase> {};
 
 TEST_P(LimitedPreview, ShowsTheNextFigureAndThreeOfTheSequenceWithTheirNumbers)

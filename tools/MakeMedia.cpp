@@ -94,15 +94,44 @@ private:
 };
 
 // ---------------------------------------------------------------------------
-// Pixel font: 5 by 7 capitals and digits, drawn at integer scales only.
+// Pixel fonts: the glyphs' rows as text, and the walk that inks a text's cells.
 
+// A character of a font: its rows from the top, '#' inked.
+template <int Width, int Height> struct TGlyphOf {
+    static constexpr int Columns = Width;
+    char Code;
+    std::array<std::string_view, Height> Rows;
+};
+
+// The glyph of a character in a font; a character the font lacks stops the tool.
+template <typename TFont> const auto &FindGlyph(const TFont &font, char code)
+{
+    for (const auto &glyph : font)
+        if (glyph.Code == code)
+            return glyph;
+    throw std::invalid_argument(std::string("no glyph for '") + code + "'");
+}
+
+// Calls ink(column, row) for every inked cell of the text, counted in font
+// cells from its top-left corner; glyphs stand one blank column apart.
+template <typename TFont, typename TInk> void ForEachInkedCell(const TFont &font, std::string_view text, const TInk &ink)
+{
+    int left = 0;
+    for (char code : text) {
+        const auto &glyph = FindGlyph(font, code);
+        const int width = glyph.Columns;
+        for (int row = 0; row < static_cast<int>(glyph.Rows.size()); ++row)
+            for (int column = 0; column < width; ++column)
+                if (glyph.Rows[row][column] == '#')
+                    ink(left + column, row);
+        left += width + 1;
+    }
+}
+
+// The text font: 5 by 7 capitals and digits, drawn at integer scales only.
 constexpr int GlyphWidth = 5;
 constexpr int GlyphHeight = 7;
-
-struct TGlyph {
-    char Code;
-    std::array<std::string_view, GlyphHeight> Rows;
-};
+using TGlyph = TGlyphOf<GlyphWidth, GlyphHeight>;
 
 constexpr std::array Font{
     TGlyph{' ', {".....", ".....", ".....", ".....", ".....", ".....", "....."}},
@@ -150,14 +179,6 @@ constexpr std::array Font{
     TGlyph{'.', {".....", ".....", ".....", ".....", ".....", ".##..", ".##.."}},
 };
 
-const TGlyph &FindGlyph(char code)
-{
-    for (const TGlyph &glyph : Font)
-        if (glyph.Code == code)
-            return glyph;
-    throw std::invalid_argument(std::string("no glyph for '") + code + "'");
-}
-
 // Glyphs are one blank font column apart.
 int TextWidth(std::string_view text, int scale)
 {
@@ -170,15 +191,9 @@ int TextHeight(int scale) { return GlyphHeight * scale; }
 
 void DrawText(TImage &image, int x, int y, std::string_view text, int scale, TColor color)
 {
-    for (char code : text) {
-        const TGlyph &glyph = FindGlyph(code);
-        for (int row = 0; row < GlyphHeight; ++row)
-            for (int column = 0; column < GlyphWidth; ++column)
-                if (glyph.Rows[row][column] == '#')
-                    image.Fill(x + column * scale, y + row * scale, x + (column + 1) * scale,
-                               y + (row + 1) * scale, color);
-        x += (GlyphWidth + 1) * scale;
-    }
+    ForEachInkedCell(Font, text, [&](int column, int row) {
+        image.Fill(x + column * scale, y + row * scale, x + (column + 1) * scale, y + (row + 1) * scale, color);
+    });
 }
 
 // Text with a one-pixel darker edge on its lower right, for the large words.
@@ -207,10 +222,7 @@ void DrawBlock(TImage &image, int x, int y, int size)
 constexpr int TitleGlyphWidth = 4;
 constexpr int TitleGlyphHeight = 5;
 
-struct TTitleGlyph {
-    char Code;
-    std::array<std::string_view, TitleGlyphHeight> Rows;
-};
+using TTitleGlyph = TGlyphOf<TitleGlyphWidth, TitleGlyphHeight>;
 
 constexpr std::array TitleFont{
     TTitleGlyph{'P', {"###.", "#..#", "###.", "#...", "#..."}},
@@ -221,14 +233,6 @@ constexpr std::array TitleFont{
     TTitleGlyph{'O', {".##.", "#..#", "#..#", "#..#", ".##."}},
 };
 
-const TTitleGlyph &FindTitleGlyph(char code)
-{
-    for (const TTitleGlyph &glyph : TitleFont)
-        if (glyph.Code == code)
-            return glyph;
-    throw std::invalid_argument(std::string("no title glyph for '") + code + "'");
-}
-
 int BlockTextWidth(std::string_view text, int block)
 {
     return static_cast<int>(text.size()) * (TitleGlyphWidth + 1) * block - block;
@@ -236,14 +240,8 @@ int BlockTextWidth(std::string_view text, int block)
 
 void DrawBlockText(TImage &image, int x, int y, std::string_view text, int block)
 {
-    for (char code : text) {
-        const TTitleGlyph &glyph = FindTitleGlyph(code);
-        for (int row = 0; row < TitleGlyphHeight; ++row)
-            for (int column = 0; column < TitleGlyphWidth; ++column)
-                if (glyph.Rows[row][column] == '#')
-                    DrawBlock(image, x + column * block, y + row * block, block);
-        x += (TitleGlyphWidth + 1) * block;
-    }
+    ForEachInkedCell(TitleFont, text,
+                     [&](int column, int row) { DrawBlock(image, x + column * block, y + row * block, block); });
 }
 
 // A wooden plate like the board's walls: two dark lines around a wood face and a

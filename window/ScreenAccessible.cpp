@@ -4,7 +4,6 @@
 #include "UBoardRule.h"
 #include "UCore.h"
 #include "UBoardView.h"
-#include "UGameModeSwitch.h"
 #include "UMenuLayout.h"
 #include "UMenuStepper.h"
 #include "UMenuSwitch.h"
@@ -22,8 +21,7 @@ namespace {
 
 // The menu's options by the words their pictures show, and how each value reads.
 // The steppers and switches are one class each, told apart by the picture of
-// their layout entry (the tables' addresses differ between files); the game
-// mode has a class of its own and no picture to match (null).
+// their layout entry (the tables' addresses differ between files).
 struct TOptionName {
     const char *Picture;
     const char *Name;
@@ -34,7 +32,7 @@ struct TOptionName {
 QString YesNo(bool on) { return on ? "yes" : "no"; }
 
 const std::array<TOptionName, 11> OptionNames{{
-    {nullptr, "Game mode", QAccessible::ComboBox,
+    {MenuLayout::GameMode.Picture, "Game mode", QAccessible::ComboBox,
      [](const TOption &o) { return QString(o.Limited() ? "limited" : "endless"); }},
     {MenuLayout::Speed.Picture, "Speed", QAccessible::SpinBox,
      [](const TOption &o) { return QString::number(o.Speed()); }},
@@ -65,11 +63,10 @@ const TOptionName *NameOf(const TDrawSimple &item)
         picture = stepper->Layout.Picture;
     else if (const auto *option = dynamic_cast<const TMenuSwitch *>(&item))
         picture = option->Layout.Picture;
-    else if (!dynamic_cast<const TGameModeSwitch *>(&item))
+    else
         return nullptr;
     for (const TOptionName &name : OptionNames)
-        if (picture == nullptr ? name.Picture == nullptr
-                               : name.Picture != nullptr && std::string_view(name.Picture) == picture)
+        if (std::string_view(name.Picture) == picture)
             return &name;
     return nullptr;
 }

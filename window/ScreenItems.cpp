@@ -3,51 +3,42 @@
 #include "UBoardFrame.h"
 #include "UStripArrows.h"
 #include "UBoardView.h"
-#include "UExitButton.h"
 #include "UFutureStrip.h"
+#include "UGameLayout.h"
 #include "UGameOverBanner.h"
-#include "UAdvancedPageTab.h"
-#include "UBasicPageTab.h"
-#include "UGameModeSwitch.h"
 #include "URecordPanel.h"
-#include "UStartButton.h"
+#include "UMenuLayout.h"
 #include "UMenuTitle.h"
 #include "UNextFigure.h"
 #include "UMenuStepper.h"
 #include "UMenuSwitch.h"
 #include "UNotesPanel.h"
-
-namespace {
-template <typename T, typename... TArgs> void Add(TItemList &list, const TArgs &...args)
-{
-    list.push_back(std::make_unique<T>(args...));
-}
-} // namespace
+#include "UPictureButton.h"
 
 void CreateScreenItems(TItemList &list)
 {
-    Add<TStartButton>(list);
-    Add<TExitButton>(list);
-    Add<TNextFigure>(list);
-    Add<TBoardView>(list);
-    Add<TBoardFrame>(list);
-    Add<TStripArrows>(list);
-    Add<TFutureStrip>(list);
-    Add<TNotesPanel>(list);
-    Add<TAdvancedPageTab>(list);
-    Add<TBasicPageTab>(list);
-    Add<TMenuTitle>(list);
-    Add<TMenuStepper>(list, MenuLayout::Figures);
-    Add<TMenuStepper>(list, MenuLayout::Height);
-    Add<TMenuSwitch>(list, MenuLayout::Invisible);
-    Add<TMenuStepper>(list, MenuLayout::Level);
-    Add<TMenuStepper>(list, MenuLayout::Speed);
-    Add<TMenuStepper>(list, MenuLayout::Width);
-    Add<TMenuStepper>(list, MenuLayout::Skill);
-    Add<TMenuStepper>(list, MenuLayout::Next);
-    Add<TMenuSwitch>(list, MenuLayout::LevelChange);
-    Add<TMenuSwitch>(list, MenuLayout::Rotate);
-    Add<TGameModeSwitch>(list);
-    Add<TRecordPanel>(list);
-    Add<TGameOverBanner>(list);
+    AppendItem<TPictureButton>(list, MenuLayout::StartButton);
+    AppendItem<TPictureButton>(list, GameLayout::ExitButton);
+    AppendItem<TNextFigure>(list);
+    AppendItem<TBoardView>(list);
+    AppendItem<TBoardFrame>(list);
+    AppendItem<TStripArrows>(list);
+    AppendItem<TFutureStrip>(list);
+    AppendItem<TNotesPanel>(list);
+    AppendItem<TPictureButton>(list, MenuLayout::AdvancedTab);
+    AppendItem<TPictureButton>(list, MenuLayout::BasicTab);
+    AppendItem<TMenuTitle>(list);
+    AppendItem<TMenuStepper>(list, MenuLayout::Figures);
+    AppendItem<TMenuStepper>(list, MenuLayout::Height);
+    AppendItem<TMenuSwitch>(list, MenuLayout::Invisible);
+    AppendItem<TMenuStepper>(list, MenuLayout::Level);
+    AppendItem<TMenuStepper>(list, MenuLayout::Speed);
+    AppendItem<TMenuStepper>(list, MenuLayout::Width);
+    AppendItem<TMenuStepper>(list, MenuLayout::Skill);
+    AppendItem<TMenuStepper>(list, MenuLayout::Next);
+    AppendItem<TMenuSwitch>(list, MenuLayout::LevelChange);
+    AppendItem<TMenuSwitch>(list, MenuLayout::Rotate);
+    AppendItem<TMenuSwitch>(list, MenuLayout::GameMode);
+    AppendItem<TRecordPanel>(list);
+    AppendItem<TGameOverBanner>(list);
 }

@@ -9,9 +9,7 @@ source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/look.sh"
 source "$(dirname "$0")/play.sh"
 start_xvfb
-start_game
-client_origin
-grab_menu menu
+open_game menu
 
 BEST="$WORK/play/bestgames.txt"
 CATEGORY="10x20 speed 8 level 0 limited 10 skill 0 change 0 invisible 0"

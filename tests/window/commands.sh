@@ -7,9 +7,7 @@ source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/look.sh"
 source "$(dirname "$0")/play.sh"
 start_xvfb
-start_game
-client_origin
-grab_menu menu
+open_game menu
 
 # The files in the working folder with a digest of each, to see that a command
 # wrote nothing: neither a new file nor over one saved before.

@@ -7,9 +7,7 @@ source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/look.sh"
 source "$(dirname "$0")/play.sh"
 start_xvfb
-start_game
-client_origin
-grab_menu menu
+open_game menu
 
 # Thirty figures, enough to remove a row or two on the widest board: figure
 # limit +10 twice, then the start button.

@@ -12,9 +12,7 @@ start_xvfb
 
 # At ratio 1: the menu, then a new game, saved so that ratio 2 can show the
 # very same game; left, so that the next start shows the menu.
-start_game
-client_origin
-grab_menu menu-1x
+open_game menu-1x
 act game-1x 275 365
 save_game "$WORK/play/hidpi.sav"
 menu 0 3

@@ -15,9 +15,7 @@ source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/look.sh"
 source "$(dirname "$0")/play.sh"
 start_xvfb
-start_game
-client_origin
-grab_menu menu
+open_game menu
 
 KEY_COLOUR=ff8000
 

@@ -88,6 +88,15 @@ start_game() {
   fail "main window did not appear"
 }
 
+# open_game SHOT: starts the game, finds its client area and keeps the menu
+# screen it opens on as shot SHOT (grab_menu, from look.sh), the start of
+# every test that goes on from the menu.
+open_game() {
+  start_game
+  client_origin
+  grab_menu "$1"
+}
+
 # wait_window PATTERN [PID]: prints the id of the first window whose name
 # matches; gives up after two minutes, or at once when process PID has ended.
 wait_window() {

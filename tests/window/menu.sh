@@ -5,9 +5,7 @@
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/look.sh"
 start_xvfb
-start_game
-client_origin
-grab_menu menu-first
+open_game menu-first
 
 # Where each option shows its value (the first digit's corner) or its frame.
 SPEED=(180 166) LEVEL=(440 166) SKILL=(311 264) FIGURES=(424 213) NEXT=(348 263)
@@ -122,9 +120,7 @@ CHOSEN="123456789 0 0 10 20 5 2 1 1 1 0 3 3 110"
 [ "$(words "$WORK/play/config.ini")" = "$CHOSEN" ] || fail "config.ini holds $(words "$WORK/play/config.ini")"
 
 # The next start shows the saved values, pixel for pixel the same pages.
-start_game
-client_origin
-grab_menu again-basic
+open_game again-basic
 same_shot again-basic menu-basic-unlimited || fail "the basic page differs after a restart"
 act again-limited 522 113
 same_shot again-limited menu-basic || fail "the basic page in limited mode differs after a restart"

@@ -52,9 +52,7 @@ resumed() {
 
 # Exit during a game, a turn after a landing: the kept game is written at the
 # landing and again, with that turn, at the close.
-start_game
-client_origin
-grab_menu menu
+open_game menu
 act start 275 365
 [ -s "$KEPT" ] || fail "no kept game once the game started"
 drop exit-drop
@@ -89,9 +87,7 @@ grab_menu left
 [ ! -e "$KEPT" ] || fail "the kept game stays after Leave to menu"
 exit_game
 [ ! -e "$KEPT" ] || fail "Exit on the menu kept a game"
-start_game
-client_origin
-grab_menu after-leave
+open_game after-leave
 
 # A damaged kept game: set aside untouched, the player told, the menu shown.
 exit_game
