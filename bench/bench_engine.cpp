@@ -1,8 +1,11 @@
-// How fast the engine plays, how much a copy of a game costs and how fast a
-// long game is saved and loaded. Goals: at least 1,000,000 turn actions per
-// second; save and load of a limited game of 9990 figures well under a
-// millisecond. A copy is what the hint and undo pay for every position they
-// keep or try, so its cost must not grow with the length of the game.
+// How fast the engine plays, how much a copy of a game costs, how fast a long
+// game is saved and loaded, and what keeping the game in play costs a landing.
+// Goals: at least 1,000,000 turn actions per second; save and load of a limited
+// game of 9990 figures well under a millisecond; the kept game's write at a
+// landing under a millisecond of processor time (its wall time is the disk's
+// flush, which the game waits for so that a crash keeps the landing). A copy is
+// what the hint and undo pay for every position they keep or try, so its cost
+// must not grow with the length of the game.
 
 #include "UCore.h"
 #include "UIntFile.h"
@@ -12,6 +15,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -195,6 +200,26 @@ void BM_CloneAndPlay(benchmark::State &state)
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_CloneAndPlay)->ArgName("figures")->Arg(1000)->Arg(TOption::MaxFigureLimit);
+
+// The game in play written as it is at every landing: the whole saved game
+// into a new file beside the old one, flushed to disk and renamed over it, in
+// the working folder, as the game keeps "current.sav" beside "config.ini". Run
+// it from a folder on the disk the player's folder is on: the flush is most of
+// the time. An endless 10 by 20 game, and the largest file, a limited game of
+// 9990 figures.
+void BM_KeepGameAtLanding(benchmark::State &state)
+{
+    TOption options;
+    options.SetLimited(state.range(0) != 0);
+    options.SetFigureLimit(TOption::MaxFigureLimit);
+    const auto core = TCore::Create(options);
+    const std::string path = "bench-kept-game.sav";
+    for (auto _ : state)
+        SaveGameFile(path, *core);
+    state.counters["file_bytes"] = static_cast<double>(std::filesystem::file_size(path));
+    std::remove(path.c_str());
+}
+BENCHMARK(BM_KeepGameAtLanding)->ArgName("limited")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

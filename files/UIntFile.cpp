@@ -330,6 +330,17 @@ private:
 
 } // namespace
 
+std::string DamagedPath(const std::string &path) { return path + ".damaged"; }
+
+std::string MoveAside(const std::string &path, const std::string &damage)
+{
+    const std::string damaged = FinalTarget(path);
+    const std::string kept = DamagedPath(damaged);
+    if (std::rename(damaged.c_str(), kept.c_str()) != 0)
+        throw EInOutError(damage + " Moving it aside to \"" + kept + "\" failed: " + std::strerror(errno) + ".");
+    return kept;
+}
+
 void ReplaceFile(const std::string &path, const std::function<void(TIntWriter &)> &write)
 {
     std::ostringstream buffer(std::ios::binary);

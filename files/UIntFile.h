@@ -68,6 +68,17 @@ private:
     std::ostream &out;
 };
 
+// Where a damaged file at `path` is kept: the same name with ".damaged".
+std::string DamagedPath(const std::string &path);
+// Sets a damaged file at `path` aside under DamagedPath, in one rename: it is
+// either still under its own name or whole under the new one, an older damaged
+// file goes only when this one takes its place, and nothing is deleted, so
+// what it held can still be recovered by hand. A link is left in place for the
+// next write to write through; the file it leads to is moved, beside itself.
+// Gives the name it now lies under. A failed rename raises EInOutError that
+// begins with `damage` (what was wrong with the file) and says what failed.
+std::string MoveAside(const std::string &path, const std::string &damage);
+
 // Writes a whole file through `write` into a temporary file in the target's
 // folder and renames it over the target only when everything was written and
 // flushed to disk, so a failure at any point leaves the earlier file untouched.

@@ -119,22 +119,14 @@ void WriteSettingsFile(const std::string &path, const TSettingsValues &values)
     });
 }
 
-std::string DamagedSettingsPath(const std::string &path) { return path + ".damaged"; }
+std::string DamagedSettingsPath(const std::string &path) { return DamagedPath(path); }
 
 TStartSettingsValues ReadStartSettingsFile(const std::string &path)
 {
     try {
         return {ReadSettingsFile(path), {}};
     } catch (const EDamagedSettings &damage) {
-        // One rename: the damaged file is either still under its own name or
-        // whole under the new one, and an older damaged file goes only when
-        // this one takes its place.
-        // A link is left in place for the next save to write through.
-        const std::string damaged = FinalTarget(path);
-        const std::string kept = DamagedSettingsPath(damaged);
-        if (std::rename(damaged.c_str(), kept.c_str()) != 0)
-            throw EInOutError(std::string(damage.what()) + " Moving it aside to " + Quoted(kept) + " failed: " +
-                              std::strerror(errno) + ".");
+        const std::string kept = MoveAside(path, damage.what());
         return {std::nullopt, kept};
     }
 }

@@ -18,6 +18,8 @@ void TGameSession::NewGame()
     history.Start(*core);
     gameStart = std::make_unique<TOption>(*core->Options);
     gameEnd.reset();
+    keeping = true;
+    KeepGame();
 }
 
 void TGameSession::AdoptGame(std::unique_ptr<TCore> loaded)
@@ -33,6 +35,8 @@ void TGameSession::AdoptGame(std::unique_ptr<TCore> loaded)
     gameStart = std::make_unique<TOption>(*core->Options);
     const long long bonus = static_cast<long long>(core->Options->Skill()) * core->Options->Lines();
     gameStart->SetFigureLimit(static_cast<int>(std::max(0LL, core->Options->FigureLimit() - bonus)));
+    keeping = true;
+    KeepGame();
 }
 
 void TGameSession::SaveGame(const std::string &path) const { SaveGameFile(path, *core); }
@@ -43,6 +47,8 @@ void TGameSession::LeaveGame()
     TellGameEnded();
     UpdateRecords();
     history.Clear();
+    keeping = false;
+    ForgetGame();
 }
 
 void TGameSession::TellGameEnded()
@@ -81,6 +87,10 @@ TTurnResult TGameSession::PlayTurn(TTurn turn, int strip)
     history.Record(turn, *core, strip);
     if (result.GameOver)
         TellGameEnded();
+    // Kept at every landing, so a crash or a kill loses at most the turns of
+    // one figure; the turns since are kept when the program closes.
+    if (result.Landed || result.GameOver)
+        KeepGame();
     return result;
 }
 
@@ -92,6 +102,9 @@ int TGameSession::Back(std::size_t target, int strip)
     TTurnHistory::TBack back = history.UndoTo(target, core->Chance(), strip);
     back.Core->ComputeReach();
     core = std::move(back.Core);
+    // The kept game follows the position in play, so a crash after taking
+    // turns back does not bring them back at the next start.
+    KeepGame();
     return back.Strip;
 }
 
@@ -108,7 +121,39 @@ int TGameSession::Redo(int strip)
     const int after = history.Redone(*core);
     if (result.GameOver)
         TellGameEnded();
+    if (result.Landed || result.GameOver)
+        KeepGame();
     return after;
+}
+
+void TGameSession::KeepGameIn(const std::string &path) { kept.emplace(path); }
+
+void TGameSession::KeepGame()
+{
+    if (!kept || !core || !keeping)
+        return;
+    if (core->IsGameOver()) {
+        ForgetGame();
+        return;
+    }
+    try {
+        kept->Keep(*core);
+    } catch (const std::exception &error) {
+        if (KeepFailed)
+            KeepFailed("The game could not be kept in \"" + kept->Path() + "\": " + error.what() + ".");
+    }
+}
+
+void TGameSession::ForgetGame()
+{
+    if (!kept)
+        return;
+    try {
+        kept->Forget();
+    } catch (const std::exception &error) {
+        if (KeepFailed)
+            KeepFailed(error.what());
+    }
 }
 
 void TGameSession::ShowHint()

@@ -1,6 +1,7 @@
 // TGameSession: the game in play, and the only way the screen changes it.
 #pragma once
 
+#include "UKeptGame.h"
 #include "USolver.h"
 #include "UTurnHistory.h"
 
@@ -91,9 +92,25 @@ public:
     };
     std::function<void(const TGameEnd &)> GameEnded;
 
+    // Keeps the game in play in the file at `path` from now on (TKeptGame):
+    // written when it starts or is loaded and after every landing, so a crash
+    // loses at most the turns of one figure; removed when it ends or is left.
+    // Without it no game is kept.
+    void KeepGameIn(const std::string &path);
+    // Writes the game in play as it stands, turns since the last landing
+    // included, for the next start to continue; a game that is over is removed
+    // instead, and a game left is not written again. The window calls it when
+    // the program closes, which does not leave the game: its end is told
+    // when it is played on, in a later run.
+    void KeepGame();
+    // A kept game could not be written or removed: what failed. Play goes on,
+    // and the file holds the game of the last write that worked.
+    std::function<void(const std::string &)> KeepFailed;
+
 private:
     void TellGameEnded();
     int Back(std::size_t target, int strip);
+    void ForgetGame();
 
     TOption &options;
     std::unique_ptr<TCore> core;
@@ -105,4 +122,7 @@ private:
     std::unique_ptr<TOption> gameStart;
     // Its options when its end was told, until the record is updated from them.
     std::unique_ptr<TOption> gameEnd;
+    std::optional<TKeptGame> kept;
+    // A game was started or loaded and not left since: the one to keep.
+    bool keeping = false;
 };

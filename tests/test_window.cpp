@@ -6,6 +6,7 @@
 #include "AboutWindow.h"
 #include "BestGamesWindow.h"
 #include "UOption.h"
+#include "UTurn.h"
 #include "MainWindow.h"
 #include "ScreenView.h"
 #include "WebPageWindow.h"
@@ -207,6 +208,52 @@ TEST_F(Windows, DamagedSettingsMessageNamesTheKeptFileAndItsFolder)
     EXPECT_EQ(text, QString("The settings file was damaged, so your options and record were reset. "
                             "The damaged file is kept as \"config.ini.damaged\" in %1.")
                         .arg(QDir::toNativeSeparators(folder.path())));
+}
+
+// Guards against a full disk stopping every landing with a box: a game that
+// cannot be kept is told once a run, at the first failure, and play goes on.
+TEST_F(Windows, AFailureToKeepTheGameIsShownOnceARun)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    ASSERT_TRUE(QFile::link(QDir::current().absoluteFilePath("media"), folder.filePath("media")));
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(folder.path()));
+
+    QStringList shown;
+    QTimer answer;
+    answer.setInterval(10);
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            shown.append(box->windowTitle() + ": " + box->text());
+            box->accept();
+        }
+    });
+    answer.start();
+    int landings = 0;
+    {
+        TWebPageWindow web;
+        TAboutWindow about;
+        TMainWindow window(web, about);
+        window.Start();
+        // The kept game's name taken by a folder that no rename can replace.
+        ASSERT_TRUE(QDir(folder.path()).mkpath("current.sav/inside"));
+        TDrawCommon &common = *window.Box->Common;
+        common.NewGame();
+        for (int turn = 0; turn < 4; ++turn) {
+            landings += common.PlayTurn({TTurnKind::Drop, 0}).Landed ? 1 : 0;
+            for (int spin = 0; spin < 20; ++spin)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        }
+        EXPECT_TRUE(common.InGame);
+        window.close();
+    }
+    answer.stop();
+    QDir::setCurrent(before);
+
+    EXPECT_EQ(landings, 4);
+    ASSERT_EQ(shown.size(), 1) << shown.join(" | ").toStdString();
+    EXPECT_TRUE(shown[0].startsWith("Game not kept: The game could not be kept in \"current.sav\"")) << shown[0].toStdString();
 }
 
 } // namespace

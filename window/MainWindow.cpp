@@ -3,6 +3,7 @@
 #include "UCore.h"
 #include "UDataFolder.h"
 #include "UIntFile.h"
+#include "UKeptGame.h"
 #include "ScreenItems.h"
 #include "UOption.h"
 #include "Preferences.h"
@@ -15,6 +16,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QLayout>
 #include <QMessageBox>
 #include <QPainter>
@@ -117,6 +119,7 @@ void TMainWindow::Start()
     Options = std::move(settings.Options);
     Box = std::make_unique<TDrawBox>(*Options, CreateScreenItems);
     Box->Common->Session.GameEnded = [this](const TGameSession::TGameEnd &end) { GameEnded(end); };
+    Box->Common->Session.KeepFailed = [this](const std::string &why) { KeepFailed(QString::fromStdString(why)); };
     // Beside the settings file. A table that cannot be read or is of a later
     // version does not stop the game: it is left alone and not written.
     bestGames = LoadBestGames(BestGamesFileName);
@@ -132,13 +135,83 @@ void TMainWindow::Start()
     Box->Common->View = preferences;
     safeBoardAction->setChecked(preferences.SafeBoard);
     SetZoom(preferences.Zoom);
+    const TKeptGame::TFound kept = ResumeKeptGame();
     Redraw();
     view.repaint();
-    // Told once the window is up, so the box stands over the menu it speaks of.
-    if (!settings.DamagedKeptAs.empty())
-        QTimer::singleShot(0, this, [this, kept = QString::fromStdString(settings.DamagedKeptAs)] {
-            TellSettingsReset(kept);
+    // Told once the window is up, so a box stands over the screen it speaks
+    // of; one after the other.
+    const QString settingsKept = QString::fromStdString(settings.DamagedKeptAs);
+    const QString gameKept = QString::fromStdString(kept.DamagedKeptAs);
+    const QString gameDamage = QString::fromStdString(kept.Damage);
+    if (!settingsKept.isEmpty() || !gameDamage.isEmpty())
+        QTimer::singleShot(0, this, [this, settingsKept, gameKept, gameDamage] {
+            if (!settingsKept.isEmpty())
+                TellSettingsReset(settingsKept);
+            if (!gameDamage.isEmpty())
+                TellKeptGameDamaged(gameKept, gameDamage);
         });
+    // A desktop session that ends asks programs to save their work first, and
+    // may end them without closing a window: the game is kept then. A quit
+    // that closes no window still keeps it and saves the settings.
+#if QT_CONFIG(sessionmanager)
+    connect(qGuiApp, &QGuiApplication::commitDataRequest, this, [this] { KeepForNextStart(); });
+#endif
+    connect(qGuiApp, &QCoreApplication::aboutToQuit, this, [this] { SaveSettingsAndClose(); });
+}
+
+TKeptGame::TFound TMainWindow::ResumeKeptGame()
+{
+    TKeptGame::TFound found = TKeptGame(KeptGameFileName).Take();
+    if (found.Game)
+        Box->Common->LoadGame(std::move(found.Game));
+    else if (!found.Damage.empty())
+        Report("Game not continued", QString::fromStdString(found.Damage));
+    Box->Common->Session.KeepGameIn(KeptGameFileName);
+    return found;
+}
+
+void TMainWindow::TellKeptGameDamaged(const QString &keptAs, const QString &damage)
+{
+    QString text;
+    if (keptAs.isEmpty()) {
+        text = QString("The game kept from your last session could not be read, so it was not continued. %1")
+                   .arg(damage);
+    } else {
+        const QFileInfo where(keptAs);
+        text = QString("The game kept from your last session was damaged, so it was not continued. "
+                       "The damaged file is kept as \"%1\" in %2.")
+                   .arg(where.fileName(), QDir::toNativeSeparators(where.absolutePath()));
+    }
+    QMessageBox box(QMessageBox::Warning, "Game not continued", text, QMessageBox::Ok, this);
+    box.exec();
+}
+
+void TMainWindow::KeepForNextStart()
+{
+    // Closing is not leaving: the record and the best games hear of the game
+    // when it ends or is left in a later run.
+    if (Box)
+        Box->Common->Session.KeepGame();
+}
+
+void TMainWindow::KeepFailed(const QString &why)
+{
+    Report("Game not kept", why);
+    if (keepFailureTold)
+        return;
+    keepFailureTold = true;
+    if (closed) {
+        QMessageBox::warning(this, "Game not kept", why + " It cannot be continued at the next start.");
+        return;
+    }
+    // After the click or key that landed the figure has been painted.
+    QTimer::singleShot(0, this, [this, why] {
+        QMessageBox box(QMessageBox::Warning, "Game not kept",
+                        why + " Play goes on, and Save game still saves it where you choose. "
+                              "Later failures are only written to the error output.",
+                        QMessageBox::Ok, this);
+        box.exec();
+    });
 }
 
 void TMainWindow::TellSettingsReset(const QString &kept)
@@ -444,6 +517,7 @@ void TMainWindow::SaveSettingsAndClose()
     if (closed)
         return;
     closed = true;
+    KeepForNextStart();
     if (Options) {
         try {
             SaveSettings(SettingsFileName, *Options);

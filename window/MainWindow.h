@@ -78,7 +78,18 @@ private:
     void OfferBestGame();
     void SaveBestGamesTable();
     void SaveSettingsAndClose();
+    // The game left by the last run's close, continued in the game screen.
+    // One that cannot be read was moved aside and the start goes on to the
+    // menu: what was wrong is returned for the player, with the game null.
+    TKeptGame::TFound ResumeKeptGame();
+    // The game in play kept for the next start: at close, and when the desktop
+    // session asks programs to save their work before it ends.
+    void KeepForNextStart();
+    // A failure to keep the game is told once a run in a box, and always on
+    // the standard error, so a full disk does not stop every landing.
+    void KeepFailed(const QString &why);
     void TellSettingsReset(const QString &kept);
+    void TellKeptGameDamaged(const QString &keptAs, const QString &damage);
     void RedrawAndRepaint();
     void Message(const QString &caption, const QString &text);
     void IOError();
@@ -94,6 +105,7 @@ private:
     QMenu ViewMenu{"View"};
     QMenu HelpMenu{"Help"};
     bool closed = false;
+    bool keepFailureTold = false;
 
     TBestGamesFile bestGames;
     struct TPendingBestGame {

@@ -11,10 +11,12 @@ source "$(dirname "$0")/play.sh"
 start_xvfb
 
 # At ratio 1: the menu, then a new game, saved so that ratio 2 can show the
-# very same game.
+# very same game; left, so that the next start shows the menu.
 open_game menu-1x
 act game-1x 275 365
 save_game "$WORK/play/hidpi.sav"
+menu 0 3
+grab_menu menu-1x-left
 exit_game
 
 # blocks_of_two NAME: every 2 by 2 block of physical pixels is one colour.

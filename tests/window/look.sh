@@ -183,21 +183,31 @@ expect_pixel() {
   [ "$shown" = "$4" ] || fail "$5: pixel ($2, $3) is #$shown, not #$4 (shot $1)"
 }
 
-# grab_menu NAME: waits until the game shows its menu screen (the record's
-# digits are painted) and keeps it as shot NAME.
-grab_menu() {
+# grab_when NAME WHAT TEST...: grabs until the command TEST, given the shot's
+# name last, holds for it and two grabs in a row agree, and keeps the screen as
+# shot NAME. Fails after a minute, saying that WHAT was not painted.
+grab_when() {
+  local name=$1 what=$2
+  shift 2
   for _ in $(seq 120); do
-    grab "$1"
-    if [ -n "$(number "$1" 106 87)" ]; then
-      cp "$WORK/$1.hex" "$WORK/$1.last"
+    grab "$name"
+    if "$@" "$name"; then
+      cp "$WORK/$name.hex" "$WORK/$name.last"
       sleep 0.3
-      grab "$1"
-      cmp -s "$WORK/$1.hex" "$WORK/$1.last" && { LAST=$1; return 0; }
+      grab "$name"
+      cmp -s "$WORK/$name.hex" "$WORK/$name.last" && { LAST=$name; return 0; }
     fi
     sleep 0.5
   done
-  fail "the menu screen was not painted"
+  fail "$what was not painted"
 }
+
+# menu_shown NAME: shot NAME shows the menu screen (the record's digits).
+menu_shown() { [ -n "$(number "$1" 106 87)" ]; }
+
+# grab_menu NAME: waits until the game shows its menu screen and keeps it as
+# shot NAME.
+grab_menu() { grab_when "$1" "the menu screen" menu_shown; }
 
 # exit_game: Exit from the menu bar; waits for the program to end cleanly.
 exit_game() {

@@ -99,11 +99,17 @@ grep -qx 'Zoom=2' "$PREFERENCES" || fail "the preferences do not keep zoom 2: $(
 start_game
 [ "$(window_width)" -eq 1144 ] || fail "the next start is $(window_width) pixels wide, not 1144 at zoom 2"
 client_origin
-grab restarted
-act restarted-game 275 365
-[ "$(safe_shades restarted-game)" -gt 0 ] || fail "the next start's board is not the safe one"
+# The game that Exit kept opens again, on the safe board.
+for _ in $(seq 100); do
+  grab restarted
+  [ "$(safe_shades restarted)" -gt 0 ] && break
+  sleep 0.2
+done
+[ "$(safe_shades restarted)" -gt 0 ] || fail "the next start's board is not the safe one"
 
 # Actual Size with Ctrl+0; a damaged preferences file gives the defaults and a line.
+# No click has given the new window the keys yet.
+xdotool windowfocus --sync "$WIN"
 xdotool key ctrl+0
 wait_width 572 || fail "Ctrl+0 left the window $(window_width) pixels wide"
 SCALE=1

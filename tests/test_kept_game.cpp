@@ -1,0 +1,227 @@
+// The game kept between runs: when the session writes and removes it, what the
+// start does with a kept game it cannot read, and failures that must not stop
+// play.
+
+#include "TempFolder.h"
+#include "UCore.h"
+#include "UGameSession.h"
+#include "UIntFile.h"
+#include "UKeptGame.h"
+#include "UOption.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include <sys/stat.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string FileBytes(const std::string &path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+void WriteBytes(const std::string &path, const std::string &bytes)
+{
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// A session that keeps its game in a test folder, and the saved-game bytes of
+// the game it plays now, to compare the kept file with.
+struct TKeeping {
+    TTempFolder folder;
+    TOption options;
+    TGameSession session{options};
+    std::string path = folder.File(KeptGameFileName);
+    std::vector<std::string> failures;
+
+    TKeeping()
+    {
+        session.KeepGameIn(path);
+        session.KeepFailed = [this](const std::string &why) { failures.push_back(why); };
+    }
+    std::string Now()
+    {
+        const std::string expected = folder.File("expected");
+        SaveGameFile(expected, *session.Core());
+        const std::string bytes = FileBytes(expected);
+        fs::remove(expected);
+        return bytes;
+    }
+    bool Kept() const { return fs::exists(fs::symlink_status(path)); }
+};
+
+// The file follows every landing, and only landings, so a kill between two
+// loses at most the turns of one figure and a turn costs no write.
+TEST(KeptGame, IsWrittenAtTheStartAndAtEveryLandingOnly)
+{
+    for (const bool limited : {true, false}) {
+        TKeeping keeping;
+        keeping.options.SetLimited(limited);
+        keeping.session.NewGame();
+        ASSERT_EQ(FileBytes(keeping.path), keeping.Now()) << "not kept from the start; limited " << limited;
+        int landings = 0;
+        for (int figure = 0; figure < 3; ++figure) {
+            // Two turns within the figure's fall: the file stays as it was.
+            const std::string before = FileBytes(keeping.path);
+            for (const TTurn turn : {TTurn{TTurnKind::Fall, 2}, TTurn{TTurnKind::Turn, 0}}) {
+                ASSERT_FALSE(keeping.session.PlayTurn(turn).Landed);
+                EXPECT_EQ(FileBytes(keeping.path), before) << "written on a turn that did not land";
+            }
+            EXPECT_NE(keeping.Now(), before);
+            const TTurnResult result = keeping.session.PlayTurn({TTurnKind::Drop, 0});
+            ASSERT_TRUE(result.Landed);
+            ASSERT_FALSE(result.GameOver);
+            ++landings;
+            EXPECT_EQ(FileBytes(keeping.path), keeping.Now()) << "landing " << landings << ", limited " << limited;
+        }
+        EXPECT_TRUE(keeping.failures.empty());
+    }
+}
+
+// The file goes when the game does: left for the menu, or over. A close after
+// either keeps nothing, and a new game is kept again.
+TEST(KeptGame, IsRemovedWhenTheGameEndsOrIsLeftAndNotWrittenBackAtClose)
+{
+    const std::vector<std::pair<const char *, std::function<void(TGameSession &)>>> ends{
+        {"left", [](TGameSession &session) { session.LeaveGame(); }},
+        {"over",
+         [](TGameSession &session) {
+             for (int turn = 0; turn < 400 && !session.Core()->IsGameOver(); ++turn)
+                 session.PlayTurn({TTurnKind::Drop, 0});
+             ASSERT_TRUE(session.Core()->IsGameOver());
+         }},
+    };
+    for (const auto &[what, end] : ends) {
+        TKeeping keeping;
+        keeping.session.NewGame();
+        keeping.session.PlayTurn({TTurnKind::Drop, 0});
+        ASSERT_TRUE(keeping.Kept());
+        end(keeping.session);
+        EXPECT_FALSE(keeping.Kept()) << what;
+        keeping.session.KeepGame();
+        EXPECT_FALSE(keeping.Kept()) << "a game " << what << " came back at close";
+        EXPECT_TRUE(keeping.folder.Names().empty()) << what;
+        keeping.session.NewGame();
+        EXPECT_TRUE(keeping.Kept()) << "the next game after one " << what;
+        EXPECT_TRUE(keeping.failures.empty()) << what;
+    }
+}
+
+// Closing keeps the turns since the last landing too, and is not the game's
+// end: neither the record nor the best games hear of it, and the next start
+// continues the very game.
+TEST(KeptGame, CloseKeepsTheWholePositionWithoutEndingTheGame)
+{
+    TKeeping keeping;
+    int told = 0;
+    keeping.session.GameEnded = [&](const TGameSession::TGameEnd &) { ++told; };
+    keeping.session.NewGame();
+    keeping.session.PlayTurn({TTurnKind::Drop, 0});
+    keeping.session.PlayTurn({TTurnKind::Right, 2});
+    keeping.session.PlayTurn({TTurnKind::Fall, 3});
+    const std::string now = keeping.Now();
+    ASSERT_NE(FileBytes(keeping.path), now);
+    const TOption records(keeping.options);
+
+    keeping.session.KeepGame();
+    EXPECT_EQ(FileBytes(keeping.path), now);
+    EXPECT_EQ(told, 0);
+    EXPECT_EQ(keeping.options, records);
+
+    TKeptGame::TFound found = TKeptGame(keeping.path).Take();
+    ASSERT_NE(found.Game, nullptr);
+    EXPECT_TRUE(found.DamagedKeptAs.empty());
+    EXPECT_TRUE(found.Damage.empty());
+    TOption nextRun;
+    TGameSession next(nextRun);
+    next.AdoptGame(std::move(found.Game));
+    const std::string continued = keeping.folder.File("continued");
+    next.SaveGame(continued);
+    EXPECT_EQ(FileBytes(continued), now);
+}
+
+// A kept game the start cannot continue is set aside under its name with
+// ".damaged", untouched, and the start goes on without it; no file is no game
+// and nothing moved.
+TEST(KeptGame, OneThatCannotBeReadIsMovedAsideUntouched)
+{
+    TTempFolder folder;
+    TOption options;
+    SaveGameFile(folder.File("whole"), *TCore::Create(options));
+    const std::string whole = FileBytes(folder.File("whole"));
+    std::string wrongKind = whole;
+    wrongKind[4] = 7;
+
+    struct TCase {
+        const char *what;
+        std::function<void(const std::string &path)> make;
+        std::string bytes; // what the file held, for ordinary files
+        bool damaged;
+    };
+    const std::vector<TCase> cases{
+        {"no file", [](const std::string &) {}, "", false},
+        {"cut short", [&](const std::string &path) { WriteBytes(path, whole.substr(0, whole.size() / 2)); },
+         whole.substr(0, whole.size() / 2), true},
+        {"empty", [](const std::string &path) { WriteBytes(path, ""); }, "", true},
+        {"another magic number", [](const std::string &path) { WriteBytes(path, "not a saved game"); },
+         "not a saved game", true},
+        {"an unknown game kind", [&](const std::string &path) { WriteBytes(path, wrongKind); }, wrongKind, true},
+        {"a folder", [](const std::string &path) { fs::create_directory(path); }, "", true},
+        {"a named pipe", [](const std::string &path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }, "", true},
+    };
+    for (const TCase &c : cases) {
+        const fs::path own = folder.path / c.what;
+        fs::create_directory(own);
+        const std::string path = (own / KeptGameFileName).string();
+        c.make(path);
+        const fs::file_type type = fs::symlink_status(path).type();
+
+        const TKeptGame::TFound found = TKeptGame(path).Take();
+        EXPECT_EQ(found.Game, nullptr) << c.what;
+        if (!c.damaged) {
+            EXPECT_TRUE(found.Damage.empty()) << c.what;
+            EXPECT_TRUE(TTempFolder::NamesIn(own).empty()) << c.what;
+            continue;
+        }
+        EXPECT_EQ(found.DamagedKeptAs, DamagedPath(path)) << c.what;
+        EXPECT_NE(found.Damage.find(path), std::string::npos) << c.what << ": " << found.Damage;
+        EXPECT_EQ(TTempFolder::NamesIn(own), std::vector<std::string>{std::string(KeptGameFileName) + ".damaged"})
+            << c.what;
+        EXPECT_EQ(fs::symlink_status(found.DamagedKeptAs).type(), type) << c.what;
+        if (type == fs::file_type::regular) {
+            EXPECT_EQ(FileBytes(found.DamagedKeptAs), c.bytes) << c.what;
+        }
+    }
+}
+
+// A kept game that cannot be written is said, every time, to whoever listens,
+// and play goes on.
+TEST(KeptGame, FailedWritesAreReportedAndPlayGoesOn)
+{
+    TKeeping keeping;
+    keeping.session.NewGame();
+    // The name taken by a folder with something in it: no rename can replace it.
+    fs::remove(keeping.path);
+    fs::create_directories(fs::path(keeping.path) / "inside");
+
+    const TTurnResult landed = keeping.session.PlayTurn({TTurnKind::Drop, 0});
+    EXPECT_TRUE(landed.Landed);
+    keeping.session.PlayTurn({TTurnKind::Drop, 0});
+    keeping.session.KeepGame();
+    ASSERT_EQ(keeping.failures.size(), 3u);
+    for (const std::string &failure : keeping.failures)
+        EXPECT_NE(failure.find("The game could not be kept in \"" + keeping.path + "\""), std::string::npos) << failure;
+    EXPECT_TRUE(fs::is_directory(keeping.path));
+}
+
+} // namespace

@@ -1,0 +1,110 @@
+#!/usr/bin/env bash
+# The game in play outlives the program. Left by Exit or by the window's close
+# button, it comes back at the next start in the game screen exactly as it
+# stood, turns since the last landing included; after a kill it comes back as
+# of the last landing. Leaving to the menu removes it, and a damaged kept game
+# is set aside with a message while the start goes on to the menu.
+source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/look.sh"
+source "$(dirname "$0")/play.sh"
+start_xvfb
+KEPT="$WORK/play/current.sav"
+
+# game_shown NAME: shot NAME shows a falling figure on the board; the menu
+# fails at once.
+game_shown() {
+  ! menu_shown "$1" || fail "the start showed the menu, not the game (shot $1)"
+  [ -n "$(figure "$1")" ]
+}
+
+# grab_game NAME: waits until the game screen is painted and keeps it as shot NAME.
+grab_game() { grab_when "$1" "the game screen (shot $1)" game_shown; }
+
+# ended: waits for the program to end by itself, cleanly.
+ended() {
+  for _ in $(seq 600); do kill -0 "$GAME_PID" 2>/dev/null || break; sleep 0.1; done
+  kill -0 "$GAME_PID" 2>/dev/null && fail "the game did not close"
+  wait "$GAME_PID" || fail "the game did not end cleanly"
+  GAME_PID=
+}
+
+# a_turn NAME: one turn that does not land the figure: a step sideways, or a
+# row of fall.
+a_turn() {
+  local k
+  for k in 1 -1; do
+    if [[ $(letter "$LAST" $(side_target "$LAST" $k) 2>/dev/null) == [gG] ]]; then
+      sideways "$1" $k
+      return 0
+    fi
+  done
+  fall "$1" 1
+}
+
+# resumed NAME AS: starts the program again; it must open in the game screen
+# showing what shot AS showed.
+resumed() {
+  start_game
+  client_origin
+  grab_game "$1"
+  same_shot "$1" "$2" || fail "the game came back other than it was left (shots $2, $1)"
+}
+
+# Exit during a game, a turn after a landing: the kept game is written at the
+# landing and again, with that turn, at the close.
+open_game menu
+act start 275 365
+[ -s "$KEPT" ] || fail "no kept game once the game started"
+drop exit-drop
+landing=$(words "$KEPT")
+a_turn exit-turn
+[ "$(words "$KEPT")" = "$landing" ] || fail "a turn that did not land rewrote the kept game"
+exit_game
+[ "$(words "$KEPT")" != "$landing" ] || fail "Exit did not keep the turn since the landing"
+[ "$(words "$KEPT" | cut -d' ' -f1)" = 111111111 ] || fail "the kept game is not a saved game"
+resumed exit-resumed exit-turn
+
+# The window's close button, as a window manager sends it.
+drop close-drop
+a_turn close-turn
+python3 "$SOURCE/tests/window/xclient.py" close "$WIN"
+ended
+resumed close-resumed close-turn
+
+# Killed: only what the last landing kept comes back.
+drop kill-drop
+a_turn kill-turn
+kill -9 "$GAME_PID"
+wait "$GAME_PID" 2>/dev/null || true
+GAME_PID=
+resumed kill-resumed kill-drop
+
+# Leaving to the menu removes the kept game; the next start shows the menu.
+left_with=$(notes "$LAST" score)
+menu 0 3
+decline_name "$left_with"
+grab_menu left
+[ ! -e "$KEPT" ] || fail "the kept game stays after Leave to menu"
+exit_game
+[ ! -e "$KEPT" ] || fail "Exit on the menu kept a game"
+open_game after-leave
+
+# A damaged kept game: set aside untouched, the player told, the menu shown.
+exit_game
+printf 'not a game' >"$WORK/damaged"
+cp "$WORK/damaged" "$KEPT"
+start_game
+client_origin
+box=$(wait_window "^Game not continued$" "$GAME_PID") || fail "no message about the damaged kept game"
+shot resume-damaged
+grep -Fq "Game not continued: The kept game \"current.sav\" is damaged" "$WORK/game.log" ||
+  fail "the error output does not name the damaged kept game"
+xdotool windowfocus "$box" 2>/dev/null || true
+sleep 0.3
+xdotool key Return
+wait_gone "^Game not continued$" || fail "the message about the damaged kept game stays"
+grab_menu damaged-menu
+cmp -s "$WORK/damaged" "$WORK/play/current.sav.damaged" || fail "current.sav.damaged is not the damaged file"
+[ ! -e "$KEPT" ] || fail "the damaged kept game is still under its name"
+exit_game
+echo "window resume test passed"
