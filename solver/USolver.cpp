@@ -57,7 +57,8 @@ std::uint64_t HashOf(const TField &board)
     return hash;
 }
 
-// Lands the figure on a copy of `board` by the engine's landing rule. The
+// Lands a figure of the look-ahead on a copy of `board` by the engine's
+// landing rule (the current figure's places are played for real). The
 // debris a cleared board brings is random and left out: the look-ahead
 // weighs the board the player has made, and charges the debris by its rows.
 TLanding LandOn(const TTransformer &transformer, const TField &board, const TTurnedShapes &shapes, int x, int y,
@@ -65,6 +66,45 @@ TLanding LandOn(const TTransformer &transformer, const TField &board, const TTur
 {
     into = board;
     return LandFigure(transformer, into, shapes.Figure(quarter), x, y, levelChange);
+}
+
+// Plays a place's way turn by turn on a copy of the game through the engine's
+// one entry point and leaves the board of the landing in `into`. What the
+// copy holds after the landing is read no further than its board and the
+// landing's result: the copy has drawn its next figure, in an unlimited game
+// by the secret choice, and whether that figure enters (the result's
+// GameOver) would tell it. A landing that leaves the board cleared brings
+// random debris with level change; that debris is not yet seen either, so
+// the cleared board is taken as it was before it came, as the deeper levels
+// take it. The result's Landed is false when the way is not the one the
+// search promised: it lands before its last turn, not at all, or elsewhere
+// than on the plan's cells.
+TTurnResult PlayWay(const TCore &core, const TPlan &plan, TField &into)
+{
+    const std::unique_ptr<TCore> copy = core.Clone();
+    TTurnResult result;
+    bool early = false;
+    for (const TTurn &turn : plan.Way) {
+        early = early || result.Landed;
+        result = copy->Play(turn);
+    }
+    into = *copy->Board;
+    if (result.Cleared)
+        into.AddFrame();
+    // Without rows removed every cell of the plan holds a block now; with
+    // rows removed, the blocks count tells the landing went where promised.
+    int before = 0;
+    int after = 0;
+    for (std::int32_t cell : core.Board->Cells())
+        before += cell != 0 ? 1 : 0;
+    for (std::int32_t cell : into.Cells())
+        after += cell != 0 ? 1 : 0;
+    const int inside = into.ColCount() - 2;
+    bool where = after == before + static_cast<int>(plan.Cells.size()) - result.Rows * inside;
+    for (const TCell &cell : plan.Cells)
+        where = where && (result.Rows > 0 || into.Get(cell.Col, cell.Row) != 0);
+    result.Landed = result.Landed && !early && where;
+    return result;
 }
 
 } // namespace
@@ -83,6 +123,7 @@ struct TSolver::TBuffers {
             Deeper = board;
             Lines.clear();
             NextLines.clear();
+            RootBoards.clear();
         }
         while (static_cast<int>(Lines.size()) < beam) {
             Lines.push_back(board);
@@ -101,6 +142,10 @@ struct TSolver::TBuffers {
     TField Deeper;
     std::vector<TField> Lines;
     std::vector<TField> NextLines;
+    // Per place of the current figure, as TPlaceSearch lists them: the board
+    // its way left on a copy of the game, and what the landing did.
+    std::vector<TField> RootBoards;
+    std::vector<TTurnResult> RootLandings;
     std::vector<TNode> Nodes;
     std::vector<TNode> NextNodes;
     std::vector<TCandidate> Candidates;
@@ -239,10 +284,10 @@ std::vector<TPlan> TSolver::Places(const TCore &core)
     const double fade = Fade(options.Limited() ? options.FigureLimit() - options.FiguresUsed() : -1);
     const auto places = b.RootSearch.Places();
     plans.reserve(places.size());
+    b.RootBoards.resize(places.size(), *core.Board);
+    b.RootLandings.resize(places.size());
     for (std::size_t i = 0; i < places.size(); ++i) {
         const TPlace &p = places[i];
-        const TLanding landing =
-            LandOn(*core.Transformer, *core.Board, b.Current, p.X, p.Y, p.Quarter, options.LevelChange(), b.Scratch);
         TPlan plan;
         plan.X = p.X;
         plan.Y = p.Y;
@@ -250,8 +295,15 @@ std::vector<TPlan> TSolver::Places(const TCore &core)
         for (const TCell &cell : b.Current.Cells(p.Quarter))
             plan.Cells.push_back({p.X + cell.Col, p.Y + cell.Row});
         plan.Way = b.RootSearch.WayTo(i);
+        // The place is played for real, turn by turn, on a copy of the game:
+        // its points and the board it leaves are the engine's own.
+        const TTurnResult landing = PlayWay(core, plan, b.RootBoards[i]);
+        b.RootLandings[i] = landing;
+        plan.Played = landing.Landed;
         plan.Value = LandingValue(options, landing.Rows, landing.Points, landing.Cleared, fade) +
-                     fade * BoardValue(b.Scratch);
+                     fade * BoardValue(b.RootBoards[i]);
+        if (!plan.Played)
+            plan.Value -= 2 * GameEndPenalty;
         plans.push_back(std::move(plan));
     }
     return plans;
@@ -302,23 +354,23 @@ std::optional<TPlan> TSolver::Hint(const TCore &core)
             ++b.PerRoot[static_cast<std::size_t>(c.Root)];
             b.KeptBoards.push_back(c.Board);
             const std::size_t k = b.NextNodes.size();
-            const TField &from = c.Parent < 0 ? *core.Board : parentLines[static_cast<std::size_t>(c.Parent)];
-            if (c.Ended)
-                b.NextLines[k] = from;
+            if (c.Parent < 0)
+                b.NextLines[k] = b.RootBoards[static_cast<std::size_t>(c.Root)];
+            else if (c.Ended)
+                b.NextLines[k] = parentLines[static_cast<std::size_t>(c.Parent)];
             else
-                LandOn(transformer, from, shapes, c.X, c.Y, c.Quarter, options.LevelChange(), b.NextLines[k]);
+                LandOn(transformer, parentLines[static_cast<std::size_t>(c.Parent)], shapes, c.X, c.Y, c.Quarter,
+                       options.LevelChange(), b.NextLines[k]);
             b.NextNodes.push_back({c.Root, c.Points, c.Extra, c.Sum, c.Value, c.Ended});
         }
         std::swap(b.Nodes, b.NextNodes);
         std::swap(b.Lines, b.NextLines);
     };
 
-    // A landing at `level` on `board`, after a line that scored `points` and
-    // gained `extra` figures and whose landings were worth `sum`.
-    auto candidate = [&](const TField &board, const TTurnedShapes &shapes, const TPlace &p, int level, int root,
-                         int parent, int points, int extra, double sum) {
-        const TLanding landing =
-            LandOn(transformer, board, shapes, p.X, p.Y, p.Quarter, options.LevelChange(), b.Scratch);
+    // A line that scored `points`, gained `extra` figures and whose landings
+    // were worth `sum`, after a landing at `level` that left `after`.
+    auto valued = [&](const TField &after, const TLanding &landing, const TPlace &p, int level, int root, int parent,
+                      int points, int extra, double sum) {
         const int gained = extra + (limited ? options.Skill() * landing.Rows : 0);
         const double fade = Fade(figuresLeft(level, gained));
         const double lineSum = sum + LandingValue(options, landing.Rows, landing.Points, landing.Cleared, fade);
@@ -330,16 +382,29 @@ std::optional<TPlan> TSolver::Hint(const TCore &core)
                           static_cast<int>(CounterPlus(points, landing.Points)),
                           gained,
                           lineSum,
-                          lineSum + fade * BoardValue(b.Scratch),
-                          HashOf(b.Scratch),
+                          lineSum + fade * BoardValue(after),
+                          HashOf(after),
                           false};
+    };
+    // A landing of the look-ahead on `board`, by the engine's landing rule.
+    auto candidate = [&](const TField &board, const TTurnedShapes &shapes, const TPlace &p, int level, int root,
+                         int parent, int points, int extra, double sum) {
+        const TLanding landing =
+            LandOn(transformer, board, shapes, p.X, p.Y, p.Quarter, options.LevelChange(), b.Scratch);
+        return valued(b.Scratch, landing, p, level, root, parent, points, extra, sum);
     };
 
     // The current figure's places start the lines.
     const auto roots = b.RootSearch.Places();
     b.Candidates.clear();
-    for (std::size_t i = 0; i < roots.size(); ++i)
-        b.Candidates.push_back(candidate(*core.Board, b.Current, roots[i], 0, static_cast<int>(i), -1, 0, 0, 0));
+    for (std::size_t i = 0; i < roots.size(); ++i) {
+        const TTurnResult &played = b.RootLandings[i];
+        TCandidate root = valued(b.RootBoards[i], {played.Rows, played.Points, played.Cleared}, roots[i], 0,
+                                 static_cast<int>(i), -1, 0, 0, 0);
+        if (!plans[i].Played)
+            root.Value -= 2 * GameEndPenalty;
+        b.Candidates.push_back(root);
+    }
     keepBest(b.Current);
 
     // Where a figure enters on a line's board; no places when it does not fit

@@ -77,10 +77,19 @@ struct TPlan {
     std::vector<TCell> Cells;
     std::vector<TTurn> Way;
     double Value = 0; // what the search thought of it, in points; higher is better
+    // The way, played on a copy of the game, landed the figure at its last
+    // turn on the plan's cells. A plan without it is a fault of the search,
+    // never the hint.
+    bool Played = false;
 };
 
-// Reads a game and never changes it. Keeps its buffers between calls, so after
-// the first call on a board size its searches allocate nothing.
+// Reads a game and never changes it. The current figure's places are played
+// for real, each way turn by turn through TCore::Play on a copy of the game,
+// so the points and boards the look-ahead starts from are the engine's own;
+// the figures after it land by the engine's LandFigure on board copies, as a
+// Play per node would not fit the time a hint has. Keeps its buffers between
+// calls, so after the first call on a board size the look-ahead allocates
+// nothing beyond the copies of the game.
 class TSolver {
 public:
     explicit TSolver(const TWeights &weights = ShippedWeights, TLookahead lookahead = ShippedLookahead);
@@ -89,8 +98,8 @@ public:
     TSolver &operator=(const TSolver &) = delete;
 
     // Every resting place of the falling figure, each with a shortest way and
-    // the value of landing there with nothing after it.
-    // Empty when the game is over.
+    // the value of landing there with nothing after it, the way played on a
+    // copy of the game. Empty when the game is over.
     std::vector<TPlan> Places(const TCore &core);
     // The best resting place, or nothing when the game is over.
     std::optional<TPlan> Hint(const TCore &core);

@@ -84,6 +84,7 @@ void ExpectEveryWayLandsAsPromised(const TCore &core)
         SCOPED_TRACE(Describe(plan));
         ASSERT_FALSE(plan.Way.empty());
         ASSERT_EQ(plan.Cells.size(), 4u);
+        EXPECT_TRUE(plan.Played) << "the solver's own play of the way did not land on the plan's cells";
         std::vector<std::pair<int, int>> key;
         for (const TCell &cell : plan.Cells)
             key.emplace_back(cell.Col, cell.Row);
@@ -322,6 +323,36 @@ TEST(SolverEvaluation, ClearBonusCountsOnlyWithLevelChange)
         for (const TTurn &turn : best->Way)
             PlayMove(*game, AsMove(turn.Kind), turn.Step);
         EXPECT_EQ(static_cast<double>(game->Options->Score()), best->Value);
+    }
+}
+
+// A landing that clears the board with level change on brings random debris,
+// which the player sees only after it: the place is worth the cleared board
+// it leaves, the same whatever debris the copy of the game drew.
+// Regression: the solver took the board of its copy of the game, debris and all.
+TEST(SolverEvaluation, AClearedBoardIsWorthNothingOfTheUnseenDebris)
+{
+    for (int level : {0, 3}) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        auto core = SmallGame(8, 10, 4);
+        core->Options->SetLevelChange(true);
+        core->Options->SetLevel(level);
+        SetBoard(*core, {"########", "#......#", "#......#", "#......#", "#......#", "#......#", "#......#",
+                         "#......#", "###....#", "########"});
+        PlaceFigure(*core, KindShape(0), 2, 0);
+        core->ComputeReach();
+        TSolver solver;
+        const std::vector<TPlan> plans = solver.Places(*core);
+        const auto clearing = std::find_if(plans.begin(), plans.end(), [](const TPlan &plan) {
+            return std::all_of(plan.Cells.begin(), plan.Cells.end(), [](const TCell &cell) { return cell.Row == 8; });
+        });
+        ASSERT_NE(clearing, plans.end());
+        TField cleared(8, 10);
+        cleared.AddFrame();
+        const double fade = solver.Fade(-1);
+        EXPECT_EQ(clearing->Value, solver.LandingValue(*core->Options, 1, RowPoints(1) + ClearBonusPoints, true, fade) +
+                                       fade * solver.BoardValue(cleared))
+            << Describe(*clearing);
     }
 }
 
