@@ -11,7 +11,9 @@ open_game menu
 
 # The files in the working folder with a digest of each, to see that a command
 # wrote nothing: neither a new file nor over one saved before.
-files() { (cd "$WORK/play" && find . -type f -print0 | sort -z | xargs -0 md5sum); }
+# The game in play is kept in current.sav at its start and every landing, for
+# the next start; what is checked here is what the player's commands write.
+files() { (cd "$WORK/play" && find . -type f ! -name current.sav -print0 | sort -z | xargs -0 md5sum); }
 
 # answer CAPTION TEXT: the message box CAPTION shows, with TEXT (the game
 # writes each box to its output as "CAPTION: TEXT"); Return closes it.
