@@ -191,77 +191,114 @@ int StackTop(const TField &board, int column)
     return rows - 1;
 }
 
+namespace {
+
+// A board's cells read by column and row straight from its storage.
+struct TFilled {
+    const std::int32_t *Cells;
+    int Rows;
+    bool operator()(int c, int r) const { return Cells[c * Rows + r] != 0; }
+};
+
+// What a board's value counts, before the weights.
+struct TBoardCounts {
+    int Holes = 0;
+    int Bumpiness = 0;
+    int Wells = 0;
+    int DeepestWell = 0;
+    int RowTransitions = 0;
+    int ColumnTransitions = 0;
+    int Highest = 0;
+    int Ready = 0;
+};
+
+// Down column `c`, whose stack ends at row `top`: the changes between filled
+// and empty, and the empty cells below the stack's end.
+void CountColumn(TFilled filled, int c, int top, TBoardCounts &counts)
+{
+    bool above = false; // the cell above row 1 counts as empty
+    for (int r = 1; r <= filled.Rows - 2; ++r) {
+        const bool here = filled(c, r);
+        if (here != above)
+            ++counts.ColumnTransitions;
+        if (!here && r > top)
+            ++counts.Holes;
+        above = here;
+    }
+    if (!above)
+        ++counts.ColumnTransitions; // onto the floor
+}
+
+// A well: empty cells with filled cells (or a wall) on both sides; each
+// cell counts as deep as it lies in its well.
+int WellCells(TFilled filled, int c, int top)
+{
+    int depth = 0;
+    int well = 0;
+    for (int r = 1; r < top; ++r) {
+        if (filled(c - 1, r) && filled(c + 1, r))
+            well += ++depth;
+        else
+            depth = 0;
+    }
+    return well;
+}
+
+// Rows right above a column's stack, which ends at row `top`, that are full
+// but for this column: a bar dropped there removes them together.
+int ReadyRows(TFilled filled, int cols, int top)
+{
+    int waiting = 0;
+    for (int r = top - 1; r >= 1; --r) {
+        int full = 0;
+        for (int k = 1; k <= cols - 2; ++k)
+            full += filled(k, r) ? 1 : 0;
+        if (full != cols - 3)
+            break;
+        ++waiting;
+    }
+    return waiting;
+}
+
+// Changes between filled and empty along the rows, the walls included.
+int RowTransitions(TFilled filled, int cols)
+{
+    int transitions = 0;
+    for (int r = 1; r <= filled.Rows - 2; ++r)
+        for (int c = 0; c + 1 < cols; ++c)
+            if (filled(c, r) != filled(c + 1, r))
+                ++transitions;
+    return transitions;
+}
+
+} // namespace
+
 double TSolver::BoardValue(const TField &board) const
 {
     const int cols = board.ColCount();
     const int rows = board.RowCount();
-    const std::int32_t *cells = board.Cells().data();
-    auto filled = [cells, rows](int c, int r) { return cells[c * rows + r] != 0; };
-
-    int holes = 0;
-    int bumpiness = 0;
-    int wells = 0;
-    int deepestWell = 0;
-    int rowTransitions = 0;
-    int columnTransitions = 0;
-    int highest = 0;
-    int ready = 0;
+    const TFilled filled{board.Cells().data(), rows};
+    TBoardCounts n;
     int previousHeight = -1;
     for (int c = 1; c <= cols - 2; ++c) {
         const int top = StackTop(board, c);
         const int columnHeight = rows - 1 - top;
-        highest = std::max(highest, columnHeight);
+        n.Highest = std::max(n.Highest, columnHeight);
         if (previousHeight >= 0)
-            bumpiness += std::abs(columnHeight - previousHeight);
+            n.Bumpiness += std::abs(columnHeight - previousHeight);
         previousHeight = columnHeight;
-
-        bool above = false; // the cell above row 1 counts as empty
-        for (int r = 1; r <= rows - 2; ++r) {
-            const bool here = filled(c, r);
-            if (here != above)
-                ++columnTransitions;
-            if (!here && r > top)
-                ++holes;
-            above = here;
-        }
-        if (!above)
-            ++columnTransitions; // onto the floor
-
-        // A well: empty cells with filled cells (or a wall) on both sides; each
-        // cell counts as deep as it lies in its well.
-        int depth = 0;
-        int well = 0;
-        for (int r = 1; r < top; ++r) {
-            if (filled(c - 1, r) && filled(c + 1, r))
-                well += ++depth;
-            else
-                depth = 0;
-        }
-        wells += well;
-        deepestWell = std::max(deepestWell, well);
-
-        // Rows right above this column's stack that are full but for this
-        // column: a bar dropped here removes them together.
-        int waiting = 0;
-        for (int r = top - 1; r >= 1; --r) {
-            int full = 0;
-            for (int k = 1; k <= cols - 2; ++k)
-                full += filled(k, r) ? 1 : 0;
-            if (full != cols - 3)
-                break;
-            ++waiting;
-        }
-        ready = std::max(ready, waiting);
+        CountColumn(filled, c, top, n);
+        const int well = WellCells(filled, c, top);
+        n.Wells += well;
+        n.DeepestWell = std::max(n.DeepestWell, well);
+        n.Ready = std::max(n.Ready, ReadyRows(filled, cols, top));
     }
-    for (int r = 1; r <= rows - 2; ++r)
-        for (int c = 0; c + 1 < cols; ++c)
-            if (filled(c, r) != filled(c + 1, r))
-                ++rowTransitions;
+    n.RowTransitions = RowTransitions(filled, cols);
 
-    const double above = std::max(0.0, highest - weights.SafeHeight * (rows - 2));
-    return weights.Holes * holes + weights.RowTransitions * rowTransitions +
-           weights.ColumnTransitions * columnTransitions + weights.Bumpiness * bumpiness +
-           weights.Wells * (wells - deepestWell) + weights.ReadyRows * std::min(ready, 4) +
+    const double above = std::max(0.0, n.Highest - weights.SafeHeight * (rows - 2));
+    return weights.Holes * n.Holes + weights.RowTransitions * n.RowTransitions +
+           weights.ColumnTransitions * n.ColumnTransitions + weights.Bumpiness * n.Bumpiness +
+           weights.Wells * (n.Wells - n.DeepestWell) + weights.ReadyRows * std::min(n.Ready, 4) +
            weights.HeightRisk * above * above;
 }
 
