@@ -191,77 +191,114 @@ int StackTop(const TField &board, int column)
     return rows - 1;
 }
 
+namespace {
+
+// A board's cells read by column and row straight from its storage.
+struct TFilled {
+    const std::int32_t *Cells;
+    int Rows;
+    bool operator()(int c, int r) const { return Cells[c * Rows + r] != 0; }
+};
+
+// What a board's value counts, before the weights.
+struct TBoardCounts {
+    int Holes = 0;
+    int Bumpiness = 0;
+    int Wells = 0;
+    int DeepestWell = 0;
+    int RowTransitions = 0;
+    int ColumnTransitions = 0;
+    int Highest = 0;
+    int Ready = 0;
+};
+
+// Down column `c`, whose stack ends at row `top`: the changes between filled
+// and empty, and the empty cells below the stack's end.
+void CountColumn(TFilled filled, int c, int top, TBoardCounts &counts)
+{
+    bool above = false; // the cell above row 1 counts as empty
+    for (int r = 1; r <= filled.Rows - 2; ++r) {
+        const bool here = filled(c, r);
+        if (here != above)
+            ++counts.ColumnTransitions;
+        if (!here && r > top)
+            ++counts.Holes;
+        above = here;
+    }
+    if (!above)
+        ++counts.ColumnTransitions; // onto the floor
+}
+
+// A well: empty cells with filled cells (or a wall) on both sides; each
+// cell counts as deep as it lies in its well.
+int WellCells(TFilled filled, int c, int top)
+{
+    int depth = 0;
+    int well = 0;
+    for (int r = 1; r < top; ++r) {
+        if (filled(c - 1, r) && filled(c + 1, r))
+            well += ++depth;
+        else
+            depth = 0;
+    }
+    return well;
+}
+
+// Rows right above a column's stack, which ends at row `top`, that are full
+// but for this column: a bar dropped there removes them together.
+int ReadyRows(TFilled filled, int cols, int top)
+{
+    int waiting = 0;
+    for (int r = top - 1; r >= 1; --r) {
+        int full = 0;
+        for (int k = 1; k <= cols - 2; ++k)
+            full += filled(k, r) ? 1 : 0;
+        if (full != cols - 3)
+            break;
+        ++waiting;
+    }
+    return waiting;
+}
+
+// Changes between filled and empty along the rows, the walls included.
+int RowTransitions(TFilled filled, int cols)
+{
+    int transitions = 0;
+    for (int r = 1; r <= filled.Rows - 2; ++r)
+        for (int c = 0; c + 1 < cols; ++c)
+            if (filled(c, r) != filled(c + 1, r))
+                ++transitions;
+    return transitions;
+}
+
+} // namespace
+
 double TSolver::BoardValue(const TField &board) const
 {
     const int cols = board.ColCount();
     const int rows = board.RowCount();
-    const std::int32_t *cells = board.Cells().data();
-    auto filled = [cells, rows](int c, int r) { return cells[c * rows + r] != 0; };
-
-    int holes = 0;
-    int bumpiness = 0;
-    int wells = 0;
-    int deepestWell = 0;
-    int rowTransitions = 0;
-    int columnTransitions = 0;
-    int highest = 0;
-    int ready = 0;
+    const TFilled filled{board.Cells().data(), rows};
+    TBoardCounts n;
     int previousHeight = -1;
     for (int c = 1; c <= cols - 2; ++c) {
         const int top = StackTop(board, c);
         const int columnHeight = rows - 1 - top;
-        highest = std::max(highest, columnHeight);
+        n.Highest = std::max(n.Highest, columnHeight);
         if (previousHeight >= 0)
-            bumpiness += std::abs(columnHeight - previousHeight);
+            n.Bumpiness += std::abs(columnHeight - previousHeight);
         previousHeight = columnHeight;
-
-        bool above = false; // the cell above row 1 counts as empty
-        for (int r = 1; r <= rows - 2; ++r) {
-            const bool here = filled(c, r);
-            if (here != above)
-                ++columnTransitions;
-            if (!here && r > top)
-                ++holes;
-            above = here;
-        }
-        if (!above)
-            ++columnTransitions; // onto the floor
-
-        // A well: empty cells with filled cells (or a wall) on both sides; each
-        // cell counts as deep as it lies in its well.
-        int depth = 0;
-        int well = 0;
-        for (int r = 1; r < top; ++r) {
-            if (filled(c - 1, r) && filled(c + 1, r))
-                well += ++depth;
-            else
-                depth = 0;
-        }
-        wells += well;
-        deepestWell = std::max(deepestWell, well);
-
-        // Rows right above this column's stack that are full but for this
-        // column: a bar dropped here removes them together.
-        int waiting = 0;
-        for (int r = top - 1; r >= 1; --r) {
-            int full = 0;
-            for (int k = 1; k <= cols - 2; ++k)
-                full += filled(k, r) ? 1 : 0;
-            if (full != cols - 3)
-                break;
-            ++waiting;
-        }
-        ready = std::max(ready, waiting);
+        CountColumn(filled, c, top, n);
+        const int well = WellCells(filled, c, top);
+        n.Wells += well;
+        n.DeepestWell = std::max(n.DeepestWell, well);
+        n.Ready = std::max(n.Ready, ReadyRows(filled, cols, top));
     }
-    for (int r = 1; r <= rows - 2; ++r)
-        for (int c = 0; c + 1 < cols; ++c)
-            if (filled(c, r) != filled(c + 1, r))
-                ++rowTransitions;
+    n.RowTransitions = RowTransitions(filled, cols);
 
-    const double above = std::max(0.0, highest - weights.SafeHeight * (rows - 2));
-    return weights.Holes * holes + weights.RowTransitions * rowTransitions +
-           weights.ColumnTransitions * columnTransitions + weights.Bumpiness * bumpiness +
-           weights.Wells * (wells - deepestWell) + weights.ReadyRows * std::min(ready, 4) +
+    const double above = std::max(0.0, n.Highest - weights.SafeHeight * (rows - 2));
+    return weights.Holes * n.Holes + weights.RowTransitions * n.RowTransitions +
+           weights.ColumnTransitions * n.ColumnTransitions + weights.Bumpiness * n.Bumpiness +
+           weights.Wells * (n.Wells - n.DeepestWell) + weights.ReadyRows * std::min(n.Ready, 4) +
            weights.HeightRisk * above * above;
 }
 
@@ -309,28 +346,123 @@ std::vector<TPlan> TSolver::Places(const TCore &core)
     return plans;
 }
 
-std::optional<TPlan> TSolver::Hint(const TCore &core)
-{
-    std::vector<TPlan> plans = Places(core);
-    if (plans.empty())
-        return std::nullopt;
-    TBuffers &b = *buffers;
-    const TOption &options = *core.Options;
-    const TTransformer &transformer = *core.Transformer;
-    const int beam = lookahead.Beam;
-    const bool limited = options.Limited();
+// One hint's look-ahead: lines of play, each starting with one place of the
+// current figure, carried over the figures to come in the solver's buffers.
+// Lives for one call of Hint; the plans are those of Places.
+class TSolver::THintSearch {
+public:
+    THintSearch(const TSolver &solver, const TCore &core, std::vector<TPlan> &plans)
+        : solver(solver), options(*core.Options), transformer(*core.Transformer), factory(*core.Factory),
+          b(*solver.buffers), plans(plans), beam(solver.lookahead.Beam), limited(options.Limited())
+    {
+    }
+
+    // The current figure's places start the lines.
+    void StartLines()
+    {
+        const auto roots = b.RootSearch.Places();
+        b.Candidates.clear();
+        for (std::size_t i = 0; i < roots.size(); ++i) {
+            const TTurnResult &played = b.RootLandings[i];
+            TCandidate root = Valued(b.RootBoards[i], {played.Rows, played.Points, played.Cleared}, roots[i], 0,
+                                     static_cast<int>(i), -1, 0, 0, 0);
+            if (!plans[i].Played)
+                root.Value -= 2 * GameEndPenalty;
+            b.Candidates.push_back(root);
+        }
+        KeepBest(b.Current);
+    }
+
+    // A beam over the known sequence: the current figure is number
+    // FiguresUsed, at index FiguresUsed - 1. It looks as far as the next
+    // bar figure, where a four-row removal can be made.
+    void FollowKnownSequence(std::span<const int> known)
+    {
+        const int now = options.FiguresUsed() - 1;
+        const int end = std::min(options.FigureLimit(), static_cast<int>(known.size()));
+        const int depth = KnownDepth(known, now, end);
+        for (int level = 1; level < depth; ++level) {
+            const int index = now + level;
+            if (index >= end)
+                break;
+            Take(b.Coming, known[static_cast<std::size_t>(index)]);
+            ExtendLines(level);
+            KeepBest(b.Coming);
+        }
+    }
+
+    // One of the candidates shown comes next, chosen secretly, each shown
+    // place as likely as the others (a kind shown twice counts twice); the
+    // figures after it are any of the seven kinds. A line is worth the
+    // mean over the candidates of its best follow-up, and from depth 3 on
+    // a follow-up is worth the mean over the seven kinds of their best
+    // place after it.
+    void WeighShownCandidates(std::span<const int> shown)
+    {
+        const int count = std::clamp(options.NextCount(), 1, static_cast<int>(shown.size()));
+        const std::size_t followed = std::min(b.Nodes.size(), static_cast<std::size_t>((beam + 1) / 2));
+        for (std::size_t n = followed; n < b.Nodes.size(); ++n)
+            b.Nodes[n].Value = -std::numeric_limits<double>::infinity();
+        for (std::size_t n = 0; n < followed; ++n)
+            b.Nodes[n].Value = MeanOverShown(n, shown, count);
+    }
+
+    // The plan whose line is worth the most, valued as its line.
+    TPlan Chosen()
+    {
+        const auto best = std::max_element(b.Nodes.begin(), b.Nodes.end(),
+                                            [](const TNode &x, const TNode &y) { return x.Value < y.Value; });
+        TPlan plan = std::move(plans[static_cast<std::size_t>(best->Root)]);
+        plan.Value = best->Value;
+        return plan;
+    }
+
+private:
     // Figures still to come once the figure at `level` (0: the current one)
     // has landed, bonus figures included; -1 in an unlimited game.
-    auto figuresLeft = [&](int level, int extra) {
+    int FiguresLeft(int level, int extra) const
+    {
         return limited ? options.FigureLimit() - options.FiguresUsed() - level + extra : -1;
-    };
+    }
 
-    // Keeps the best candidates as the next nodes, each with its board: a
-    // board reached by two lines is kept once, with the better line, and no
-    // more than a quarter of the beam starts with the same place.
-    auto keepBest = [&](const TTurnedShapes &shapes) {
-        const std::vector<TField> &parentLines = b.Lines;
-        auto &cands = b.Candidates;
+    // How many figures the beam follows: through the next bar figure, at
+    // least MinDepth and at most the look-ahead's depth.
+    int KnownDepth(std::span<const int> known, int now, int end) const
+    {
+        int bar = 1;
+        while (now + bar < end && known[static_cast<std::size_t>(now + bar)] != BarKind)
+            ++bar;
+        return std::clamp(bar + 1, std::min(MinDepth, solver.lookahead.Depth), solver.lookahead.Depth);
+    }
+
+    // Every landing of the figure at `level` (in b.Coming) on each line's
+    // board becomes a candidate. A line that has ended goes on as it is; a
+    // line whose board the figure cannot enter ends there.
+    void ExtendLines(int level)
+    {
+        b.Candidates.clear();
+        for (std::size_t n = 0; n < b.Nodes.size(); ++n) {
+            const TNode &node = b.Nodes[n];
+            const int parent = static_cast<int>(n);
+            if (node.Ended) {
+                b.Candidates.push_back(
+                    {node.Root, parent, 0, 0, 0, node.Points, node.Extra, node.Sum, node.Value, 0, true});
+                continue;
+            }
+            const auto places = SearchOn(b.Search, b.Lines[n], b.Coming, node.Points);
+            if (places.empty())
+                b.Candidates.push_back({node.Root, parent, 0, 0, 0, node.Points, node.Extra, node.Sum,
+                                        node.Value - GameEndPenalty, 0, true});
+            for (const TPlace &p : places)
+                b.Candidates.push_back(
+                    Candidate(b.Lines[n], b.Coming, p, level, node.Root, parent, node.Points, node.Extra, node.Sum));
+        }
+    }
+
+    // Puts the candidates' indices in b.Order, best first, ties by index.
+    void SortCandidates()
+    {
+        const auto &cands = b.Candidates;
         b.Order.resize(cands.size());
         for (std::size_t k = 0; k < cands.size(); ++k)
             b.Order[k] = static_cast<int>(k);
@@ -339,6 +471,14 @@ std::optional<TPlan> TSolver::Hint(const TCore &core)
             const TCandidate &c = cands[static_cast<std::size_t>(y)];
             return a.Value != c.Value ? a.Value > c.Value : x < y;
         });
+    }
+
+    // Keeps the best candidates as the next nodes, each with its board: a
+    // board reached by two lines is kept once, with the better line, and no
+    // more than a quarter of the beam starts with the same place.
+    void KeepBest(const TTurnedShapes &shapes)
+    {
+        SortCandidates();
         const int cap = std::max(1, beam / 4);
         b.PerRoot.assign(plans.size(), 0);
         b.KeptBoards.clear();
@@ -346,34 +486,41 @@ std::optional<TPlan> TSolver::Hint(const TCore &core)
         for (int index : b.Order) {
             if (static_cast<int>(b.NextNodes.size()) == beam)
                 break;
-            const TCandidate &c = cands[static_cast<std::size_t>(index)];
+            const TCandidate &c = b.Candidates[static_cast<std::size_t>(index)];
             if (b.PerRoot[static_cast<std::size_t>(c.Root)] >= cap)
                 continue;
             if (!c.Ended && std::find(b.KeptBoards.begin(), b.KeptBoards.end(), c.Board) != b.KeptBoards.end())
                 continue;
             ++b.PerRoot[static_cast<std::size_t>(c.Root)];
             b.KeptBoards.push_back(c.Board);
-            const std::size_t k = b.NextNodes.size();
-            if (c.Parent < 0)
-                b.NextLines[k] = b.RootBoards[static_cast<std::size_t>(c.Root)];
-            else if (c.Ended)
-                b.NextLines[k] = parentLines[static_cast<std::size_t>(c.Parent)];
-            else
-                LandOn(transformer, parentLines[static_cast<std::size_t>(c.Parent)], shapes, c.X, c.Y, c.Quarter,
-                       options.LevelChange(), b.NextLines[k]);
+            BoardOf(c, shapes, b.NextLines[b.NextNodes.size()]);
             b.NextNodes.push_back({c.Root, c.Points, c.Extra, c.Sum, c.Value, c.Ended});
         }
         std::swap(b.Nodes, b.NextNodes);
         std::swap(b.Lines, b.NextLines);
-    };
+    }
+
+    // The board a kept candidate leaves: its place's own board at the root,
+    // its parent's when its line has ended, else its landing on its parent's.
+    void BoardOf(const TCandidate &c, const TTurnedShapes &shapes, TField &into)
+    {
+        if (c.Parent < 0)
+            into = b.RootBoards[static_cast<std::size_t>(c.Root)];
+        else if (c.Ended)
+            into = b.Lines[static_cast<std::size_t>(c.Parent)];
+        else
+            LandOn(transformer, b.Lines[static_cast<std::size_t>(c.Parent)], shapes, c.X, c.Y, c.Quarter,
+                   options.LevelChange(), into);
+    }
 
     // A line that scored `points`, gained `extra` figures and whose landings
     // were worth `sum`, after a landing at `level` that left `after`.
-    auto valued = [&](const TField &after, const TLanding &landing, const TPlace &p, int level, int root, int parent,
-                      int points, int extra, double sum) {
+    TCandidate Valued(const TField &after, const TLanding &landing, const TPlace &p, int level, int root, int parent,
+                      int points, int extra, double sum) const
+    {
         const int gained = extra + (limited ? options.Skill() * landing.Rows : 0);
-        const double fade = Fade(figuresLeft(level, gained));
-        const double lineSum = sum + LandingValue(options, landing.Rows, landing.Points, landing.Cleared, fade);
+        const double fade = solver.Fade(FiguresLeft(level, gained));
+        const double lineSum = sum + solver.LandingValue(options, landing.Rows, landing.Points, landing.Cleared, fade);
         return TCandidate{root,
                           parent,
                           p.X,
@@ -382,148 +529,136 @@ std::optional<TPlan> TSolver::Hint(const TCore &core)
                           static_cast<int>(CounterPlus(points, landing.Points)),
                           gained,
                           lineSum,
-                          lineSum + fade * BoardValue(after),
+                          lineSum + fade * solver.BoardValue(after),
                           HashOf(after),
                           false};
-    };
-    // A landing of the look-ahead on `board`, by the engine's landing rule.
-    auto candidate = [&](const TField &board, const TTurnedShapes &shapes, const TPlace &p, int level, int root,
-                         int parent, int points, int extra, double sum) {
+    }
+
+    // A landing of the look-ahead on `board`, by the engine's landing rule;
+    // the board it leaves is in b.Scratch.
+    TCandidate Candidate(const TField &board, const TTurnedShapes &shapes, const TPlace &p, int level, int root,
+                         int parent, int points, int extra, double sum)
+    {
         const TLanding landing =
             LandOn(transformer, board, shapes, p.X, p.Y, p.Quarter, options.LevelChange(), b.Scratch);
-        return valued(b.Scratch, landing, p, level, root, parent, points, extra, sum);
-    };
-
-    // The current figure's places start the lines.
-    const auto roots = b.RootSearch.Places();
-    b.Candidates.clear();
-    for (std::size_t i = 0; i < roots.size(); ++i) {
-        const TTurnResult &played = b.RootLandings[i];
-        TCandidate root = valued(b.RootBoards[i], {played.Rows, played.Points, played.Cleared}, roots[i], 0,
-                                 static_cast<int>(i), -1, 0, 0, 0);
-        if (!plans[i].Played)
-            root.Value -= 2 * GameEndPenalty;
-        b.Candidates.push_back(root);
+        return Valued(b.Scratch, landing, p, level, root, parent, points, extra, sum);
     }
-    keepBest(b.Current);
 
     // Where a figure enters on a line's board; no places when it does not fit
     // there, which ends the game.
-    auto searchOn = [&](TPlaceSearch &search, const TField &line, const TTurnedShapes &shapes, int points) {
+    std::span<const TPlace> SearchOn(TPlaceSearch &search, const TField &line, const TTurnedShapes &shapes,
+                                     int points) const
+    {
         search.Run(transformer, line, shapes, EntryColumn(options), EntryRow(shapes.Figure(0)),
                    options.SpeedAfter(points));
         return search.Places();
-    };
-    auto take = [&](TTurnedShapes &shapes, int kind) {
-        shapes.Take(transformer, core.Factory->Prototype(kind), options.RotateLeft());
-    };
-
-    const std::span<const int> known = core.Factory->KnownSequence();
-    const std::span<const int> shown = core.Factory->ShownCandidates();
-    if (!known.empty()) {
-        // A beam over the known sequence: the current figure is number
-        // FiguresUsed, at index FiguresUsed - 1. It looks as far as the next
-        // bar figure, where a four-row removal can be made.
-        const int now = options.FiguresUsed() - 1;
-        const int end = std::min(options.FigureLimit(), static_cast<int>(known.size()));
-        int bar = 1;
-        while (now + bar < end && known[static_cast<std::size_t>(now + bar)] != BarKind)
-            ++bar;
-        const int depth = std::clamp(bar + 1, std::min(MinDepth, lookahead.Depth), lookahead.Depth);
-        for (int level = 1; level < depth; ++level) {
-            const int index = now + level;
-            if (index >= end)
-                break;
-            take(b.Coming, known[static_cast<std::size_t>(index)]);
-            b.Candidates.clear();
-            for (std::size_t n = 0; n < b.Nodes.size(); ++n) {
-                const TNode &node = b.Nodes[n];
-                const int parent = static_cast<int>(n);
-                if (node.Ended) {
-                    b.Candidates.push_back(
-                        {node.Root, parent, 0, 0, 0, node.Points, node.Extra, node.Sum, node.Value, 0, true});
-                    continue;
-                }
-                const auto places = searchOn(b.Search, b.Lines[n], b.Coming, node.Points);
-                if (places.empty())
-                    b.Candidates.push_back({node.Root, parent, 0, 0, 0, node.Points, node.Extra, node.Sum,
-                                            node.Value - GameEndPenalty, 0, true});
-                for (const TPlace &p : places)
-                    b.Candidates.push_back(
-                        candidate(b.Lines[n], b.Coming, p, level, node.Root, parent, node.Points, node.Extra, node.Sum));
-            }
-            keepBest(b.Coming);
-        }
-    } else if (!shown.empty() && lookahead.Depth > 1) {
-        // One of the candidates shown comes next, chosen secretly, each shown
-        // place as likely as the others (a kind shown twice counts twice); the
-        // figures after it are any of the seven kinds. A line is worth the
-        // mean over the candidates of its best follow-up, and from depth 3 on
-        // a follow-up is worth the mean over the seven kinds of their best
-        // place after it.
-        const int count = std::clamp(options.NextCount(), 1, static_cast<int>(shown.size()));
-        const std::size_t followed = std::min(b.Nodes.size(), static_cast<std::size_t>((beam + 1) / 2));
-        for (std::size_t n = followed; n < b.Nodes.size(); ++n)
-            b.Nodes[n].Value = -std::numeric_limits<double>::infinity();
-        for (std::size_t n = 0; n < followed; ++n) {
-            TNode &node = b.Nodes[n];
-            std::array<double, DrawnKinds + 1> bestOfKind{};
-            std::array<bool, DrawnKinds + 1> done{};
-            double total = 0;
-            for (int i = 0; i < count; ++i) {
-                const int kind = shown[static_cast<std::size_t>(i)];
-                if (kind < 0 || kind >= DrawnKinds)
-                    continue;
-                const auto k = static_cast<std::size_t>(kind);
-                if (!done[k]) {
-                    done[k] = true;
-                    take(b.Coming, kind);
-                    const auto places = searchOn(b.Search, b.Lines[n], b.Coming, node.Points);
-                    b.ComingPlaces.assign(places.begin(), places.end());
-                    b.ComingValues.clear();
-                    double best = node.Value - GameEndPenalty;
-                    for (const TPlace &p : b.ComingPlaces) {
-                        const TCandidate c =
-                            candidate(b.Lines[n], b.Coming, p, 1, node.Root, 0, node.Points, 0, node.Sum);
-                        b.ComingValues.push_back(c.Value);
-                        best = std::max(best, c.Value);
-                    }
-                    if (lookahead.Depth >= 3 && !b.ComingPlaces.empty()) {
-                        // The best few follow-ups, each weighed by what any kind can do after it.
-                        best = -std::numeric_limits<double>::infinity();
-                        for (int pick = 0; pick < PlacesPerCandidate; ++pick) {
-                            const auto top = std::max_element(b.ComingValues.begin(), b.ComingValues.end());
-                            if (*top == -std::numeric_limits<double>::infinity())
-                                break;
-                            const TPlace &p = b.ComingPlaces[static_cast<std::size_t>(top - b.ComingValues.begin())];
-                            *top = -std::numeric_limits<double>::infinity();
-                            const TCandidate c =
-                                candidate(b.Lines[n], b.Coming, p, 1, node.Root, 0, node.Points, 0, node.Sum);
-                            b.Deeper = b.Scratch;
-                            double mean = 0;
-                            for (int after = 0; after < DrawnKinds; ++after) {
-                                take(b.After, after);
-                                double bestAfter = c.Value - GameEndPenalty;
-                                for (const TPlace &q : searchOn(b.DeeperSearch, b.Deeper, b.After, c.Points))
-                                    bestAfter = std::max(bestAfter, candidate(b.Deeper, b.After, q, 2, node.Root, 0,
-                                                                              c.Points, 0, c.Sum)
-                                                                        .Value);
-                                mean += bestAfter / DrawnKinds;
-                            }
-                            best = std::max(best, mean);
-                        }
-                    }
-                    bestOfKind[k] = best;
-                }
-                total += bestOfKind[k];
-            }
-            node.Value = total / count;
-        }
     }
 
-    const auto best = std::max_element(b.Nodes.begin(), b.Nodes.end(),
-                                        [](const TNode &x, const TNode &y) { return x.Value < y.Value; });
-    TPlan plan = std::move(plans[static_cast<std::size_t>(best->Root)]);
-    plan.Value = best->Value;
-    return plan;
+    void Take(TTurnedShapes &shapes, int kind) const
+    {
+        shapes.Take(transformer, factory.Prototype(kind), options.RotateLeft());
+    }
+
+    // What line `n` is worth when one of the first `count` candidates shown
+    // comes next: the mean over them of the best each can do, a kind shown
+    // twice weighed once and counted twice.
+    double MeanOverShown(std::size_t n, std::span<const int> shown, int count)
+    {
+        std::array<double, DrawnKinds + 1> bestOfKind{};
+        std::array<bool, DrawnKinds + 1> done{};
+        double total = 0;
+        for (int i = 0; i < count; ++i) {
+            const int kind = shown[static_cast<std::size_t>(i)];
+            if (kind < 0 || kind >= DrawnKinds)
+                continue;
+            const auto k = static_cast<std::size_t>(kind);
+            if (!done[k]) {
+                done[k] = true;
+                bestOfKind[k] = BestWithNext(n, kind);
+            }
+            total += bestOfKind[k];
+        }
+        return total / count;
+    }
+
+    // The best line `n` can do when `kind` comes next: its best landing, or
+    // from depth 3 on its best follow-ups weighed by what comes after them.
+    // Leaves the landings' places and values in b.ComingPlaces and
+    // b.ComingValues.
+    double BestWithNext(std::size_t n, int kind)
+    {
+        const TNode &node = b.Nodes[n];
+        Take(b.Coming, kind);
+        const auto places = SearchOn(b.Search, b.Lines[n], b.Coming, node.Points);
+        b.ComingPlaces.assign(places.begin(), places.end());
+        b.ComingValues.clear();
+        double best = node.Value - GameEndPenalty;
+        for (const TPlace &p : b.ComingPlaces) {
+            const TCandidate c = Candidate(b.Lines[n], b.Coming, p, 1, node.Root, 0, node.Points, 0, node.Sum);
+            b.ComingValues.push_back(c.Value);
+            best = std::max(best, c.Value);
+        }
+        if (solver.lookahead.Depth >= 3 && !b.ComingPlaces.empty())
+            best = BestFollowUp(n);
+        return best;
+    }
+
+    // The best few follow-ups, each weighed by what any kind can do after it.
+    double BestFollowUp(std::size_t n)
+    {
+        const TNode &node = b.Nodes[n];
+        double best = -std::numeric_limits<double>::infinity();
+        for (int pick = 0; pick < PlacesPerCandidate; ++pick) {
+            const auto top = std::max_element(b.ComingValues.begin(), b.ComingValues.end());
+            if (*top == -std::numeric_limits<double>::infinity())
+                break;
+            const TPlace &p = b.ComingPlaces[static_cast<std::size_t>(top - b.ComingValues.begin())];
+            *top = -std::numeric_limits<double>::infinity();
+            const TCandidate c = Candidate(b.Lines[n], b.Coming, p, 1, node.Root, 0, node.Points, 0, node.Sum);
+            best = std::max(best, MeanOverDrawnKinds(c, node.Root));
+        }
+        return best;
+    }
+
+    // What follow-up `c`, its board in b.Scratch, is worth when any of the
+    // seven kinds comes after it: the mean over them of their best place.
+    double MeanOverDrawnKinds(const TCandidate &c, int root)
+    {
+        b.Deeper = b.Scratch;
+        double mean = 0;
+        for (int after = 0; after < DrawnKinds; ++after) {
+            Take(b.After, after);
+            double bestAfter = c.Value - GameEndPenalty;
+            for (const TPlace &q : SearchOn(b.DeeperSearch, b.Deeper, b.After, c.Points))
+                bestAfter =
+                    std::max(bestAfter, Candidate(b.Deeper, b.After, q, 2, root, 0, c.Points, 0, c.Sum).Value);
+            mean += bestAfter / DrawnKinds;
+        }
+        return mean;
+    }
+
+    const TSolver &solver;
+    const TOption &options;
+    const TTransformer &transformer;
+    const TFigureFactory &factory;
+    TBuffers &b;
+    std::vector<TPlan> &plans;
+    const int beam;
+    const bool limited;
+};
+
+std::optional<TPlan> TSolver::Hint(const TCore &core)
+{
+    std::vector<TPlan> plans = Places(core);
+    if (plans.empty())
+        return std::nullopt;
+    THintSearch search(*this, core, plans);
+    search.StartLines();
+    const std::span<const int> known = core.Factory->KnownSequence();
+    const std::span<const int> shown = core.Factory->ShownCandidates();
+    if (!known.empty())
+        search.FollowKnownSequence(known);
+    else if (!shown.empty() && lookahead.Depth > 1)
+        search.WeighShownCandidates(shown);
+    return search.Chosen();
 }

@@ -117,6 +117,7 @@ public:
 
 private:
     struct TBuffers;
+    class THintSearch;
     TWeights weights;
     TLookahead lookahead;
     std::unique_ptr<TBuffers> buffers;

@@ -52,9 +52,21 @@ TMainWindow::TMainWindow(TWebPageWindow &webPageWindow, TAboutWindow &aboutWindo
     setCentralWidget(&view);
     // Keys go to the game from the start, without a click to focus it first.
     view.setFocus();
-    // Colours come from palettes, not style sheets: the first style sheet makes
-    // Qt style every widget through its style sheet engine, which costs start-up
-    // time. The menu bar keeps the usual colours.
+    SetColours();
+    move(195, 94);
+    BuildGameMenu();
+    BuildHelpMenu();
+    BuildViewMenu();
+    BuildMenuBar();
+    // The client area has one size; the window cannot be resized.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+// Colours come from palettes, not style sheets: the first style sheet makes
+// Qt style every widget through its style sheet engine, which costs start-up
+// time. The menu bar keeps the usual colours.
+void TMainWindow::SetColours()
+{
     const QColor barColour = palette().color(QPalette::Window);
     QPalette black = palette();
     black.setColor(QPalette::Window, Qt::black);
@@ -62,9 +74,10 @@ TMainWindow::TMainWindow(TWebPageWindow &webPageWindow, TAboutWindow &aboutWindo
     QPalette barPalette = menuBar()->palette();
     barPalette.setColor(QPalette::Window, barColour);
     menuBar()->setPalette(barPalette);
-    move(195, 94);
+}
 
-    QMenuBar *bar = menuBar();
+void TMainWindow::BuildGameMenu()
+{
     // The standard shortcuts; the captions stay as they are.
     GameMenu.addAction("Save game", QKeySequence(Qt::CTRL | Qt::Key_S), this, [this] { Save(); })->setObjectName("SaveGameAction");
     GameMenu.addAction("Load Game", QKeySequence(Qt::CTRL | Qt::Key_O), this, [this] { Load(); })->setObjectName("LoadGameAction");
@@ -82,10 +95,18 @@ TMainWindow::TMainWindow(TWebPageWindow &webPageWindow, TAboutWindow &aboutWindo
     restartAction = GameMenu.addAction("Restart", this, [this] { Restart(); });
     restartAction->setObjectName("RestartAction");
     EnableHistoryActions();
+}
+
+void TMainWindow::BuildHelpMenu()
+{
     HelpMenu.addAction("Game rules(online)", QKeySequence(Qt::Key_F1), this, [this] { ShowRules(); })
         ->setObjectName("GameRulesAction");
     HelpMenu.addAction("Go to homepage", this, [this] { OpenHomePage(); })->setObjectName("HomePageAction");
     HelpMenu.addAction("About", this, [this] { ShowAbout(); })->setObjectName("AboutAction");
+}
+
+void TMainWindow::BuildViewMenu()
+{
     safeBoardAction = ViewMenu.addAction("Colour-blind-safe board", QKeySequence(Qt::CTRL | Qt::Key_B), this,
                                  [this](bool on) { SafeBoard1Click(on); });
     safeBoardAction->setObjectName("SafeBoardAction");
@@ -100,6 +121,12 @@ TMainWindow::TMainWindow(TWebPageWindow &webPageWindow, TAboutWindow &aboutWindo
     zoomOutAction->setObjectName("ZoomOutAction");
     ViewMenu.addAction("Actual Size", QKeySequence(Qt::CTRL | Qt::Key_0), this, [this] { SetZoom(1); })
         ->setObjectName("ActualSizeAction");
+}
+
+// The three menus, then Exit straight on the bar.
+void TMainWindow::BuildMenuBar()
+{
+    QMenuBar *bar = menuBar();
     bar->addMenu(&GameMenu);
     bar->addMenu(&ViewMenu);
     bar->addMenu(&HelpMenu);
@@ -107,8 +134,6 @@ TMainWindow::TMainWindow(TWebPageWindow &webPageWindow, TAboutWindow &aboutWindo
     exitAction->setObjectName("exitAction");
     // Ctrl+Q closes the window as Exit does, and so does its close button.
     exitAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
-    // The client area has one size; the window cannot be resized.
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 TMainWindow::~TMainWindow() = default;
@@ -120,8 +145,20 @@ void TMainWindow::Start()
     Box = std::make_unique<TDrawBox>(*Options, CreateScreenItems);
     Box->Common->Session.GameEnded = [this](const TGameSession::TGameEnd &end) { GameEnded(end); };
     Box->Common->Session.KeepFailed = [this](const std::string &why) { KeepFailed(QString::fromStdString(why)); };
-    // Beside the settings file. A table that cannot be read or is of a later
-    // version does not stop the game: it is left alone and not written.
+    LoadBestGamesTable();
+    view.Screen = Box.get();
+    ApplyPreferences();
+    const TKeptGame::TFound kept = ResumeKeptGame();
+    Redraw();
+    view.repaint();
+    TellDamageOnceShown(QString::fromStdString(settings.DamagedKeptAs), kept);
+    KeepOnSessionEnd();
+}
+
+// Beside the settings file. A table that cannot be read or is of a later
+// version does not stop the game: it is left alone and not written.
+void TMainWindow::LoadBestGamesTable()
+{
     bestGames = LoadBestGames(BestGamesFileName);
     if (!bestGames.ReadOnlyBecause.empty())
         Report("Best games", QString::fromStdString(bestGames.ReadOnlyBecause));
@@ -130,17 +167,20 @@ void TMainWindow::Start()
                                  .arg(bestGames.KeptAside)
                                  .arg(BestGamesFileName)
                                  .arg(QString::fromStdString(DamagedBestGamesPath(BestGamesFileName))));
-    view.Screen = Box.get();
+}
+
+void TMainWindow::ApplyPreferences()
+{
     const TViewOptions preferences = TPreferences::Load();
     Box->Common->View = preferences;
     safeBoardAction->setChecked(preferences.SafeBoard);
     SetZoom(preferences.Zoom);
-    const TKeptGame::TFound kept = ResumeKeptGame();
-    Redraw();
-    view.repaint();
-    // Told once the window is up, so a box stands over the screen it speaks
-    // of; one after the other.
-    const QString settingsKept = QString::fromStdString(settings.DamagedKeptAs);
+}
+
+// Told once the window is up, so a box stands over the screen it speaks of;
+// one after the other.
+void TMainWindow::TellDamageOnceShown(const QString &settingsKept, const TKeptGame::TFound &kept)
+{
     const QString gameKept = QString::fromStdString(kept.DamagedKeptAs);
     const QString gameDamage = QString::fromStdString(kept.Damage);
     if (!settingsKept.isEmpty() || !gameDamage.isEmpty())
@@ -150,9 +190,13 @@ void TMainWindow::Start()
             if (!gameDamage.isEmpty())
                 TellKeptGameDamaged(gameKept, gameDamage);
         });
-    // A desktop session that ends asks programs to save their work first, and
-    // may end them without closing a window: the game is kept then. A quit
-    // that closes no window still keeps it and saves the settings.
+}
+
+// A desktop session that ends asks programs to save their work first, and
+// may end them without closing a window: the game is kept then. A quit that
+// closes no window still keeps it and saves the settings.
+void TMainWindow::KeepOnSessionEnd()
+{
 #if QT_CONFIG(sessionmanager)
     connect(qGuiApp, &QGuiApplication::commitDataRequest, this, [this] { KeepForNextStart(); });
 #endif

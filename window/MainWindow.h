@@ -70,6 +70,17 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // The window's parts, built once by the constructor.
+    void SetColours();
+    void BuildGameMenu();
+    void BuildHelpMenu();
+    void BuildViewMenu();
+    void BuildMenuBar();
+    // The steps of Start after the screen is made.
+    void LoadBestGamesTable();
+    void ApplyPreferences();
+    void TellDamageOnceShown(const QString &settingsKept, const TKeptGame::TFound &kept);
+    void KeepOnSessionEnd();
     // A game ended or was left: its statistics are counted and saved, and a
     // game that makes the best games waits for its name until it is left.
     void GameEnded(const TGameSession::TGameEnd &end);
