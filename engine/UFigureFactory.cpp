@@ -121,7 +121,7 @@ TFFWithoutLim::TFFWithoutLim(TIntReader &file, const TOption &options)
         Candidates[static_cast<std::size_t>(k)] = ReadKind(file);
 }
 
-void TFFWithoutLim::Roll(int figure, int count)
+void TFFWithoutLim::Roll(std::int64_t figure, int count)
 {
     TDrawStream draws = Chance.Draws(TDrawPurpose::Candidates, figure);
     for (int k = 0; k < count; ++k)
@@ -141,7 +141,8 @@ void TFFWithoutLim::Advance(const TOption &options)
     // Called as figure FiguresUsed + 1 is taken: the candidates now shown are
     // those of the figure after it.
     LastKind = Candidates[static_cast<std::size_t>(Chosen)];
-    Roll(options.FiguresUsed() + 2, options.NextCount());
+    // A figure count read from a saved game can stand at the top of its range.
+    Roll(static_cast<std::int64_t>(options.FiguresUsed()) + 2, options.NextCount());
 }
 
 void TFFWithoutLim::AddFigures(int) {}

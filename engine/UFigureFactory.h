@@ -145,7 +145,7 @@ public:
     void AddFigures(int count) override;
     void SaveTo(TIntWriter &file) const override;
     // Draws the candidates and the secret choice of figure `figure`.
-    void Roll(int figure, int count);
+    void Roll(std::int64_t figure, int count);
 
     std::array<int, 4> Candidates{EmptyKind, EmptyKind, EmptyKind, EmptyKind};
     int LastKind = EmptyKind;

@@ -28,7 +28,10 @@ bool TMenuStepper::Step(int step)
     if (step == 0)
         return false;
     TOption &options = Common->Options();
-    (options.*Layout.Set)((options.*Layout.Get)() + step);
+    // Through a local: GCC's undefined-behaviour check takes a call through a
+    // pointer to member read from the base's reference member for a null access.
+    const TStepperLayout &layout = Layout;
+    (options.*layout.Set)((options.*layout.Get)() + step);
     if (Layout.Reclamps)
         options.Reclamp();
     return true;
@@ -37,9 +40,10 @@ bool TMenuStepper::Step(int step)
 void TMenuStepper::Paint(TCanvas &canvas)
 {
     const TOption &options = Common->Options();
+    const TStepperLayout &layout = Layout;
     canvas.Draw(Layout.Left, Layout.Top, *Picture);
     Common->Digits->DrawNumber(canvas, Layout.Left + Layout.NumberLeft, Layout.Top + Layout.NumberTop,
-                               (options.*Layout.Get)() - Layout.FrameCells);
+                               (options.*layout.Get)() - Layout.FrameCells);
 }
 
 bool TMenuStepper::IsShown() { return MenuKeys::OnShownPage(*Common, Layout.Page, Layout.Games); }
