@@ -20,7 +20,7 @@
 // solver_bench --tune CHECKPOINT [GENERATIONS [THREADS]] runs the
 // cross-entropy search for the weights, starting from ShippedWeights and
 // resumable from CHECKPOINT; see Tune below. Run it at low priority
-// (nice -n 19) in the background: a generation plays 36 games.
+// (nice -n 19) in the background: a generation plays 64 games.
 // solver_bench --games GAMES FIGURES [DEPTH BEAM] is a quick look at the hint
 // and the greedy bot on held-out sequences.
 
@@ -531,11 +531,11 @@ BENCHMARK(BM_Ceiling)
 // the same file goes on from there. The search plays with a smaller look-ahead
 // than the shipped one, for time.
 
-constexpr int Population = 12;
-constexpr int Elite = 3;
-constexpr int TuneGames = 3;
-constexpr int TuneFigures = 200;
-constexpr TLookahead TuneLookahead{6, 3};
+constexpr int Population = 16;
+constexpr int Elite = 4;
+constexpr int TuneGames = 4;
+constexpr int TuneFigures = 400;
+constexpr TLookahead TuneLookahead{8, 4};
 constexpr std::size_t WeightCount = 12;
 
 std::array<double, WeightCount> AsArray(const TWeights &w)
@@ -546,7 +546,7 @@ std::array<double, WeightCount> AsArray(const TWeights &w)
 
 TWeights FromArray(const std::array<double, WeightCount> &a)
 {
-    return {a[0], a[1], a[2], a[3], a[4], a[5], a[6], std::clamp(a[7], 0.1, 0.9), std::clamp(a[8], 0.0, 1.0),
+    return {a[0], a[1], a[2], a[3], a[4], a[5], a[6], std::clamp(a[7], 0.1, 0.9), std::clamp(a[8], 0.0, 2.0),
             std::max(a[9], 1.0), a[10], a[11]};
 }
 
