@@ -365,8 +365,8 @@ void BM_Quality(benchmark::State &state)
 }
 BENCHMARK(BM_Quality)
     ->ArgNames({"bot", "games", "figures"})
-    ->Args({static_cast<int>(TBot::Hint), 8, 1000})
-    ->Args({static_cast<int>(TBot::Greedy), 8, 1000})
+    ->Args({static_cast<int>(TBot::Hint), 100, 1000})
+    ->Args({static_cast<int>(TBot::Greedy), 100, 1000})
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
 
@@ -394,13 +394,15 @@ void BM_Unlimited(benchmark::State &state)
 }
 BENCHMARK(BM_Unlimited)
     ->ArgNames({"bot", "next", "games"})
-    ->ArgsProduct({{static_cast<int>(TBot::Hint), static_cast<int>(TBot::Greedy)}, {1, 2, 3, 4}, {2}})
+    ->ArgsProduct({{static_cast<int>(TBot::Hint), static_cast<int>(TBot::Greedy)}, {1, 2, 3, 4}, {8}})
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
 
 // Hint against greedy on the board sizes, speeds and level change a player can
-// choose: shorter games (200 figures), the same held-out sequences for both.
-// Reports, per setting, the hint's mean score less the greedy bot's.
+// choose: every width, heights 8 to 20 in steps of 4, every speed the width
+// allows, with and without level change; shorter games (200 figures), the
+// same held-out sequences for both. Reports, per setting, the hint's mean
+// score less the greedy bot's.
 void BM_AgainstGreedy(benchmark::State &state)
 {
     TGameKind kind;
@@ -423,7 +425,13 @@ void BM_AgainstGreedy(benchmark::State &state)
 }
 BENCHMARK(BM_AgainstGreedy)
     ->ArgNames({"width", "height", "speed", "levelchange"})
-    ->ArgsProduct({{6, 10}, {8, 20}, {0, 8}, {0, 1}})
+    ->Apply([](benchmark::internal::Benchmark *b) {
+        for (int width = 6; width <= 10; ++width)
+            for (int height = 8; height <= 20; height += 4)
+                for (int speed = 0; speed <= width - 2; ++speed)
+                    for (int levelChange = 0; levelChange <= 1; ++levelChange)
+                        b->Args({width, height, speed, levelChange});
+    })
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
 
@@ -553,6 +561,11 @@ TWeights FromArray(const std::array<double, WeightCount> &a)
 const char *const WeightNames[WeightCount] = {"Holes", "RowTransitions", "ColumnTransitions", "Bumpiness",
                                               "Wells", "ReadyRows", "HeightRisk", "SafeHeight",
                                               "Burn", "FadeFigures", "BonusFigure", "DebrisRow"};
+// The tuning games are played at Skill 0 without level change, where bonus
+// figures and debris never come: those two weights keep their hand-set values
+// rather than drift with the noise.
+constexpr std::array<bool, WeightCount> Tuned{true, true, true, true, true,  true,
+                                              true, true, true, true, false, false};
 
 struct TSearchState {
     int Generation = 0;
@@ -607,6 +620,9 @@ int Tune(const std::string &checkpoint, int generations, int threads)
     TSearchState s;
     if (LoadState(checkpoint, s)) {
         std::cout << "resuming at generation " << s.Generation << "\n";
+        for (std::size_t k = 0; k < WeightCount; ++k)
+            if (!Tuned[k])
+                s.Mean[k] = s.Best[k] = AsArray(ShippedWeights)[k];
     } else {
         s.Mean = AsArray(ShippedWeights);
         for (std::size_t k = 0; k < WeightCount; ++k)
@@ -619,7 +635,8 @@ int Tune(const std::string &checkpoint, int generations, int threads)
         candidates[0] = s.Mean; // the mean itself, for the record
         for (std::size_t c = 1; c < candidates.size(); ++c)
             for (std::size_t k = 0; k < WeightCount; ++k)
-                candidates[c][k] = std::normal_distribution<double>(s.Mean[k], s.Spread[k])(draw);
+                candidates[c][k] =
+                    Tuned[k] ? std::normal_distribution<double>(s.Mean[k], s.Spread[k])(draw) : s.Mean[k];
         std::vector<double> scores(Population);
         std::vector<std::thread> pool;
         for (int t = 0; t < threads; ++t)
