@@ -21,6 +21,8 @@
 // cross-entropy search for the weights, starting from ShippedWeights and
 // resumable from CHECKPOINT; see Tune below. Run it at low priority
 // (nice -n 19) in the background: a generation plays 64 games.
+// solver_bench --compare CHECKPOINT [GAMES [FIGURES [THREADS]]] plays the
+// search's current estimate against ShippedWeights on validation sequences.
 // solver_bench --games GAMES FIGURES [DEPTH BEAM] is a quick look at the hint
 // and the greedy bot on held-out sequences.
 
@@ -681,6 +683,52 @@ int Tune(const std::string &checkpoint, int generations, int threads)
     return 0;
 }
 
+// Whether the search's estimate beats the shipped table: both play the same
+// validation sequences (seeds from 200000 on, apart from the tuning's and the
+// held-out ones) with the shipped look-ahead, split over `threads`. Prints
+// each game and the mean of the paired differences with its standard error.
+int Compare(const std::string &checkpoint, int games, int figures, int threads)
+{
+    TSearchState s;
+    if (!LoadState(checkpoint, s)) {
+        std::cerr << "no checkpoint " << checkpoint << "\n";
+        return 1;
+    }
+    auto candidate = s.Mean;
+    for (std::size_t k = 0; k < WeightCount; ++k)
+        if (!Tuned[k])
+            candidate[k] = AsArray(ShippedWeights)[k];
+    const TWeights tuned = FromArray(candidate);
+    std::vector<double> shipped(static_cast<std::size_t>(games)), found(static_cast<std::size_t>(games));
+    std::vector<std::thread> pool;
+    for (int t = 0; t < threads; ++t)
+        pool.emplace_back([&, t] {
+            TSolver a(ShippedWeights, ShippedLookahead);
+            TSolver b(tuned, ShippedLookahead);
+            for (int game = t; game < games; game += threads) {
+                const auto seed = 200000 + static_cast<std::uint64_t>(game);
+                shipped[static_cast<std::size_t>(game)] = PlayGame(a, Standard, figures, seed, true).Score;
+                found[static_cast<std::size_t>(game)] = PlayGame(b, Standard, figures, seed, true).Score;
+            }
+        });
+    for (std::thread &thread : pool)
+        thread.join();
+    std::vector<double> difference;
+    for (int game = 0; game < games; ++game) {
+        const auto g = static_cast<std::size_t>(game);
+        difference.push_back(found[g] - shipped[g]);
+        std::cout << "game " << game << ": shipped " << shipped[g] << ", search " << found[g] << "\n";
+    }
+    const double meanDifference = Mean(difference);
+    double variance = 0;
+    for (double d : difference)
+        variance += (d - meanDifference) * (d - meanDifference);
+    variance /= std::max<double>(games - 1, 1);
+    std::cout << "shipped mean " << Mean(shipped) << ", search mean " << Mean(found) << ", difference "
+              << meanDifference << " (standard error " << std::sqrt(variance / games) << ")\n";
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -691,6 +739,14 @@ int main(int argc, char **argv)
             return 2;
         }
         return Tune(argv[2], argc > 3 ? std::atoi(argv[3]) : 200, argc > 4 ? std::max(1, std::atoi(argv[4])) : 1);
+    }
+    if (argc > 1 && std::strcmp(argv[1], "--compare") == 0) {
+        if (argc < 3) {
+            std::cerr << "usage: solver_bench --compare CHECKPOINT [GAMES [FIGURES [THREADS]]]\n";
+            return 2;
+        }
+        return Compare(argv[2], argc > 3 ? std::atoi(argv[3]) : 16, argc > 4 ? std::atoi(argv[4]) : 400,
+                       argc > 5 ? std::max(1, std::atoi(argv[5])) : 1);
     }
     if (argc > 1 && std::strcmp(argv[1], "--games") == 0) {
         // A quick look: solver_bench --games GAMES FIGURES [DEPTH BEAM], hint
