@@ -23,6 +23,13 @@ constexpr int PlacesPerCandidate = 1;
 constexpr int DrawnKinds = 7;
 // The bar, the only figure that removes four rows at once.
 constexpr int BarKind = 0;
+// What the board's value still counts for after a limited game's last
+// figure. Points are all that is left to win there, but when every line of
+// the look-ahead scores the same (no row can be completed before the end),
+// a share this small still tells the tidiest board from one full of holes
+// instead of leaving the choice to the order the places were found in; no
+// board is worth the hundred points of a single row at this share.
+constexpr double EndOfGameBoardShare = 1e-6;
 
 // One board of the beam: the figures placed so far on the way from one root place.
 struct TNode {
@@ -73,13 +80,14 @@ TLanding LandOn(const TTransformer &transformer, const TField &board, const TTur
 // copy holds after the landing is read no further than its board and the
 // landing's result: the copy has drawn its next figure, in an unlimited game
 // by the secret choice, and whether that figure enters (the result's
-// GameOver) would tell it. A landing that leaves the board cleared brings
-// random debris with level change; that debris is not yet seen either, so
-// the cleared board is taken as it was before it came, as the deeper levels
-// take it. The result's Landed is false when the way is not the one the
-// search promised: it lands before its last turn, not at all, or elsewhere
-// than on the plan's cells.
-TTurnResult PlayWay(const TCore &core, const TPlan &plan, TField &into)
+// GameOver) would tell it. With level change, a landing that leaves the
+// board cleared brings random debris; that debris is not yet seen either, so
+// the board is taken as the landing left it before the debris came (the
+// figure, `figure` at the plan's place, landed again on the game's board by
+// the engine's rule), as the deeper levels take it. The result's Landed is
+// false when the way is not the one the search promised: it lands before its
+// last turn, not at all, or elsewhere than on the plan's cells.
+TTurnResult PlayWay(const TCore &core, const TPlan &plan, const TFigure &figure, TField &into)
 {
     const std::unique_ptr<TCore> copy = core.Clone();
     TTurnResult result;
@@ -89,8 +97,6 @@ TTurnResult PlayWay(const TCore &core, const TPlan &plan, TField &into)
         result = copy->Play(turn);
     }
     into = *copy->Board;
-    if (result.Cleared)
-        into.AddFrame();
     // Without rows removed every cell of the plan holds a block now; with
     // rows removed, the blocks count tells the landing went where promised.
     int before = 0;
@@ -103,6 +109,11 @@ TTurnResult PlayWay(const TCore &core, const TPlan &plan, TField &into)
     bool where = after == before + static_cast<int>(plan.Cells.size()) - result.Rows * inside;
     for (const TCell &cell : plan.Cells)
         where = where && (result.Rows > 0 || into.Get(cell.Col, cell.Row) != 0);
+    if (result.Landed && result.Cleared && core.Options->LevelChange()) {
+        into = *core.Board;
+        const TLanding again = LandFigure(*core.Transformer, into, figure, plan.X, plan.Y, true);
+        where = again.Rows == result.Rows && again.Cleared;
+    }
     result.Landed = result.Landed && !early && where;
     return result;
 }
@@ -167,7 +178,7 @@ double TSolver::Fade(int figuresLeft) const
 {
     if (figuresLeft < 0)
         return 1;
-    return std::min(1.0, figuresLeft / std::max(weights.FadeFigures, 1.0));
+    return std::clamp(figuresLeft / std::max(weights.FadeFigures, 1.0), EndOfGameBoardShare, 1.0);
 }
 
 double TSolver::LandingValue(const TOption &options, int rows, int points, bool cleared, double fade) const
@@ -334,7 +345,7 @@ std::vector<TPlan> TSolver::Places(const TCore &core)
         plan.Way = b.RootSearch.WayTo(i);
         // The place is played for real, turn by turn, on a copy of the game:
         // its points and the board it leaves are the engine's own.
-        const TTurnResult landing = PlayWay(core, plan, b.RootBoards[i]);
+        const TTurnResult landing = PlayWay(core, plan, b.Current.Figure(p.Quarter), b.RootBoards[i]);
         b.RootLandings[i] = landing;
         plan.Played = landing.Landed;
         plan.Value = LandingValue(options, landing.Rows, landing.Points, landing.Cleared, fade) +

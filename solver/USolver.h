@@ -45,10 +45,10 @@ inline constexpr TWeights ShippedWeights{
     .ColumnTransitions = -60.0,
     .Bumpiness = -8.0,
     .Wells = -10.0,
-    .ReadyRows = 120.0,
+    .ReadyRows = 300.0,
     .HeightRisk = -60.0,
-    .SafeHeight = 0.5,
-    .Burn = 0.8,
+    .SafeHeight = 0.75,
+    .Burn = 1.5,
     .FadeFigures = 12.0,
     .BonusFigure = 150.0,
     .DebrisRow = 150.0,
@@ -105,8 +105,9 @@ public:
     std::optional<TPlan> Hint(const TCore &core);
 
     // How much of the board's value still counts when `figuresLeft` figures
-    // are to come: 1 in an unlimited game (figuresLeft < 0), 0 after a
-    // limited game's last figure, where a place is worth its points only.
+    // are to come: 1 in an unlimited game (figuresLeft < 0), next to nothing
+    // after a limited game's last figure, where a place is worth its points
+    // only (what is left there only parts places of equal points).
     double Fade(int figuresLeft) const;
     // What a landing is worth: its points, less what removing one to three
     // rows gives up, plus the skill bonus's figures, less the debris that a

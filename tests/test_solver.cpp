@@ -173,6 +173,38 @@ TEST(SolverWays, RandomPositionsOnDebrisLandWherePromised)
     }
 }
 
+// Regression: a landing that removes rows and leaves blocks only in the
+// lowest row counts as clearing the board (that row is not looked at), and
+// the solver took such a board as empty when it played the way, so it held
+// the place for one the way does not reach and never outlined it, even where
+// it scored the most. With level change the debris that comes is left out,
+// but the blocks the landing left stay.
+TEST(SolverWays, ALandingThatClearsTheBoardButItsLowestRowIsPlayed)
+{
+    const TRows board = {"########", "#......#", "#......#", "#......#", "#......#", "#......#",
+                         "#......#", "#......#", "#....###", "####.###", "########"};
+    for (const bool levelChange : {false, true}) {
+        SCOPED_TRACE(levelChange ? "with level change" : "without level change");
+        auto core = SmallGame(8, 11, 4);
+        core->Options->SetLevelChange(levelChange);
+        SetBoard(*core, board);
+        PlaceFigure(*core, KindShape(0), EntryColumn(*core->Options), 0);
+        ASSERT_TRUE(core->Transformer->FitsHere(*core->Board, core->Figure(), core->Falling()));
+        core->ComputeReach();
+        TSolver solver;
+        bool clears = false;
+        for (const TPlan &plan : solver.Places(*core)) {
+            SCOPED_TRACE(Describe(plan));
+            EXPECT_TRUE(plan.Played);
+            auto game = CopyOf(*core);
+            for (const TTurn &turn : plan.Way)
+                PlayMove(*game, AsMove(turn.Kind), turn.Step);
+            clears = clears || game->Options->Lines() == 1;
+        }
+        EXPECT_TRUE(clears) << "no place removes the row";
+    }
+}
+
 // Whatever landing random play reaches, the search must list it too.
 TEST(SolverWays, RandomPlayFindsNoPlaceTheSearchMissed)
 {
@@ -225,7 +257,13 @@ TEST(SolverChoice, PicksTheObviouslyBestPlace)
         {"the step fits the only notch without leaving a hole",
          {"########", "#......#", "#......#", "#......#", "#......#", "#......#", "#......#", "#......#",
           "#......#", "#......#", "#......#", "#......#", "##..#.##", "#####.##", "########"},
-         5, 0, {{2, 12}, {3, 12}, {3, 11}, {4, 11}}, 5},
+         5, 0, {{2, 12}, {3, 12}, {3, 11}, {4, 11}}, 30},
+        // Regression: at the game's end every place was worth nothing and
+        // the hint outlined whichever the search found first.
+        {"at the last figure, where no place scores, the step still fills the notch",
+         {"########", "#......#", "#......#", "#......#", "#......#", "#......#", "#......#", "#......#",
+          "#......#", "#......#", "#......#", "#......#", "##..#.##", "#####.##", "########"},
+         5, 0, {{2, 12}, {3, 12}, {3, 11}, {4, 11}}, 0},
     };
     for (const TCrafted &test : cases) {
         SCOPED_TRACE(test.Name);
@@ -240,8 +278,10 @@ TEST(SolverChoice, PicksTheObviouslyBestPlace)
         ASSERT_TRUE(core->Transformer->FitsHere(*core->Board, core->Figure(), core->Falling()));
         // Where points decide, the last figure of the game: with figures to
         // come, putting off the obvious place can be just as good, and the
-        // lookahead may do so. Where the board decides, figures to come (after
-        // the last figure only points count, and every place scores none).
+        // lookahead may do so. Where the board decides, more figures to come
+        // than the look-ahead reaches (after the last figure only points
+        // count, and every place scores none; with the end in reach, lines
+        // that score the same by then are as good as each other).
         // The figures to come are squares, which the notch does not take.
         core->Options->SetFiguresUsed(core->Options->FigureLimit() - test.FiguresLeft);
         core->ComputeReach();
