@@ -31,8 +31,8 @@ using TItemMaker = std::function<void(TItemList &)>;
 
 // The state all screen items share: the page flags, the strip offset, the board
 // cursor and the menu focus, and the game in play (Session) that they follow.
-// Starting, loading and leaving a game change both, so those pass through here;
-// a turn and the hint are the session's alone.
+// Starting, loading and leaving a game, undo, redo and restart change both, so
+// those pass through here; a turn and the hint are the session's alone.
 class TDrawCommon {
 public:
     TDrawCommon(TDrawBox &box, TOption &options, TItemMaker itemMaker);

@@ -65,3 +65,9 @@ focus_game
 xdotool key ctrl+shift+z
 grab_settled redo-dropped
 same_shot redo-dropped other || fail "a turn played after an undo could still be redone"
+
+# Exit after turns taken back and played again: the program must end cleanly,
+# which in the sanitizer build also says that taking back and playing again
+# left no leak and no heap error behind.
+exit_game
+echo "window undo test passed"
