@@ -188,7 +188,7 @@ void BM_Hint(benchmark::State &state)
     kind.Limited = state.range(2) == 0;
     kind.NextCount = std::max(1, static_cast<int>(state.range(2)));
     const auto positions = DebrisPositions(kind);
-    TSolver solver(ShippedWeights, {static_cast<int>(state.range(0)), static_cast<int>(state.range(1))});
+    TSolver solver(ShippedWeightsByGame, {static_cast<int>(state.range(0)), static_cast<int>(state.range(1))});
     std::size_t next = 0;
     double worst = 0;
     for (auto _ : state) {
@@ -340,7 +340,7 @@ void BM_Quality(benchmark::State &state)
     const auto bot = static_cast<TBot>(state.range(0));
     const int games = static_cast<int>(state.range(1));
     const int figures = static_cast<int>(state.range(2));
-    TSolver solver(ShippedWeights, ShippedLookahead);
+    TSolver solver(ShippedWeightsByGame, ShippedLookahead);
     std::vector<double> points, fourShare, rows;
     int lost = 0;
     for (auto _ : state) {
@@ -380,7 +380,7 @@ void BM_Unlimited(benchmark::State &state)
     kind.Limited = false;
     kind.NextCount = static_cast<int>(state.range(1));
     const int games = static_cast<int>(state.range(2));
-    TSolver solver(ShippedWeights, ShippedLookahead);
+    TSolver solver(ShippedWeightsByGame, ShippedLookahead);
     std::vector<double> points;
     int reached = 0;
     for (auto _ : state)
@@ -413,7 +413,7 @@ void BM_AgainstGreedy(benchmark::State &state)
     kind.Speed = std::min(static_cast<int>(state.range(2)), kind.Width - 2);
     kind.LevelChange = state.range(3) != 0;
     const int games = 3;
-    TSolver hint(ShippedWeights, ShippedLookahead);
+    TSolver hint(ShippedWeightsByGame, ShippedLookahead);
     double hintScore = 0, greedyScore = 0;
     for (auto _ : state)
         for (int game = 0; game < games; ++game) {
@@ -503,7 +503,7 @@ void BM_Ceiling(benchmark::State &state)
     const int games = static_cast<int>(state.range(0));
     const int figures = static_cast<int>(state.range(1));
     const int width = static_cast<int>(state.range(2));
-    TSolver solver(ShippedWeights, ShippedLookahead);
+    TSolver solver(ShippedWeightsByGame, ShippedLookahead);
     std::vector<double> beam, hint, ratio;
     for (auto _ : state)
         for (int game = 0; game < games; ++game) {
@@ -755,7 +755,7 @@ int main(int argc, char **argv)
         const int figures = argc > 3 ? std::atoi(argv[3]) : 300;
         const TLookahead lookahead{argc > 4 ? std::atoi(argv[4]) : ShippedLookahead.Depth,
                                    argc > 5 ? std::atoi(argv[5]) : ShippedLookahead.Beam};
-        TSolver hint(ShippedWeights, lookahead);
+        TSolver hint(ShippedWeightsByGame, lookahead);
         for (int game = 0; game < games; ++game) {
             const auto seed = HeldOutSeed + static_cast<std::uint64_t>(game);
             const double start = ThreadMilliseconds();

@@ -167,10 +167,13 @@ struct TSolver::TBuffers {
     std::vector<double> ComingValues;
 };
 
-TSolver::TSolver(const TWeights &weights, TLookahead lookahead)
-    : weights(weights), lookahead({std::max(lookahead.Depth, 1), std::max(lookahead.Beam, 1)})
+TSolver::TSolver(const TWeightsByGame &tables, TLookahead lookahead)
+    : tables(tables), weights(&this->tables.Known),
+      lookahead({std::max(lookahead.Depth, 1), std::max(lookahead.Beam, 1)})
 {
 }
+
+TSolver::TSolver(const TWeights &weights, TLookahead lookahead) : TSolver(TWeightsByGame{weights, weights}, lookahead) {}
 
 TSolver::~TSolver() = default;
 
@@ -178,18 +181,18 @@ double TSolver::Fade(int figuresLeft) const
 {
     if (figuresLeft < 0)
         return 1;
-    return std::clamp(figuresLeft / std::max(weights.FadeFigures, 1.0), EndOfGameBoardShare, 1.0);
+    return std::clamp(figuresLeft / std::max(weights->FadeFigures, 1.0), EndOfGameBoardShare, 1.0);
 }
 
 double TSolver::LandingValue(const TOption &options, int rows, int points, bool cleared, double fade) const
 {
     double value = points;
     if (rows >= 1 && rows <= 3)
-        value -= fade * weights.Burn * (RowPoints(4) / 4.0 * rows - RowPoints(rows));
+        value -= fade * weights->Burn * (RowPoints(4) / 4.0 * rows - RowPoints(rows));
     if (options.Limited())
-        value += weights.BonusFigure * options.Skill() * rows;
+        value += weights->BonusFigure * options.Skill() * rows;
     if (cleared && options.LevelChange())
-        value -= fade * weights.DebrisRow * std::min(options.Level() + 1, std::max(options.Height() - 10, 0));
+        value -= fade * weights->DebrisRow * std::min(options.Level() + 1, std::max(options.Height() - 10, 0));
     return value;
 }
 
@@ -306,11 +309,11 @@ double TSolver::BoardValue(const TField &board) const
     }
     n.RowTransitions = RowTransitions(filled, cols);
 
-    const double above = std::max(0.0, n.Highest - weights.SafeHeight * (rows - 2));
-    return weights.Holes * n.Holes + weights.RowTransitions * n.RowTransitions +
-           weights.ColumnTransitions * n.ColumnTransitions + weights.Bumpiness * n.Bumpiness +
-           weights.Wells * (n.Wells - n.DeepestWell) + weights.ReadyRows * std::min(n.Ready, 4) +
-           weights.HeightRisk * above * above;
+    const double above = std::max(0.0, n.Highest - weights->SafeHeight * (rows - 2));
+    return weights->Holes * n.Holes + weights->RowTransitions * n.RowTransitions +
+           weights->ColumnTransitions * n.ColumnTransitions + weights->Bumpiness * n.Bumpiness +
+           weights->Wells * (n.Wells - n.DeepestWell) + weights->ReadyRows * std::min(n.Ready, 4) +
+           weights->HeightRisk * above * above;
 }
 
 std::vector<TPlan> TSolver::Places(const TCore &core)
@@ -325,6 +328,7 @@ std::vector<TPlan> TSolver::Places(const TCore &core)
         buffers = std::make_unique<TBuffers>(game);
     TBuffers &b = *buffers;
     b.Prepare(*core.Board, lookahead.Beam);
+    weights = game.Limited() ? &tables.Known : &tables.Drawn;
     const TOption &options = *core.Options;
     b.Current.Take(*core.Transformer, core.Figure(), options.RotateLeft());
     b.RootSearch.Run(*core.Transformer, *core.Board, b.Current, core.Falling().Column, core.Falling().Row,

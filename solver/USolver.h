@@ -54,6 +54,34 @@ inline constexpr TWeights ShippedWeights{
     .DebrisRow = 150.0,
 };
 
+// For an unlimited game, whose figures are drawn at random: the same terms,
+// set by hand before the table above was changed for known sequences and
+// kept because they keep the stack low enough to live through a draw of bad
+// figures (in the bench's unlimited games the known-sequence table, which
+// stacks high for four-row removals, lost every game before its 1000th
+// figure; this one reached it in most).
+inline constexpr TWeights ShippedDrawnWeights{
+    .Holes = -150.0,
+    .RowTransitions = -25.0,
+    .ColumnTransitions = -60.0,
+    .Bumpiness = -8.0,
+    .Wells = -10.0,
+    .ReadyRows = 120.0,
+    .HeightRisk = -60.0,
+    .SafeHeight = 0.5,
+    .Burn = 0.8,
+    .FadeFigures = 12.0,
+    .BonusFigure = 150.0,
+    .DebrisRow = 150.0,
+};
+
+// The table for each kind of game.
+struct TWeightsByGame {
+    TWeights Known; // a limited game: the whole sequence is known
+    TWeights Drawn; // an unlimited game: figures drawn at random
+};
+inline constexpr TWeightsByGame ShippedWeightsByGame{ShippedWeights, ShippedDrawnWeights};
+
 // The board row of a column's highest block, or the floor's row when the
 // column is empty: where the stack in that column ends.
 int StackTop(const TField &board, int column);
@@ -92,7 +120,9 @@ struct TPlan {
 // nothing beyond the copies of the game.
 class TSolver {
 public:
-    explicit TSolver(const TWeights &weights = ShippedWeights, TLookahead lookahead = ShippedLookahead);
+    explicit TSolver(const TWeightsByGame &tables = ShippedWeightsByGame, TLookahead lookahead = ShippedLookahead);
+    // The same weights for every kind of game.
+    TSolver(const TWeights &weights, TLookahead lookahead);
     ~TSolver();
     TSolver(const TSolver &) = delete;
     TSolver &operator=(const TSolver &) = delete;
@@ -115,11 +145,14 @@ public:
     double LandingValue(const TOption &options, int rows, int points, bool cleared, double fade) const;
     // The value of a board in points, before any fading.
     double BoardValue(const TField &board) const;
+    // Fade, LandingValue and BoardValue weigh with the table of the kind of
+    // game last asked about (Places, Hint), a limited game's before any.
 
 private:
     struct TBuffers;
     class THintSearch;
-    TWeights weights;
+    TWeightsByGame tables;
+    const TWeights *weights; // the table of the game in hand, one of `tables`
     TLookahead lookahead;
     std::unique_ptr<TBuffers> buffers;
 };

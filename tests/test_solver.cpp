@@ -665,6 +665,35 @@ TEST(SolverUnlimited, TheHintIsTheSameWhicheverCandidateIsChosen)
 
 // --- the game is read, never changed ---
 
+// Regression: the table tuned for known sequences, which stacks high and
+// waits for the bar, played unlimited games too and lost them to a run of
+// bad figures. The shipped hint weighs each kind of game with its own table.
+TEST(SolverUnlimited, EachKindOfGameIsWeighedWithItsOwnTable)
+{
+    std::mt19937 rng(1217);
+    int telling = 0;
+    for (int round = 0; round < 60; ++round) {
+        const bool limited = round % 2 == 0;
+        auto core = SmallGame(10, 16, 4, limited ? nullptr : +[](TOption &options) { options.SetLimited(false); });
+        ScatterDebris(*core, rng, 3 + round % 6);
+        const int kind = static_cast<int>(rng() % 7);
+        PlaceFigure(*core, KindShape(kind), EntryColumn(*core->Options), EntryFigureY(kind));
+        if (!core->Transformer->FitsHere(*core->Board, core->Figure(), core->Falling()))
+            continue;
+        core->ComputeReach();
+        SCOPED_TRACE("round " + std::to_string(round));
+        TSolver shipped;
+        TSolver known(ShippedWeights, ShippedLookahead);
+        TSolver drawn(ShippedDrawnWeights, ShippedLookahead);
+        const std::string hint = Describe(*shipped.Hint(*core));
+        const std::string knownHint = Describe(*known.Hint(*core));
+        const std::string drawnHint = Describe(*drawn.Hint(*core));
+        EXPECT_EQ(hint, limited ? knownHint : drawnHint);
+        telling += knownHint != drawnHint ? 1 : 0;
+    }
+    EXPECT_GT(telling, 0) << "no position where the two tables differ: the check tells nothing";
+}
+
 TEST(SolverReadsOnly, SavedBytesAreTheSameBeforeAndAfterAHint)
 {
     for (bool limited : {true, false})
