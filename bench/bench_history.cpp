@@ -3,10 +3,13 @@
 // 9,990-figure game with every turn undoable in a few megabytes, which at
 // some three turns a figure leaves about 100 bytes a turn.
 //
-// Each run takes one of five limited games of 1000 figures on a 10 by 20
-// board, played through the game session by the greedy hint (depth 1, beam 1)
-// from a seed of its own, so the history is that of real play. Ten runs give
-// the median and spread of the times and of the history's bytes per turn.
+// Each run takes one of five limited games on a 10 by 20 board with a figure
+// limit of 1000, played through the game session by the greedy hint (depth 1,
+// beam 1) from a seed of its own until it ends, so the history is that of
+// real play; that hint loses most of them after a few hundred figures, which
+// the "figures" counter shows. Ten runs give the median and spread of the
+// times and of the history's bytes per turn (what its vectors hold, their
+// spare room included).
 
 #include "UCore.h"
 #include "UGameSession.h"

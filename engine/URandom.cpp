@@ -69,8 +69,8 @@ std::uint64_t Key()
 
 void TRandom::Reseed()
 {
-    // The clock alone repeats within one tick, so two rolls in the same turn
-    // would draw the same candidates. The entropy key and the batch count make
+    // The clock alone repeats within one tick, so two games seeded in the
+    // same tick would draw alike. The entropy key and the batch count make
     // every batch independent.
     const std::uint64_t key = Key();
     TSplitMix mixer;

@@ -1,10 +1,12 @@
-// The game's one pseudo-random generator, reseeded for every batch of draws.
+// The program's one pseudo-random generator, reseeded for every batch of draws.
 #pragma once
 
 #include <cstdint>
 
-// The game's one pseudo-random generator. Each batch of draws (a roll of
-// candidates, a batch of sequence kinds, a debris fill) begins with Reseed.
+// The program's one pseudo-random generator. A game draws nothing from it
+// while it is played: its figures and debris come from its own seed
+// (TChance), and taking that seed, for a new game or one read back from a
+// file, is the one batch of draws here, begun with Reseed.
 namespace TRandom {
 // Takes a fresh seed that mixes a high-resolution clock with the system's
 // entropy source and a count of batches, so two batches in the same clock tick

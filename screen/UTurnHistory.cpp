@@ -56,16 +56,23 @@ std::uint64_t GetNumber(const std::vector<std::uint8_t> &in, std::size_t &at)
     return value;
 }
 
-// Small magnitudes of either sign in few bytes: 0, -1, 1, -2 ... as 0, 1, 2, 3.
-std::uint64_t ZigZag(std::int32_t value)
+} // namespace
+
+// Computed in 32 bits: widened first, a negative word would fill the upper 32
+// bits of the code with ones and take ten bytes instead of one.
+std::uint64_t HistoryCoding::ZigZag(std::int32_t value)
 {
-    return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(value)) << 1) ^
-           static_cast<std::uint64_t>(value < 0 ? 0xFFFFFFFFFFFFFFFFULL : 0);
+    const auto bits = static_cast<std::uint32_t>(value);
+    return (bits << 1) ^ (value < 0 ? 0xFFFFFFFFU : 0U);
 }
-std::int32_t UnZigZag(std::uint64_t value)
+
+std::int32_t HistoryCoding::UnZigZag(std::uint64_t value)
 {
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>((value >> 1) ^ (~(value & 1) + 1)));
+    const auto bits = static_cast<std::uint32_t>(value);
+    return static_cast<std::int32_t>((bits >> 1) ^ (0U - (bits & 1U)));
 }
+
+namespace {
 
 // Appends what turns `from` into `to`: to's length, then runs of words where
 // they differ, each as the gap since the last run, its length and to's words.
@@ -90,7 +97,7 @@ void PutDelta(std::vector<std::uint8_t> &out, const std::vector<std::int32_t> &f
         PutNumber(out, start - lastEnd);
         PutNumber(out, end - start);
         for (std::size_t w = start; w < end; ++w)
-            PutNumber(out, ZigZag(to[w]));
+            PutNumber(out, HistoryCoding::ZigZag(to[w]));
         lastEnd = end;
         k = end;
     }
@@ -105,7 +112,7 @@ void ApplyDelta(std::vector<std::int32_t> &words, const std::vector<std::uint8_t
         position += GetNumber(in, at);
         const std::size_t length = GetNumber(in, at);
         for (std::size_t w = 0; w < length && position < words.size(); ++w)
-            words[position++] = UnZigZag(GetNumber(in, at));
+            words[position++] = HistoryCoding::UnZigZag(GetNumber(in, at));
     }
 }
 

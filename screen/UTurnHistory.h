@@ -11,6 +11,16 @@
 
 class TCore;
 
+// How the history writes a word of the saved-game form among its
+// variable-length numbers: small magnitudes of either sign as small numbers,
+// 0, -1, 1, -2, 2 ... as 0, 1, 2, 3, 4, so that a word from -64 to 63 takes
+// one byte. Negative words are common: a figure drawn two rows down in its box
+// enters with its box row at -1.
+namespace HistoryCoding {
+std::uint64_t ZigZag(std::int32_t value);
+std::int32_t UnZigZag(std::uint64_t value);
+} // namespace HistoryCoding
+
 // The turns played since a game began or was loaded, kept so that each can be
 // taken back and played again. It holds the saved-game form (TCore::SaveTo)
 // of the position in play and, for every turn, what that turn changed in the

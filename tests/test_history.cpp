@@ -6,9 +6,11 @@
 #include "UDrawBox.h"
 #include "UDrawCommon.h"
 #include "UGameSession.h"
+#include "UTurnHistory.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <random>
 #include <string>
@@ -255,6 +257,24 @@ TEST(TurnHistory, StripPositionComesBackWithThePosition)
     common.FutureOffset = 0;
     common.Redo();
     EXPECT_EQ(common.FutureOffset, 0);
+}
+
+// Regression guard: the code was once taken in 64 bits, where a negative word
+// filled the upper half with ones and took ten bytes where one would do, on
+// the box row of every figure entering at -1 among others.
+TEST(TurnHistory, NegativeWordsCodeAsSmallAsPositiveOnes)
+{
+    const struct {
+        std::int32_t Word;
+        std::uint64_t Code;
+    } cases[] = {
+        {0, 0}, {-1, 1}, {1, 2}, {-2, 3}, {2, 4}, {-64, 127}, {63, 126},
+        {INT32_MAX, 0xFFFFFFFEU}, {INT32_MIN, 0xFFFFFFFFU},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(HistoryCoding::ZigZag(c.Word), c.Code) << c.Word;
+        EXPECT_EQ(HistoryCoding::UnZigZag(c.Code), c.Word) << c.Code;
+    }
 }
 
 // Regression guard: without the once-only rule, ending a game, taking the

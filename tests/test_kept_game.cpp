@@ -117,6 +117,33 @@ TEST(KeptGame, IsRemovedWhenTheGameEndsOrIsLeftAndNotWrittenBackAtClose)
     }
 }
 
+// Taking turns back is kept at once, so a crash after an undo does not bring
+// the turns back at the next start; an undo of the game's end keeps the game
+// again.
+TEST(KeptGame, FollowsThePositionThroughUndoRestartAndRedo)
+{
+    TKeeping keeping;
+    TGameSession &session = keeping.session;
+    session.NewGame();
+    const std::string start = keeping.Now();
+    session.PlayTurn({TTurnKind::Drop, 0});
+    session.PlayTurn({TTurnKind::Drop, 0});
+    session.Undo(0);
+    EXPECT_EQ(FileBytes(keeping.path), keeping.Now()) << "undo";
+    session.Restart(0);
+    EXPECT_EQ(FileBytes(keeping.path), start) << "restart";
+    session.Redo(0);
+    EXPECT_EQ(FileBytes(keeping.path), keeping.Now()) << "redo of a landing";
+
+    for (int turn = 0; turn < 400 && !session.Core()->IsGameOver(); ++turn)
+        session.PlayTurn({TTurnKind::Drop, 0});
+    ASSERT_TRUE(session.Core()->IsGameOver());
+    ASSERT_FALSE(keeping.Kept());
+    session.Undo(0);
+    EXPECT_EQ(FileBytes(keeping.path), keeping.Now()) << "undo of the end";
+    EXPECT_TRUE(keeping.failures.empty());
+}
+
 // Closing keeps the turns since the last landing too, and is not the game's
 // end: neither the record nor the best games hear of it, and the next start
 // continues the very game.
