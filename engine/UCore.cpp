@@ -245,10 +245,10 @@ void TCore::ScoreRows(int rows)
     if (points == 0)
         return;
     Options->SetCurrentSpeed(speed);
-    const int bonus = Options->Skill() * rows;
+    const int bonus = BonusFigures(Options->Skill(), rows);
     Factory->AddFigures(bonus);
     Options->SetFigureLimit(Options->FigureLimit() + bonus);
-    Factory->Options.SetFigureLimit(Factory->Options.FigureLimit() + Factory->Options.Skill() * rows);
+    Factory->Options.SetFigureLimit(Factory->Options.FigureLimit() + BonusFigures(Factory->Options.Skill(), rows));
 }
 
 void TCore::CheckClearBonus()

@@ -22,6 +22,8 @@ inline constexpr std::int32_t LimitedKindCode = 22222;
 inline constexpr int RowPoints(int rows) { return rows >= 1 && rows <= 4 ? 100 * rows * rows : 0; }
 // What a landing that leaves the board cleared adds, when level change is on.
 inline constexpr int ClearBonusPoints = 1000;
+// The figures Skill adds to a limited game for `rows` rows removed at once.
+inline constexpr int BonusFigures(int skill, int rows) { return skill * rows; }
 
 // The landing rule: the figure's cells at box (x, y) become blocks, the full
 // rows go, and the rows' points are counted, with the bonus for a board left

@@ -190,7 +190,7 @@ double TSolver::LandingValue(const TOption &options, int rows, int points, bool 
     if (rows >= 1 && rows <= 3)
         value -= fade * weights->Burn * (RowPoints(4) / 4.0 * rows - RowPoints(rows));
     if (options.Limited())
-        value += weights->BonusFigure * options.Skill() * rows;
+        value += weights->BonusFigure * BonusFigures(options.Skill(), rows);
     if (cleared && options.LevelChange())
         value -= fade * weights->DebrisRow * std::min(options.Level() + 1, std::max(options.Height() - 10, 0));
     return value;
@@ -533,7 +533,7 @@ private:
     TCandidate Valued(const TField &after, const TLanding &landing, const TPlace &p, int level, int root, int parent,
                       int points, int extra, double sum) const
     {
-        const int gained = extra + (limited ? options.Skill() * landing.Rows : 0);
+        const int gained = extra + (limited ? BonusFigures(options.Skill(), landing.Rows) : 0);
         const double fade = solver.Fade(FiguresLeft(level, gained));
         const double lineSum = sum + solver.LandingValue(options, landing.Rows, landing.Points, landing.Cleared, fade);
         return TCandidate{root,
