@@ -707,8 +707,13 @@ int Compare(const std::string &checkpoint, int games, int figures, int threads)
             TSolver b(tuned, ShippedLookahead);
             for (int game = t; game < games; game += threads) {
                 const auto seed = 200000 + static_cast<std::uint64_t>(game);
-                shipped[static_cast<std::size_t>(game)] = PlayGame(a, Standard, figures, seed, true).Score;
-                found[static_cast<std::size_t>(game)] = PlayGame(b, Standard, figures, seed, true).Score;
+                const TGameResult x = PlayGame(a, Standard, figures, seed, true);
+                const TGameResult y = PlayGame(b, Standard, figures, seed, true);
+                shipped[static_cast<std::size_t>(game)] = x.Score;
+                found[static_cast<std::size_t>(game)] = y.Score;
+                if (x.Lost || y.Lost)
+                    std::cerr << "game " << game << " lost by" << (x.Lost ? " the shipped table" : "")
+                              << (y.Lost ? " the search's estimate" : "") << std::endl;
             }
         });
     for (std::thread &thread : pool)
