@@ -29,27 +29,31 @@ struct TWeights {
     double DebrisRow;   // per row of debris that a cleared board brings back with level change
 };
 
-// Set by hand in points, then put to the bench's cross-entropy run
-// (solver_bench --tune CHECKPOINT, which starts from this table): holes and
-// column transitions cost most, as a covered hole can rarely be reached again
-// when every sideways move or turn costs a row of fall; a ready row is worth
-// about what a quarter of a four-row removal adds over single rows; one to
-// three rows cost most of what they give up against four; the board's value
-// fades over the last dozen figures. In the time the run had on a shared
-// machine it finished one generation (12 candidates, 3 tuning games of 200
-// figures each) and the best of it was this table itself, so it ships
-// unchanged; the run resumes from its checkpoint file for more.
+// Found by the bench's cross-entropy run (solver_bench --tune CHECKPOINT):
+// started from a table set by hand in points, 58 generations of 16 weight
+// tables, each table playing the generation's 4 tuning sequences of 400
+// figures (the same for all 16) with a look-ahead of 8 figures and a beam of
+// 4, the 4 best moving the search's mean and spread; this is the mean after
+// the last generation, rounded. Holes and column transitions cost most, as a
+// covered hole can rarely be reached again when every sideways move or turn
+// costs a row of fall; a row in waiting for the bar is worth well over half
+// of what it scores in a four-row removal; one to three rows cost more than
+// they give up against four, so the stack is built for the bar. One weight
+// departs from the search: it drove SafeHeight to its bound (0.9, nearly the
+// whole board), which risks the game for little; at 0.6 the validation games
+// (solver_bench --compare, 20 sequences of 1000 figures apart from the tuning
+// and held-out ones) scored the same within their spread and lost none.
 inline constexpr TWeights ShippedWeights{
-    .Holes = -150.0,
-    .RowTransitions = -25.0,
-    .ColumnTransitions = -60.0,
-    .Bumpiness = -8.0,
-    .Wells = -10.0,
-    .ReadyRows = 300.0,
-    .HeightRisk = -60.0,
-    .SafeHeight = 0.75,
-    .Burn = 1.5,
-    .FadeFigures = 12.0,
+    .Holes = -169.5,
+    .RowTransitions = -24.4,
+    .ColumnTransitions = -75.7,
+    .Bumpiness = -1.82,
+    .Wells = -8.39,
+    .ReadyRows = 241.2,
+    .HeightRisk = -70.2,
+    .SafeHeight = 0.6,
+    .Burn = 1.456,
+    .FadeFigures = 11.0,
     .BonusFigure = 150.0,
     .DebrisRow = 150.0,
 };
