@@ -168,7 +168,7 @@ struct TSolver::TBuffers {
 };
 
 TSolver::TSolver(const TWeightsByGame &tables, TLookahead lookahead)
-    : tables(tables), weights(&this->tables.Known),
+    : tables(tables), weights(&this->tables.Stacking),
       lookahead({std::max(lookahead.Depth, 1), std::max(lookahead.Beam, 1)})
 {
 }
@@ -328,7 +328,7 @@ std::vector<TPlan> TSolver::Places(const TCore &core)
         buffers = std::make_unique<TBuffers>(game);
     TBuffers &b = *buffers;
     b.Prepare(*core.Board, lookahead.Beam);
-    weights = game.Limited() ? &tables.Known : &tables.Drawn;
+    weights = game.Limited() && game.Height() - 2 >= StackingRows ? &tables.Stacking : &tables.Safe;
     const TOption &options = *core.Options;
     b.Current.Take(*core.Transformer, core.Figure(), options.RotateLeft());
     b.RootSearch.Run(*core.Transformer, *core.Board, b.Current, core.Falling().Column, core.Falling().Row,

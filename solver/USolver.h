@@ -58,13 +58,15 @@ inline constexpr TWeights ShippedWeights{
     .DebrisRow = 150.0,
 };
 
-// For an unlimited game, whose figures are drawn at random: the same terms,
-// set by hand before the table above was changed for known sequences and
-// kept because they keep the stack low enough to live through a draw of bad
-// figures (in the bench's unlimited games the known-sequence table, which
-// stacks high for four-row removals, lost every game before its 1000th
-// figure; this one reached it in most).
-inline constexpr TWeights ShippedDrawnWeights{
+// Where the table above, built for four-row removals, does not fit: an
+// unlimited game, whose figures are drawn at random, and a board too low to
+// stack four rows in waiting and still let the bar in. The same terms, set
+// by hand before the table above was changed for known sequences, and kept
+// because they keep the stack low enough to live: in the bench the table
+// above lost every unlimited game before its 1000th figure and fell below the
+// greedy bot on boards of 8 and 12 rows, where this one reaches the 1000th
+// figure in most unlimited games and stays above the greedy bot.
+inline constexpr TWeights ShippedSafeWeights{
     .Holes = -150.0,
     .RowTransitions = -25.0,
     .ColumnTransitions = -60.0,
@@ -79,12 +81,16 @@ inline constexpr TWeights ShippedDrawnWeights{
     .DebrisRow = 150.0,
 };
 
-// The table for each kind of game.
+// The playable rows a limited game's board needs for the stacking table; on
+// a lower board, and in an unlimited game, the safe table plays.
+inline constexpr int StackingRows = 16;
+
+// The two tables the hint chooses between by the game in hand.
 struct TWeightsByGame {
-    TWeights Known; // a limited game: the whole sequence is known
-    TWeights Drawn; // an unlimited game: figures drawn at random
+    TWeights Stacking; // a limited game, known sequence, on a board of StackingRows or more
+    TWeights Safe;     // an unlimited game, or a lower board
 };
-inline constexpr TWeightsByGame ShippedWeightsByGame{ShippedWeights, ShippedDrawnWeights};
+inline constexpr TWeightsByGame ShippedWeightsByGame{ShippedWeights, ShippedSafeWeights};
 
 // The board row of a column's highest block, or the floor's row when the
 // column is empty: where the stack in that column ends.
@@ -149,8 +155,8 @@ public:
     double LandingValue(const TOption &options, int rows, int points, bool cleared, double fade) const;
     // The value of a board in points, before any fading.
     double BoardValue(const TField &board) const;
-    // Fade, LandingValue and BoardValue weigh with the table of the kind of
-    // game last asked about (Places, Hint), a limited game's before any.
+    // Fade, LandingValue and BoardValue weigh with the table of the game
+    // last asked about (Places, Hint), the stacking table before any.
 
 private:
     struct TBuffers;

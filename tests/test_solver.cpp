@@ -666,32 +666,49 @@ TEST(SolverUnlimited, TheHintIsTheSameWhicheverCandidateIsChosen)
 // --- the game is read, never changed ---
 
 // Regression: the table tuned for known sequences, which stacks high and
-// waits for the bar, played unlimited games too and lost them to a run of
-// bad figures. The shipped hint weighs each kind of game with its own table.
+// waits for the bar, played unlimited games and low boards too, and lost them
+// to a run of bad figures or a stack with no room left. The shipped hint
+// stacks only in a limited game on a board tall enough.
 TEST(SolverUnlimited, EachKindOfGameIsWeighedWithItsOwnTable)
 {
+    struct TKind {
+        const char *Name;
+        bool Limited;
+        int Rows; // playable
+        bool Stacking;
+    };
+    const TKind kinds[] = {
+        {"limited, tall enough", true, StackingRows, true},
+        {"limited, one row too low", true, StackingRows - 1, false},
+        {"unlimited, tall", false, StackingRows + 4, false},
+    };
     std::mt19937 rng(1217);
-    int telling = 0;
-    for (int round = 0; round < 60; ++round) {
-        const bool limited = round % 2 == 0;
-        auto core = SmallGame(10, 16, 4, limited ? nullptr : +[](TOption &options) { options.SetLimited(false); });
-        ScatterDebris(*core, rng, 3 + round % 6);
-        const int kind = static_cast<int>(rng() % 7);
-        PlaceFigure(*core, KindShape(kind), EntryColumn(*core->Options), EntryFigureY(kind));
-        if (!core->Transformer->FitsHere(*core->Board, core->Figure(), core->Falling()))
-            continue;
-        core->ComputeReach();
-        SCOPED_TRACE("round " + std::to_string(round));
-        TSolver shipped;
-        TSolver known(ShippedWeights, ShippedLookahead);
-        TSolver drawn(ShippedDrawnWeights, ShippedLookahead);
-        const std::string hint = Describe(*shipped.Hint(*core));
-        const std::string knownHint = Describe(*known.Hint(*core));
-        const std::string drawnHint = Describe(*drawn.Hint(*core));
-        EXPECT_EQ(hint, limited ? knownHint : drawnHint);
-        telling += knownHint != drawnHint ? 1 : 0;
+    for (const TKind &kind : kinds) {
+        SCOPED_TRACE(kind.Name);
+        int telling = 0;
+        for (int round = 0; round < 30; ++round) {
+            auto core = SmallGame(12, kind.Rows + 2, 4);
+            core->Options->SetLimited(kind.Limited);
+            auto game = TCore::Create(*core->Options);
+            game->Board->AddFrame();
+            ScatterDebris(*game, rng, 3 + round % 8);
+            const int figure = static_cast<int>(rng() % 7);
+            PlaceFigure(*game, KindShape(figure), EntryColumn(*game->Options), EntryFigureY(figure));
+            if (!game->Transformer->FitsHere(*game->Board, game->Figure(), game->Falling()))
+                continue;
+            game->ComputeReach();
+            SCOPED_TRACE("round " + std::to_string(round));
+            TSolver shipped;
+            TSolver stacking(ShippedWeights, ShippedLookahead);
+            TSolver safe(ShippedSafeWeights, ShippedLookahead);
+            const std::string hint = Describe(*shipped.Hint(*game));
+            const std::string stackingHint = Describe(*stacking.Hint(*game));
+            const std::string safeHint = Describe(*safe.Hint(*game));
+            EXPECT_EQ(hint, kind.Stacking ? stackingHint : safeHint);
+            telling += stackingHint != safeHint ? 1 : 0;
+        }
+        EXPECT_GT(telling, 0) << "no position where the two tables differ: the check tells nothing";
     }
-    EXPECT_GT(telling, 0) << "no position where the two tables differ: the check tells nothing";
 }
 
 TEST(SolverReadsOnly, SavedBytesAreTheSameBeforeAndAfterAHint)
