@@ -522,7 +522,7 @@ void BM_Ceiling(benchmark::State &state)
 }
 BENCHMARK(BM_Ceiling)
     ->ArgNames({"games", "figures", "width"})
-    ->Args({2, 1000, 1000})
+    ->Args({8, 1000, 1000})
     ->Args({1, 300, 1000})
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
