@@ -30,11 +30,13 @@ struct TWeights {
 };
 
 // Found by the bench's cross-entropy run (solver_bench --tune CHECKPOINT):
-// started from a table set by hand in points, 58 generations of 16 weight
-// tables, each table playing the generation's 4 tuning sequences of 400
-// figures (the same for all 16) with a look-ahead of 8 figures and a beam of
-// 4, the 4 best moving the search's mean and spread; this is the mean after
-// the last generation, rounded. Holes and column transitions cost most, as a
+// started from a table set by hand in points (ShippedSafeWeights below with
+// ReadyRows 300, SafeHeight 0.75 and Burn 1.5; the run starts from whatever
+// this table holds, so put those back here to repeat it), 58 generations of
+// 16 weight tables, each table playing the generation's 4 tuning sequences
+// of 400 figures (the same for all 16) with a look-ahead of 8 figures and a
+// beam of 4, the 4 best moving the search's mean and spread; this is the
+// mean after the last generation, rounded. Holes and column transitions cost most, as a
 // covered hole can rarely be reached again when every sideways move or turn
 // costs a row of fall; a row in waiting for the bar is worth well over half
 // of what it scores in a four-row removal; one to three rows cost more than
