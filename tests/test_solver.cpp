@@ -124,6 +124,18 @@ void ScatterDebris(TCore &core, std::mt19937 &rng, int rows)
     SetBoard(core, board);
 }
 
+// A figure of a random kind at its entry; false when it does not fit there
+// (the board is too full for the game to go on).
+bool EnterRandomFigure(TCore &core, std::mt19937 &rng)
+{
+    const int kind = static_cast<int>(rng() % 7);
+    PlaceFigure(core, KindShape(kind), EntryColumn(*core.Options), EntryFigureY(kind));
+    if (!core.Transformer->FitsHere(*core.Board, core.Figure(), core.Falling()))
+        return false;
+    core.ComputeReach();
+    return true;
+}
+
 TEST(SolverWays, EveryKindTurnAndBoardSizeLandsWherePromised)
 {
     const TBoardSize sizes[] = {{8, 8, 0}, {8, 22, 4}, {12, 8, 2}, {12, 22, 8}, {10, 14, 1}};
@@ -427,11 +439,8 @@ TEST(SolverLookahead, TwoFiguresPlanAsTheEnginePlaysThem)
         // Now and then the second-to-last figure, whose next one is the last.
         if (round % 5 == 0)
             core->Options->SetFiguresUsed(core->Options->FigureLimit() - 1);
-        const int kind = static_cast<int>(rng() % 7);
-        PlaceFigure(*core, KindShape(kind), EntryColumn(*core->Options), EntryFigureY(kind));
-        if (!core->Transformer->FitsHere(*core->Board, core->Figure(), core->Falling()))
+        if (!EnterRandomFigure(*core, rng))
             continue;
-        core->ComputeReach();
         SCOPED_TRACE("round " + std::to_string(round));
 
         TSolver first(ShippedWeights, {1, 1});
@@ -517,7 +526,7 @@ TEST(SolverLookahead, AvoidsAPlaceAfterWhichTheNextFigureCannotEnter)
 
 // --- playing for the score ---
 
-// The figure of `kind` at its entry, turned `quarter` times, on `board`.
+// The figure of `kind` at its entry, on `board`.
 void EnterFigure(TCore &core, const TRows &board, int kind)
 {
     SetBoard(core, board);
@@ -627,11 +636,8 @@ TEST(SolverUnlimited, TheHintIsTheSameWhicheverCandidateIsChosen)
     for (int round = 0; round < 40 && telling < 6; ++round) {
         auto core = SmallGame(8, 12, 4, endless);
         ScatterDebris(*core, rng, 4);
-        const int kind = static_cast<int>(rng() % 7);
-        PlaceFigure(*core, KindShape(kind), EntryColumn(*core->Options), EntryFigureY(kind));
-        if (!core->Transformer->FitsHere(*core->Board, core->Figure(), core->Falling()))
+        if (!EnterRandomFigure(*core, rng))
             continue;
-        core->ComputeReach();
         auto &supply = UnlimitedSupply(*core);
         const std::array<int, 4> shown{static_cast<int>(rng() % 7), static_cast<int>(rng() % 7),
                                        static_cast<int>(rng() % 7), 7};
@@ -692,11 +698,8 @@ TEST(SolverUnlimited, EachKindOfGameIsWeighedWithItsOwnTable)
             auto game = TCore::Create(*core->Options);
             game->Board->AddFrame();
             ScatterDebris(*game, rng, 3 + round % 8);
-            const int figure = static_cast<int>(rng() % 7);
-            PlaceFigure(*game, KindShape(figure), EntryColumn(*game->Options), EntryFigureY(figure));
-            if (!game->Transformer->FitsHere(*game->Board, game->Figure(), game->Falling()))
+            if (!EnterRandomFigure(*game, rng))
                 continue;
-            game->ComputeReach();
             SCOPED_TRACE("round " + std::to_string(round));
             TSolver shipped;
             TSolver stacking(ShippedWeights, ShippedLookahead);
