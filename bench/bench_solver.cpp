@@ -603,6 +603,11 @@ bool LoadState(const std::string &path, TSearchState &s)
         in >> s.Mean[k] >> s.Spread[k] >> s.Best[k];
     if (!in)
         throw std::runtime_error("damaged checkpoint " + path);
+    // The weights the search leaves alone are the shipped ones, whatever an
+    // older checkpoint holds for them.
+    for (std::size_t k = 0; k < WeightCount; ++k)
+        if (!Tuned[k])
+            s.Mean[k] = s.Best[k] = AsArray(ShippedWeights)[k];
     return true;
 }
 
@@ -622,9 +627,6 @@ int Tune(const std::string &checkpoint, int generations, int threads)
     TSearchState s;
     if (LoadState(checkpoint, s)) {
         std::cout << "resuming at generation " << s.Generation << "\n";
-        for (std::size_t k = 0; k < WeightCount; ++k)
-            if (!Tuned[k])
-                s.Mean[k] = s.Best[k] = AsArray(ShippedWeights)[k];
     } else {
         s.Mean = AsArray(ShippedWeights);
         for (std::size_t k = 0; k < WeightCount; ++k)
@@ -694,11 +696,7 @@ int Compare(const std::string &checkpoint, int games, int figures, int threads)
         std::cerr << "no checkpoint " << checkpoint << "\n";
         return 1;
     }
-    auto candidate = s.Mean;
-    for (std::size_t k = 0; k < WeightCount; ++k)
-        if (!Tuned[k])
-            candidate[k] = AsArray(ShippedWeights)[k];
-    const TWeights tuned = FromArray(candidate);
+    const TWeights tuned = FromArray(s.Mean);
     std::vector<double> shipped(static_cast<std::size_t>(games)), found(static_cast<std::size_t>(games));
     std::vector<std::thread> pool;
     for (int t = 0; t < threads; ++t)
