@@ -23,8 +23,8 @@
 // (nice -n 19) in the background: a generation plays 64 games.
 // solver_bench --compare CHECKPOINT [GAMES [FIGURES [THREADS]]] plays the
 // search's current estimate against ShippedWeights on validation sequences.
-// solver_bench --games GAMES FIGURES [DEPTH BEAM] is a quick look at the hint
-// and the greedy bot on held-out sequences.
+// solver_bench --games GAMES FIGURES [DEPTH BEAM [THREADS]] is a quick look at
+// a look-ahead: the hint and the greedy bot on held-out sequences.
 
 #include "UCore.h"
 #include "UOption.h"
@@ -732,6 +732,52 @@ int Compare(const std::string &checkpoint, int games, int figures, int threads)
     return 0;
 }
 
+// A quick look at a look-ahead: the hint and the greedy bot on the first
+// `games` held-out sequences, split over `threads`, each game as it ends and
+// then the whole: points per 100 figures, the share of rows removed four at
+// a time, the games lost and the processor time per hint.
+int QuickLook(int games, int figures, TLookahead lookahead, int threads)
+{
+    std::vector<TGameResult> hint(static_cast<std::size_t>(games)), greedy(static_cast<std::size_t>(games));
+    std::vector<double> perHint(static_cast<std::size_t>(games));
+    std::vector<std::thread> pool;
+    for (int t = 0; t < threads; ++t)
+        pool.emplace_back([&, t] {
+            TSolver solver(ShippedWeightsByGame, lookahead);
+            for (int game = t; game < games; game += threads) {
+                const auto g = static_cast<std::size_t>(game);
+                const auto seed = HeldOutSeed + static_cast<std::uint64_t>(game);
+                const double start = ThreadMilliseconds();
+                hint[g] = PlayGame(solver, Standard, figures, seed, true);
+                perHint[g] = (ThreadMilliseconds() - start) / std::max(hint[g].Figures, 1);
+                greedy[g] = PlayGreedy(Standard, figures, seed);
+                std::cerr << "game " << game << ": hint " << hint[g].Score << " (" << hint[g].Lines << " rows, "
+                          << hint[g].FourRowLines << " in fours" << (hint[g].Lost ? ", lost" : "") << ", "
+                          << perHint[g] << " ms a hint), greedy " << greedy[g].Score << " (" << greedy[g].Lines
+                          << " rows" << (greedy[g].Lost ? ", lost" : "") << ")" << std::endl;
+            }
+        });
+    for (std::thread &thread : pool)
+        thread.join();
+    std::vector<double> points, greedyPoints, share;
+    int lines = 0, fours = 0, lost = 0;
+    for (std::size_t g = 0; g < hint.size(); ++g) {
+        points.push_back(100.0 * hint[g].Score / std::max(hint[g].Figures, 1));
+        greedyPoints.push_back(100.0 * greedy[g].Score / std::max(greedy[g].Figures, 1));
+        share.push_back(hint[g].Lines > 0 ? 100.0 * hint[g].FourRowLines / hint[g].Lines : 0);
+        lines += hint[g].Lines;
+        fours += hint[g].FourRowLines;
+        lost += hint[g].Lost ? 1 : 0;
+    }
+    std::cout << "hint: points per 100 figures mean " << Mean(points) << ", median " << Quantile(points, 0.5)
+              << " (" << Quantile(points, 0.25) << "-" << Quantile(points, 0.75) << "); four-row share median "
+              << Quantile(share, 0.5) << " % (" << Quantile(share, 0.25) << "-" << Quantile(share, 0.75)
+              << "), of all rows " << 100.0 * fours / std::max(lines, 1) << " %; lost " << lost << " of " << games
+              << "; ms a hint median " << Quantile(perHint, 0.5) << "\n"
+              << "greedy: points per 100 figures median " << Quantile(greedyPoints, 0.5) << "\n";
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -751,27 +797,11 @@ int main(int argc, char **argv)
         return Compare(argv[2], argc > 3 ? std::atoi(argv[3]) : 16, argc > 4 ? std::atoi(argv[4]) : 400,
                        argc > 5 ? std::max(1, std::atoi(argv[5])) : 1);
     }
-    if (argc > 1 && std::strcmp(argv[1], "--games") == 0) {
-        // A quick look: solver_bench --games GAMES FIGURES [DEPTH BEAM], hint
-        // and greedy on held-out sequences.
-        const int games = argc > 2 ? std::atoi(argv[2]) : 4;
-        const int figures = argc > 3 ? std::atoi(argv[3]) : 300;
-        const TLookahead lookahead{argc > 4 ? std::atoi(argv[4]) : ShippedLookahead.Depth,
-                                   argc > 5 ? std::atoi(argv[5]) : ShippedLookahead.Beam};
-        TSolver hint(ShippedWeightsByGame, lookahead);
-        for (int game = 0; game < games; ++game) {
-            const auto seed = HeldOutSeed + static_cast<std::uint64_t>(game);
-            const double start = ThreadMilliseconds();
-            const TGameResult h = PlayGame(hint, Standard, figures, seed);
-            const double spent = ThreadMilliseconds() - start;
-            const TGameResult g = PlayGreedy(Standard, figures, seed);
-            std::cout << "game " << game << ": hint " << h.Score << " (" << h.Lines << " rows, " << h.FourRowLines
-                      << " in fours" << (h.Lost ? ", lost" : "") << ", " << spent / figures << " ms a figure), greedy " << g.Score << " (" << g.Lines
-                      << " rows" << (g.Lost ? ", lost" : "") << ")\n"
-                      << std::flush;
-        }
-        return 0;
-    }
+    if (argc > 1 && std::strcmp(argv[1], "--games") == 0)
+        return QuickLook(argc > 2 ? std::atoi(argv[2]) : 4, argc > 3 ? std::atoi(argv[3]) : 300,
+                         {argc > 4 ? std::atoi(argv[4]) : ShippedLookahead.Depth,
+                          argc > 5 ? std::atoi(argv[5]) : ShippedLookahead.Beam},
+                         argc > 6 ? std::max(1, std::atoi(argv[6])) : 1);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

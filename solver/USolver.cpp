@@ -12,9 +12,15 @@ namespace {
 // A line of play whose next figure no longer fits at its entry ends the game:
 // worse than any board that goes on.
 constexpr double GameEndPenalty = 1e7;
-// The known sequence is followed at least this far, even when a bar figure
-// comes sooner.
-constexpr int MinDepth = 3;
+// The known sequence is followed at least this far, even when the bar
+// figures come sooner.
+constexpr int MinDepth = 8;
+// The known sequence is followed through this many bar figures. Through the
+// next one only, a line that ends with the bar has no way to tell a bar spent
+// on three rows now from one kept back while the fourth row is built for the
+// bar after it; lines reaching the bar after next can, and in the bench that
+// lifted the share of rows removed four at a time from 79 % to 85 %.
+constexpr int BarsAhead = 2;
 // An unlimited game's expectation follows only the better half of the beam's
 // places of the current figure and, over the seven kinds, only the best place
 // of each shown candidate: for time.
@@ -389,8 +395,8 @@ public:
     }
 
     // A beam over the known sequence: the current figure is number
-    // FiguresUsed, at index FiguresUsed - 1. It looks as far as the next
-    // bar figure, where a four-row removal can be made.
+    // FiguresUsed, at index FiguresUsed - 1. It looks as far as the bar
+    // figures, where four-row removals can be made.
     void FollowKnownSequence(std::span<const int> known)
     {
         const int now = options.FiguresUsed() - 1;
@@ -440,14 +446,18 @@ private:
         return limited ? options.FigureLimit() - options.FiguresUsed() - level + extra : -1;
     }
 
-    // How many figures the beam follows: through the next bar figure, at
-    // least MinDepth and at most the look-ahead's depth.
+    // How many figures the beam follows: through the next BarsAhead bar
+    // figures after the current one, at least MinDepth and at most the
+    // look-ahead's depth.
     int KnownDepth(std::span<const int> known, int now, int end) const
     {
-        int bar = 1;
-        while (now + bar < end && known[static_cast<std::size_t>(now + bar)] != BarKind)
-            ++bar;
-        return std::clamp(bar + 1, std::min(MinDepth, solver.lookahead.Depth), solver.lookahead.Depth);
+        int last = 0; // the offset from the current figure of the last bar followed
+        for (int bars = 0; bars < BarsAhead && now + last < end; ++bars) {
+            ++last;
+            while (now + last < end && known[static_cast<std::size_t>(now + last)] != BarKind)
+                ++last;
+        }
+        return std::clamp(last + 1, std::min(MinDepth, solver.lookahead.Depth), solver.lookahead.Depth);
     }
 
     // Every landing of the figure at `level` (in b.Coming) on each line's

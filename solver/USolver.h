@@ -99,15 +99,18 @@ inline constexpr TWeightsByGame ShippedWeightsByGame{ShippedWeights, ShippedSafe
 int StackTop(const TField &board, int column);
 
 // How far the hint looks. In a limited game the beam follows the known
-// sequence up to the next bar figure, at least three and at most Depth figures
-// (the current one included), keeping Beam boards after each figure. In an
-// unlimited game the Beam best places of the current figure are followed by
-// each candidate shown and, from Depth 3 on, by each of the seven kinds.
+// sequence through the next two bar figures, at least eight and at most Depth
+// figures (the current one included), keeping Beam boards after each figure.
+// In an unlimited game the Beam best places of the current figure are
+// followed by each candidate shown and, from Depth 3 on, by each of the seven
+// kinds.
 struct TLookahead {
     int Depth;
     int Beam;
 };
-inline constexpr TLookahead ShippedLookahead{14, 12};
+// Two bar figures come within 24 figures in all but a few sequences; a beam
+// of 18 keeps the median hint near 17 ms on one core (the bench's BM_Hint).
+inline constexpr TLookahead ShippedLookahead{24, 18};
 
 // A resting place of the falling figure and a way there.
 struct TPlan {

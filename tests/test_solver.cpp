@@ -620,6 +620,40 @@ TEST(SolverEndOfGame, TheLastFiguresScoreTheMostTheyCan)
     }
 }
 
+// The beam follows a known sequence through the second bar figure to come,
+// where the choice between a bar spent on fewer rows now and one kept back
+// for four is settled. Seen at the game's end: the last figure is the second
+// bar, nine figures on, beyond the look-ahead's least depth; a line that
+// reaches it is worth its points alone, a shorter one also a share of the
+// board it stops at. Four rows wait for the first bar on a board nine columns
+// wide; the eight squares (this one and the seven between the bars) stacked
+// beside the well make four more rows for the second bar, and nothing else
+// scores (squares fill rows two cells at a time, and a row holds nine): the
+// best line scores two four-row removals.
+TEST(SolverLookahead, ALimitedGameIsFollowedThroughTheSecondBarToCome)
+{
+    TRows board(22, "#.........#");
+    board.front() = board.back() = "###########";
+    board[17] = board[18] = board[19] = board[20] = "#########.#";
+    constexpr int Bar = 0;
+    constexpr int Square = 4;
+    auto core = SmallGame(11, 22, 7);
+    auto &sequence = LimitedSupply(*core).Sequence;
+    const int limit = core->Options->FigureLimit();
+    core->Options->SetFiguresUsed(limit - 9); // the square now, at index limit - 10
+    sequence[static_cast<std::size_t>(limit - 9)] = Bar;
+    for (int index = limit - 8; index < limit - 1; ++index)
+        sequence[static_cast<std::size_t>(index)] = Square;
+    sequence[static_cast<std::size_t>(limit - 1)] = Bar;
+    EnterFigure(*core, board, Square);
+    ASSERT_TRUE(core->Transformer->FitsHere(*core->Board, core->Figure(), core->Falling()));
+
+    TSolver solver;
+    const auto hint = solver.Hint(*core);
+    ASSERT_TRUE(hint.has_value());
+    EXPECT_NEAR(hint->Value, 2 * RowPoints(4), 1.0);
+}
+
 // What the hint outlines in an unlimited game may depend on the candidates
 // shown, never on which of them the game has secretly chosen. Positions come
 // from random debris; only those where the next figure matters count (the
