@@ -254,7 +254,7 @@ void TCore::ScoreRows(int rows)
 void TCore::CheckClearBonus()
 {
     Options->SetScore(CounterPlus(Options->Score(), ClearBonusPoints));
-    Options->SetLevel(Options->Level() + 1);
+    Options->SetLevel(Options->LevelAfterClear());
     AddDebris();
 }
 

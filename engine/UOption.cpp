@@ -133,6 +133,8 @@ int TOption::SpeedAfter(int points) const
     return Clamp(SpeedAtScore(speed, scoreThen), 0, width - 4);
 }
 
+int TOption::LevelAfterClear() const { return Clamp(level + 1, 0, height - 8); }
+
 void TOption::SetCurrentSpeed(int value) { currentSpeed = Clamp(value, 0, width - 4); }
 void TOption::SetLevel(int value) { level = Clamp(value, 0, height - 8); }
 void TOption::SetSpeed(int value)

@@ -51,6 +51,10 @@ public:
     // The speed in force once `points` more are scored: one slower for every
     // full 10000 points of the score, recomputed only when something scores.
     int SpeedAfter(int points) const;
+    // The level once the board is cleared with level change on: one higher,
+    // within what the board size allows. The cleared board gets that many
+    // rows of debris.
+    int LevelAfterClear() const;
     // Pulls Level and Speed back into the ranges of the current board size.
     void Reclamp();
 

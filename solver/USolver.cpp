@@ -198,7 +198,7 @@ double TSolver::LandingValue(const TOption &options, int rows, int points, bool 
     if (options.Limited())
         value += weights->BonusFigure * BonusFigures(options.Skill(), rows);
     if (cleared && options.LevelChange())
-        value -= fade * weights->DebrisRow * std::min(options.Level() + 1, std::max(options.Height() - 10, 0));
+        value -= fade * weights->DebrisRow * options.LevelAfterClear();
     return value;
 }
 

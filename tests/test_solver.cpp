@@ -620,6 +620,45 @@ TEST(SolverEndOfGame, TheLastFiguresScoreTheMostTheyCan)
     }
 }
 
+// A cleared board with level change on costs the rows of debris the engine
+// then brings: as many as the level it moves to, which the board's height caps.
+// Regression: the solver counted the rows by a rule of its own, two rows
+// short of the cap, so a board of ten rows or fewer was cleared as if no
+// debris came after.
+TEST(SolverEvaluation, AClearedBoardCostsTheDebrisTheEngineBrings)
+{
+    struct TClear {
+        int Height; // with the walls
+        int Level;  // before the clear
+    };
+    for (const TClear &c : {TClear{8, 0}, TClear{10, 0}, TClear{10, 2}, TClear{12, 1}, TClear{22, 13}}) {
+        SCOPED_TRACE("height " + std::to_string(c.Height) + ", level " + std::to_string(c.Level));
+        auto core = SmallGame(8, c.Height, 4);
+        core->Options->SetLevelChange(true);
+        core->Options->SetLevel(c.Level);
+        TRows board = FramedRows(8, c.Height);
+        board[static_cast<std::size_t>(c.Height - 2)] = "###....#";
+        SetBoard(*core, board);
+        PlaceFigure(*core, KindShape(0), 2, 0);
+        core->ComputeReach();
+        TSolver solver(ShippedSafeWeights, {1, 1});
+        const std::vector<TPlan> plans = solver.Places(*core);
+        const auto clearing = std::find_if(plans.begin(), plans.end(), [&c](const TPlan &plan) {
+            return std::all_of(plan.Cells.begin(), plan.Cells.end(),
+                               [&c](const TCell &cell) { return cell.Row == c.Height - 2; });
+        });
+        ASSERT_NE(clearing, plans.end());
+        auto game = CopyOf(*core);
+        PlayPlan(*game, *clearing);
+        ASSERT_EQ(game->Options->Score(), RowPoints(1) + ClearBonusPoints);
+
+        const int points = RowPoints(1) + ClearBonusPoints;
+        EXPECT_DOUBLE_EQ(solver.LandingValue(*core->Options, 1, points, true, 1.0),
+                         solver.LandingValue(*core->Options, 1, points, false, 1.0) -
+                             ShippedSafeWeights.DebrisRow * game->Options->Level());
+    }
+}
+
 // The beam follows a known sequence through the second bar figure to come,
 // where the choice between a bar spent on fewer rows now and one kept back
 // for four is settled. Seen at the game's end: the last figure is the second
