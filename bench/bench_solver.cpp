@@ -403,8 +403,12 @@ BENCHMARK(BM_Unlimited)
 // Hint against greedy on the board sizes, speeds and level change a player can
 // choose: every width, heights 8 to 20 in steps of 4, every speed the width
 // allows, with and without level change; shorter games (200 figures), the
-// same held-out sequences for both. Reports, per setting, the hint's mean
-// score less the greedy bot's.
+// same held-out sequences for both. Each setting plays as many figures: at
+// least three sequences, and more while the two bots together have played
+// fewer figures than three whole games each (at most 30 sequences), so that a
+// setting where every game is lost within a few dozen figures is judged on
+// more than three short games. Reports, per setting, the sequences played,
+// the bots' mean scores and the hint's mean less the greedy bot's.
 void BM_AgainstGreedy(benchmark::State &state)
 {
     TGameKind kind;
@@ -412,15 +416,25 @@ void BM_AgainstGreedy(benchmark::State &state)
     kind.Height = static_cast<int>(state.range(1));
     kind.Speed = std::min(static_cast<int>(state.range(2)), kind.Width - 2);
     kind.LevelChange = state.range(3) != 0;
-    const int games = 3;
+    constexpr int Figures = 200;
+    constexpr int LeastGames = 3;
+    constexpr int MostGames = 30;
     TSolver hint(ShippedWeightsByGame, ShippedLookahead);
     double hintScore = 0, greedyScore = 0;
-    for (auto _ : state)
-        for (int game = 0; game < games; ++game) {
-            const auto seed = HeldOutSeed + 700 + static_cast<std::uint64_t>(game);
-            hintScore += PlayGame(hint, kind, 200, seed, true).Score;
-            greedyScore += PlayGreedy(kind, 200, seed).Score;
+    int games = 0;
+    for (auto _ : state) {
+        int played = 0; // figures, both bots together
+        while (games < MostGames && (games < LeastGames || played < 2 * LeastGames * Figures)) {
+            const auto seed = HeldOutSeed + 700 + static_cast<std::uint64_t>(games);
+            const TGameResult h = PlayGame(hint, kind, Figures, seed, true);
+            const TGameResult g = PlayGreedy(kind, Figures, seed);
+            hintScore += h.Score;
+            greedyScore += g.Score;
+            played += h.Figures + g.Figures;
+            ++games;
         }
+    }
+    state.counters["games"] = games;
     state.counters["hint_mean"] = hintScore / games;
     state.counters["greedy_mean"] = greedyScore / games;
     state.counters["hint_minus_greedy"] = (hintScore - greedyScore) / games;
