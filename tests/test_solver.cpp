@@ -650,9 +650,8 @@ TEST(SolverEvaluation, AClearedBoardCostsTheDebrisTheEngineBrings)
         ASSERT_NE(clearing, plans.end());
         auto game = CopyOf(*core);
         PlayPlan(*game, *clearing);
-        ASSERT_EQ(game->Options->Score(), RowPoints(1) + ClearBonusPoints);
-
         const int points = RowPoints(1) + ClearBonusPoints;
+        ASSERT_EQ(game->Options->Score(), points);
         EXPECT_DOUBLE_EQ(solver.LandingValue(*core->Options, 1, points, true, 1.0),
                          solver.LandingValue(*core->Options, 1, points, false, 1.0) -
                              ShippedSafeWeights.DebrisRow * game->Options->Level());
