@@ -32,10 +32,11 @@ field() { dpkg-deb --field "$deb" "$1"; }
 [ "$(field Version)" = "$version" ] || fail "version $(field Version)"
 [ "$(field Section)" = games ] || fail "section $(field Section)"
 [ -n "$(field Maintainer)" ] || fail "no maintainer"
-# The dependencies come from the binaries' shared libraries.
+# The dependencies come from the binaries' shared libraries, and Qt's Wayland
+# plugin, which no library names.
 depends=$(field Depends)
 names=" $(sed 's/ ([^)]*)//g; s/[,|]/ /g' <<<"$depends") "
-for library in libc6 libstdc++6 libqt6widgets6 libqt6webenginewidgets6; do
+for library in libc6 libstdc++6 libqt6widgets6 libqt6webenginewidgets6 qt6-wayland; do
   [[ $names == *" $library "* ]] || fail "no dependency on $library: $depends"
 done
 summary=$(sed -n 's:.*<summary>\(.*\)</summary>.*:\1:p' "$source_dir/desktop/org.plenko.Plenko.metainfo.xml.in")
