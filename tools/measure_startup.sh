@@ -95,6 +95,20 @@ painted() {
   awk -v m="$brightest" 'BEGIN { exit !(m > 0) }'
 }
 
+# wait_line FILE PATTERN PID WHAT: waits up to 20 s for a line of FILE that
+# starts with PATTERN, or until process PID has ended; fails saying WHAT.
+wait_line() {
+  for _ in $(seq 2000); do
+    grep -q "^$2" "$1" && return 0
+    kill -0 "$3" 2>/dev/null || break
+    sleep 0.01
+  done
+  grep -q "^$2" "$1" && return 0
+  cat "$1" >&2
+  echo "run $run: $4" >&2
+  exit 1
+}
+
 # measure PROGRAM NAME RUN: one start of PROGRAM, whose main window's name
 # matches NAME; appends a line to $WORK/results.PROGRAM-LABEL.
 measure() {
@@ -106,12 +120,7 @@ measure() {
   # The watcher listens before the program starts, so no map goes unheard.
   python3 "$MAP_WATCH" "$name" >"$PLAY/map.log" 2>&1 &
   WATCH_PID=$!
-  for _ in $(seq 500); do
-    grep -q '^ready' "$PLAY/map.log" && break
-    kill -0 "$WATCH_PID" 2>/dev/null || break
-    sleep 0.01
-  done
-  grep -q '^ready' "$PLAY/map.log" || { cat "$PLAY/map.log" >&2; echo "run $run: the map watcher did not start" >&2; exit 1; }
+  wait_line "$PLAY/map.log" ready "$WATCH_PID" "the map watcher did not start"
   # perl takes the time and execs the program in the same process, so its
   # PID is the one started here.
   (
@@ -124,16 +133,7 @@ measure() {
   ) >"$LOG" 2>&1 &
   GAME_PID=$!
 
-  for _ in $(seq 2000); do
-    grep -q '^plenko-first-paint ' "$LOG" && break
-    kill -0 "$GAME_PID" 2>/dev/null || break
-    sleep 0.01
-  done
-  if ! grep -q '^plenko-first-paint ' "$LOG"; then
-    cat "$LOG" >&2
-    echo "run $run: $label painted nothing" >&2
-    exit 1
-  fi
+  wait_line "$LOG" 'plenko-first-paint ' "$GAME_PID" "$label painted nothing"
   read -r CPU WAIT <<<"$(cpu_and_wait "$GAME_PID")"
   START_NS=$(awk '$1 == "plenko-exec" { print $2 }' "$LOG")
   # What perl itself used before the exec does not count.
@@ -141,11 +141,7 @@ measure() {
   WAIT=$(awk -v t="$WAIT" '$1 == "plenko-exec" { printf "%.1f", t - $4 / 1e6 }' "$LOG")
   PAINT_NS=$(awk '$1 == "plenko-first-paint" { print $2 }' "$LOG")
   # The map comes before the first paint, which answers its exposure.
-  for _ in $(seq 500); do
-    grep -q '^mapped ' "$PLAY/map.log" && break
-    sleep 0.01
-  done
-  grep -q '^mapped ' "$PLAY/map.log" || { cat "$PLAY/map.log" >&2; echo "run $run: no map of $label was heard" >&2; exit 1; }
+  wait_line "$PLAY/map.log" 'mapped ' "$WATCH_PID" "no map of $label was heard"
   wait "$WATCH_PID" 2>/dev/null || true
   WATCH_PID=
   MAP_NS=$(awk '$1 == "mapped" { print $2 }' "$PLAY/map.log")
