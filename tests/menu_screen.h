@@ -285,6 +285,12 @@ struct TPaintCase {
 
 inline void Unchanged(TOption &) {}
 
+// Each unit's table of painted items runs in a suite of this fixture.
+class ItemPaint : public ::testing::TestWithParam<TPaintCase> {
+protected:
+    TMenuScreen screen;
+};
+
 // The whole buffer: the picture at its place, the number or the two-pixel
 // frame over it, and nothing anywhere else.
 inline void ExpectPaintsAlone(TMenuScreen &screen, const TPaintCase &c)

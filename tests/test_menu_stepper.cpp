@@ -259,10 +259,7 @@ const TPaintCase StepperPaintCases[] = {
      true, {181, 164}, 15, false, 0, 0, 0, 0, 0},
 };
 
-class StepperPaint : public ::testing::TestWithParam<TPaintCase> {
-protected:
-    TMenuScreen screen;
-};
+using StepperPaint = ItemPaint;
 
 TEST_P(StepperPaint, DrawsItsPictureWithTheValueAtExactlyItsPixels) { ExpectPaintsAlone(screen, GetParam()); }
 

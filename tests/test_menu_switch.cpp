@@ -137,10 +137,7 @@ const TPaintCase SwitchPaintCases[] = {
      {150, 200}, false, {}, 0, true, 331, 210, 356, 235, 0xFFFFFF},
 };
 
-class SwitchPaint : public ::testing::TestWithParam<TPaintCase> {
-protected:
-    TMenuScreen screen;
-};
+using SwitchPaint = ItemPaint;
 
 TEST_P(SwitchPaint, DrawsItsPictureWithTheValueAtExactlyItsPixels) { ExpectPaintsAlone(screen, GetParam()); }
 

@@ -8,10 +8,7 @@ const TPaintCase TitlePaintCases[] = {
     {"Title", "TMenuTitle", Unchanged, "media/title.bmp", {100, 20}, false, {}, 0, false, 0, 0, 0, 0, 0},
 };
 
-class TitlePaint : public ::testing::TestWithParam<TPaintCase> {
-protected:
-    TMenuScreen screen;
-};
+using TitlePaint = ItemPaint;
 
 TEST_P(TitlePaint, DrawsItsPictureWithTheValueAtExactlyItsPixels) { ExpectPaintsAlone(screen, GetParam()); }
 

@@ -144,10 +144,7 @@ const TPaintCase ButtonPaintCases[] = {
     {"Start", "StartButton", Unchanged, "media/start.bmp", {200, 325}, false, {}, 0, false, 0, 0, 0, 0, 0},
 };
 
-class ButtonPaint : public ::testing::TestWithParam<TPaintCase> {
-protected:
-    TMenuScreen screen;
-};
+using ButtonPaint = ItemPaint;
 
 TEST_P(ButtonPaint, DrawsItsPictureWithTheValueAtExactlyItsPixels) { ExpectPaintsAlone(screen, GetParam()); }
 
