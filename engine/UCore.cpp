@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 TCore::~TCore() = default;
@@ -186,6 +187,11 @@ TTurnResult TCore::StepDown()
 {
     if (MoveBy(0, 1))
         return {};
+    return Land();
+}
+
+TTurnResult TCore::Land()
+{
     const TLanding landing =
         LandFigure(*Transformer, *Board, Figure(), falling.Column, falling.Row, Options->LevelChange());
     Options->SetLines(CounterPlus(Options->Lines(), landing.Rows));
@@ -203,34 +209,68 @@ TTurnResult TCore::Drop()
     return StepDown();
 }
 
+std::optional<TTurnMove> TCore::MoveOf(TTurn turn) const
+{
+    // Quarter 0 is the figure as it stands, quarter 1 its turned twin.
+    const TPosition at{falling.Column, falling.Row, 0};
+    auto fits = [this](int column, int row, int quarter) {
+        return Transformer->FitsAt(column, row, *Board, quarter == 0 ? Figure() : RotatedFigure());
+    };
+    std::optional<TTurnMove> found;
+    auto take = [&found](const TTurnMove &move) {
+        found = move;
+        return false;
+    };
+    switch (turn.Kind) {
+    case TTurnKind::Fall:
+        // A fall of step 1 or less moves nothing; one beyond the reach lands.
+        if (turn.Step <= 1)
+            return std::nullopt;
+        FallMoves(at, fits, [&found, turn](const TTurnMove &move) {
+            found = move;
+            return !move.Lands && move.Turn.Step != turn.Step;
+        });
+        return found;
+    case TTurnKind::Drop:
+        FallMoves(at, fits, [&found](const TTurnMove &move) {
+            found = move;
+            return !move.Lands;
+        });
+        return found;
+    case TTurnKind::Right:
+    case TTurnKind::Left:
+        // A step beyond the reach goes as far as the figure fits and the speed allows.
+        if (turn.Step > 1)
+            SidewaysMoves(at, turn.Kind == TTurnKind::Right ? 1 : -1, Options->CurrentSpeed(), fits,
+                          [&found, turn](const TTurnMove &move) {
+                              found = move;
+                              return move.Turn.Step < turn.Step;
+                          });
+        break;
+    case TTurnKind::Turn:
+        TurnMove(at, fits, take);
+        break;
+    }
+    // A sideways step or a turn the figure cannot make is the row of fall alone.
+    if (!found)
+        FallMoves(at, fits, take);
+    return found;
+}
+
 TTurnResult TCore::Play(TTurn turn)
 {
     ClearReach();
     TTurnResult result;
-    switch (turn.Kind) {
-    case TTurnKind::Fall:
-        // A fall stays within the figure's reach and lands nothing; a longer
-        // one lands as a step down does.
-        for (int k = 1; k < turn.Step && !result.Landed; ++k)
-            result = StepDown();
-        break;
-    case TTurnKind::Right:
-        for (int k = 1; k < turn.Step; ++k)
-            MoveRight();
-        result = StepDown();
-        break;
-    case TTurnKind::Left:
-        for (int k = 1; k < turn.Step; ++k)
-            MoveLeft();
-        result = StepDown();
-        break;
-    case TTurnKind::Turn:
-        Rotate();
-        result = StepDown();
-        break;
-    case TTurnKind::Drop:
-        result = Drop();
-        break;
+    if (const std::optional<TTurnMove> move = MoveOf(turn)) {
+        if (move->To.Quarter != 0) {
+            falling.Kind = twin.Kind;
+            falling.Quarter = twin.Quarter;
+            UpdateRotated();
+        }
+        falling.Column = move->To.Column;
+        falling.Row = move->To.Row;
+        if (move->Lands)
+            result = Land();
     }
     ComputeReach();
     result.GameOver = IsGameOver();

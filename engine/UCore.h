@@ -3,12 +3,14 @@
 
 #include "UField.h"
 #include "UFigureFactory.h"
+#include "UMoves.h"
 #include "UOption.h"
 #include "UTransformer.h"
 #include "UTurn.h"
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 class TIntReader;
 class TIntWriter;
@@ -63,10 +65,11 @@ public:
     // A copy of the whole game, which plays on alone.
     virtual std::unique_ptr<TCore> Clone() const = 0;
 
-    // Plays one turn: the moves it names, the row of fall every turn but a
-    // plain fall ends with (or the landing where there is none), and the new
-    // reach grids. A turn the figure cannot make as asked moves it as far as
-    // it fits, as the moves do.
+    // Plays one turn: where the turn's move (UMoves.h) takes the figure, the
+    // landing when it lands there, and the new reach grids. A turn the figure
+    // cannot make as asked moves it as far as it fits and the speed in force
+    // allows; a sideways move or a turn it cannot make at all is the row of
+    // fall alone.
     TTurnResult Play(TTurn turn);
 
     virtual bool IsGameOver() const;
@@ -135,6 +138,11 @@ protected:
     void CheckLoaded(const TLoadedFigures &loaded);
     void SaveParts(TIntWriter &file, std::int32_t kindCode) const;
 
+    // Where `turn` takes the falling figure, by the one set of moves; none
+    // for a fall of step 1 or less, which moves nothing.
+    std::optional<TTurnMove> MoveOf(TTurn turn) const;
+    // The figure becomes blocks where it stands: rows, score, the next figure.
+    TTurnResult Land();
     bool SpawnFigure();
     void UpdateRotated();
     bool MoveBy(int dx, int dy);

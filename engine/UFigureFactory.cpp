@@ -5,12 +5,27 @@
 
 #include <stdexcept>
 
+namespace {
+// The same cells up to a shift: equal counts and equal offsets from the first cell.
+bool SameUpToShift(const std::vector<TCell> &a, const std::vector<TCell> &b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t k = 0; k < a.size(); ++k)
+        if (a[k].Col - a[0].Col != b[k].Col - b[0].Col || a[k].Row - a[0].Row != b[k].Row - b[0].Row)
+            return false;
+    return true;
+}
+} // namespace
+
 TFigureShapes::TFigureShapes(const TOption &options) : kinds(options.FigureKinds() + 1)
 {
     const TTransformer geometry(options);
     const auto count = static_cast<std::size_t>(2 * kinds * 4);
     shapes.assign(count, TFigure(options));
     names.assign(count, 0);
+    filled.assign(count, {});
+    shiftedNames.assign(count, 0);
     for (bool rotateLeft : {false, true})
         for (int kind = 0; kind < kinds; ++kind) {
             TFigure &drawn = shapes[Index(kind, 0, rotateLeft)];
@@ -26,8 +41,31 @@ TFigureShapes::TFigureShapes(const TOption &options) : kinds(options.FigureKinds
                 while (shapes[Index(kind, first, rotateLeft)].Shape != shapes[Index(kind, quarter, rotateLeft)].Shape)
                     ++first;
                 names[Index(kind, quarter, rotateLeft)] = first;
+                std::vector<TCell> &cells = filled[Index(kind, quarter, rotateLeft)].Cells;
+                const TField &shape = shapes[Index(kind, quarter, rotateLeft)].Shape;
+                for (int i = 0; i < options.FigureWidth(); ++i)
+                    for (int j = 0; j < options.FigureHeight(); ++j)
+                        if (shape.Get(i, j) == 1)
+                            cells.push_back({i, j});
+            }
+            for (int quarter = 0; quarter < 4; ++quarter) {
+                int first = 0;
+                while (!SameUpToShift(filled[Index(kind, first, rotateLeft)].Cells,
+                                      filled[Index(kind, quarter, rotateLeft)].Cells))
+                    ++first;
+                shiftedNames[Index(kind, quarter, rotateLeft)] = first;
             }
         }
+}
+
+std::span<const TCell> TFigureShapes::Cells(int kind, int quarter, bool rotateLeft) const
+{
+    return filled.at(Index(kind, quarter, rotateLeft)).Cells;
+}
+
+int TFigureShapes::ShiftedNameOf(int kind, int quarter, bool rotateLeft) const
+{
+    return shiftedNames.at(Index(kind, quarter, rotateLeft));
 }
 
 std::size_t TFigureShapes::Index(int kind, int quarter, bool rotateLeft) const

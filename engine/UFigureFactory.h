@@ -34,13 +34,52 @@ public:
     // The figure value (Column and Row left 0) whose cells are `shape`, among
     // the seven figures; Kind is EmptyKind when none has them.
     TFallingFigure Find(const TField &shape, bool rotateLeft) const;
+    // The filled cells of the position's box, column by column.
+    std::span<const TCell> Cells(int kind, int quarter, bool rotateLeft) const;
+    // The first quarter of the kind whose filled cells are the same up to a
+    // shift: a resting place is known by the cells it covers, not by how the
+    // figure was turned to get there.
+    int ShiftedNameOf(int kind, int quarter, bool rotateLeft) const;
 
 private:
     std::size_t Index(int kind, int quarter, bool rotateLeft) const;
 
+    // The filled cells of one position: four for every figure of the game;
+    // the box bounds them.
+    struct TFilled {
+        std::vector<TCell> Cells;
+    };
+
     int kinds;
-    std::vector<TFigure> shapes; // by direction, then kind, then quarter
-    std::vector<int> names;      // the same order
+    std::vector<TFigure> shapes;    // by direction, then kind, then quarter
+    std::vector<int> names;         // the same order
+    std::vector<TFilled> filled;    // the same order
+    std::vector<int> shiftedNames;  // the same order
+};
+
+// The four positions of one figure as it stands: quarter q is the figure
+// turned q times more in the game's direction, read from the game's one table
+// of shapes. A view: it copies nothing and lives no longer than the table.
+class TTurnedFigure {
+public:
+    TTurnedFigure(const TFigureShapes &shapes, int kind, int quarter, bool rotateLeft)
+        : shapes(&shapes), kind(kind), quarter(quarter), rotateLeft(rotateLeft)
+    {
+    }
+
+    int Kind() const { return kind; }
+    const TFigure &Figure(int turns) const { return shapes->Shape(kind, At(turns), rotateLeft); }
+    std::span<const TCell> Cells(int turns) const { return shapes->Cells(kind, At(turns), rotateLeft); }
+    // Positions with the same id cover the same cells up to a shift.
+    int ShapeId(int turns) const { return shapes->ShiftedNameOf(kind, At(turns), rotateLeft); }
+
+private:
+    int At(int turns) const { return (quarter + turns) % 4; }
+
+    const TFigureShapes *shapes;
+    int kind;
+    int quarter;
+    bool rotateLeft;
 };
 
 // A limited game's known sequence of kinds, shared between copies of a game

@@ -175,7 +175,10 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         TFormCase{"FallTwoRows", TMove::Fall, 3, false, 2, 3, HookAbove, 1, BoardA},
         TFormCase{"FallStepOneStaysPut", TMove::Fall, 1, false, 2, 1, HookAbove, 1, BoardA},
-        TFormCase{"RightTwoColumnsThenDown", TMove::Right, 3, false, 4, 2, HookAbove, 1, BoardA},
+        TFormCase{"RightOneColumnThenDown", TMove::Right, 2, false, 3, 2, HookAbove, 1, BoardA},
+        // At speed 0 a sideways turn reaches one column: a step beyond what
+        // the reach grid offers stops there, so no caller can outrun the speed.
+        TFormCase{"RightBeyondTheSpeedStopsAtItsReach", TMove::Right, 3, false, 3, 2, HookAbove, 1, BoardA},
         TFormCase{"RightStepOneOnlyFalls", TMove::Right, 1, false, 2, 2, HookAbove, 1, BoardA},
         TFormCase{"LeftOneColumnThenDown", TMove::Left, 2, false, 1, 2, HookAbove, 1, BoardA},
         TFormCase{"TurnClockwiseThenDown", TMove::Turn, 0, false, 2, 2, TurnRows(HookAbove, false), 1, BoardA},
