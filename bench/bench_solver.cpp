@@ -475,7 +475,7 @@ int WideBeamScore(const TGameKind &kind, int figures, std::uint64_t seed, int wi
         const double fade = value.Fade(figures - 1 - index);
         next.clear();
         for (const TLine &line : lines) {
-            const int speed = std::clamp(SpeedAtScore(options.Speed(), line.Score), 0, options.Width() - 4);
+            const int speed = SpeedInForce(options.Speed(), line.Score, options.Width());
             search.Run(line.Board, shapes, EntryColumn(options), EntryRow(shapes.Figure(0)), speed);
             for (const TPlace &p : search.Places()) {
                 board = line.Board;

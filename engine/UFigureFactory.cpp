@@ -163,7 +163,7 @@ void TFFWithoutLim::Roll(std::int64_t figure, int count)
 {
     TDrawStream draws = Chance.Draws(TDrawPurpose::Candidates, figure);
     for (int k = 0; k < count; ++k)
-        Candidates[static_cast<std::size_t>(k)] = draws.Draw(7);
+        Candidates[static_cast<std::size_t>(k)] = draws.Draw(FigureKindCount);
     Chosen = draws.Draw(count);
 }
 

@@ -23,7 +23,6 @@ public:
     // The kinds 0 to FigureKinds (the last the empty figure) in the options' box.
     explicit TFigureShapes(const TOption &options);
 
-    int KindCount() const { return kinds; }
     // The kind as drawn in FigureCells: its quarter 0.
     const TFigure &Prototype(int kind) const { return Shape(kind, 0, false); }
     // The kind's drawing turned `quarter` times (0 to 3) in the given direction.
@@ -138,7 +137,6 @@ public:
     virtual std::unique_ptr<TFigure> CandidateFigure(const TOption &options, int index) const;
     // The kind of the figure that enters next, and that figure.
     virtual int KindToTake(const TOption &options) const;
-    std::unique_ptr<TFigure> TakeFigure(const TOption &options) const { return MakeFigure(options, KindToTake(options)); }
     virtual std::unique_ptr<TFigure> FigureAt(const TOption &options, int index) const;
     virtual void Advance(const TOption &options) = 0;
     virtual void AddFigures(int count) = 0;

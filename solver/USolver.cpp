@@ -25,8 +25,8 @@ constexpr int BarsAhead = 2;
 // places of the current figure and, over the seven kinds, only the best place
 // of each shown candidate: for time.
 constexpr int PlacesPerCandidate = 1;
-// The seven figures a random draw can give (the empty kind is never drawn).
-constexpr int DrawnKinds = 7;
+// The kinds a random draw can give (the empty kind is never drawn).
+constexpr int DrawnKinds = FigureKindCount;
 // The bar, the only figure that removes four rows at once.
 constexpr int BarKind = 0;
 // What the board's value still counts for after a limited game's last
@@ -375,8 +375,8 @@ public:
         b.Candidates.clear();
         for (std::size_t i = 0; i < roots.size(); ++i) {
             const TTurnResult &played = b.RootLandings[i];
-            TCandidate root = Valued(b.RootBoards[i], {played.Rows, played.Points, played.Cleared}, roots[i], 0,
-                                     static_cast<int>(i), -1, 0, 0, 0);
+            const TLanding landing{.Rows = played.Rows, .Points = played.Points, .Cleared = played.Cleared};
+            TCandidate root = Valued(b.RootBoards[i], landing, roots[i], 0, static_cast<int>(i), -1, 0, 0, 0);
             if (!plans[i].Played)
                 root.Value -= 2 * GameEndPenalty;
             b.Candidates.push_back(root);

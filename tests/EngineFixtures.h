@@ -180,6 +180,17 @@ inline void PlaceFigure(TCore &core, const TRows &shape, int x, int y)
     core.Place({found.Kind, found.Quarter, x, y});
 }
 
+// The cells of a figure value in its box, looked up in the game's table of
+// shapes: its kind's drawing turned Quarter times in the game's direction;
+// the empty figure for a kind that is none of the seven.
+inline TFigure ShapeOf(const TCore &core, const TFallingFigure &figure)
+{
+    const bool known = figure.Kind >= 0 && figure.Kind < FigureKindCount;
+    const TFigureShapes &shapes = core.Factory->Shapes();
+    return known ? shapes.Shape(figure.Kind, ((figure.Quarter % 4) + 4) % 4, core.Options->RotateLeft())
+                 : shapes.Prototype(EmptyKind);
+}
+
 inline TFFWithLim &LimitedSupply(TCore &core) { return dynamic_cast<TFFWithLim &>(*core.Factory); }
 inline TFFWithoutLim &UnlimitedSupply(TCore &core) { return dynamic_cast<TFFWithoutLim &>(*core.Factory); }
 
@@ -400,8 +411,7 @@ inline void ExpectSameGame(const TCore &a, const TCore &b, bool compareSupply = 
         EXPECT_EQ(BoardRows(a.Factory->CandidateFigure(*a.Options, index)->Shape),
                   BoardRows(b.Factory->CandidateFigure(*b.Options, index)->Shape))
             << "CandidateFigure " << index;
-    EXPECT_EQ(BoardRows(a.Factory->TakeFigure(*a.Options)->Shape),
-              BoardRows(b.Factory->TakeFigure(*b.Options)->Shape));
+    EXPECT_EQ(a.Factory->KindToTake(*a.Options), b.Factory->KindToTake(*b.Options));
 }
 
 } // namespace fixtures

@@ -37,7 +37,6 @@ TEST(SupplyPrototypes, EachKindHasItsFourCellsAndTheLastIsEmpty)
     const TFFWithoutLim unlimited(options);
     for (const TFigureFactory *supply : {static_cast<const TFigureFactory *>(&limited),
                                          static_cast<const TFigureFactory *>(&unlimited)}) {
-        ASSERT_EQ(supply->Shapes().KindCount(), 8);
         for (int kind = 0; kind < 8; ++kind) {
             SCOPED_TRACE("kind " + std::to_string(kind));
             EXPECT_EQ(BoardRows(supply->Prototype(kind).Shape), KindShape(kind));
@@ -90,7 +89,7 @@ TEST(UnlimitedSupply, NextFigureIsAlwaysOneOfTheShownCandidates)
             ASSERT_LT(supply.Chosen, nextCount);
             chosenSeen.insert(supply.Chosen);
             const int chosenKind = supply.Candidates[supply.Chosen];
-            const auto taken = supply.TakeFigure(options);
+            const auto taken = supply.MakeFigure(options, supply.KindToTake(options));
             EXPECT_EQ(BoardRows(taken->Shape), KindShape(chosenKind));
             if (nextCount == 1) {
                 EXPECT_EQ(BoardRows(supply.CandidateFigure(options, 0)->Shape), BoardRows(taken->Shape));
@@ -135,7 +134,7 @@ TEST(UnlimitedSupply, SavesLastKindChosenAndTheShownCandidates)
     EXPECT_EQ(loaded.LastKind, 5);
     EXPECT_EQ(loaded.Chosen, 2);
     EXPECT_EQ(loaded.Candidates, (std::array<int, 4>{4, 0, 6, EmptyKind}));
-    EXPECT_EQ(BoardRows(loaded.TakeFigure(options)->Shape), KindShape(6));
+    EXPECT_EQ(BoardRows(loaded.MakeFigure(options, loaded.KindToTake(options))->Shape), KindShape(6));
 }
 
 TOption LimitedOptions(int figureLimit)
@@ -175,12 +174,12 @@ TEST(LimitedSupply, NextFigureFollowsFiguresUsedAndEndsWithTheEmptyFigure)
     supply.Sequence = {3, 1, 4, 0, 5, 2, 6, 2, 0, 1};
     struct TCase {
         int FiguresUsed;
-        int Expected; // kind of CandidateFigure(0) and TakeFigure
+        int Expected; // kind of CandidateFigure(0) and of the figure taken next
     };
     for (const TCase &c : std::vector<TCase>{{0, 3}, {1, 1}, {5, 2}, {9, 1}, {10, EmptyKind}, {11, EmptyKind}}) {
         SCOPED_TRACE("FiguresUsed " + std::to_string(c.FiguresUsed));
         options.SetFiguresUsed(c.FiguresUsed);
-        EXPECT_EQ(BoardRows(supply.TakeFigure(options)->Shape), KindShape(c.Expected));
+        EXPECT_EQ(BoardRows(supply.MakeFigure(options, supply.KindToTake(options))->Shape), KindShape(c.Expected));
         EXPECT_EQ(BoardRows(supply.CandidateFigure(options, 0)->Shape), KindShape(c.Expected));
         EXPECT_EQ(BoardRows(supply.CandidateFigure(options, -1)->Shape), KindShape(c.Expected));
         for (int index = 1; index < 4; ++index)
@@ -245,7 +244,7 @@ TEST(SupplyFile, SavedAndLoadedSupplyGivesTheSameFiguresInTheSameOrder)
         for (int index = 0; index < 4; ++index)
             EXPECT_EQ(BoardRows(loaded.CandidateFigure(options, index)->Shape),
                       BoardRows(supply.CandidateFigure(options, index)->Shape));
-        EXPECT_EQ(BoardRows(loaded.TakeFigure(options)->Shape), BoardRows(supply.TakeFigure(options)->Shape));
+        EXPECT_EQ(BoardRows(loaded.MakeFigure(options, loaded.KindToTake(options))->Shape), BoardRows(supply.MakeFigure(options, supply.KindToTake(options))->Shape));
     }
     {
         SCOPED_TRACE("limited");
@@ -255,7 +254,7 @@ TEST(SupplyFile, SavedAndLoadedSupplyGivesTheSameFiguresInTheSameOrder)
         EXPECT_EQ(loaded.Sequence, supply.Sequence);
         for (int used = 0; used <= 40; ++used) {
             options.SetFiguresUsed(used);
-            EXPECT_EQ(BoardRows(loaded.TakeFigure(options)->Shape), BoardRows(supply.TakeFigure(options)->Shape));
+            EXPECT_EQ(BoardRows(loaded.MakeFigure(options, loaded.KindToTake(options))->Shape), BoardRows(supply.MakeFigure(options, supply.KindToTake(options))->Shape));
             EXPECT_EQ(BoardRows(loaded.FigureAt(options, used)->Shape), BoardRows(supply.FigureAt(options, used)->Shape));
         }
     }

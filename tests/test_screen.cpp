@@ -221,7 +221,7 @@ TEST(DrawCommon, NewGameBuildsTheKindThatLimitedSelectsWithReachReady)
         screen.options.SetLimited(limited);
         screen.box->Common->NewGame();
         ASSERT_NE(screen.core(), nullptr);
-        EXPECT_EQ(dynamic_cast<const TCoreWithLim *>(screen.core()) != nullptr, limited);
+        EXPECT_EQ(screen.core()->Limited(), limited);
         EXPECT_EQ(screen.core()->DownReach->Get(screen.core()->Falling().Column + 2, screen.core()->Falling().Row + 2),
                   1);
     }
