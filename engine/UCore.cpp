@@ -136,7 +136,7 @@ void TCore::SaveTo(TIntWriter &file) const
     Board->SaveTo(file);
     Figure().SaveTo(file);
     RotatedFigure().SaveTo(file);
-    Factory->SaveTo(file);
+    Factory->SaveTo(file, *Options);
 }
 
 bool TCore::IsGameOver() const
@@ -315,8 +315,6 @@ void TCore::ScoreRows(const TLanding &landing)
     const int bonus = BonusFigures(Options->Skill(), landing.Rows);
     Factory->AddFigures(bonus);
     Options->SetFigureLimit(Options->FigureLimit() + bonus);
-    Factory->Options.SetFigureLimit(Factory->Options.FigureLimit() +
-                                    BonusFigures(Factory->Options.Skill(), landing.Rows));
     if (landing.ClearBonus)
         CheckClearBonus(landing.Points - landing.RowPoints);
 }

@@ -95,14 +95,11 @@ TFallingFigure TFigureShapes::Find(const TField &shape, bool rotateLeft) const
 }
 
 TFigureFactory::TFigureFactory(const TOption &options, TChance chance)
-    : Options(options), Chance(chance), shapes(std::make_shared<const TFigureShapes>(options))
+    : Chance(chance), shapes(std::make_shared<const TFigureShapes>(options))
 {
 }
 
-TFigureFactory::TFigureFactory(const TFigureFactory &source) : Chance(source.Chance), shapes(source.shapes)
-{
-    Options = source.Options;
-}
+TFigureFactory::TFigureFactory(const TFigureFactory &source) : Chance(source.Chance), shapes(source.shapes) {}
 
 std::unique_ptr<TFigureFactory> TFFWithoutLim::Clone() const { return std::make_unique<TFFWithoutLim>(*this); }
 
@@ -142,9 +139,9 @@ TFFWithoutLim::TFFWithoutLim(const TOption &options, TChance chance) : TFigureFa
 {
     // The roll of figure 0 only provides a random LastKind; the candidates
     // offered for the first figure are those of figure 1.
-    Roll(0, Options.NextCount());
+    Roll(0, options.NextCount());
     LastKind = Candidates[static_cast<std::size_t>(Chosen)];
-    Roll(1, Options.NextCount());
+    Roll(1, options.NextCount());
 }
 
 TFFWithoutLim::TFFWithoutLim(TIntReader &file, const TOption &options)
@@ -185,11 +182,11 @@ void TFFWithoutLim::Advance(const TOption &options)
 
 void TFFWithoutLim::AddFigures(int) {}
 
-void TFFWithoutLim::SaveTo(TIntWriter &file) const
+void TFFWithoutLim::SaveTo(TIntWriter &file, const TOption &options) const
 {
     file.Write(LastKind);
     file.Write(Chosen);
-    for (int k = 0; k < Options.NextCount(); ++k)
+    for (int k = 0; k < options.NextCount(); ++k)
         file.Write(Candidates[static_cast<std::size_t>(k)]);
 }
 
@@ -201,7 +198,7 @@ TFFWithLim::TFFWithLim(const TOption &options, TChance chance) : TFigureFactory(
     std::vector<int> kinds;
     kinds.reserve(static_cast<std::size_t>(count));
     for (int p = 0; p < count; ++p)
-        kinds.push_back(Chance.Draws(TDrawPurpose::Sequence, p).Draw(Options.FigureKinds()));
+        kinds.push_back(Chance.Draws(TDrawPurpose::Sequence, p).Draw(options.FigureKinds()));
     Sequence = std::move(kinds);
 }
 
@@ -222,7 +219,7 @@ void TFFWithLim::AddFigures(int count)
     std::vector<int> &kinds = Sequence.Own();
     for (int k = 0; k < count; ++k) {
         const auto position = static_cast<std::int64_t>(kinds.size());
-        kinds.push_back(Chance.Draws(TDrawPurpose::Bonus, position).Draw(Options.FigureKinds()));
+        kinds.push_back(Chance.Draws(TDrawPurpose::Bonus, position).Draw(FigureKindCount));
     }
 }
 
@@ -249,8 +246,8 @@ std::unique_ptr<TFigure> TFFWithLim::FigureAt(const TOption &options, int index)
 
 void TFFWithLim::Advance(const TOption &) {}
 
-void TFFWithLim::SaveTo(TIntWriter &file) const
+void TFFWithLim::SaveTo(TIntWriter &file, const TOption &options) const
 {
-    for (int p = 0; p < Options.FigureLimit(); ++p)
+    for (int p = 0; p < options.FigureLimit(); ++p)
         file.Write(Sequence.at(static_cast<std::size_t>(p)));
 }

@@ -140,7 +140,9 @@ public:
     virtual std::unique_ptr<TFigure> FigureAt(const TOption &options, int index) const;
     virtual void Advance(const TOption &options) = 0;
     virtual void AddFigures(int count) = 0;
-    virtual void SaveTo(TIntWriter &file) const = 0;
+    // Writes the supply as the game's options say: NextCount candidates, or
+    // FigureLimit kinds of the sequence.
+    virtual void SaveTo(TIntWriter &file, const TOption &options) const = 0;
 
     // A new figure of the kind (0 to 7) built from the given options.
     std::unique_ptr<TFigure> MakeFigure(const TOption &options, int kind) const;
@@ -148,7 +150,6 @@ public:
     const TFigureShapes &Shapes() const { return *shapes; }
     const TFigure &Prototype(int kind) const { return shapes->Prototype(kind); }
 
-    TOption Options;
     // Where the supply's draws come from: the figure it serves picks the draws,
     // so the same figure number or position always gets the same kinds.
     TChance Chance;
@@ -180,7 +181,7 @@ public:
     int KindToTake(const TOption &options) const override;
     void Advance(const TOption &options) override;
     void AddFigures(int count) override;
-    void SaveTo(TIntWriter &file) const override;
+    void SaveTo(TIntWriter &file, const TOption &options) const override;
     // Draws the candidates and the secret choice of figure `figure`.
     void Roll(std::int64_t figure, int count);
 
@@ -206,7 +207,7 @@ public:
     std::unique_ptr<TFigure> FigureAt(const TOption &options, int index) const override;
     void Advance(const TOption &options) override;
     void AddFigures(int count) override;
-    void SaveTo(TIntWriter &file) const override;
+    void SaveTo(TIntWriter &file, const TOption &options) const override;
 
     TKindSequence Sequence;
 };

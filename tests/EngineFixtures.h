@@ -395,7 +395,6 @@ inline void ExpectSameGame(const TCore &a, const TCore &b, bool compareSupply = 
         ASSERT_GE(static_cast<int>(limitedB->Sequence.size()), limit);
         EXPECT_TRUE(std::equal(limitedA->Sequence.begin(), limitedA->Sequence.begin() + limit,
                                limitedB->Sequence.begin()));
-        EXPECT_EQ(a.Factory->Options.FigureLimit(), b.Factory->Options.FigureLimit());
         for (int index = 0; index <= limit + 1; ++index)
             EXPECT_EQ(BoardRows(a.Factory->FigureAt(*a.Options, index)->Shape),
                       BoardRows(b.Factory->FigureAt(*b.Options, index)->Shape))

@@ -472,7 +472,7 @@ struct TSkillCase {
     int SequenceAfter; // limited only
 };
 
-TEST(CoreScoring, SkillBonusLengthensTheGameInBothOptionCopies)
+TEST(CoreScoring, SkillBonusLengthensTheGame)
 {
     const std::vector<TSkillCase> cases{
         {"LimitedSkillTwoThreeRows", true, 2, 3, 10, 16, 16},
@@ -499,7 +499,6 @@ TEST(CoreScoring, SkillBonusLengthensTheGameInBothOptionCopies)
         core->Drop();
 
         EXPECT_EQ(core->Options->FigureLimit(), c.LimitAfter);
-        EXPECT_EQ(core->Factory->Options.FigureLimit(), c.LimitAfter);
         if (c.Limited) {
             const auto &sequence = LimitedSupply(*core).Sequence;
             ASSERT_EQ(static_cast<int>(sequence.size()), c.SequenceAfter);
@@ -680,7 +679,6 @@ TEST(CoreGameOver, LastFigureThatRemovesRowsEarnsItsBonusFiguresFirst)
 
         EXPECT_EQ(core->Options->Lines(), c.Rows);
         EXPECT_EQ(core->Options->FigureLimit(), c.LimitAfter);
-        EXPECT_EQ(core->Factory->Options.FigureLimit(), c.LimitAfter);
         EXPECT_EQ(core->IsGameOver(), c.Over);
         EXPECT_EQ(core->GameOver, c.Over);
         if (c.Over) {
@@ -818,7 +816,6 @@ TEST(CoreClone, ACopyPlaysOnWithoutTouchingTheOriginal)
             // Skill grows a limited game's sequence at every removed row: the
             // copy's supply must be its own.
             core->Options->SetSkill(3);
-            core->Factory->Options.SetSkill(3);
             PrepareRowsForBar(*core, 2, 4);
             core->ComputeReach();
             const std::string before = EngineBytes(*core);

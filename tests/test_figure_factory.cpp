@@ -13,11 +13,11 @@ namespace {
 
 const TRows EmptyShape = KindShape(7);
 
-std::string SupplyBytes(const TFigureFactory &supply)
+std::string SupplyBytes(const TFigureFactory &supply, const TOption &options)
 {
     std::ostringstream out(std::ios::binary);
     TIntWriter writer(out);
-    supply.SaveTo(writer);
+    supply.SaveTo(writer, options);
     return out.str();
 }
 
@@ -128,7 +128,7 @@ TEST(UnlimitedSupply, SavesLastKindChosenAndTheShownCandidates)
     supply.Chosen = 2;
     supply.Candidates = {4, 0, 6, EmptyKind};
     const std::string expected = TBytes().Put({5, 2, 4, 0, 6}).bytes;
-    ASSERT_EQ(SupplyBytes(supply), expected);
+    ASSERT_EQ(SupplyBytes(supply, options), expected);
 
     const auto loaded = SupplyFrom<TFFWithoutLim>(expected, options);
     EXPECT_EQ(loaded.LastKind, 5);
@@ -208,20 +208,21 @@ TEST(LimitedSupply, AddedFiguresAreReachedOnceTheLimitGrows)
     EXPECT_EQ(BoardRows(supply.FigureAt(options, 13)->Shape), EmptyShape);
 }
 
-TEST(LimitedSupply, SavesAsManyKindsAsItsOwnFigureLimit)
+TEST(LimitedSupply, SavesAsManyKindsAsTheGamesFigureLimit)
 {
     const TOption options = LimitedOptions(10);
     TFFWithLim supply(options);
     supply.Sequence = {3, 1, 4, 0, 5, 2, 6, 2, 0, 1};
     supply.AddFigures(3);
     const std::vector<int> grown = supply.Sequence;
-    EXPECT_EQ(SupplyBytes(supply), TBytes().Put({3, 1, 4, 0, 5, 2, 6, 2, 0, 1}).bytes);
+    EXPECT_EQ(SupplyBytes(supply, options), TBytes().Put({3, 1, 4, 0, 5, 2, 6, 2, 0, 1}).bytes);
 
-    supply.Options.SetFigureLimit(13);
+    TOption raised(options);
+    raised.SetFigureLimit(13);
     TBytes expected;
     for (int kind : grown)
         expected.Put(kind);
-    EXPECT_EQ(SupplyBytes(supply), expected.bytes);
+    EXPECT_EQ(SupplyBytes(supply, raised), expected.bytes);
 }
 
 TEST(LimitedSupply, LoadsTheSequenceForTheLoadedFigureLimit)
@@ -237,7 +238,7 @@ TEST(SupplyFile, SavedAndLoadedSupplyGivesTheSameFiguresInTheSameOrder)
         SCOPED_TRACE("unlimited");
         TOption options = UnlimitedOptions(4);
         const TFFWithoutLim supply(options);
-        const auto loaded = SupplyFrom<TFFWithoutLim>(SupplyBytes(supply), options);
+        const auto loaded = SupplyFrom<TFFWithoutLim>(SupplyBytes(supply, options), options);
         EXPECT_EQ(loaded.Candidates, supply.Candidates);
         EXPECT_EQ(loaded.Chosen, supply.Chosen);
         EXPECT_EQ(loaded.LastKind, supply.LastKind);
@@ -250,7 +251,7 @@ TEST(SupplyFile, SavedAndLoadedSupplyGivesTheSameFiguresInTheSameOrder)
         SCOPED_TRACE("limited");
         TOption options = LimitedOptions(40);
         const TFFWithLim supply(options);
-        const auto loaded = SupplyFrom<TFFWithLim>(SupplyBytes(supply), options);
+        const auto loaded = SupplyFrom<TFFWithLim>(SupplyBytes(supply, options), options);
         EXPECT_EQ(loaded.Sequence, supply.Sequence);
         for (int used = 0; used <= 40; ++used) {
             options.SetFiguresUsed(used);

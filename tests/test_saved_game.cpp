@@ -147,7 +147,6 @@ TEST(SavedGameLayout, GrownSequenceIsSavedAndLoadedWhole)
     auto loaded = LoadSavedGame(bytes);
     loaded->ComputeReach();
     EXPECT_EQ(LimitedSupply(*loaded).Sequence, supply.Sequence);
-    EXPECT_EQ(loaded->Factory->Options.FigureLimit(), 16);
     ExpectSameGame(*core, *loaded);
 }
 

@@ -410,7 +410,6 @@ TEST(DrawCommon, LoadedGameIsCountedUnderTheFigureLimitItStartedWith)
     saved->Options->SetLines(4);
     saved->Options->SetFigureLimit(32);
     saved->Factory->AddFigures(12);
-    saved->Factory->Options.SetFigureLimit(32);
     std::istringstream in(SavedBytes(*saved), std::ios::binary);
     TIntReader reader(in);
     TScreen screen;
