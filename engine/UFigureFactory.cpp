@@ -105,23 +105,6 @@ std::unique_ptr<TFigureFactory> TFFWithoutLim::Clone() const { return std::make_
 
 std::unique_ptr<TFigureFactory> TFFWithLim::Clone() const { return std::make_unique<TFFWithLim>(*this); }
 
-std::unique_ptr<TFigure> TFigureFactory::MakeFigure(const TOption &options, int kind) const
-{
-    return std::make_unique<TFigure>(options, shapes->Prototype(kind));
-}
-
-std::unique_ptr<TFigure> TFigureFactory::CandidateFigure(const TOption &options, int) const
-{
-    return MakeFigure(options, 0);
-}
-
-int TFigureFactory::KindToTake(const TOption &) const { return 0; }
-
-std::unique_ptr<TFigure> TFigureFactory::FigureAt(const TOption &options, int) const
-{
-    return MakeFigure(options, 0);
-}
-
 namespace {
 // Kinds read from a saved game index the prototypes, so they are checked.
 int ReadKind(TIntReader &file)
@@ -164,10 +147,13 @@ void TFFWithoutLim::Roll(std::int64_t figure, int count)
     Chosen = draws.Draw(count);
 }
 
-std::unique_ptr<TFigure> TFFWithoutLim::CandidateFigure(const TOption &options, int index) const
+int TFFWithoutLim::CandidateKind(const TOption &, int index) const
 {
-    return MakeFigure(options, Candidates.at(static_cast<std::size_t>(index)));
+    return Candidates.at(static_cast<std::size_t>(index));
 }
+
+// An unlimited game has no known sequence.
+int TFFWithoutLim::KindAt(const TOption &, int) const { return EmptyKind; }
 
 int TFFWithoutLim::KindToTake(const TOption &) const { return Candidates[static_cast<std::size_t>(Chosen)]; }
 
@@ -223,11 +209,11 @@ void TFFWithLim::AddFigures(int count)
     }
 }
 
-std::unique_ptr<TFigure> TFFWithLim::CandidateFigure(const TOption &options, int index) const
+int TFFWithLim::CandidateKind(const TOption &options, int index) const
 {
     if (options.FiguresUsed() >= options.FigureLimit() || index > 0)
-        return MakeFigure(options, EmptyKind);
-    return MakeFigure(options, Sequence.at(static_cast<std::size_t>(options.FiguresUsed())));
+        return EmptyKind;
+    return Sequence.at(static_cast<std::size_t>(options.FiguresUsed()));
 }
 
 int TFFWithLim::KindToTake(const TOption &options) const
@@ -237,11 +223,11 @@ int TFFWithLim::KindToTake(const TOption &options) const
     return Sequence.at(static_cast<std::size_t>(options.FiguresUsed()));
 }
 
-std::unique_ptr<TFigure> TFFWithLim::FigureAt(const TOption &options, int index) const
+int TFFWithLim::KindAt(const TOption &options, int index) const
 {
     if (index >= options.FigureLimit() || index < 0)
-        return MakeFigure(options, EmptyKind);
-    return MakeFigure(options, Sequence.at(static_cast<std::size_t>(index)));
+        return EmptyKind;
+    return Sequence.at(static_cast<std::size_t>(index));
 }
 
 void TFFWithLim::Advance(const TOption &) {}

@@ -120,7 +120,8 @@ private:
     std::shared_ptr<std::vector<int>> kinds;
 };
 
-// The supply of figures. Every figure it hands out is new and belongs to the caller.
+// The supply of figures. It hands out kinds; their cells are the shared
+// shapes' (Prototype), so painting a figure allocates nothing.
 class TFigureFactory {
 public:
     virtual ~TFigureFactory() = default;
@@ -134,18 +135,18 @@ public:
     virtual std::span<const int> KnownSequence() const { return {}; }
     virtual std::span<const int> ShownCandidates() const { return {}; }
 
-    virtual std::unique_ptr<TFigure> CandidateFigure(const TOption &options, int index) const;
+    // The kind shown in candidate place `index` (EmptyKind where none is).
+    virtual int CandidateKind(const TOption &options, int index) const = 0;
     // The kind of the figure that enters next, and that figure.
-    virtual int KindToTake(const TOption &options) const;
-    virtual std::unique_ptr<TFigure> FigureAt(const TOption &options, int index) const;
+    virtual int KindToTake(const TOption &options) const = 0;
+    // The kind at `index` of the known sequence, EmptyKind outside it.
+    virtual int KindAt(const TOption &options, int index) const = 0;
     virtual void Advance(const TOption &options) = 0;
     virtual void AddFigures(int count) = 0;
     // Writes the supply as the game's options say: NextCount candidates, or
     // FigureLimit kinds of the sequence.
     virtual void SaveTo(TIntWriter &file, const TOption &options) const = 0;
 
-    // A new figure of the kind (0 to 7) built from the given options.
-    std::unique_ptr<TFigure> MakeFigure(const TOption &options, int kind) const;
     // The kinds' drawings, 0 to 7, and their turned positions.
     const TFigureShapes &Shapes() const { return *shapes; }
     const TFigure &Prototype(int kind) const { return shapes->Prototype(kind); }
@@ -177,8 +178,9 @@ public:
     std::unique_ptr<TFigureFactory> Clone() const override;
     std::span<const int> ShownCandidates() const override { return Candidates; }
 
-    std::unique_ptr<TFigure> CandidateFigure(const TOption &options, int index) const override;
+    int CandidateKind(const TOption &options, int index) const override;
     int KindToTake(const TOption &options) const override;
+    int KindAt(const TOption &options, int index) const override;
     void Advance(const TOption &options) override;
     void AddFigures(int count) override;
     void SaveTo(TIntWriter &file, const TOption &options) const override;
@@ -202,9 +204,9 @@ public:
     std::unique_ptr<TFigureFactory> Clone() const override;
     std::span<const int> KnownSequence() const override { return Sequence; }
 
-    std::unique_ptr<TFigure> CandidateFigure(const TOption &options, int index) const override;
+    int CandidateKind(const TOption &options, int index) const override;
     int KindToTake(const TOption &options) const override;
-    std::unique_ptr<TFigure> FigureAt(const TOption &options, int index) const override;
+    int KindAt(const TOption &options, int index) const override;
     void Advance(const TOption &options) override;
     void AddFigures(int count) override;
     void SaveTo(TIntWriter &file, const TOption &options) const override;

@@ -396,9 +396,9 @@ inline void ExpectSameGame(const TCore &a, const TCore &b, bool compareSupply = 
         EXPECT_TRUE(std::equal(limitedA->Sequence.begin(), limitedA->Sequence.begin() + limit,
                                limitedB->Sequence.begin()));
         for (int index = 0; index <= limit + 1; ++index)
-            EXPECT_EQ(BoardRows(a.Factory->FigureAt(*a.Options, index)->Shape),
-                      BoardRows(b.Factory->FigureAt(*b.Options, index)->Shape))
-                << "FigureAt " << index;
+            EXPECT_EQ(BoardRows(a.Factory->Prototype(a.Factory->KindAt(*a.Options, index)).Shape),
+                      BoardRows(b.Factory->Prototype(b.Factory->KindAt(*b.Options, index)).Shape))
+                << "KindAt " << index;
     } else {
         const auto &unlimitedA = dynamic_cast<const TFFWithoutLim &>(*a.Factory);
         const auto &unlimitedB = dynamic_cast<const TFFWithoutLim &>(*b.Factory);
@@ -407,9 +407,9 @@ inline void ExpectSameGame(const TCore &a, const TCore &b, bool compareSupply = 
         EXPECT_EQ(unlimitedA.LastKind, unlimitedB.LastKind);
     }
     for (int index = 0; index < 4; ++index)
-        EXPECT_EQ(BoardRows(a.Factory->CandidateFigure(*a.Options, index)->Shape),
-                  BoardRows(b.Factory->CandidateFigure(*b.Options, index)->Shape))
-            << "CandidateFigure " << index;
+        EXPECT_EQ(BoardRows(a.Factory->Prototype(a.Factory->CandidateKind(*a.Options, index)).Shape),
+                  BoardRows(b.Factory->Prototype(b.Factory->CandidateKind(*b.Options, index)).Shape))
+            << "CandidateKind " << index;
     EXPECT_EQ(a.Factory->KindToTake(*a.Options), b.Factory->KindToTake(*b.Options));
 }
 

@@ -40,19 +40,8 @@ TEST(SupplyPrototypes, EachKindHasItsFourCellsAndTheLastIsEmpty)
         for (int kind = 0; kind < 8; ++kind) {
             SCOPED_TRACE("kind " + std::to_string(kind));
             EXPECT_EQ(BoardRows(supply->Prototype(kind).Shape), KindShape(kind));
-            EXPECT_EQ(BoardRows(supply->MakeFigure(options, kind)->Shape), KindShape(kind));
         }
     }
-}
-
-TEST(SupplyPrototypes, HandedOutFiguresAreNewCopies)
-{
-    const TOption options;
-    const TFFWithLim supply(options);
-    auto figure = supply.MakeFigure(options, 4);
-    figure->Shape.Clear();
-    EXPECT_EQ(BoardRows(supply.Prototype(4).Shape), KindShape(4));
-    EXPECT_EQ(BoardRows(supply.MakeFigure(options, 4)->Shape), KindShape(4));
 }
 
 TOption UnlimitedOptions(int nextCount)
@@ -79,20 +68,20 @@ TEST(UnlimitedSupply, NextFigureIsAlwaysOneOfTheShownCandidates)
                     EXPECT_GE(supply.Candidates[k], 0);
                     EXPECT_LE(supply.Candidates[k], 6);
                     kindsSeen.insert(supply.Candidates[k]);
-                    EXPECT_EQ(BoardRows(supply.CandidateFigure(options, k)->Shape), KindShape(supply.Candidates[k]));
+                    EXPECT_EQ(BoardRows(supply.Prototype(supply.CandidateKind(options, k)).Shape), KindShape(supply.Candidates[k]));
                 } else {
                     EXPECT_EQ(supply.Candidates[k], EmptyKind);
-                    EXPECT_EQ(BoardRows(supply.CandidateFigure(options, k)->Shape), EmptyShape);
+                    EXPECT_EQ(BoardRows(supply.Prototype(supply.CandidateKind(options, k)).Shape), EmptyShape);
                 }
             }
             ASSERT_GE(supply.Chosen, 0);
             ASSERT_LT(supply.Chosen, nextCount);
             chosenSeen.insert(supply.Chosen);
             const int chosenKind = supply.Candidates[supply.Chosen];
-            const auto taken = supply.MakeFigure(options, supply.KindToTake(options));
-            EXPECT_EQ(BoardRows(taken->Shape), KindShape(chosenKind));
+            const TFigure &taken = supply.Prototype(supply.KindToTake(options));
+            EXPECT_EQ(BoardRows(taken.Shape), KindShape(chosenKind));
             if (nextCount == 1) {
-                EXPECT_EQ(BoardRows(supply.CandidateFigure(options, 0)->Shape), BoardRows(taken->Shape));
+                EXPECT_EQ(BoardRows(supply.Prototype(supply.CandidateKind(options, 0)).Shape), BoardRows(taken.Shape));
             }
             // As the engine does: the roll goes by the figure number.
             supply.Advance(options);
@@ -134,7 +123,7 @@ TEST(UnlimitedSupply, SavesLastKindChosenAndTheShownCandidates)
     EXPECT_EQ(loaded.LastKind, 5);
     EXPECT_EQ(loaded.Chosen, 2);
     EXPECT_EQ(loaded.Candidates, (std::array<int, 4>{4, 0, 6, EmptyKind}));
-    EXPECT_EQ(BoardRows(loaded.MakeFigure(options, loaded.KindToTake(options))->Shape), KindShape(6));
+    EXPECT_EQ(BoardRows(loaded.Prototype(loaded.KindToTake(options)).Shape), KindShape(6));
 }
 
 TOption LimitedOptions(int figureLimit)
@@ -153,10 +142,10 @@ TEST(LimitedSupply, SequenceHoldsFigureLimitKinds)
     for (int p = 0; p < 10; ++p) {
         EXPECT_GE(supply.Sequence[p], 0);
         EXPECT_LE(supply.Sequence[p], 6);
-        EXPECT_EQ(BoardRows(supply.FigureAt(options, p)->Shape), KindShape(supply.Sequence[p]));
+        EXPECT_EQ(BoardRows(supply.Prototype(supply.KindAt(options, p)).Shape), KindShape(supply.Sequence[p]));
     }
     for (int index : {10, 11, 500})
-        EXPECT_EQ(BoardRows(supply.FigureAt(options, index)->Shape), EmptyShape) << index;
+        EXPECT_EQ(BoardRows(supply.Prototype(supply.KindAt(options, index)).Shape), EmptyShape) << index;
 }
 
 TEST(LimitedSupply, LongSequenceUsesEveryKind)
@@ -174,16 +163,16 @@ TEST(LimitedSupply, NextFigureFollowsFiguresUsedAndEndsWithTheEmptyFigure)
     supply.Sequence = {3, 1, 4, 0, 5, 2, 6, 2, 0, 1};
     struct TCase {
         int FiguresUsed;
-        int Expected; // kind of CandidateFigure(0) and of the figure taken next
+        int Expected; // kind of candidate 0 and of the figure taken next
     };
     for (const TCase &c : std::vector<TCase>{{0, 3}, {1, 1}, {5, 2}, {9, 1}, {10, EmptyKind}, {11, EmptyKind}}) {
         SCOPED_TRACE("FiguresUsed " + std::to_string(c.FiguresUsed));
         options.SetFiguresUsed(c.FiguresUsed);
-        EXPECT_EQ(BoardRows(supply.MakeFigure(options, supply.KindToTake(options))->Shape), KindShape(c.Expected));
-        EXPECT_EQ(BoardRows(supply.CandidateFigure(options, 0)->Shape), KindShape(c.Expected));
-        EXPECT_EQ(BoardRows(supply.CandidateFigure(options, -1)->Shape), KindShape(c.Expected));
+        EXPECT_EQ(BoardRows(supply.Prototype(supply.KindToTake(options)).Shape), KindShape(c.Expected));
+        EXPECT_EQ(BoardRows(supply.Prototype(supply.CandidateKind(options, 0)).Shape), KindShape(c.Expected));
+        EXPECT_EQ(BoardRows(supply.Prototype(supply.CandidateKind(options, -1)).Shape), KindShape(c.Expected));
         for (int index = 1; index < 4; ++index)
-            EXPECT_EQ(BoardRows(supply.CandidateFigure(options, index)->Shape), EmptyShape) << index;
+            EXPECT_EQ(BoardRows(supply.Prototype(supply.CandidateKind(options, index)).Shape), EmptyShape) << index;
         supply.Advance(options);
         EXPECT_EQ(supply.Sequence, (std::vector<int>{3, 1, 4, 0, 5, 2, 6, 2, 0, 1}));
     }
@@ -197,15 +186,15 @@ TEST(LimitedSupply, AddedFiguresAreReachedOnceTheLimitGrows)
     supply.AddFigures(3);
     ASSERT_EQ(supply.Sequence.size(), 13u);
     EXPECT_TRUE(std::equal(before.begin(), before.end(), supply.Sequence.begin()));
-    EXPECT_EQ(BoardRows(supply.FigureAt(options, 10)->Shape), EmptyShape);
+    EXPECT_EQ(BoardRows(supply.Prototype(supply.KindAt(options, 10)).Shape), EmptyShape);
 
     options.SetFigureLimit(13);
     for (int p = 10; p < 13; ++p) {
         EXPECT_GE(supply.Sequence[p], 0);
         EXPECT_LE(supply.Sequence[p], 6);
-        EXPECT_EQ(BoardRows(supply.FigureAt(options, p)->Shape), KindShape(supply.Sequence[p]));
+        EXPECT_EQ(BoardRows(supply.Prototype(supply.KindAt(options, p)).Shape), KindShape(supply.Sequence[p]));
     }
-    EXPECT_EQ(BoardRows(supply.FigureAt(options, 13)->Shape), EmptyShape);
+    EXPECT_EQ(BoardRows(supply.Prototype(supply.KindAt(options, 13)).Shape), EmptyShape);
 }
 
 TEST(LimitedSupply, SavesAsManyKindsAsTheGamesFigureLimit)
@@ -243,9 +232,8 @@ TEST(SupplyFile, SavedAndLoadedSupplyGivesTheSameFiguresInTheSameOrder)
         EXPECT_EQ(loaded.Chosen, supply.Chosen);
         EXPECT_EQ(loaded.LastKind, supply.LastKind);
         for (int index = 0; index < 4; ++index)
-            EXPECT_EQ(BoardRows(loaded.CandidateFigure(options, index)->Shape),
-                      BoardRows(supply.CandidateFigure(options, index)->Shape));
-        EXPECT_EQ(BoardRows(loaded.MakeFigure(options, loaded.KindToTake(options))->Shape), BoardRows(supply.MakeFigure(options, supply.KindToTake(options))->Shape));
+            EXPECT_EQ(loaded.CandidateKind(options, index), supply.CandidateKind(options, index));
+        EXPECT_EQ(loaded.KindToTake(options), supply.KindToTake(options));
     }
     {
         SCOPED_TRACE("limited");
@@ -255,8 +243,8 @@ TEST(SupplyFile, SavedAndLoadedSupplyGivesTheSameFiguresInTheSameOrder)
         EXPECT_EQ(loaded.Sequence, supply.Sequence);
         for (int used = 0; used <= 40; ++used) {
             options.SetFiguresUsed(used);
-            EXPECT_EQ(BoardRows(loaded.MakeFigure(options, loaded.KindToTake(options))->Shape), BoardRows(supply.MakeFigure(options, supply.KindToTake(options))->Shape));
-            EXPECT_EQ(BoardRows(loaded.FigureAt(options, used)->Shape), BoardRows(supply.FigureAt(options, used)->Shape));
+            EXPECT_EQ(loaded.KindToTake(options), supply.KindToTake(options));
+            EXPECT_EQ(loaded.KindAt(options, used), supply.KindAt(options, used));
         }
     }
 }
