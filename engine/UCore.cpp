@@ -235,6 +235,18 @@ TTurnResult TCore::Drop()
     return StepDown();
 }
 
+namespace {
+// A visitor for a walk of the moves: keeps each move it is told in `found`
+// and goes on while `goOn` says the move kept is not yet the turn's.
+template <typename TGoOn> auto Keep(std::optional<TTurnMove> &found, TGoOn goOn)
+{
+    return [&found, goOn](const TTurnMove &move) {
+        found = move;
+        return goOn(move);
+    };
+}
+} // namespace
+
 std::optional<TTurnMove> TCore::MoveOf(TTurn turn) const
 {
     // Quarter 0 is the figure as it stands, quarter 1 its turned twin.
@@ -243,43 +255,32 @@ std::optional<TTurnMove> TCore::MoveOf(TTurn turn) const
         return Transformer->FitsAt(column, row, *Board, quarter == 0 ? Figure() : RotatedFigure());
     };
     std::optional<TTurnMove> found;
-    auto take = [&found](const TTurnMove &move) {
-        found = move;
-        return false;
-    };
+    auto keep = [&found](auto goOn) { return Keep(found, goOn); };
+    const auto first = [](const TTurnMove &) { return false; };
     switch (turn.Kind) {
     case TTurnKind::Fall:
         // A fall of step 1 or less moves nothing; one beyond the reach lands.
         if (turn.Step <= 1)
             return std::nullopt;
-        FallMoves(at, fits, [&found, turn](const TTurnMove &move) {
-            found = move;
-            return !move.Lands && move.Turn.Step != turn.Step;
-        });
+        FallMoves(at, fits, keep([turn](const TTurnMove &move) { return !move.Lands && move.Turn.Step != turn.Step; }));
         return found;
     case TTurnKind::Drop:
-        FallMoves(at, fits, [&found](const TTurnMove &move) {
-            found = move;
-            return !move.Lands;
-        });
+        FallMoves(at, fits, keep([](const TTurnMove &move) { return !move.Lands; }));
         return found;
     case TTurnKind::Right:
     case TTurnKind::Left:
         // A step beyond the reach goes as far as the figure fits and the speed allows.
         if (turn.Step > 1)
             SidewaysMoves(at, turn.Kind == TTurnKind::Right ? 1 : -1, Options->CurrentSpeed(), fits,
-                          [&found, turn](const TTurnMove &move) {
-                              found = move;
-                              return move.Turn.Step < turn.Step;
-                          });
+                          keep([turn](const TTurnMove &move) { return move.Turn.Step < turn.Step; }));
         break;
     case TTurnKind::Turn:
-        TurnMove(at, fits, take);
+        TurnMove(at, fits, keep(first));
         break;
     }
     // A sideways step or a turn the figure cannot make is the row of fall alone.
     if (!found)
-        FallMoves(at, fits, take);
+        FallMoves(at, fits, keep(first));
     return found;
 }
 

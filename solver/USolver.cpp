@@ -120,10 +120,7 @@ TTurnedFigure CurrentFigure(const TCore &core)
 } // namespace
 
 struct TSolver::TBuffers {
-    explicit TBuffers(const TOption &options)
-        : Options(options), Scratch(1, 1), Deeper(1, 1)
-    {
-    }
+    TBuffers() : Scratch(1, 1), Deeper(1, 1) {}
 
     // Sizes the pools for the board and the beam; nothing happens when they fit already.
     void Prepare(const TField &board, int beam)
@@ -141,7 +138,6 @@ struct TSolver::TBuffers {
         }
     }
 
-    TOption Options; // the game's box and board size, which the buffers are built for
     TPlaceSearch RootSearch;
     TPlaceSearch Search;
     TPlaceSearch DeeperSearch;
@@ -317,15 +313,13 @@ std::vector<TPlan> TSolver::Places(const TCore &core)
     std::vector<TPlan> plans;
     if (core.IsGameOver())
         return plans;
-    // The buffers hold figures of the game's box size and clamp speeds to its width.
-    const TOption &game = *core.Options;
-    if (!buffers || buffers->Options.Width() != game.Width() || buffers->Options.Height() != game.Height() ||
-        buffers->Options.FigureWidth() != game.FigureWidth() || buffers->Options.FigureHeight() != game.FigureHeight())
-        buffers = std::make_unique<TBuffers>(game);
+    // The buffers are sized for the board on the way (Prepare, TPlaceSearch::Run).
+    const TOption &options = *core.Options;
+    if (!buffers)
+        buffers = std::make_unique<TBuffers>();
     TBuffers &b = *buffers;
     b.Prepare(*core.Board, lookahead.Beam);
-    weights = game.Limited() && game.Height() - 2 >= StackingRows ? &tables.Stacking : &tables.Safe;
-    const TOption &options = *core.Options;
+    weights = options.Limited() && options.Height() - 2 >= StackingRows ? &tables.Stacking : &tables.Safe;
     const TTurnedFigure current = CurrentFigure(core);
     b.RootSearch.Run(*core.Board, current, core.Falling().Column, core.Falling().Row, options.CurrentSpeed());
     const double fade = Fade(options.Limited() ? options.FigureLimit() - options.FiguresUsed() : -1);
@@ -335,10 +329,7 @@ std::vector<TPlan> TSolver::Places(const TCore &core)
     b.RootLandings.resize(places.size());
     for (std::size_t i = 0; i < places.size(); ++i) {
         const TPlace &p = places[i];
-        TPlan plan;
-        plan.X = p.X;
-        plan.Y = p.Y;
-        plan.Quarter = p.Quarter;
+        TPlan plan{.X = p.X, .Y = p.Y, .Quarter = p.Quarter, .Cells = {}, .Way = {}};
         for (const TCell &cell : current.Cells(p.Quarter))
             plan.Cells.push_back({p.X + cell.Col, p.Y + cell.Row});
         plan.Way = b.RootSearch.WayTo(i);
