@@ -284,11 +284,15 @@ TEST(TurnHistory, RecordsHearOfAGameOnceThroughUndoRedoAndRestart)
     TOption options;
     TGameSession session(options);
     std::vector<int> told;
-    session.GameEnded = [&](const TGameSession::TGameEnd &end) { told.push_back(end.Final.Score()); };
+    const auto hear = [&] {
+        for (const TGameEnd &end : session.TakeNews().Ended)
+            told.push_back(end.Score);
+    };
     std::unique_ptr<TCore> lastFigure = WithRowsForBar(Limited());
     lastFigure->Options->SetFiguresUsed(lastFigure->Options->FigureLimit());
     session.AdoptGame(std::move(lastFigure));
     ASSERT_TRUE(session.PlayTurn({TTurnKind::Drop, 0}).GameOver);
+    hear();
     ASSERT_EQ(told, std::vector<int>{400});
     EXPECT_EQ(options.RecordScore(), 0) << "the record waits until the game is left";
 
@@ -298,6 +302,7 @@ TEST(TurnHistory, RecordsHearOfAGameOnceThroughUndoRedoAndRestart)
     session.Restart(0);
     session.PlayTurn({TTurnKind::Fall, 2});
     session.LeaveGame();
+    hear();
     EXPECT_EQ(told, std::vector<int>{400});
     // From the counters of the end that was told, not of the position left.
     EXPECT_EQ(options.RecordScore(), 400);
