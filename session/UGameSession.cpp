@@ -102,7 +102,7 @@ int TGameSession::Back(std::size_t target, int strip)
         return strip;
     ClearHint();
     turnTakenBack = true;
-    TTurnHistory::TBack back = history.UndoTo(target, core->Chance(), strip);
+    TTurnHistory::TBack back = history.UndoTo(target, strip);
     back.Core->ComputeReach();
     core = std::move(back.Core);
     // The kept game follows the position in play, so a crash after taking
@@ -121,7 +121,7 @@ int TGameSession::Redo(int strip)
         return strip;
     ClearHint();
     const TTurnResult result = core->Play(history.RedoTurn());
-    const int after = history.Redone(*core);
+    const int after = history.Redone();
     if (result.GameOver)
         TellGameEnded();
     if (result.Landed || result.GameOver)
