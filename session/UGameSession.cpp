@@ -35,10 +35,8 @@ void TGameSession::AdoptGame(std::unique_ptr<TCore> loaded)
     // the figure limit it had before its rows' skill bonus. A level raised by
     // a board-clear bonus before the save cannot be told from the start.
     gameStart = CategoryOf(*core->Options);
-    if (gameStart->Limited) {
-        const long long bonus = static_cast<long long>(core->Options->Skill()) * core->Options->Lines();
-        gameStart->FigureLimit = static_cast<int>(std::max(0LL, core->Options->FigureLimit() - bonus));
-    }
+    if (gameStart->Limited)
+        gameStart->FigureLimit = StartingFigureLimit(*core->Options);
     keeping = true;
     KeepGame();
 }
