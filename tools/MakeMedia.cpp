@@ -1,5 +1,7 @@
 // Draws every picture that the game loads from its media folder and writes them
-// as 24-bit BMP files into the folder named on the command line.
+// as 24-bit BMP files into the folder named on the command line: the English
+// set there, each other language's pictures with words in a folder below it
+// named for the language ("de/").
 //
 // The pictures are pixel art built from integer arithmetic and fixed tables
 // only (no floating point, no fonts of the system, no image library), so the
