@@ -260,10 +260,11 @@ void TCore::CheckClearBonus()
 
 void TCore::AddDebris()
 {
-    // The level tells the cleared boards apart: it starts at the chosen level
-    // and rises by one with each, so the n-th cleared board of a game gets the
-    // same rows whatever was played before it.
-    Board->AddDebris(Options->Level(), Chance().Draws(TDrawPurpose::Debris, Options->Level()));
+    // Drawn by the rows removed so far: a new game's debris at 0, and every
+    // cleared board after at least one more row, so no two fillings of one
+    // game draw alike (the level stops rising at its top, the row count does
+    // not). The count is in the saved game, so undo meets the same debris.
+    Board->AddDebris(Options->Level(), Chance().Draws(TDrawPurpose::Debris, Options->Lines()));
 }
 
 void TCore::ClearReach()

@@ -140,7 +140,7 @@ protected:
     bool MoveBy(int dx, int dy);
     void ScoreRows(int rows);
     void CheckClearBonus();
-    // Debris for the board at the current level, drawn by that level.
+    // Debris for the board at the current level, drawn by the rows removed so far.
     void AddDebris();
 
 private:

@@ -89,8 +89,8 @@ TEST(Chance, LimitedSequenceAndBonusFiguresGoByPosition)
               std::vector<int>(inOneBatch.Sequence.begin() + 30, inOneBatch.Sequence.end()));
 }
 
-// The debris of a cleared board depends on the level it is filled for, not on
-// the figures, score or rows that came before.
+// The debris of a cleared board depends on the rows removed so far, not on the
+// figures or score that came before.
 TEST(Chance, ClearedBoardGetsTheSameDebrisWhateverCameBefore)
 {
     const auto levelChange = [](TOption &options) {
@@ -101,7 +101,6 @@ TEST(Chance, ClearedBoardGetsTheSameDebrisWhateverCameBefore)
     const std::unique_ptr<TCore> second = first->Clone();
     second->Options->SetFiguresUsed(9);
     second->Options->SetScore(4700);
-    second->Options->SetLines(12);
     std::vector<TRows> debris;
     for (TCore *core : {first.get(), second.get()}) {
         core->Options->SetLevel(2);

@@ -212,6 +212,42 @@ TEST(TurnHistory, RestartEqualsTheStartAndTheSameTurnsPlayTheSameGame)
     }
 }
 
+// Regression guard: the debris of a cleared board was drawn by the level it is
+// filled for, which stops rising at its top, so from there every cleared board
+// got the rows of the one before, and a game started at the top level got its
+// starting debris again at its first clear.
+TEST(TurnHistory, EveryClearedBoardAtTheTopLevelGetsFreshDebrisAndUndoMeetsItAgain)
+{
+    TOption options;
+    SetBoardSize(options, 8, 12, 2);
+    options.SetLimited(true);
+    options.SetFigureLimit(40);
+    options.SetLevelChange(true);
+    options.SetLevel(4);
+    ASSERT_EQ(options.LevelAfterClear(), 4) << "the fixture starts at the top level";
+    std::unique_ptr<TCore> game = TCore::Create(options, TChance(0xDEB815));
+    const auto debris = [](const TCore &core) {
+        const TRows rows = BoardRows(*core.Board);
+        return TRows(rows.end() - 1 - core.Options->Level(), rows.end() - 1);
+    };
+    std::vector<TRows> seen{debris(*game)};
+    TGameSession session(options);
+    for (int clear = 1; clear <= 6; ++clear) {
+        SCOPED_TRACE(clear);
+        PrepareRowsForBar(*game, 4, 3);
+        session.AdoptGame(std::move(game));
+        ASSERT_TRUE(session.PlayTurn({TTurnKind::Drop, 0}).Cleared);
+        const TRows fresh = debris(*session.Core());
+        for (const TRows &before : seen)
+            EXPECT_NE(fresh, before) << "debris repeated";
+        session.Undo(0);
+        session.PlayTurn({TTurnKind::Drop, 0});
+        EXPECT_EQ(debris(*session.Core()), fresh) << "undo met other debris";
+        seen.push_back(fresh);
+        game = session.Core()->Clone();
+    }
+}
+
 TEST(TurnHistory, NothingToUndoOrRedoChangesNothing)
 {
     TOption options;
