@@ -358,6 +358,13 @@ void TCoreWithLim::NextFigure()
 
 void SaveGameFile(const std::string &path, const TCore &core)
 {
+    // An ended game's figure is the one that found no room, or the last one of
+    // a limited game where it landed: it covers filled cells, which the loader
+    // refuses. Nor could a file tell a limited game whose last figure landed
+    // from one where it is still to be played. So an ended game is never
+    // written: the file would be refused, or would give a figure again.
+    if (core.IsGameOver())
+        throw EGameOver("a game that is over is not saved");
     ReplaceFile(path, [&core](TIntWriter &file) {
         file.Write(SavedGameMagic);
         core.SaveTo(file);

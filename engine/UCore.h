@@ -9,6 +9,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <stdexcept>
+#include <string>
 
 class TIntReader;
 class TIntWriter;
@@ -173,8 +175,15 @@ public:
     void NextFigure() override;
 };
 
+// A game that is over was given to SaveGameFile.
+class EGameOver : public std::logic_error {
+public:
+    using std::logic_error::logic_error;
+};
+
 // Writes a saved game (magic number, then the engine) to `path`, replacing any
-// earlier file only once the new one is complete.
+// earlier file only once the new one is complete. A game that is over raises
+// EGameOver and writes nothing: every file written here loads again.
 void SaveGameFile(const std::string &path, const TCore &core);
 // Reads a saved game that SaveGameFile wrote, opened for reading only so that a
 // read-only file loads as well. Another magic number or a damaged engine raises
