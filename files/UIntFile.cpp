@@ -332,6 +332,18 @@ private:
 
 } // namespace
 
+void RemoveLeftoverTemporaries(const std::string &path)
+{
+    std::string target = path;
+    try {
+        target = FinalTarget(path);
+    } catch (const EInOutError &) {
+        // A link that cannot be followed has no temporaries of ours beside
+        // its end; those beside the name itself may still go.
+    }
+    RemoveLeftovers(target);
+}
+
 std::string DamagedPath(const std::string &path) { return path + ".damaged"; }
 
 std::string LinkFound(const std::string &path)

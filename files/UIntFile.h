@@ -68,6 +68,14 @@ private:
     std::ostream &out;
 };
 
+// Removes what killed writes of `path` (ReplaceFile) left: hidden files beside
+// the file a write lands in of exactly the temporary names the writes give
+// (a dot, the name, a dot, six letters or digits), ordinary files only, none a
+// living writer still holds. Every write does it after its rename; the start
+// does it too, so that leftovers do not wait for the next write of that file.
+// Failures are ignored: the next write tries again.
+void RemoveLeftoverTemporaries(const std::string &path);
+
 // Where a damaged file at `path` is kept: the same name with ".damaged".
 std::string DamagedPath(const std::string &path);
 // Sets a damaged file at `path` aside under DamagedPath, in one rename: it is

@@ -281,6 +281,23 @@ TEST_F(ViewWindow, GarbagePreferencesAreWrittenAnewAndTheLineSaysSo)
     EXPECT_NE(failed.find("could not be written"), std::string::npos) << failed;
 }
 
+// Regression guard: what a kill left beside the game's own files stayed until
+// the next write of the same file. The start removes those, and only those.
+TEST_F(ViewWindow, StartRemovesWhatKilledWritesOfTheGamesFilesLeft)
+{
+    const std::vector<std::string> leftovers{".config.ini.k1ll3d", ".current.sav.AbC123", ".bestgames.txt.zz0099"};
+    const std::vector<std::string> kept{".notes.txt.AbC123", ".config.ini.short", ".current.sav.AbC123.bak"};
+    for (const std::string &name : leftovers)
+        std::ofstream(folder.File(name), std::ios::binary) << "half written";
+    for (const std::string &name : kept)
+        std::ofstream(folder.File(name), std::ios::binary) << "not the game's";
+    Open();
+    for (const std::string &name : leftovers)
+        EXPECT_FALSE(std::filesystem::exists(folder.File(name))) << name;
+    for (const std::string &name : kept)
+        EXPECT_TRUE(std::filesystem::exists(folder.File(name))) << name;
+}
+
 // ---------------------------------------------------------------------------
 // Game > Undo, Redo, Restart
 

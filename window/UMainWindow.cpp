@@ -140,6 +140,9 @@ TMainWindow::~TMainWindow() = default;
 
 void TMainWindow::Start()
 {
+    // What a write killed half-way left beside the game's files.
+    for (const char *file : {SettingsFileName, KeptGameFileName, BestGamesFileName})
+        RemoveLeftoverTemporaries(file);
     TStartSettings settings = LoadStartSettings(SettingsFileName);
     Options = std::move(settings.Options);
     Box = std::make_unique<TDrawBox>(*Options, CreateScreenItems);
