@@ -6,10 +6,16 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
+#include <future>
+#include <iostream>
 #include <sstream>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 namespace {
 
@@ -333,6 +339,43 @@ TEST_F(BestGamesOnDisk, DamagedLinesMoveToTheSideFileAndNothingIsLost)
     // Loading again finds nothing more to set aside.
     EXPECT_EQ(LoadBestGames(path).KeptAside, 0);
     EXPECT_EQ(ReadAll(DamagedBestGamesPath(path)), "older\n" + bad1 + "\n" + bad2 + "\n");
+}
+
+// Regression guard: a named pipe under the side file's name held the start
+// until someone read it, and a device there would have been written to. The
+// damaged lines stay where they are and the table is not rewritten.
+TEST_F(BestGamesOnDisk, SideFileThatIsNoFileTakesNothingAndTheTableStays)
+{
+    const std::string text = TBestGames().Text() + "game\tgarbage\n";
+    const struct {
+        const char *Name;
+        bool (*Make)(const std::string &path);
+    } cases[] = {
+        {"a named pipe", [](const std::string &p) { return ::mkfifo(p.c_str(), 0600) == 0; }},
+        {"a character device", [](const std::string &p) { return ::mknod(p.c_str(), S_IFCHR | 0600, makedev(1, 3)) == 0; }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Name);
+        const std::string side = DamagedBestGamesPath(path);
+        std::filesystem::remove(side);
+        WriteAll(path, text);
+        if (!c.Make(side)) {
+            std::cout << "cannot make " << c.Name << " here, not tried\n";
+            continue;
+        }
+        auto load = std::async(std::launch::async, [this] { return LoadBestGames(path); });
+        if (load.wait_for(std::chrono::seconds(2)) != std::future_status::ready) {
+            ADD_FAILURE() << "the load waits on the side file";
+            const int reader = ::open(side.c_str(), O_RDONLY | O_NONBLOCK);
+            load.wait();
+            ::close(reader);
+            continue;
+        }
+        const TBestGamesFile file = load.get();
+        EXPECT_NE(file.ReadOnlyBecause.find("not a file"), std::string::npos) << file.ReadOnlyBecause;
+        EXPECT_EQ(file.KeptAside, 0);
+        EXPECT_EQ(ReadAll(path), text);
+    }
 }
 
 TEST_F(BestGamesOnDisk, LaterVersionIsShownButNeverWritten)
