@@ -248,6 +248,67 @@ TEST(TurnHistory, EveryClearedBoardAtTheTopLevelGetsFreshDebrisAndUndoMeetsItAga
     }
 }
 
+// Regression guard: after exactly one turn was taken back, the turn played
+// next kept the one taken back in the history, and a later undo seemed to do
+// nothing. However many were taken back, a new turn replaces them all, and
+// undo then walks back through the new turn and the ones before it.
+TEST(TurnHistory, TurnPlayedAfterUndoReplacesTheTurnsTakenBack)
+{
+    for (const std::size_t takenBack : {std::size_t{1}, std::size_t{2}, std::size_t{4}}) {
+        SCOPED_TRACE(std::to_string(takenBack) + " taken back");
+        TOption options;
+        SetBoardSize(options, 10, 20, 2);
+        options.SetFigureLimit(30);
+        TGameSession session(options);
+        session.AdoptGame(TCore::Create(options, TChance(7)));
+        std::vector<std::string> seen{EngineBytes(*session.Core())};
+        for (int k = 0; k < 4; ++k) {
+            session.PlayTurn({k % 2 == 0 ? TTurnKind::Fall : TTurnKind::Drop, 2});
+            seen.push_back(EngineBytes(*session.Core()));
+        }
+        for (std::size_t k = 0; k < takenBack; ++k)
+            session.Undo(0);
+        seen.resize(seen.size() - takenBack);
+        ASSERT_EQ(EngineBytes(*session.Core()), seen.back());
+        session.PlayTurn({TTurnKind::Right, 2});
+        ASSERT_NE(EngineBytes(*session.Core()), seen.back()) << "the new turn changed nothing";
+        EXPECT_FALSE(session.CanRedo());
+        for (std::size_t k = seen.size(); k-- > 0;) {
+            ASSERT_TRUE(session.CanUndo()) << "nothing to undo at turn " << k;
+            session.Undo(0);
+            ASSERT_EQ(EngineBytes(*session.Core()), seen[k]) << "undo to turn " << k;
+        }
+        EXPECT_FALSE(session.CanUndo());
+    }
+}
+
+// Regression guard: undo and restart kept the hint of the position taken back.
+// The hint belongs to one position: every way back, and forth, drops it.
+TEST(TurnHistory, UndoRedoAndRestartDropTheHint)
+{
+    const struct {
+        const char *Name;
+        void (*Move)(TGameSession &session);
+    } moves[] = {
+        {"undo", [](TGameSession &session) { session.Undo(0); }},
+        {"restart", [](TGameSession &session) { session.Restart(0); }},
+        {"redo", [](TGameSession &session) { session.Redo(0); }},
+    };
+    for (const auto &move : moves) {
+        SCOPED_TRACE(move.Name);
+        TOption options;
+        TGameSession session(options);
+        session.AdoptGame(TCore::Create(options, TChance(9)));
+        session.PlayTurn({TTurnKind::Drop, 0});
+        session.PlayTurn({TTurnKind::Drop, 0});
+        session.Undo(0);
+        session.ShowHint();
+        ASSERT_NE(session.Hint(), nullptr);
+        move.Move(session);
+        EXPECT_EQ(session.Hint(), nullptr);
+    }
+}
+
 TEST(TurnHistory, NothingToUndoOrRedoChangesNothing)
 {
     TOption options;
