@@ -7,10 +7,14 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <future>
 #include <iostream>
+#include <optional>
 #include <sstream>
+#include <string>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -202,31 +206,64 @@ TEST(BestGamesTable, StatisticsCountEveryGameOnce)
     EXPECT_DOUBLE_EQ(stats.MeanScore(), 60.0);
 }
 
+// The time zone of the process for one scope, the earlier one back after it.
+class TTimeZone {
+public:
+    explicit TTimeZone(const char *zone)
+    {
+        if (const char *was = std::getenv("TZ"))
+            earlier = was;
+        ::setenv("TZ", zone, 1);
+        ::tzset();
+    }
+    ~TTimeZone()
+    {
+        if (earlier)
+            ::setenv("TZ", earlier->c_str(), 1);
+        else
+            ::unsetenv("TZ");
+        ::tzset();
+    }
+    TTimeZone(const TTimeZone &) = delete;
+    TTimeZone &operator=(const TTimeZone &) = delete;
+
+private:
+    std::optional<std::string> earlier;
+};
+
+// In every time zone, the dates are the same UTC words. Regression guard: dates
+// written in local time but marked "Z" passed in UTC only; outside it, every
+// game line read back as damaged. The zones are POSIX rules, which need no
+// time zone files: UTC, either side of it, half an hour off, and a day apart.
 TEST(BestGamesFile, WritesTheDocumentedLinesAndReadsThemBack)
 {
-    TBestGames table;
-    TCategory unlimited = Wide;
-    unlimited.Limited = false;
-    unlimited.FigureLimit = 0;
-    unlimited.NextCount = 2;
-    table.Count(Wide, 120, 3, true);
-    table.Enter(Wide, Game("Zoë", 120, 3, Noon));
-    TBestGame marked = Game("Bo", 40, 1, Noon + 60);
-    marked.TurnTakenBack = true;
-    table.Count(unlimited, 40, 1, false);
-    table.Enter(unlimited, marked);
-    const std::string text = "plenko-best-games 1\n"
-                             "stats\t10x20 speed 8 level 0 unlimited 2 skill 0 change 0 invisible 0\t1 0 1 40 40\n"
-                             "game\t10x20 speed 8 level 0 unlimited 2 skill 0 change 0 invisible 0\t40 1 30 "
-                             "2026-12-16T16:31:05Z 1\tBo\n"
-                             "stats\t10x20 speed 8 level 0 limited 10 skill 0 change 0 invisible 0\t1 1 3 120 120\n"
-                             "game\t10x20 speed 8 level 0 limited 10 skill 0 change 0 invisible 0\t120 3 30 "
-                             "2026-12-16T16:30:05Z 0\tZoë\n";
-    EXPECT_EQ(table.Text(), text);
-    const TBestGamesRead read = ReadBestGames(text);
-    EXPECT_EQ(read.Table, table);
-    EXPECT_TRUE(read.Damaged.empty());
-    EXPECT_FALSE(read.Newer);
+    for (const char *zone : {"UTC0", "EST5EDT,M3.2.0,M11.1.0", "<+0530>-5:30", "<+14>-14", "<-11>11"}) {
+        SCOPED_TRACE(zone);
+        const TTimeZone inZone(zone);
+        TBestGames table;
+        TCategory unlimited = Wide;
+        unlimited.Limited = false;
+        unlimited.FigureLimit = 0;
+        unlimited.NextCount = 2;
+        table.Count(Wide, 120, 3, true);
+        table.Enter(Wide, Game("Zoë", 120, 3, Noon));
+        TBestGame marked = Game("Bo", 40, 1, Noon + 60);
+        marked.TurnTakenBack = true;
+        table.Count(unlimited, 40, 1, false);
+        table.Enter(unlimited, marked);
+        const std::string text = "plenko-best-games 1\n"
+                                 "stats\t10x20 speed 8 level 0 unlimited 2 skill 0 change 0 invisible 0\t1 0 1 40 40\n"
+                                 "game\t10x20 speed 8 level 0 unlimited 2 skill 0 change 0 invisible 0\t40 1 30 "
+                                 "2026-12-16T16:31:05Z 1\tBo\n"
+                                 "stats\t10x20 speed 8 level 0 limited 10 skill 0 change 0 invisible 0\t1 1 3 120 120\n"
+                                 "game\t10x20 speed 8 level 0 limited 10 skill 0 change 0 invisible 0\t120 3 30 "
+                                 "2026-12-16T16:30:05Z 0\tZoë\n";
+        EXPECT_EQ(table.Text(), text);
+        const TBestGamesRead read = ReadBestGames(text);
+        EXPECT_EQ(read.Table, table);
+        EXPECT_TRUE(read.Damaged.empty());
+        EXPECT_FALSE(read.Newer);
+    }
 }
 
 // Each damaged line is kept aside exactly as it was and the rest still loads.
