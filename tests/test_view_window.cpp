@@ -10,6 +10,7 @@
 #include "UCore.h"
 #include "UDrawCommon.h"
 #include "EngineFixtures.h"
+#include "UBestGames.h"
 #include "UBoardView.h"
 #include "UOption.h"
 #include "UViewOptions.h"
@@ -328,6 +329,37 @@ TEST_F(ViewWindow, StartRemovesWhatKilledWritesOfTheGamesFilesLeft)
         EXPECT_FALSE(std::filesystem::exists(folder.File(name))) << name;
     for (const std::string &name : kept)
         EXPECT_TRUE(std::filesystem::exists(folder.File(name))) << name;
+}
+
+// Regression guard: the window counted a game under the options it ended with,
+// the figure limit grown by the skill bonus and the level raised by a cleared
+// board, not those it started with. A loaded game's start is its file's
+// options with the bonus figures taken off.
+TEST_F(ViewWindow, GameIsCountedUnderTheOptionsItStartedWith)
+{
+    Open();
+    TOption start;
+    start.SetLimited(true);
+    start.SetFigureLimit(10);
+    start.SetSkill(1);
+    start.SetLevelChange(true);
+    std::unique_ptr<TCore> game = TCore::Create(start, TChance(5));
+    fixtures::PrepareRowsForBar(*game, 4, 3);
+    game->Options->SetFiguresUsed(10);
+    window->Box->Common->LoadGame(std::move(game));
+    ASSERT_TRUE(window->Box->Common->PlayTurn({TTurnKind::Drop, 0}).Cleared);
+    const TCore &core = *window->Box->Common->Core();
+    ASSERT_EQ(core.Options->FigureLimit(), 14);
+    ASSERT_EQ(core.Options->Level(), 1);
+    for (int k = 0; k < 20 && !core.IsGameOver(); ++k)
+        window->Box->Common->PlayTurn({TTurnKind::Drop, 0});
+    ASSERT_TRUE(core.IsGameOver());
+
+    std::ifstream file(folder.File(BestGamesFileName), std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const std::string started = "stats\t" + CategoryText(CategoryOf(start)) + "\t1 1 4 ";
+    EXPECT_NE(text.find(started), std::string::npos) << text;
+    EXPECT_EQ(text.find(CategoryText(CategoryOf(*core.Options))), std::string::npos) << text;
 }
 
 // ---------------------------------------------------------------------------
