@@ -108,7 +108,7 @@ void TMainWindow::BuildHelpMenu()
 void TMainWindow::BuildViewMenu()
 {
     safeBoardAction = ViewMenu.addAction("Colour-blind-safe board", QKeySequence(Qt::CTRL | Qt::Key_B), this,
-                                 [this](bool on) { SafeBoard1Click(on); });
+                                 [this](bool on) { SetSafeBoard(on); });
     safeBoardAction->setObjectName("SafeBoardAction");
     safeBoardAction->setCheckable(true);
     ViewMenu.addSeparator();
@@ -537,7 +537,7 @@ void TMainWindow::ShowAbout()
 
 void TMainWindow::Exit() { close(); }
 
-void TMainWindow::SafeBoard1Click(bool on)
+void TMainWindow::SetSafeBoard(bool on)
 {
     if (!Box)
         return;

@@ -56,7 +56,7 @@ public:
     void Exit();
     // The View menu: the colour-blind-safe board and the zoom, both kept in
     // the player's preferences.
-    void SafeBoard1Click(bool on);
+    void SetSafeBoard(bool on);
     void SetZoom(int zoom);
     void Redraw();
 

@@ -20,16 +20,16 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     application.setApplicationName("Plenko");
 
-    TWebPageWindow Form2;
-    TAboutWindow Form4;
-    TMainWindow Plenko(Form2, Form4);
+    TWebPageWindow webPageWindow;
+    TAboutWindow aboutWindow;
+    TMainWindow mainWindow(webPageWindow, aboutWindow);
     try {
-        Plenko.Start();
+        mainWindow.Start();
     } catch (const std::exception &error) {
         Report("Plenko", QString("The game cannot start. %1").arg(error.what()));
         QMessageBox::critical(nullptr, "Plenko", QString("The game cannot start.\n\n%1").arg(error.what()));
         return 1;
     }
-    Plenko.show();
+    mainWindow.show();
     return application.exec();
 }
