@@ -45,21 +45,6 @@ std::unique_ptr<TCore> WithRowsForBar(std::unique_ptr<TCore> core, int rows = 2)
     return core;
 }
 
-// Full but for the right column from row 3 down, and a square on rows 1 and 2
-// in the entry columns: landing it leaves no room for the next figure.
-std::unique_ptr<TCore> NoRoomAfterLanding(std::unique_ptr<TCore> core)
-{
-    const int width = core->Options->Width();
-    const int height = core->Options->Height();
-    TRows board = FramedRows(width, height);
-    for (int r = 3; r <= height - 2; ++r)
-        for (int c = 1; c <= width - 3; ++c)
-            board[r][c] = '#';
-    SetBoard(*core, board);
-    PlaceFigure(*core, KindShape(4), EntryColumn(*core->Options), 0);
-    return core;
-}
-
 const std::vector<TPosition> &Positions()
 {
     static const std::vector<TPosition> positions{

@@ -597,17 +597,6 @@ TEST(SavedGameFile, FailedSaveLeavesTheEarlierFileUntouched)
 // loads back, and the ended one is not written and leaves the file as it was.
 TEST(SavedGameFile, GameAtItsEndIsNotWrittenAndTheEarlierFileStays)
 {
-    const auto noRoomAfterLanding = [](std::unique_ptr<TCore> core) {
-        const int width = core->Options->Width();
-        const int height = core->Options->Height();
-        TRows board = FramedRows(width, height);
-        for (int r = 3; r <= height - 2; ++r)
-            for (int c = 1; c <= width - 3; ++c)
-                board[r][c] = '#';
-        SetBoard(*core, board);
-        PlaceFigure(*core, KindShape(4), EntryColumn(*core->Options), 0);
-        return core;
-    };
     const struct {
         const char *Name;
         std::function<std::unique_ptr<TCore>()> Make;
@@ -618,9 +607,9 @@ TEST(SavedGameFile, GameAtItsEndIsNotWrittenAndTheEarlierFileStays)
              core->Options->SetFiguresUsed(core->Options->FigureLimit());
              return core;
          }},
-        {"limited, no room for the next figure", [&] { return noRoomAfterLanding(SmallGame(8, 10, 2)); }},
+        {"limited, no room for the next figure", [] { return NoRoomAfterLanding(SmallGame(8, 10, 2)); }},
         {"unlimited, no room for the next figure",
-         [&] { return noRoomAfterLanding(SmallGame(8, 10, 2, [](TOption &o) { o.SetLimited(false); })); }},
+         [] { return NoRoomAfterLanding(SmallGame(8, 10, 2, [](TOption &o) { o.SetLimited(false); })); }},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.Name);
