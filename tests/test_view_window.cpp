@@ -191,6 +191,8 @@ TEST_F(ViewWindow, GameIsCountedUnderTheOptionsItStartedWith)
     for (int k = 0; k < 20 && !core.IsGameOver(); ++k)
         window->Box->Common->PlayTurn({TTurnKind::Drop, 0});
     ASSERT_TRUE(core.IsGameOver());
+    // The window takes the game's end from the session as it redraws.
+    window->Redraw();
 
     std::ifstream file(folder.File(BestGamesFileName), std::ios::binary);
     const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
