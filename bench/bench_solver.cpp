@@ -31,6 +31,7 @@
 #include "UPlaceSearch.h"
 #include "URandom.h"
 #include "USolver.h"
+#include "../tests/SupplyParts.h"
 
 #include <benchmark/benchmark.h>
 
@@ -103,10 +104,11 @@ std::unique_ptr<TCore> NewGame(const TGameKind &kind, int figures, std::uint64_t
     options.SetNextCount(kind.NextCount);
     options.SetFigureLimit(figures);
     auto core = TCore::Create(options);
-    if (auto *supply = dynamic_cast<TFFWithLim *>(core->Factory.get())) {
+    if (core->Factory.Limited()) {
+        TKindSequence &sequence = TSupplyParts::Limited(core->Factory).Sequence;
         std::mt19937_64 figuresOf(seed * 0x2545F4914F6CDD1DULL + 1);
-        for (std::size_t k = 1; k < supply->Sequence.size(); ++k)
-            supply->Sequence[k] = static_cast<int>(figuresOf() % 7);
+        for (std::size_t k = 1; k < sequence.size(); ++k)
+            sequence[k] = static_cast<int>(figuresOf() % 7);
     }
     core->ComputeReach();
     return core;
@@ -228,7 +230,7 @@ public:
     std::vector<TTurn> Way(const TCore &core)
     {
         const TOption &options = *core.Options;
-        const TTurnedFigure figure(core.Factory->Shapes(), core.Falling().Kind, core.Falling().Quarter,
+        const TTurnedFigure figure(core.Factory.Shapes(), core.Falling().Kind, core.Falling().Quarter,
                                    options.RotateLeft());
         search.Run(*core.Board, figure, core.Falling().Column, core.Falling().Row, options.CurrentSpeed());
         const auto places = search.Places();
@@ -457,7 +459,7 @@ int WideBeamScore(const TGameKind &kind, int figures, std::uint64_t seed, int wi
     auto core = NewGame(kind, figures, seed);
     const TOption &options = *core->Options;
     const TTransformer &transformer = *core->Transformer;
-    const std::vector<int> sequence(core->Factory->KnownSequence().begin(), core->Factory->KnownSequence().end());
+    const std::vector<int> sequence(core->Factory.KnownSequence().begin(), core->Factory.KnownSequence().end());
     TSolver value(ShippedWeights, {1, 1});
     struct TLine {
         TField Board;
@@ -470,7 +472,7 @@ int WideBeamScore(const TGameKind &kind, int figures, std::uint64_t seed, int wi
     TPlaceSearch search;
     TField board = *core->Board;
     for (int index = 0; index < figures; ++index) {
-        const TTurnedFigure shapes(core->Factory->Shapes(), sequence[static_cast<std::size_t>(index)], 0,
+        const TTurnedFigure shapes(core->Factory.Shapes(), sequence[static_cast<std::size_t>(index)], 0,
                                    options.RotateLeft());
         const double fade = value.Fade(figures - 1 - index);
         next.clear();

@@ -10,7 +10,7 @@
 TCore::~TCore() = default;
 
 TCore::TCore(const TCore &source)
-    : GameOver(source.GameOver), Factory(source.Factory->Clone()), Transformer(source.Transformer),
+    : GameOver(source.GameOver), Factory(source.Factory), Transformer(source.Transformer),
       Board(std::make_unique<TField>(*source.Board)), LeftReach(std::make_unique<TField>(*source.LeftReach)),
       RightReach(std::make_unique<TField>(*source.RightReach)),
       DownReach(std::make_unique<TField>(*source.DownReach)), Options(std::make_unique<TOption>()),
@@ -22,10 +22,7 @@ TCore::TCore(const TCore &source)
 TCore::TCore(const TOption &options, TChance chance) : limited(options.Limited())
 {
     BuildNew(options);
-    if (limited)
-        Factory = std::make_unique<TFFWithLim>(options, chance);
-    else
-        Factory = std::make_unique<TFFWithoutLim>(options, chance);
+    Factory = TFigureFactory(options, limited, chance);
     Board->AddFrame();
     AddDebris();
     NextFigure();
@@ -38,10 +35,7 @@ TCore::TCore(TIntReader &file)
         throw EInvalidSave("unknown game kind");
     limited = kindCode == LimitedKindCode;
     const TLoadedFigures figures = LoadParts(file);
-    if (limited)
-        Factory = std::make_unique<TFFWithLim>(file, *Options);
-    else
-        Factory = std::make_unique<TFFWithoutLim>(file, *Options);
+    Factory = TFigureFactory(file, *Options, limited);
     CheckLoaded(figures);
 }
 
@@ -85,12 +79,12 @@ TCore::TLoadedFigures TCore::LoadParts(TIntReader &file)
 
 const TFigure &TCore::Figure() const
 {
-    return Factory->Shapes().Shape(falling.Kind, falling.Quarter, Options->RotateLeft());
+    return Factory.Shapes().Shape(falling.Kind, falling.Quarter, Options->RotateLeft());
 }
 
 const TFigure &TCore::RotatedFigure() const
 {
-    return Factory->Shapes().Shape(twin.Kind, twin.Quarter, Options->RotateLeft());
+    return Factory.Shapes().Shape(twin.Kind, twin.Quarter, Options->RotateLeft());
 }
 
 void TCore::Place(const TFallingFigure &figure)
@@ -98,7 +92,7 @@ void TCore::Place(const TFallingFigure &figure)
     const bool known = figure.Kind >= 0 && figure.Kind < static_cast<int>(FigureCells.size());
     const int quarter = ((figure.Quarter % 4) + 4) % 4;
     falling = {known ? figure.Kind : EmptyKind, 0, figure.Column, figure.Row};
-    falling.Quarter = Factory->Shapes().NameOf(falling.Kind, known ? quarter : 0, Options->RotateLeft());
+    falling.Quarter = Factory.Shapes().NameOf(falling.Kind, known ? quarter : 0, Options->RotateLeft());
     UpdateRotated();
 }
 
@@ -111,7 +105,7 @@ void TCore::CheckLoaded(const TLoadedFigures &loaded)
     if (!Board->HasFrame())
         throw EInvalidSave("board frame is broken");
 
-    const TFallingFigure found = Factory->Shapes().Find(loaded.Figure->Shape, Options->RotateLeft());
+    const TFallingFigure found = Factory.Shapes().Find(loaded.Figure->Shape, Options->RotateLeft());
     if (found.Kind == EmptyKind)
         throw EInvalidSave("falling figure is not a known figure");
     Place({found.Kind, found.Quarter, loaded.Corner.X, loaded.Corner.Y});
@@ -136,7 +130,7 @@ void TCore::SaveTo(TIntWriter &file) const
     Board->SaveTo(file);
     Figure().SaveTo(file);
     RotatedFigure().SaveTo(file);
-    Factory->SaveTo(file, *Options);
+    Factory.SaveTo(file, *Options);
 }
 
 bool TCore::IsGameOver() const
@@ -166,9 +160,9 @@ int EntryColumn(const TOption &options)
 
 bool TCore::SpawnFigure()
 {
-    const int kind = Factory->KindToTake(*Options);
-    Factory->Advance(*Options);
-    const TFigure &shape = Factory->Prototype(kind);
+    const int kind = Factory.KindToTake(*Options);
+    Factory.Advance(*Options);
+    const TFigure &shape = Factory.Prototype(kind);
     falling = {kind, 0, EntryColumn(*Options), EntryRow(shape)};
     const bool fits = Transformer->FitsHere(*Board, shape, falling);
     Options->SetFiguresUsed(CounterPlus(Options->FiguresUsed(), 1));
@@ -177,7 +171,7 @@ bool TCore::SpawnFigure()
 
 void TCore::UpdateRotated()
 {
-    twin = {falling.Kind, Factory->Shapes().NameOf(falling.Kind, (falling.Quarter + 1) % 4, Options->RotateLeft())};
+    twin = {falling.Kind, Factory.Shapes().NameOf(falling.Kind, (falling.Quarter + 1) % 4, Options->RotateLeft())};
 }
 
 bool TCore::MoveBy(int dx, int dy) { return Transformer->Shift(dx, dy, falling, Figure(), *Board); }
@@ -314,7 +308,7 @@ void TCore::ScoreRows(const TLanding &landing)
         return;
     Options->SetCurrentSpeed(speed);
     const int bonus = BonusFigures(Options->Skill(), landing.Rows);
-    Factory->AddFigures(bonus);
+    Factory.AddFigures(bonus);
     Options->SetFigureLimit(Options->FigureLimit() + bonus);
     if (landing.ClearBonus)
         CheckClearBonus(landing.Points - landing.RowPoints);

@@ -97,8 +97,8 @@ public:
     // Where the game's draws come from (figures, debris, bonus figures). A
     // copy keeps it; a game read back from its saved form is given the chance
     // of the game it was saved from, so it draws what that game would have.
-    TChance Chance() const { return Factory->Chance; }
-    void SetChance(TChance chance) { Factory->Chance = chance; }
+    TChance Chance() const { return Factory.Chance(); }
+    void SetChance(TChance chance) { Factory.SetChance(chance); }
     // The falling figure: the one place its kind, quarter and box position live.
     TFallingFigure Falling() const { return falling; }
     // The falling figure's cells, and those of its twin turned once more in
@@ -125,7 +125,8 @@ public:
     void SaveTo(TIntWriter &file) const;
 
     bool GameOver = false;
-    std::unique_ptr<TFigureFactory> Factory;
+    // A value: a copy of the game copies its supply exactly.
+    TFigureFactory Factory;
     // The geometry depends only on the box size: one for a game and its copies.
     std::shared_ptr<const TTransformer> Transformer;
     std::unique_ptr<TField> Board;

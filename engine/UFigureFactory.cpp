@@ -109,17 +109,6 @@ std::shared_ptr<const TFigureShapes> ShapesFor(const TOption &options)
 }
 } // namespace
 
-TFigureFactory::TFigureFactory(const TOption &options, TChance chance)
-    : Chance(chance), shapes(ShapesFor(options))
-{
-}
-
-TFigureFactory::TFigureFactory(const TFigureFactory &source) : Chance(source.Chance), shapes(source.shapes) {}
-
-std::unique_ptr<TFigureFactory> TFFWithoutLim::Clone() const { return std::make_unique<TFFWithoutLim>(*this); }
-
-std::unique_ptr<TFigureFactory> TFFWithLim::Clone() const { return std::make_unique<TFFWithLim>(*this); }
-
 namespace {
 // Kinds read from a saved game index the prototypes, so they are checked.
 int ReadKind(TIntReader &file)
@@ -131,124 +120,129 @@ int ReadKind(TIntReader &file)
 }
 } // namespace
 
-// ---- unlimited supply ----
+TFigureFactory::TFigureFactory() : shapes(ShapesFor(TOption())) {}
 
-TFFWithoutLim::TFFWithoutLim(const TOption &options, TChance chance) : TFigureFactory(options, chance)
+TFigureFactory::TFigureFactory(const TOption &options, bool limited, TChance chance)
+    : limited(limited), chance(chance), shapes(ShapesFor(options))
 {
-    // The roll of figure 0 only provides a random LastKind; the candidates
+    if (limited) {
+        const int count = options.FigureLimit();
+        std::vector<int> kinds;
+        kinds.reserve(static_cast<std::size_t>(count));
+        for (int p = 0; p < count; ++p)
+            kinds.push_back(chance.Draws(TDrawPurpose::Sequence, p).Draw(options.FigureKinds()));
+        sequence = std::move(kinds);
+        return;
+    }
+    // The roll of figure 0 only provides a random lastKind; the candidates
     // offered for the first figure are those of figure 1.
     Roll(0, options.NextCount());
-    LastKind = Candidates[static_cast<std::size_t>(Chosen)];
+    lastKind = candidates[static_cast<std::size_t>(chosen)];
     Roll(1, options.NextCount());
 }
 
-TFFWithoutLim::TFFWithoutLim(TIntReader &file, const TOption &options)
-    : TFigureFactory(options, TChance::Fresh())
+TFigureFactory::TFigureFactory(TIntReader &file, const TOption &options, bool limited)
+    : limited(limited), chance(TChance::Fresh()), shapes(ShapesFor(options))
 {
-    LastKind = file.Read();
-    Chosen = file.Read();
+    if (limited) {
+        const int count = options.FigureLimit(); // clamped to 10..9990 by the setter
+        std::vector<int> kinds;
+        kinds.reserve(static_cast<std::size_t>(count));
+        for (int p = 0; p < count; ++p)
+            kinds.push_back(ReadKind(file));
+        sequence = std::move(kinds);
+        return;
+    }
+    lastKind = file.Read();
+    chosen = file.Read();
     const int count = options.NextCount();
-    if (Chosen < 0 || Chosen >= count)
+    if (chosen < 0 || chosen >= count)
         throw EInvalidSave("chosen candidate out of range");
     for (int k = 0; k < count; ++k)
-        Candidates[static_cast<std::size_t>(k)] = ReadKind(file);
+        candidates[static_cast<std::size_t>(k)] = ReadKind(file);
 }
 
-void TFFWithoutLim::Roll(std::int64_t figure, int count)
+std::span<const int> TFigureFactory::KnownSequence() const
 {
-    TDrawStream draws = Chance.Draws(TDrawPurpose::Candidates, figure);
+    if (!limited)
+        return {};
+    return sequence;
+}
+
+std::span<const int> TFigureFactory::ShownCandidates() const
+{
+    if (limited)
+        return {};
+    return candidates;
+}
+
+void TFigureFactory::Roll(std::int64_t figure, int count)
+{
+    TDrawStream draws = chance.Draws(TDrawPurpose::Candidates, figure);
     for (int k = 0; k < count; ++k)
-        Candidates[static_cast<std::size_t>(k)] = draws.Draw(FigureKindCount);
-    Chosen = draws.Draw(count);
+        candidates[static_cast<std::size_t>(k)] = draws.Draw(FigureKindCount);
+    chosen = draws.Draw(count);
 }
 
-int TFFWithoutLim::CandidateKind(const TOption &, int index) const
+int TFigureFactory::CandidateKind(const TOption &options, int index) const
 {
-    return Candidates.at(static_cast<std::size_t>(index));
+    if (!limited)
+        return candidates.at(static_cast<std::size_t>(index));
+    // A limited game shows the next figure of its sequence in the first place.
+    if (options.FiguresUsed() >= options.FigureLimit() || index > 0)
+        return EmptyKind;
+    return sequence.at(static_cast<std::size_t>(options.FiguresUsed()));
 }
 
-// An unlimited game has no known sequence.
-int TFFWithoutLim::KindAt(const TOption &, int) const { return EmptyKind; }
-
-int TFFWithoutLim::KindToTake(const TOption &) const { return Candidates[static_cast<std::size_t>(Chosen)]; }
-
-void TFFWithoutLim::Advance(const TOption &options)
+int TFigureFactory::KindToTake(const TOption &options) const
 {
+    if (!limited)
+        return candidates[static_cast<std::size_t>(chosen)];
+    if (options.FiguresUsed() >= options.FigureLimit())
+        return EmptyKind;
+    return sequence.at(static_cast<std::size_t>(options.FiguresUsed()));
+}
+
+int TFigureFactory::KindAt(const TOption &options, int index) const
+{
+    // An unlimited game has no known sequence.
+    if (!limited || index >= options.FigureLimit() || index < 0)
+        return EmptyKind;
+    return sequence.at(static_cast<std::size_t>(index));
+}
+
+void TFigureFactory::Advance(const TOption &options)
+{
+    // A limited game reads its sequence by the figures used.
+    if (limited)
+        return;
     // Called as figure FiguresUsed + 1 is taken: the candidates now shown are
     // those of the figure after it.
-    LastKind = Candidates[static_cast<std::size_t>(Chosen)];
+    lastKind = candidates[static_cast<std::size_t>(chosen)];
     // A figure count read from a saved game can stand at the top of its range.
     Roll(static_cast<std::int64_t>(options.FiguresUsed()) + 2, options.NextCount());
 }
 
-void TFFWithoutLim::AddFigures(int) {}
-
-void TFFWithoutLim::SaveTo(TIntWriter &file, const TOption &options) const
+void TFigureFactory::AddFigures(int count)
 {
-    file.Write(LastKind);
-    file.Write(Chosen);
-    for (int k = 0; k < options.NextCount(); ++k)
-        file.Write(Candidates[static_cast<std::size_t>(k)]);
-}
-
-// ---- limited supply ----
-
-TFFWithLim::TFFWithLim(const TOption &options, TChance chance) : TFigureFactory(options, chance)
-{
-    const int count = options.FigureLimit();
-    std::vector<int> kinds;
-    kinds.reserve(static_cast<std::size_t>(count));
-    for (int p = 0; p < count; ++p)
-        kinds.push_back(Chance.Draws(TDrawPurpose::Sequence, p).Draw(options.FigureKinds()));
-    Sequence = std::move(kinds);
-}
-
-TFFWithLim::TFFWithLim(TIntReader &file, const TOption &options) : TFigureFactory(options, TChance::Fresh())
-{
-    const int count = options.FigureLimit(); // clamped to 10..9990 by the setter
-    std::vector<int> kinds;
-    kinds.reserve(static_cast<std::size_t>(count));
-    for (int p = 0; p < count; ++p)
-        kinds.push_back(ReadKind(file));
-    Sequence = std::move(kinds);
-}
-
-void TFFWithLim::AddFigures(int count)
-{
-    if (count <= 0)
+    if (!limited || count <= 0)
         return;
-    std::vector<int> &kinds = Sequence.Own();
+    std::vector<int> &kinds = sequence.Own();
     for (int k = 0; k < count; ++k) {
         const auto position = static_cast<std::int64_t>(kinds.size());
-        kinds.push_back(Chance.Draws(TDrawPurpose::Bonus, position).Draw(FigureKindCount));
+        kinds.push_back(chance.Draws(TDrawPurpose::Bonus, position).Draw(FigureKindCount));
     }
 }
 
-int TFFWithLim::CandidateKind(const TOption &options, int index) const
+void TFigureFactory::SaveTo(TIntWriter &file, const TOption &options) const
 {
-    if (options.FiguresUsed() >= options.FigureLimit() || index > 0)
-        return EmptyKind;
-    return Sequence.at(static_cast<std::size_t>(options.FiguresUsed()));
-}
-
-int TFFWithLim::KindToTake(const TOption &options) const
-{
-    if (options.FiguresUsed() >= options.FigureLimit())
-        return EmptyKind;
-    return Sequence.at(static_cast<std::size_t>(options.FiguresUsed()));
-}
-
-int TFFWithLim::KindAt(const TOption &options, int index) const
-{
-    if (index >= options.FigureLimit() || index < 0)
-        return EmptyKind;
-    return Sequence.at(static_cast<std::size_t>(index));
-}
-
-void TFFWithLim::Advance(const TOption &) {}
-
-void TFFWithLim::SaveTo(TIntWriter &file, const TOption &options) const
-{
-    for (int p = 0; p < options.FigureLimit(); ++p)
-        file.Write(Sequence.at(static_cast<std::size_t>(p)));
+    if (limited) {
+        for (int p = 0; p < options.FigureLimit(); ++p)
+            file.Write(sequence.at(static_cast<std::size_t>(p)));
+        return;
+    }
+    file.Write(lastKind);
+    file.Write(chosen);
+    for (int k = 0; k < options.NextCount(); ++k)
+        file.Write(candidates[static_cast<std::size_t>(k)]);
 }

@@ -120,32 +120,45 @@ private:
     std::shared_ptr<std::vector<int>> kinds;
 };
 
-// The supply of figures. It hands out kinds; their cells are the shared
-// shapes' (Prototype), so painting a figure allocates nothing.
+// The supply of figures, a plain value: copying a game copies it exactly. It
+// hands out kinds; their cells are the shared shapes' (Prototype), so painting
+// a figure allocates nothing. A limited game's supply knows its whole
+// sequence, which grows by the skill bonus; the kind at each position is drawn
+// by that position, from the sequence draws for the first FigureLimit and from
+// the bonus draws after. An unlimited game's supply shows NextCount random
+// candidates before every figure, one of them secretly chosen; the roll for
+// figure n (the figure that makes FiguresUsed n) is drawn from the chance's
+// candidate draws of index n. The choice stays inside: the player, the screen
+// and the hint see only the candidates.
 class TFigureFactory {
 public:
-    virtual ~TFigureFactory() = default;
-    TFigureFactory &operator=(const TFigureFactory &) = delete;
+    // An empty unlimited supply, no figure to hand out: the place a game read
+    // from a file fills once its options are known.
+    TFigureFactory();
+    TFigureFactory(const TOption &options, bool limited, TChance chance = TChance::Fresh());
+    // A loaded supply takes a fresh chance: the seed is not in the saved game.
+    TFigureFactory(TIntReader &file, const TOption &options, bool limited);
 
-    // A supply of its own in the same state, for a copy of the game.
-    virtual std::unique_ptr<TFigureFactory> Clone() const = 0;
+    bool Limited() const { return limited; }
     // What the player can see of the figures to come: a limited game's whole
     // sequence, an unlimited game's candidates now shown. Each is empty in the
     // other kind of game.
-    virtual std::span<const int> KnownSequence() const { return {}; }
-    virtual std::span<const int> ShownCandidates() const { return {}; }
+    std::span<const int> KnownSequence() const;
+    std::span<const int> ShownCandidates() const;
 
     // The kind shown in candidate place `index` (EmptyKind where none is).
-    virtual int CandidateKind(const TOption &options, int index) const = 0;
-    // The kind of the figure that enters next, and that figure.
-    virtual int KindToTake(const TOption &options) const = 0;
+    int CandidateKind(const TOption &options, int index) const;
+    // The kind of the figure that enters next.
+    int KindToTake(const TOption &options) const;
     // The kind at `index` of the known sequence, EmptyKind outside it.
-    virtual int KindAt(const TOption &options, int index) const = 0;
-    virtual void Advance(const TOption &options) = 0;
-    virtual void AddFigures(int count) = 0;
+    int KindAt(const TOption &options, int index) const;
+    void Advance(const TOption &options);
+    // The skill bonus: `count` more figures at the end of a limited game's
+    // sequence; an unlimited game has no end to lengthen.
+    void AddFigures(int count);
     // Writes the supply as the game's options say: NextCount candidates, or
     // FigureLimit kinds of the sequence.
-    virtual void SaveTo(TIntWriter &file, const TOption &options) const = 0;
+    void SaveTo(TIntWriter &file, const TOption &options) const;
 
     // The kinds' drawings, 0 to 7, and their turned positions.
     const TFigureShapes &Shapes() const { return *shapes; }
@@ -153,63 +166,21 @@ public:
 
     // Where the supply's draws come from: the figure it serves picks the draws,
     // so the same figure number or position always gets the same kinds.
-    TChance Chance;
-
-protected:
-    // Builds the shapes for the options' box.
-    TFigureFactory(const TOption &options, TChance chance);
-    // An exact copy; the shapes are shared with the source, never changed.
-    TFigureFactory(const TFigureFactory &source);
+    TChance Chance() const { return chance; }
+    void SetChance(TChance value) { chance = value; }
 
 private:
-    std::shared_ptr<const TFigureShapes> shapes;
-};
-
-// Unlimited game: NextCount random candidates before every figure, one of them
-// secretly chosen. The roll for figure n (the figure that makes FiguresUsed n)
-// is drawn from the chance's candidate draws of index n.
-class TFFWithoutLim : public TFigureFactory {
-public:
-    explicit TFFWithoutLim(const TOption &options, TChance chance = TChance::Fresh());
-    // A loaded supply takes a fresh chance: the seed is not in the saved game.
-    TFFWithoutLim(TIntReader &file, const TOption &options);
-    TFFWithoutLim(const TFFWithoutLim &) = default;
-
-    std::unique_ptr<TFigureFactory> Clone() const override;
-    std::span<const int> ShownCandidates() const override { return Candidates; }
-
-    int CandidateKind(const TOption &options, int index) const override;
-    int KindToTake(const TOption &options) const override;
-    int KindAt(const TOption &options, int index) const override;
-    void Advance(const TOption &options) override;
-    void AddFigures(int count) override;
-    void SaveTo(TIntWriter &file, const TOption &options) const override;
     // Draws the candidates and the secret choice of figure `figure`.
     void Roll(std::int64_t figure, int count);
 
-    std::array<int, 4> Candidates{EmptyKind, EmptyKind, EmptyKind, EmptyKind};
-    int LastKind = EmptyKind;
-    int Chosen = 0;
-};
+    // The tests set up and read a supply's inner state through their fixture.
+    friend struct TSupplyParts;
 
-// Limited game: the whole sequence is known from the start and grows by the
-// skill bonus. The kind at each position is drawn by that position, from the
-// sequence draws for the first FigureLimit and from the bonus draws after.
-class TFFWithLim : public TFigureFactory {
-public:
-    explicit TFFWithLim(const TOption &options, TChance chance = TChance::Fresh());
-    TFFWithLim(TIntReader &file, const TOption &options);
-    TFFWithLim(const TFFWithLim &) = default;
-
-    std::unique_ptr<TFigureFactory> Clone() const override;
-    std::span<const int> KnownSequence() const override { return Sequence; }
-
-    int CandidateKind(const TOption &options, int index) const override;
-    int KindToTake(const TOption &options) const override;
-    int KindAt(const TOption &options, int index) const override;
-    void Advance(const TOption &options) override;
-    void AddFigures(int count) override;
-    void SaveTo(TIntWriter &file, const TOption &options) const override;
-
-    TKindSequence Sequence;
+    bool limited = false;
+    TChance chance{0};
+    std::shared_ptr<const TFigureShapes> shapes;
+    TKindSequence sequence;  // limited
+    std::array<int, 4> candidates{EmptyKind, EmptyKind, EmptyKind, EmptyKind};  // unlimited
+    int lastKind = EmptyKind; // unlimited: written and read back with the game
+    int chosen = 0;           // unlimited: the secret choice among the candidates
 };

@@ -23,7 +23,7 @@ void TFutureStrip::Paint(TCanvas &canvas)
     Common->RaiseFutureOffset(std::min(options.FiguresUsed(), options.FigureLimit()));
     for (int b = 0; b < Count; ++b) {
         const int position = Common->FutureOffset + b;
-        const TFigure &figure = core.Factory->Prototype(core.Factory->KindAt(options, position));
+        const TFigure &figure = core.Factory.Prototype(core.Factory.KindAt(options, position));
         const int top = Top + b * Pitch;
         TNextFigure::DrawFigureCells(canvas, figure, CellPictures, Left, top, CellWidth, CellHeight);
         canvas.Outline(Left, top, Left + FigureBoxSize, top + FigureBoxSize, White);

@@ -53,7 +53,7 @@ void TNextFigure::Paint(TCanvas &canvas)
             const int index = 2 * g + h;
             if (index >= count)
                 continue;
-            const TFigure &figure = core.Factory->Prototype(core.Factory->CandidateKind(options, index));
+            const TFigure &figure = core.Factory.Prototype(core.Factory.CandidateKind(options, index));
             const int left = Left + PlacePitch * h;
             const int top = Top + PlacePitch * g;
             DrawFigureCells(canvas, figure, CellPictures, left, top, CellWidth, CellHeight);

@@ -114,7 +114,7 @@ TTurnResult PlayWay(const TCore &core, const TPlan &plan, const TFigure &figure,
 // The falling figure's four positions, quarter 0 as it stands.
 TTurnedFigure CurrentFigure(const TCore &core)
 {
-    return {core.Factory->Shapes(), core.Falling().Kind, core.Falling().Quarter, core.Options->RotateLeft()};
+    return {core.Factory.Shapes(), core.Falling().Kind, core.Falling().Quarter, core.Options->RotateLeft()};
 }
 
 } // namespace
@@ -353,7 +353,7 @@ std::vector<TPlan> TSolver::Places(const TCore &core)
 class TSolver::THintSearch {
 public:
     THintSearch(const TSolver &solver, const TCore &core, std::vector<TPlan> &plans)
-        : solver(solver), options(*core.Options), transformer(*core.Transformer), factory(*core.Factory),
+        : solver(solver), options(*core.Options), transformer(*core.Transformer), factory(core.Factory),
           b(*solver.buffers), plans(plans), beam(solver.lookahead.Beam), limited(options.Limited()),
           current(CurrentFigure(core)), coming(current), following(current)
     {
@@ -663,8 +663,8 @@ std::optional<TPlan> TSolver::Hint(const TCore &core)
         return std::nullopt;
     THintSearch search(*this, core, plans);
     search.StartLines();
-    const std::span<const int> known = core.Factory->KnownSequence();
-    const std::span<const int> shown = core.Factory->ShownCandidates();
+    const std::span<const int> known = core.Factory.KnownSequence();
+    const std::span<const int> shown = core.Factory.ShownCandidates();
     if (!known.empty())
         search.FollowKnownSequence(known);
     else if (!shown.empty() && lookahead.Depth > 1)

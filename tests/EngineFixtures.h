@@ -8,6 +8,7 @@
 #include "UCore.h"
 #include "UField.h"
 #include "UFigureFactory.h"
+#include "SupplyParts.h"
 #include "UIntFile.h"
 #include "UOption.h"
 #include "UTransformer.h"
@@ -174,7 +175,7 @@ inline void PlaceFigure(TCore &core, const TRows &shape, int x, int y)
 {
     TField cells(5, 5);
     FillFromRows(cells, shape);
-    const TFallingFigure found = core.Factory->Shapes().Find(cells, core.Options->RotateLeft());
+    const TFallingFigure found = core.Factory.Shapes().Find(cells, core.Options->RotateLeft());
     if (found.Kind == EmptyKind)
         ADD_FAILURE() << "not one of the seven figures";
     core.Place({found.Kind, found.Quarter, x, y});
@@ -186,13 +187,21 @@ inline void PlaceFigure(TCore &core, const TRows &shape, int x, int y)
 inline TFigure ShapeOf(const TCore &core, const TFallingFigure &figure)
 {
     const bool known = figure.Kind >= 0 && figure.Kind < FigureKindCount;
-    const TFigureShapes &shapes = core.Factory->Shapes();
+    const TFigureShapes &shapes = core.Factory.Shapes();
     return known ? shapes.Shape(figure.Kind, ((figure.Quarter % 4) + 4) % 4, core.Options->RotateLeft())
                  : shapes.Prototype(EmptyKind);
 }
 
-inline TFFWithLim &LimitedSupply(TCore &core) { return dynamic_cast<TFFWithLim &>(*core.Factory); }
-inline TFFWithoutLim &UnlimitedSupply(TCore &core) { return dynamic_cast<TFFWithoutLim &>(*core.Factory); }
+inline TSupplyParts::TLimited LimitedSupply(TFigureFactory &supply) { return TSupplyParts::Limited(supply); }
+inline TSupplyParts::TConstLimited LimitedSupply(const TFigureFactory &supply) { return TSupplyParts::Limited(supply); }
+inline TSupplyParts::TUnlimited UnlimitedSupply(TFigureFactory &supply) { return TSupplyParts::Unlimited(supply); }
+inline TSupplyParts::TConstUnlimited UnlimitedSupply(const TFigureFactory &supply)
+{
+    return TSupplyParts::Unlimited(supply);
+}
+inline TSupplyParts::TLimited LimitedSupply(TCore &core) { return LimitedSupply(core.Factory); }
+inline TSupplyParts::TUnlimited UnlimitedSupply(TCore &core) { return UnlimitedSupply(core.Factory); }
+inline TSupplyParts::TConstUnlimited UnlimitedSupply(const TCore &core) { return UnlimitedSupply(core.Factory); }
 
 inline const TRows VerticalBar{"..#..", "..#..", "..#..", "..#..", "....."};
 
@@ -208,8 +217,10 @@ inline std::unique_ptr<TCore> SmallGame(int width, int height, int speed, void (
     if (configure != nullptr)
         configure(options);
     auto core = TCore::Create(options);
-    if (auto *limited = dynamic_cast<TFFWithLim *>(core->Factory.get()))
-        std::fill(limited->Sequence.begin(), limited->Sequence.end(), nextKind);
+    if (core->Factory.Limited()) {
+        TKindSequence &sequence = LimitedSupply(*core).Sequence;
+        std::fill(sequence.begin(), sequence.end(), nextKind);
+    }
     core->Board->AddFrame();
     return core;
 }
@@ -401,31 +412,30 @@ inline void ExpectSameGame(const TCore &a, const TCore &b, bool compareSupply = 
     EXPECT_EQ(a.CanRotate(), b.CanRotate());
     if (!compareSupply)
         return;
-    const auto *limitedA = dynamic_cast<const TFFWithLim *>(a.Factory.get());
-    const auto *limitedB = dynamic_cast<const TFFWithLim *>(b.Factory.get());
-    ASSERT_EQ(limitedA == nullptr, limitedB == nullptr);
-    if (limitedA != nullptr) {
+    ASSERT_EQ(a.Factory.Limited(), b.Factory.Limited());
+    if (a.Factory.Limited()) {
+        const TKindSequence &sequenceA = LimitedSupply(a.Factory).Sequence;
+        const TKindSequence &sequenceB = LimitedSupply(b.Factory).Sequence;
         const int limit = a.Options->FigureLimit();
-        ASSERT_GE(static_cast<int>(limitedA->Sequence.size()), limit);
-        ASSERT_GE(static_cast<int>(limitedB->Sequence.size()), limit);
-        EXPECT_TRUE(std::equal(limitedA->Sequence.begin(), limitedA->Sequence.begin() + limit,
-                               limitedB->Sequence.begin()));
+        ASSERT_GE(static_cast<int>(sequenceA.size()), limit);
+        ASSERT_GE(static_cast<int>(sequenceB.size()), limit);
+        EXPECT_TRUE(std::equal(sequenceA.begin(), sequenceA.begin() + limit, sequenceB.begin()));
         for (int index = 0; index <= limit + 1; ++index)
-            EXPECT_EQ(BoardRows(a.Factory->Prototype(a.Factory->KindAt(*a.Options, index)).Shape),
-                      BoardRows(b.Factory->Prototype(b.Factory->KindAt(*b.Options, index)).Shape))
+            EXPECT_EQ(BoardRows(a.Factory.Prototype(a.Factory.KindAt(*a.Options, index)).Shape),
+                      BoardRows(b.Factory.Prototype(b.Factory.KindAt(*b.Options, index)).Shape))
                 << "KindAt " << index;
     } else {
-        const auto &unlimitedA = dynamic_cast<const TFFWithoutLim &>(*a.Factory);
-        const auto &unlimitedB = dynamic_cast<const TFFWithoutLim &>(*b.Factory);
+        const auto unlimitedA = UnlimitedSupply(a.Factory);
+        const auto unlimitedB = UnlimitedSupply(b.Factory);
         EXPECT_EQ(unlimitedA.Candidates, unlimitedB.Candidates);
         EXPECT_EQ(unlimitedA.Chosen, unlimitedB.Chosen);
         EXPECT_EQ(unlimitedA.LastKind, unlimitedB.LastKind);
     }
     for (int index = 0; index < 4; ++index)
-        EXPECT_EQ(BoardRows(a.Factory->Prototype(a.Factory->CandidateKind(*a.Options, index)).Shape),
-                  BoardRows(b.Factory->Prototype(b.Factory->CandidateKind(*b.Options, index)).Shape))
+        EXPECT_EQ(BoardRows(a.Factory.Prototype(a.Factory.CandidateKind(*a.Options, index)).Shape),
+                  BoardRows(b.Factory.Prototype(b.Factory.CandidateKind(*b.Options, index)).Shape))
             << "CandidateKind " << index;
-    EXPECT_EQ(a.Factory->KindToTake(*a.Options), b.Factory->KindToTake(*b.Options));
+    EXPECT_EQ(a.Factory.KindToTake(*a.Options), b.Factory.KindToTake(*b.Options));
 }
 
 } // namespace fixtures

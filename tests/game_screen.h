@@ -13,6 +13,7 @@
 #include "UDrawCommon.h"
 #include "UGameLayout.h"
 #include "UIntFile.h"
+#include "SupplyParts.h"
 
 #include "PixelText.h"
 
@@ -206,9 +207,9 @@ protected:
         Common().NewGame();
         Box->ClickAt(1000, 1000);
         if (Core()->Options->Limited()) {
-            auto &supply = dynamic_cast<TFFWithLim &>(*Core()->Factory);
-            supply.Sequence = KnownSequence;
-            supply.Sequence.resize(static_cast<std::size_t>(Core()->Options->FigureLimit()), 0);
+            TKindSequence &sequence = TSupplyParts::Limited(Core()->Factory).Sequence;
+            sequence = KnownSequence;
+            sequence.resize(static_cast<std::size_t>(Core()->Options->FigureLimit()), 0);
         }
     }
 

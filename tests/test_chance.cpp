@@ -29,7 +29,7 @@ std::map<int, TFigureDraw> PlayUnlimited(TCore &core, std::mt19937 *rng, int fig
 {
     std::map<int, TFigureDraw> seen;
     auto note = [&] {
-        const TFFWithoutLim &supply = UnlimitedSupply(core);
+        const auto supply = UnlimitedSupply(core);
         seen.emplace(core.Options->FiguresUsed(),
                      TFigureDraw{core.Falling().Kind, supply.Candidates, supply.Chosen});
     };
@@ -107,18 +107,18 @@ TEST(Chance, LimitedSequenceAndBonusFiguresGoByPosition)
     TOption options = TOption(TOption());
     options.SetFigureLimit(30);
     const TChance chance(0xC0FFEE);
-    TFFWithLim inOneBatch(options, chance);
-    TFFWithLim inTwoBatches(options, chance);
-    EXPECT_EQ(inOneBatch.Sequence, inTwoBatches.Sequence);
+    TFigureFactory inOneBatch(options, true, chance);
+    TFigureFactory inTwoBatches(options, true, chance);
+    EXPECT_EQ(LimitedSupply(inOneBatch).Sequence, LimitedSupply(inTwoBatches).Sequence);
     inOneBatch.AddFigures(7);
     inTwoBatches.AddFigures(3);
     inTwoBatches.AddFigures(4);
-    EXPECT_EQ(inOneBatch.Sequence, inTwoBatches.Sequence);
+    EXPECT_EQ(LimitedSupply(inOneBatch).Sequence, LimitedSupply(inTwoBatches).Sequence);
     // The bonus draws are their own: not a continuation of the sequence's.
     options.SetFigureLimit(37);
-    const TFFWithLim longer(options, chance);
-    EXPECT_NE(std::vector<int>(longer.Sequence.begin() + 30, longer.Sequence.end()),
-              std::vector<int>(inOneBatch.Sequence.begin() + 30, inOneBatch.Sequence.end()));
+    const TFigureFactory longer(options, true, chance);
+    EXPECT_NE(std::vector<int>(LimitedSupply(longer).Sequence.begin() + 30, LimitedSupply(longer).Sequence.end()),
+              std::vector<int>(LimitedSupply(inOneBatch).Sequence.begin() + 30, LimitedSupply(inOneBatch).Sequence.end()));
 }
 
 // The debris of a cleared board depends on the rows removed so far, not on the

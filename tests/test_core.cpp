@@ -49,7 +49,7 @@ TEST(CoreNewGame, StartsWithAFramedBoardAndTheFirstFigureAtTheTop)
         EXPECT_EQ(core->Falling(), (TFallingFigure{kind, 0, 4, EntryFigureY(kind)}));
 
         if (limited) {
-            const auto &supply = LimitedSupply(*core);
+            const auto supply = LimitedSupply(*core);
             ASSERT_EQ(supply.Sequence.size(), 10u);
             EXPECT_EQ(kind, supply.Sequence[0]);
         } else {
@@ -491,7 +491,7 @@ TEST(CoreScoring, SkillBonusLengthensTheGame)
         core->Board->AddFrame();
         std::vector<int> before;
         if (c.Limited) {
-            auto &supply = LimitedSupply(*core);
+            auto supply = LimitedSupply(*core);
             std::fill(supply.Sequence.begin(), supply.Sequence.end(), 4);
             before = supply.Sequence;
         }
@@ -554,7 +554,7 @@ TEST(CoreClearBonus, ClearedBoardRaisesTheLevelAndRefillsDebris)
         window.SetLevelChange(c.LevelChange);
         window.SetFigureLimit(40);
         auto core = TCore::Create(window);
-        auto &supply = LimitedSupply(*core);
+        auto supply = LimitedSupply(*core);
         std::fill(supply.Sequence.begin(), supply.Sequence.end(), 4);
         core->Options->SetLevel(c.LevelBefore);
         core->Options->SetScore(c.ScoreBefore);
@@ -596,7 +596,7 @@ TEST(CoreClearBonus, DebrisRowsOfTheBonusHoldBlocks)
         SetBoardSize(window, 12, 12, 4);
         window.SetLevelChange(true);
         auto core = TCore::Create(window);
-        auto &supply = LimitedSupply(*core);
+        auto supply = LimitedSupply(*core);
         std::fill(supply.Sequence.begin(), supply.Sequence.end(), 4);
         core->Options->SetLevel(2);
         TRows board = FramedRows(12, 12);
@@ -671,7 +671,7 @@ TEST(CoreGameOver, LastFigureThatRemovesRowsEarnsItsBonusFiguresFirst)
         window.SetSkill(c.Skill);
         window.SetFigureLimit(10);
         auto core = TCore::Create(window);
-        auto &supply = LimitedSupply(*core);
+        auto supply = LimitedSupply(*core);
         std::fill(supply.Sequence.begin(), supply.Sequence.end(), 4);
         core->Options->SetFiguresUsed(10);
         PrepareRowsForBar(*core, c.Rows, 3);
@@ -820,7 +820,7 @@ TEST(CoreClone, ACopyPlaysOnWithoutTouchingTheOriginal)
             core->ComputeReach();
             const std::string before = EngineBytes(*core);
             const TRows reachBefore = StepRows(*core->DownReach);
-            const std::span<const int> known = core->Factory->KnownSequence();
+            const std::span<const int> known = core->Factory.KnownSequence();
             const std::vector<int> sequenceBefore(known.begin(), known.end());
 
             auto copy = core->Clone();
@@ -832,12 +832,12 @@ TEST(CoreClone, ACopyPlaysOnWithoutTouchingTheOriginal)
 
             EXPECT_EQ(EngineBytes(watcher), before);
             EXPECT_EQ(StepRows(*watcher.DownReach), reachBefore);
-            const std::span<const int> watched = watcher.Factory->KnownSequence();
+            const std::span<const int> watched = watcher.Factory.KnownSequence();
             EXPECT_EQ(std::vector<int>(watched.begin(), watched.end()), sequenceBefore);
             EXPECT_FALSE(watcher.IsGameOver());
             EXPECT_NE(EngineBytes(player), before);
             if (limited) {
-                EXPECT_EQ(player.Factory->KnownSequence().size(), sequenceBefore.size() + 6);
+                EXPECT_EQ(player.Factory.KnownSequence().size(), sequenceBefore.size() + 6);
             }
         }
 }

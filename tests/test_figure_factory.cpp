@@ -21,20 +21,20 @@ std::string SupplyBytes(const TFigureFactory &supply, const TOption &options)
     return out.str();
 }
 
-// A supply of type TSupply read back from the bytes it was saved as.
-template <typename TSupply> TSupply SupplyFrom(const std::string &bytes, const TOption &options)
+// A limited or unlimited supply read back from the bytes it was saved as.
+TFigureFactory SupplyFrom(const std::string &bytes, const TOption &options, bool limited)
 {
     std::istringstream in(bytes, std::ios::binary);
     TIntReader reader(in);
-    return TSupply(reader, options);
+    return TFigureFactory(reader, options, limited);
 }
 
 TEST(SupplyPrototypes, EachKindHasItsFourCellsAndTheLastIsEmpty)
 {
     TOption options;
-    const TFFWithLim limited(options);
+    const TFigureFactory limited(options, true);
     options.SetLimited(false);
-    const TFFWithoutLim unlimited(options);
+    const TFigureFactory unlimited(options, false);
     for (const TFigureFactory *supply : {static_cast<const TFigureFactory *>(&limited),
                                          static_cast<const TFigureFactory *>(&unlimited)}) {
         for (int kind = 0; kind < 8; ++kind) {
@@ -59,25 +59,25 @@ TEST(UnlimitedSupply, NextFigureIsAlwaysOneOfTheShownCandidates)
     for (int nextCount = 1; nextCount <= 4; ++nextCount) {
         SCOPED_TRACE("NextCount " + std::to_string(nextCount));
         TOption options = UnlimitedOptions(nextCount);
-        TFFWithoutLim supply(options);
-        EXPECT_GE(supply.LastKind, 0);
-        EXPECT_LE(supply.LastKind, 6);
+        TFigureFactory supply(options, false);
+        EXPECT_GE(UnlimitedSupply(supply).LastKind, 0);
+        EXPECT_LE(UnlimitedSupply(supply).LastKind, 6);
         for (int round = 0; round < 200; ++round) {
             for (int k = 0; k < 4; ++k) {
                 if (k < nextCount) {
-                    EXPECT_GE(supply.Candidates[k], 0);
-                    EXPECT_LE(supply.Candidates[k], 6);
-                    kindsSeen.insert(supply.Candidates[k]);
-                    EXPECT_EQ(BoardRows(supply.Prototype(supply.CandidateKind(options, k)).Shape), KindShape(supply.Candidates[k]));
+                    EXPECT_GE(UnlimitedSupply(supply).Candidates[k], 0);
+                    EXPECT_LE(UnlimitedSupply(supply).Candidates[k], 6);
+                    kindsSeen.insert(UnlimitedSupply(supply).Candidates[k]);
+                    EXPECT_EQ(BoardRows(supply.Prototype(supply.CandidateKind(options, k)).Shape), KindShape(UnlimitedSupply(supply).Candidates[k]));
                 } else {
-                    EXPECT_EQ(supply.Candidates[k], EmptyKind);
+                    EXPECT_EQ(UnlimitedSupply(supply).Candidates[k], EmptyKind);
                     EXPECT_EQ(BoardRows(supply.Prototype(supply.CandidateKind(options, k)).Shape), EmptyShape);
                 }
             }
-            ASSERT_GE(supply.Chosen, 0);
-            ASSERT_LT(supply.Chosen, nextCount);
-            chosenSeen.insert(supply.Chosen);
-            const int chosenKind = supply.Candidates[supply.Chosen];
+            ASSERT_GE(UnlimitedSupply(supply).Chosen, 0);
+            ASSERT_LT(UnlimitedSupply(supply).Chosen, nextCount);
+            chosenSeen.insert(UnlimitedSupply(supply).Chosen);
+            const int chosenKind = UnlimitedSupply(supply).Candidates[UnlimitedSupply(supply).Chosen];
             const TFigure &taken = supply.Prototype(supply.KindToTake(options));
             EXPECT_EQ(BoardRows(taken.Shape), KindShape(chosenKind));
             if (nextCount == 1) {
@@ -86,7 +86,7 @@ TEST(UnlimitedSupply, NextFigureIsAlwaysOneOfTheShownCandidates)
             // As the engine does: the roll goes by the figure number.
             supply.Advance(options);
             options.SetFiguresUsed(options.FiguresUsed() + 1);
-            EXPECT_EQ(supply.LastKind, chosenKind);
+            EXPECT_EQ(UnlimitedSupply(supply).LastKind, chosenKind);
             if (HasFailure())
                 return;
         }
@@ -99,30 +99,30 @@ TEST(UnlimitedSupply, NextFigureIsAlwaysOneOfTheShownCandidates)
 TEST(UnlimitedSupply, AddFiguresChangesNothing)
 {
     const TOption options = UnlimitedOptions(3);
-    TFFWithoutLim supply(options);
-    const auto candidates = supply.Candidates;
-    const int chosen = supply.Chosen;
-    const int lastKind = supply.LastKind;
+    TFigureFactory supply(options, false);
+    const auto candidates = UnlimitedSupply(supply).Candidates;
+    const int chosen = UnlimitedSupply(supply).Chosen;
+    const int lastKind = UnlimitedSupply(supply).LastKind;
     supply.AddFigures(5);
-    EXPECT_EQ(supply.Candidates, candidates);
-    EXPECT_EQ(supply.Chosen, chosen);
-    EXPECT_EQ(supply.LastKind, lastKind);
+    EXPECT_EQ(UnlimitedSupply(supply).Candidates, candidates);
+    EXPECT_EQ(UnlimitedSupply(supply).Chosen, chosen);
+    EXPECT_EQ(UnlimitedSupply(supply).LastKind, lastKind);
 }
 
 TEST(UnlimitedSupply, SavesLastKindChosenAndTheShownCandidates)
 {
     const TOption options = UnlimitedOptions(3);
-    TFFWithoutLim supply(options);
-    supply.LastKind = 5;
-    supply.Chosen = 2;
-    supply.Candidates = {4, 0, 6, EmptyKind};
+    TFigureFactory supply(options, false);
+    UnlimitedSupply(supply).LastKind = 5;
+    UnlimitedSupply(supply).Chosen = 2;
+    UnlimitedSupply(supply).Candidates = {4, 0, 6, EmptyKind};
     const std::string expected = TBytes().Put({5, 2, 4, 0, 6}).bytes;
     ASSERT_EQ(SupplyBytes(supply, options), expected);
 
-    const auto loaded = SupplyFrom<TFFWithoutLim>(expected, options);
-    EXPECT_EQ(loaded.LastKind, 5);
-    EXPECT_EQ(loaded.Chosen, 2);
-    EXPECT_EQ(loaded.Candidates, (std::array<int, 4>{4, 0, 6, EmptyKind}));
+    const auto loaded = SupplyFrom(expected, options, false);
+    EXPECT_EQ(UnlimitedSupply(loaded).LastKind, 5);
+    EXPECT_EQ(UnlimitedSupply(loaded).Chosen, 2);
+    EXPECT_EQ(UnlimitedSupply(loaded).Candidates, (std::array<int, 4>{4, 0, 6, EmptyKind}));
     EXPECT_EQ(BoardRows(loaded.Prototype(loaded.KindToTake(options)).Shape), KindShape(6));
 }
 
@@ -137,12 +137,12 @@ TOption LimitedOptions(int figureLimit)
 TEST(LimitedSupply, SequenceHoldsFigureLimitKinds)
 {
     const TOption options = LimitedOptions(10);
-    const TFFWithLim supply(options);
-    ASSERT_EQ(supply.Sequence.size(), 10u);
+    const TFigureFactory supply(options, true);
+    ASSERT_EQ(LimitedSupply(supply).Sequence.size(), 10u);
     for (int p = 0; p < 10; ++p) {
-        EXPECT_GE(supply.Sequence[p], 0);
-        EXPECT_LE(supply.Sequence[p], 6);
-        EXPECT_EQ(BoardRows(supply.Prototype(supply.KindAt(options, p)).Shape), KindShape(supply.Sequence[p]));
+        EXPECT_GE(LimitedSupply(supply).Sequence[p], 0);
+        EXPECT_LE(LimitedSupply(supply).Sequence[p], 6);
+        EXPECT_EQ(BoardRows(supply.Prototype(supply.KindAt(options, p)).Shape), KindShape(LimitedSupply(supply).Sequence[p]));
     }
     for (int index : {10, 11, 500})
         EXPECT_EQ(BoardRows(supply.Prototype(supply.KindAt(options, index)).Shape), EmptyShape) << index;
@@ -151,16 +151,16 @@ TEST(LimitedSupply, SequenceHoldsFigureLimitKinds)
 TEST(LimitedSupply, LongSequenceUsesEveryKind)
 {
     const TOption options = LimitedOptions(TOption::MaxFigureLimit);
-    const TFFWithLim supply(options);
-    ASSERT_EQ(supply.Sequence.size(), static_cast<std::size_t>(TOption::MaxFigureLimit));
-    EXPECT_EQ(std::set<int>(supply.Sequence.begin(), supply.Sequence.end()), (std::set<int>{0, 1, 2, 3, 4, 5, 6}));
+    const TFigureFactory supply(options, true);
+    ASSERT_EQ(LimitedSupply(supply).Sequence.size(), static_cast<std::size_t>(TOption::MaxFigureLimit));
+    EXPECT_EQ(std::set<int>(LimitedSupply(supply).Sequence.begin(), LimitedSupply(supply).Sequence.end()), (std::set<int>{0, 1, 2, 3, 4, 5, 6}));
 }
 
 TEST(LimitedSupply, NextFigureFollowsFiguresUsedAndEndsWithTheEmptyFigure)
 {
     TOption options = LimitedOptions(10);
-    TFFWithLim supply(options);
-    supply.Sequence = {3, 1, 4, 0, 5, 2, 6, 2, 0, 1};
+    TFigureFactory supply(options, true);
+    LimitedSupply(supply).Sequence = {3, 1, 4, 0, 5, 2, 6, 2, 0, 1};
     struct TCase {
         int FiguresUsed;
         int Expected; // kind of candidate 0 and of the figure taken next
@@ -174,25 +174,25 @@ TEST(LimitedSupply, NextFigureFollowsFiguresUsedAndEndsWithTheEmptyFigure)
         for (int index = 1; index < 4; ++index)
             EXPECT_EQ(BoardRows(supply.Prototype(supply.CandidateKind(options, index)).Shape), EmptyShape) << index;
         supply.Advance(options);
-        EXPECT_EQ(supply.Sequence, (std::vector<int>{3, 1, 4, 0, 5, 2, 6, 2, 0, 1}));
+        EXPECT_EQ(LimitedSupply(supply).Sequence, (std::vector<int>{3, 1, 4, 0, 5, 2, 6, 2, 0, 1}));
     }
 }
 
 TEST(LimitedSupply, AddedFiguresAreReachedOnceTheLimitGrows)
 {
     TOption options = LimitedOptions(10);
-    TFFWithLim supply(options);
-    const std::vector<int> before = supply.Sequence;
+    TFigureFactory supply(options, true);
+    const std::vector<int> before = LimitedSupply(supply).Sequence;
     supply.AddFigures(3);
-    ASSERT_EQ(supply.Sequence.size(), 13u);
-    EXPECT_TRUE(std::equal(before.begin(), before.end(), supply.Sequence.begin()));
+    ASSERT_EQ(LimitedSupply(supply).Sequence.size(), 13u);
+    EXPECT_TRUE(std::equal(before.begin(), before.end(), LimitedSupply(supply).Sequence.begin()));
     EXPECT_EQ(BoardRows(supply.Prototype(supply.KindAt(options, 10)).Shape), EmptyShape);
 
     options.SetFigureLimit(13);
     for (int p = 10; p < 13; ++p) {
-        EXPECT_GE(supply.Sequence[p], 0);
-        EXPECT_LE(supply.Sequence[p], 6);
-        EXPECT_EQ(BoardRows(supply.Prototype(supply.KindAt(options, p)).Shape), KindShape(supply.Sequence[p]));
+        EXPECT_GE(LimitedSupply(supply).Sequence[p], 0);
+        EXPECT_LE(LimitedSupply(supply).Sequence[p], 6);
+        EXPECT_EQ(BoardRows(supply.Prototype(supply.KindAt(options, p)).Shape), KindShape(LimitedSupply(supply).Sequence[p]));
     }
     EXPECT_EQ(BoardRows(supply.Prototype(supply.KindAt(options, 13)).Shape), EmptyShape);
 }
@@ -200,10 +200,10 @@ TEST(LimitedSupply, AddedFiguresAreReachedOnceTheLimitGrows)
 TEST(LimitedSupply, SavesAsManyKindsAsTheGamesFigureLimit)
 {
     const TOption options = LimitedOptions(10);
-    TFFWithLim supply(options);
-    supply.Sequence = {3, 1, 4, 0, 5, 2, 6, 2, 0, 1};
+    TFigureFactory supply(options, true);
+    LimitedSupply(supply).Sequence = {3, 1, 4, 0, 5, 2, 6, 2, 0, 1};
     supply.AddFigures(3);
-    const std::vector<int> grown = supply.Sequence;
+    const std::vector<int> grown = LimitedSupply(supply).Sequence;
     EXPECT_EQ(SupplyBytes(supply, options), TBytes().Put({3, 1, 4, 0, 5, 2, 6, 2, 0, 1}).bytes);
 
     TOption raised(options);
@@ -217,8 +217,8 @@ TEST(LimitedSupply, SavesAsManyKindsAsTheGamesFigureLimit)
 TEST(LimitedSupply, LoadsTheSequenceForTheLoadedFigureLimit)
 {
     const TOption options = LimitedOptions(12);
-    const auto loaded = SupplyFrom<TFFWithLim>(TBytes().Put({6, 5, 4, 3, 2, 1, 0, 1, 2, 3, 4, 5}).bytes, options);
-    EXPECT_EQ(loaded.Sequence, (std::vector<int>{6, 5, 4, 3, 2, 1, 0, 1, 2, 3, 4, 5}));
+    const auto loaded = SupplyFrom(TBytes().Put({6, 5, 4, 3, 2, 1, 0, 1, 2, 3, 4, 5}).bytes, options, true);
+    EXPECT_EQ(LimitedSupply(loaded).Sequence, (std::vector<int>{6, 5, 4, 3, 2, 1, 0, 1, 2, 3, 4, 5}));
 }
 
 TEST(SupplyFile, SavedAndLoadedSupplyGivesTheSameFiguresInTheSameOrder)
@@ -226,11 +226,11 @@ TEST(SupplyFile, SavedAndLoadedSupplyGivesTheSameFiguresInTheSameOrder)
     {
         SCOPED_TRACE("unlimited");
         TOption options = UnlimitedOptions(4);
-        const TFFWithoutLim supply(options);
-        const auto loaded = SupplyFrom<TFFWithoutLim>(SupplyBytes(supply, options), options);
-        EXPECT_EQ(loaded.Candidates, supply.Candidates);
-        EXPECT_EQ(loaded.Chosen, supply.Chosen);
-        EXPECT_EQ(loaded.LastKind, supply.LastKind);
+        const TFigureFactory supply(options, false);
+        const auto loaded = SupplyFrom(SupplyBytes(supply, options), options, false);
+        EXPECT_EQ(UnlimitedSupply(loaded).Candidates, UnlimitedSupply(supply).Candidates);
+        EXPECT_EQ(UnlimitedSupply(loaded).Chosen, UnlimitedSupply(supply).Chosen);
+        EXPECT_EQ(UnlimitedSupply(loaded).LastKind, UnlimitedSupply(supply).LastKind);
         for (int index = 0; index < 4; ++index)
             EXPECT_EQ(loaded.CandidateKind(options, index), supply.CandidateKind(options, index));
         EXPECT_EQ(loaded.KindToTake(options), supply.KindToTake(options));
@@ -238,9 +238,9 @@ TEST(SupplyFile, SavedAndLoadedSupplyGivesTheSameFiguresInTheSameOrder)
     {
         SCOPED_TRACE("limited");
         TOption options = LimitedOptions(40);
-        const TFFWithLim supply(options);
-        const auto loaded = SupplyFrom<TFFWithLim>(SupplyBytes(supply, options), options);
-        EXPECT_EQ(loaded.Sequence, supply.Sequence);
+        const TFigureFactory supply(options, true);
+        const auto loaded = SupplyFrom(SupplyBytes(supply, options), options, true);
+        EXPECT_EQ(LimitedSupply(loaded).Sequence, LimitedSupply(supply).Sequence);
         for (int used = 0; used <= 40; ++used) {
             options.SetFiguresUsed(used);
             EXPECT_EQ(loaded.KindToTake(options), supply.KindToTake(options));
@@ -250,3 +250,35 @@ TEST(SupplyFile, SavedAndLoadedSupplyGivesTheSameFiguresInTheSameOrder)
 }
 
 } // namespace
+
+// One class serves both kinds of game, so each answers with its own part
+// only: an unlimited supply must not show a sequence (the hint would plan
+// along it) nor a limited one candidates, and an unlimited game has no kind
+// at any position of a sequence, whatever its figure limit says.
+TEST(SupplyKinds, EachKindOfGameShowsOnlyWhatThePlayerSeesInIt)
+{
+    struct TCase {
+        const char *Name;
+        bool Limited;
+        std::size_t Known;
+        std::size_t Shown;
+    };
+    for (const TCase &c : {TCase{"limited", true, 10, 0}, TCase{"unlimited", false, 0, 4}}) {
+        SCOPED_TRACE(c.Name);
+        TOption options = c.Limited ? LimitedOptions(10) : UnlimitedOptions(2);
+        TFigureFactory supply(options, c.Limited);
+        EXPECT_EQ(supply.Limited(), c.Limited);
+        EXPECT_EQ(supply.KnownSequence().size(), c.Known);
+        EXPECT_EQ(supply.ShownCandidates().size(), c.Shown);
+        if (c.Limited) {
+            EXPECT_TRUE(std::equal(supply.KnownSequence().begin(), supply.KnownSequence().end(),
+                                   LimitedSupply(supply).Sequence.begin()));
+            EXPECT_EQ(supply.CandidateKind(options, 1), EmptyKind);
+        } else {
+            EXPECT_TRUE(std::equal(supply.ShownCandidates().begin(), supply.ShownCandidates().end(),
+                                   UnlimitedSupply(supply).Candidates.begin()));
+            for (int index = 0; index < 10; ++index)
+                EXPECT_EQ(supply.KindAt(options, index), EmptyKind) << "position " << index;
+        }
+    }
+}

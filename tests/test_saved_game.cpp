@@ -81,7 +81,7 @@ TEST(SavedGameLayout, UnlimitedGameWithOneCandidate)
     constexpr int kind = 5;
     constexpr int candidate = 2;
     PlaceFigure(*core, KindShape(kind), 4, EntryFigureY(kind));
-    auto &supply = UnlimitedSupply(*core);
+    auto supply = UnlimitedSupply(*core);
     supply.LastKind = kind; // the falling figure's kind
     supply.Chosen = 0;
     supply.Candidates[0] = candidate;
@@ -129,7 +129,7 @@ TEST(SavedGameLayout, GrownSequenceIsSavedAndLoadedWhole)
     SetBoardSize(window, 8, 10, 4);
     window.SetSkill(2);
     auto core = TCore::Create(window);
-    auto &supply = LimitedSupply(*core);
+    auto supply = LimitedSupply(*core);
     std::fill(supply.Sequence.begin(), supply.Sequence.end(), 4);
     PrepareRowsForBar(*core, 3, 3);
     core->Drop();
@@ -383,7 +383,7 @@ std::string BaseGame(bool limited)
     if (limited) {
         LimitedSupply(*core).Sequence = {0, 1, 2, 3, 4, 5, 6, 0, 1, 2};
     } else {
-        auto &supply = UnlimitedSupply(*core);
+        auto supply = UnlimitedSupply(*core);
         supply.Candidates = {3, 5, EmptyKind, EmptyKind};
         supply.Chosen = 1;
         supply.LastKind = 2;

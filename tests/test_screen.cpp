@@ -406,7 +406,7 @@ TEST(DrawCommon, LoadedGameIsCountedUnderTheFigureLimitItStartedWith)
     // Four rows with skill 3, as the engine scores them: twelve figures more.
     saved->Options->SetLines(4);
     saved->Options->SetFigureLimit(32);
-    saved->Factory->AddFigures(12);
+    saved->Factory.AddFigures(12);
     std::istringstream in(SavedBytes(*saved), std::ios::binary);
     TIntReader reader(in);
     TScreen screen;

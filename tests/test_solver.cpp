@@ -710,7 +710,7 @@ TEST(SolverUnlimited, TheHintIsTheSameWhicheverCandidateIsChosen)
         ScatterDebris(*core, rng, 4);
         if (!EnterRandomFigure(*core, rng))
             continue;
-        auto &supply = UnlimitedSupply(*core);
+        auto supply = UnlimitedSupply(*core);
         const std::array<int, 4> shown{static_cast<int>(rng() % 7), static_cast<int>(rng() % 7),
                                        static_cast<int>(rng() % 7), 7};
         SCOPED_TRACE("round " + std::to_string(round));

@@ -193,7 +193,7 @@ TEST_F(GameScreen, UnlimitedPreviewShowsEveryCandidateAndNoStrip)
     for (const TUnlimitedCase &c : cases) {
         Options.SetNextCount(c.NextCount);
         Start();
-        auto &supply = dynamic_cast<TFFWithoutLim &>(*Core()->Factory);
+        auto supply = TSupplyParts::Unlimited(Core()->Factory);
         supply.Candidates = {7, 7, 7, 7};
         const std::array<int, 4> kinds{3, 5, 0, 6};
         std::copy_n(kinds.begin(), c.NextCount, supply.Candidates.begin());

@@ -1,6 +1,8 @@
 // An item as the screen framework hands it the game. Built twice by the tests:
 // as it stands it must compile; with PLENKO_ITEM_MOVES_FIGURE it must not,
-// because items see the engine only through a const view.
+// because items see the engine only through a const view; with
+// PLENKO_ITEM_READS_CHOICE it must not either, because the unlimited game's
+// secret choice among the candidates shown is the supply's alone.
 #include "UCore.h"
 #include "UDrawCommon.h"
 #include "UDrawSimple.h"
@@ -14,6 +16,9 @@ public:
         (void)y;
 #ifdef PLENKO_ITEM_MOVES_FIGURE
         Common->Core()->MoveLeft();
+#endif
+#ifdef PLENKO_ITEM_READS_CHOICE
+        (void)Common->Core()->Factory.chosen;
 #endif
     }
 };
