@@ -27,7 +27,6 @@
 #include <ctime>
 
 namespace {
-const QString SavedGameFilter = "Saved game (*.sav)";
 } // namespace
 
 void Report(const QString &caption, const QString &text)
@@ -79,47 +78,47 @@ void TMainWindow::SetColours()
 void TMainWindow::BuildGameMenu()
 {
     // The standard shortcuts; the captions stay as they are.
-    GameMenu.addAction("Save game", QKeySequence(Qt::CTRL | Qt::Key_S), this, [this] { Save(); })->setObjectName("SaveGameAction");
-    GameMenu.addAction("Load Game", QKeySequence(Qt::CTRL | Qt::Key_O), this, [this] { Load(); })->setObjectName("LoadGameAction");
-    GameMenu.addAction("Leave to menu", this, [this] { LeaveToMenu(); })->setObjectName("LeaveToMenuAction");
-    GameMenu.addAction("Hint", this, [this] { ShowHint(); })->setObjectName("HintAction");
-    GameMenu.addAction("Best games...", this, [this] { ShowBestGames(); })->setObjectName("BestGamesAction");
+    GameMenu.addAction(GameMenuWords::tr("Save game"), QKeySequence(Qt::CTRL | Qt::Key_S), this, [this] { Save(); })->setObjectName("SaveGameAction");
+    GameMenu.addAction(GameMenuWords::tr("Load Game"), QKeySequence(Qt::CTRL | Qt::Key_O), this, [this] { Load(); })->setObjectName("LoadGameAction");
+    GameMenu.addAction(GameMenuWords::tr("Leave to menu"), this, [this] { LeaveToMenu(); })->setObjectName("LeaveToMenuAction");
+    GameMenu.addAction(GameMenuWords::tr("Hint"), this, [this] { ShowHint(); })->setObjectName("HintAction");
+    GameMenu.addAction(GameMenuWords::tr("Best games..."), this, [this] { ShowBestGames(); })->setObjectName("BestGamesAction");
     // After the entries that were there before, so that the keys reach those
     // with the same presses.
     GameMenu.addSeparator();
-    undoAction = GameMenu.addAction("Undo", QKeySequence(Qt::CTRL | Qt::Key_Z), this, [this] { Undo(); });
+    undoAction = GameMenu.addAction(GameMenuWords::tr("Undo"), QKeySequence(Qt::CTRL | Qt::Key_Z), this, [this] { Undo(); });
     undoAction->setObjectName("UndoAction");
-    redoAction = GameMenu.addAction("Redo", this, [this] { Redo(); });
+    redoAction = GameMenu.addAction(GameMenuWords::tr("Redo"), this, [this] { Redo(); });
     redoAction->setObjectName("RedoAction");
     redoAction->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
-    restartAction = GameMenu.addAction("Restart", this, [this] { Restart(); });
+    restartAction = GameMenu.addAction(GameMenuWords::tr("Restart"), this, [this] { Restart(); });
     restartAction->setObjectName("RestartAction");
     EnableHistoryActions();
 }
 
 void TMainWindow::BuildHelpMenu()
 {
-    HelpMenu.addAction("Game rules(online)", QKeySequence(Qt::Key_F1), this, [this] { ShowRules(); })
+    HelpMenu.addAction(HelpMenuWords::tr("Game rules(online)"), QKeySequence(Qt::Key_F1), this, [this] { ShowRules(); })
         ->setObjectName("GameRulesAction");
-    HelpMenu.addAction("Go to homepage", this, [this] { OpenHomePage(); })->setObjectName("HomePageAction");
-    HelpMenu.addAction("About", this, [this] { ShowAbout(); })->setObjectName("AboutAction");
+    HelpMenu.addAction(HelpMenuWords::tr("Go to homepage"), this, [this] { OpenHomePage(); })->setObjectName("HomePageAction");
+    HelpMenu.addAction(HelpMenuWords::tr("About"), this, [this] { ShowAbout(); })->setObjectName("AboutAction");
 }
 
 void TMainWindow::BuildViewMenu()
 {
-    safeBoardAction = ViewMenu.addAction("Colour-blind-safe board", QKeySequence(Qt::CTRL | Qt::Key_B), this,
+    safeBoardAction = ViewMenu.addAction(ViewMenuWords::tr("Colour-blind-safe board"), QKeySequence(Qt::CTRL | Qt::Key_B), this,
                                  [this](bool on) { SafeBoard1Click(on); });
     safeBoardAction->setObjectName("SafeBoardAction");
     safeBoardAction->setCheckable(true);
     ViewMenu.addSeparator();
-    zoomInAction = ViewMenu.addAction("Zoom In", this, [this] { SetZoom(view.Zoom() + 1); });
+    zoomInAction = ViewMenu.addAction(ViewMenuWords::tr("Zoom In"), this, [this] { SetZoom(view.Zoom() + 1); });
     zoomInAction->setObjectName("ZoomInAction");
     // Ctrl+= as well, for '+' needs Shift on most layouts.
     zoomInAction->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
-    zoomOutAction = ViewMenu.addAction("Zoom Out", QKeySequence(Qt::CTRL | Qt::Key_Minus), this,
+    zoomOutAction = ViewMenu.addAction(ViewMenuWords::tr("Zoom Out"), QKeySequence(Qt::CTRL | Qt::Key_Minus), this,
                                [this] { SetZoom(view.Zoom() - 1); });
     zoomOutAction->setObjectName("ZoomOutAction");
-    ViewMenu.addAction("Actual Size", QKeySequence(Qt::CTRL | Qt::Key_0), this, [this] { SetZoom(1); })
+    ViewMenu.addAction(ViewMenuWords::tr("Actual Size"), QKeySequence(Qt::CTRL | Qt::Key_0), this, [this] { SetZoom(1); })
         ->setObjectName("ActualSizeAction");
 }
 
@@ -130,7 +129,7 @@ void TMainWindow::BuildMenuBar()
     bar->addMenu(&GameMenu);
     bar->addMenu(&ViewMenu);
     bar->addMenu(&HelpMenu);
-    QAction *exitAction = bar->addAction("Exit", this, [this] { Exit(); });
+    QAction *exitAction = bar->addAction(MenuBarWords::tr("Exit"), this, [this] { Exit(); });
     exitAction->setObjectName("exitAction");
     // Ctrl+Q closes the window as Exit does, and so does its close button.
     exitAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
@@ -163,9 +162,8 @@ void TMainWindow::LoadBestGamesTable()
     if (!bestGames.ReadOnlyBecause.empty())
         Report("Best games", QString::fromStdString(bestGames.ReadOnlyBecause));
     if (bestGames.KeptAside > 0)
-        Report("Best games", QString("%1 damaged lines of \"%2\" were kept in \"%3\".")
-                                 .arg(bestGames.KeptAside)
-                                 .arg(BestGamesFileName)
+        Report(tr("Best games"), tr("%n damaged lines of \"%1\" were kept in \"%2\".", nullptr, bestGames.KeptAside)
+                                     .arg(BestGamesFileName)
                                  .arg(QString::fromStdString(DamagedBestGamesPath(BestGamesFileName))));
 }
 
@@ -209,7 +207,7 @@ TKeptGame::TFound TMainWindow::ResumeKeptGame()
     if (found.Game)
         Box->Common->LoadGame(std::move(found.Game));
     else if (!found.Damage.empty())
-        Report("Game not continued", QString::fromStdString(found.Damage));
+        Report(tr("Game not continued"), QString::fromStdString(found.Damage));
     Box->Common->Session.KeepGameIn(KeptGameFileName);
     return found;
 }
@@ -218,15 +216,15 @@ void TMainWindow::TellKeptGameDamaged(const QString &keptAs, const QString &dama
 {
     QString text;
     if (keptAs.isEmpty()) {
-        text = QString("The game kept from your last session could not be read, so it was not continued. %1")
+        text = tr("The game kept from your last session could not be read, so it was not continued. %1")
                    .arg(damage);
     } else {
         const QFileInfo where(keptAs);
-        text = QString("The game kept from your last session was damaged, so it was not continued. "
-                       "The damaged file is kept as \"%1\" in %2.")
+        text = tr("The game kept from your last session was damaged, so it was not continued. "
+                   "The damaged file is kept as \"%1\" in %2.")
                    .arg(where.fileName(), QDir::toNativeSeparators(where.absolutePath()));
     }
-    QMessageBox box(QMessageBox::Warning, "Game not continued", text, QMessageBox::Ok, this);
+    QMessageBox box(QMessageBox::Warning, tr("Game not continued"), text, QMessageBox::Ok, this);
     box.exec();
 }
 
@@ -240,19 +238,20 @@ void TMainWindow::KeepForNextStart()
 
 void TMainWindow::KeepFailed(const QString &why)
 {
-    Report("Game not kept", why);
+    Report(tr("Game not kept"), why);
     if (keepFailureTold)
         return;
     keepFailureTold = true;
     if (closed) {
-        QMessageBox::warning(this, "Game not kept", why + " It cannot be continued at the next start.");
+        QMessageBox::warning(this, tr("Game not kept"), why + " " + tr("It cannot be continued at the next start."));
         return;
     }
     // After the click or key that landed the figure has been painted.
     QTimer::singleShot(0, this, [this, why] {
-        QMessageBox box(QMessageBox::Warning, "Game not kept",
-                        why + " Play goes on, and Save game still saves it where you choose. "
-                              "Later failures are only written to the error output.",
+        QMessageBox box(QMessageBox::Warning, tr("Game not kept"),
+                        why + " " +
+                            tr("Play goes on, and Save game still saves it where you choose. "
+                               "Later failures are only written to the error output."),
                         QMessageBox::Ok, this);
         box.exec();
     });
@@ -262,9 +261,9 @@ void TMainWindow::TellSettingsReset(const QString &kept)
 {
     const QFileInfo where(kept);
     const QString folder = QDir::toNativeSeparators(where.absolutePath());
-    QMessageBox box(QMessageBox::Warning, "Settings reset",
-                    QString("The settings file was damaged, so your options and record were reset. "
-                            "The damaged file is kept as \"%1\" in %2.")
+    QMessageBox box(QMessageBox::Warning, tr("Settings reset"),
+                    tr("The settings file was damaged, so your options and record were reset. "
+                       "The damaged file is kept as \"%1\" in %2.")
                         .arg(where.fileName(), folder),
                     QMessageBox::Ok, this);
     box.exec();
@@ -363,7 +362,7 @@ void TMainWindow::SaveBestGamesTable()
     try {
         SaveBestGames(BestGamesFileName, bestGames);
     } catch (const std::exception &error) {
-        Report("Best games", QString("The best games could not be saved to \"%1\": %2")
+        Report(tr("Best games"), tr("The best games could not be saved to \"%1\": %2")
                                  .arg(BestGamesFileName, error.what()));
     }
 }
@@ -374,13 +373,12 @@ void TMainWindow::ShowBestGames()
         bestGamesWindow = std::make_unique<TBestGamesWindow>(this);
     QString note;
     if (!bestGames.ReadOnlyBecause.empty())
-        note = "This table is not saved: " + QString::fromStdString(bestGames.ReadOnlyBecause) + ".";
+        note = tr("This table is not saved: %1.").arg(QString::fromStdString(bestGames.ReadOnlyBecause));
     // Said where the table is shown rather than at start: the game starts as
     // before, and nothing of the file was lost.
     if (bestGames.KeptAside > 0)
-        note += QString("%1%2 damaged lines of \"%3\" were moved to \"%4\".")
-                    .arg(note.isEmpty() ? "" : " ")
-                    .arg(bestGames.KeptAside)
+        note += (note.isEmpty() ? "" : " ") +
+                tr("%n damaged lines of \"%1\" were moved to \"%2\".", nullptr, bestGames.KeptAside)
                     .arg(BestGamesFileName)
                     .arg(QString::fromStdString(DamagedBestGamesPath(BestGamesFileName)));
     bestGamesWindow->Show(bestGames.Table, CategoryOf(*Options), -1, note);
@@ -395,8 +393,8 @@ void TMainWindow::Message(const QString &caption, const QString &text)
 
 void TMainWindow::IOError()
 {
-    Report("Error", "File I/O error.");
-    QMessageBox box(QMessageBox::Critical, "Error", "File I/O error.", QMessageBox::Ok, this);
+    Report(tr("Error"), tr("File I/O error."));
+    QMessageBox box(QMessageBox::Critical, tr("Error"), tr("File I/O error."), QMessageBox::Ok, this);
     box.exec();
 }
 
@@ -406,7 +404,7 @@ QString TMainWindow::ChooseSavedGame(const QString &caption, QFileDialog::Accept
     dialog.setAcceptMode(mode);
     // Saving asks before it replaces a file; loading takes only one that exists.
     dialog.setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    dialog.setNameFilter(SavedGameFilter);
+    dialog.setNameFilter(tr("Saved game (*.sav)"));
     dialog.setDefaultSuffix("sav");
     dialog.selectFile("my.sav");
     dialog.setOption(QFileDialog::DontUseNativeDialog);
@@ -419,11 +417,11 @@ void TMainWindow::Save()
 {
     const TCore *core = Box->Common->Core();
     if (!Box->Common->InGame || !core || core->IsGameOver()) {
-        Message("Save error", "Begin new game and try to save game again.");
+        Message(tr("Save error"), tr("Begin new game and try to save game again."));
         RedrawAndRepaint();
         return;
     }
-    const QString path = ChooseSavedGame("Save game", QFileDialog::AcceptSave);
+    const QString path = ChooseSavedGame(GameMenuWords::tr("Save game"), QFileDialog::AcceptSave);
     if (path.isEmpty()) {
         RedrawAndRepaint();
         return;
@@ -439,11 +437,11 @@ void TMainWindow::Save()
 void TMainWindow::Load()
 {
     if (!Box->Common->InMenu) {
-        Message("Load error", "Leave to menu and try to load game again or at first save your game.");
+        Message(tr("Load error"), tr("Leave to menu and try to load game again or at first save your game."));
         RedrawAndRepaint();
         return;
     }
-    const QString path = ChooseSavedGame("Load Game", QFileDialog::AcceptOpen);
+    const QString path = ChooseSavedGame(GameMenuWords::tr("Load Game"), QFileDialog::AcceptOpen);
     if (path.isEmpty()) {
         RedrawAndRepaint();
         return;
@@ -451,7 +449,7 @@ void TMainWindow::Load()
     try {
         Box->Common->LoadGame(LoadGameFile(path.toStdString()));
     } catch (const EInvalidSave &) {
-        Message("Load error", "Invalid save file!");
+        Message(tr("Load error"), tr("Invalid save file!"));
     } catch (const std::exception &) {
         IOError();
     }
@@ -511,7 +509,7 @@ void TMainWindow::OpenPage(const QString &address)
 {
     QString error;
     if (!webPageWindow.Navigate(address, error))
-        QMessageBox::warning(this, "Plenko", "The web page window cannot be opened: " + error);
+        QMessageBox::warning(this, "Plenko", tr("The web page window cannot be opened: %1").arg(error));
 }
 
 void TMainWindow::ShowRules() { OpenPage(RulesPageAddress()); }
@@ -568,7 +566,7 @@ void TMainWindow::SaveSettingsAndClose()
         } catch (const std::exception &error) {
             // The close goes on: the earlier settings file is still intact.
             QMessageBox::warning(this, "Plenko",
-                                 QString("Your options and record could not be saved to \"%1\": %2")
+                                 tr("Your options and record could not be saved to \"%1\": %2")
                                      .arg(SettingsFileName, error.what()));
         }
     }

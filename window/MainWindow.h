@@ -6,6 +6,7 @@
 #include "ScreenAccessible.h"
 #include "ScreenView.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QMainWindow>
 #include <QMenu>
@@ -19,6 +20,21 @@ class TAboutWindow;
 class TBestGamesWindow;
 class TOption;
 
+// Each menu is a translation context of its own, the bar's titles one more,
+// so that a translation's accelerators can be checked to be unique in each.
+struct MenuBarWords {
+    Q_DECLARE_TR_FUNCTIONS(MenuBarWords)
+};
+struct GameMenuWords {
+    Q_DECLARE_TR_FUNCTIONS(GameMenuWords)
+};
+struct ViewMenuWords {
+    Q_DECLARE_TR_FUNCTIONS(ViewMenuWords)
+};
+struct HelpMenuWords {
+    Q_DECLARE_TR_FUNCTIONS(HelpMenuWords)
+};
+
 // Writes a message the player is shown to the standard error too, which a
 // desktop session keeps in its log and the window tests read.
 void Report(const QString &caption, const QString &text);
@@ -27,6 +43,8 @@ void Report(const QString &caption, const QString &text);
 // holds the engine of the current or last game; it passes clicks to the screen
 // and carries out the menu commands.
 class TMainWindow : public QMainWindow {
+    Q_DECLARE_TR_FUNCTIONS(TMainWindow)
+
 public:
     TMainWindow(TWebPageWindow &webPageWindow, TAboutWindow &aboutWindow);
     ~TMainWindow() override;
@@ -112,9 +130,9 @@ private:
     TAboutWindow &aboutWindow;
     TScreenView view;
     TScreenAccessibility accessibility{view};
-    QMenu GameMenu{"Game"};
-    QMenu ViewMenu{"View"};
-    QMenu HelpMenu{"Help"};
+    QMenu GameMenu{MenuBarWords::tr("Game")};
+    QMenu ViewMenu{MenuBarWords::tr("View")};
+    QMenu HelpMenu{MenuBarWords::tr("Help")};
     bool closed = false;
     bool keepFailureTold = false;
 

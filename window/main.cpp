@@ -1,8 +1,10 @@
 #include "MainWindow.h"
 #include "WebPageWindow.h"
 #include "AboutWindow.h"
+#include "Translations.h"
 
 #include <QApplication>
+#include <QLocale>
 #include <QMessageBox>
 
 #include <exception>
@@ -19,6 +21,8 @@ int main(int argc, char *argv[])
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
     QApplication application(argc, argv);
     application.setApplicationName("Plenko");
+    // The desktop's language (LANGUAGE, LC_ALL, LC_MESSAGES, LANG).
+    InstallTranslations(application, QLocale::system());
 
     TWebPageWindow Form2;
     TAboutWindow Form4;
@@ -26,8 +30,10 @@ int main(int argc, char *argv[])
     try {
         Plenko.Start();
     } catch (const std::exception &error) {
-        Report("Plenko", QString("The game cannot start. %1").arg(error.what()));
-        QMessageBox::critical(nullptr, "Plenko", QString("The game cannot start.\n\n%1").arg(error.what()));
+        const QString why = QString::fromUtf8(error.what());
+        const QString cannot = QCoreApplication::translate("main", "The game cannot start.");
+        Report("Plenko", cannot + " " + why);
+        QMessageBox::critical(nullptr, "Plenko", cannot + "\n\n" + why);
         return 1;
     }
     Plenko.show();
