@@ -5,452 +5,460 @@
     <name>GameMenuWords</name>
     <message>
         <source>Save game</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiel speichern</translation>
     </message>
     <message>
         <source>Load Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiel laden</translation>
     </message>
     <message>
         <source>Leave to menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück zum Menü</translation>
     </message>
     <message>
         <source>Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipp</translation>
     </message>
     <message>
         <source>Best games...</source>
-        <translation type="unfinished"></translation>
+        <translation>Beste Spiele...</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückgängig</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederholen</translation>
     </message>
     <message>
         <source>Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu beginnen</translation>
     </message>
 </context>
 <context>
     <name>HelpMenuWords</name>
     <message>
         <source>Game rules(online)</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielregeln (online)</translation>
     </message>
     <message>
         <source>Go to homepage</source>
-        <translation type="unfinished"></translation>
+        <translation>Zur Homepage</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Über</translation>
     </message>
 </context>
 <context>
     <name>MenuBarWords</name>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiel</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Ansicht</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
 </context>
 <context>
     <name>ScreenReader</name>
     <message>
         <source>yes</source>
-        <translation type="unfinished"></translation>
+        <translation>ja</translation>
     </message>
     <message>
         <source>no</source>
-        <translation type="unfinished"></translation>
+        <translation>nein</translation>
     </message>
     <message>
         <source>Game mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielart</translation>
     </message>
     <message>
         <source>limited</source>
-        <translation type="unfinished"></translation>
+        <translation>begrenzt</translation>
     </message>
     <message>
         <source>endless</source>
-        <translation type="unfinished"></translation>
+        <translation>endlos</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo</translation>
     </message>
     <message>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Level</translation>
     </message>
     <message>
         <source>Rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>Drehen</translation>
     </message>
     <message>
         <source>left</source>
-        <translation type="unfinished"></translation>
+        <translation>links</translation>
     </message>
     <message>
         <source>right</source>
-        <translation type="unfinished"></translation>
+        <translation>rechts</translation>
     </message>
     <message>
         <source>Figures</source>
-        <translation type="unfinished"></translation>
+        <translation>Figuren</translation>
     </message>
     <message>
         <source>Skill</source>
-        <translation type="unfinished"></translation>
+        <translation>Können</translation>
     </message>
     <message>
         <source>Next choices</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächste zur Wahl</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Breite</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Höhe</translation>
     </message>
     <message>
         <source>Invisible blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>Unsichtbare Blöcke</translation>
     </message>
     <message>
         <source>Level up on clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächstes Level bei leerem Spielfeld</translation>
     </message>
     <message>
         <source>Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkte</translation>
     </message>
     <message>
         <source>Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Reihen</translation>
     </message>
     <message>
         <source>Figures left</source>
-        <translation type="unfinished"></translation>
+        <translation>Figuren übrig</translation>
     </message>
     <message>
         <source>move right %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nach rechts %1</translation>
     </message>
     <message>
         <source>move left %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nach links %1</translation>
     </message>
     <message>
         <source>fall %1</source>
-        <translation type="unfinished"></translation>
+        <translation>fallen %1</translation>
     </message>
     <message>
         <source>turn</source>
-        <translation type="unfinished"></translation>
+        <translation>drehen</translation>
     </message>
     <message>
         <source>drop</source>
-        <translation type="unfinished"></translation>
+        <translation>fallen lassen</translation>
     </message>
     <message>
         <source>Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menü</translation>
     </message>
     <message>
         <source>Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiel</translation>
     </message>
     <message>
         <source>Game over, score %1, rows %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiel vorbei, Punkte %1, Reihen %2</translation>
     </message>
     <message>
         <source>row %1, column %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Reihe %1, Spalte %2</translation>
     </message>
     <message>
         <source>Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielfeld</translation>
     </message>
     <message>
         <source>column %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalte %1</translation>
     </message>
     <message>
         <source>row %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Reihe %1</translation>
     </message>
     <message>
         <source>empty</source>
-        <translation type="unfinished"></translation>
+        <translation>leer</translation>
     </message>
     <message>
         <source>block</source>
-        <translation type="unfinished"></translation>
+        <translation>Block</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>
     <name>TAboutWindow</name>
     <message>
         <source>About Plenko </source>
-        <translation type="unfinished"></translation>
+        <translation>Über Plenko </translation>
     </message>
     <message>
         <source>Version :Plenko for windows 1.04</source>
-        <translation type="unfinished"></translation>
+        <translation>Version: Plenko für Windows 1.04</translation>
     </message>
     <message>
         <source>Released 16 December 2026</source>
-        <translation type="unfinished"></translation>
+        <translation>Erschienen am 16. Dezember 2026</translation>
     </message>
 </context>
 <context>
     <name>TBestGamesWindow</name>
     <message>
         <source>Rank</source>
-        <translation type="unfinished"></translation>
+        <translation>Platz</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkte</translation>
     </message>
     <message>
         <source>Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Reihen</translation>
     </message>
     <message>
         <source>Figures</source>
-        <translation type="unfinished"></translation>
+        <translation>Figuren</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>%1 x %2, speed %3, level %4, </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 x %2, Tempo %3, Level %4, </translation>
     </message>
     <message>
         <source>%1 figures</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Figuren</translation>
     </message>
     <message>
         <source>unlimited, %1 shown</source>
-        <translation type="unfinished"></translation>
+        <translation>unbegrenzt, %1 zur Wahl</translation>
     </message>
     <message>
         <source>, skill %1</source>
-        <translation type="unfinished"></translation>
+        <translation>, Können %1</translation>
     </message>
     <message>
         <source>, level change</source>
-        <translation type="unfinished"></translation>
+        <translation>, Levelwechsel</translation>
     </message>
     <message>
         <source>, invisible</source>
-        <translation type="unfinished"></translation>
+        <translation>, unsichtbar</translation>
     </message>
     <message>
         <source>Best games</source>
-        <translation type="unfinished"></translation>
+        <translation>Beste Spiele</translation>
     </message>
     <message>
         <source>&amp;Kind of game:</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiel&amp;art:</translation>
     </message>
     <message>
         <source>Kind of game</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielart</translation>
     </message>
     <message>
         <source>Best games of this kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Beste Spiele dieser Art</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistik</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweis</translation>
     </message>
     <message>
         <source> (turn taken back)</source>
-        <translation type="unfinished"></translation>
+        <translation> (Zug zurückgenommen)</translation>
     </message>
     <message>
         <source>Games played: %1    finished: %2    rows: %3    best score: %4    mean score: %5</source>
-        <translation type="unfinished"></translation>
+        <translation>Gespielt: %1    beendet: %2    Reihen: %3    beste Punktzahl: %4    mittlere Punktzahl: %L5</translation>
     </message>
     <message>
         <source>New best game</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues bestes Spiel</translation>
     </message>
     <message>
         <source>%1 points in %2 rows: one of the best games of this kind.
 Cancel keeps it out of the table; it still counts in the statistics.
 &amp;Your name:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Punkte in %2 Reihen: eines der besten Spiele dieser Art.
+Abbrechen lässt es aus der Tabelle; in der Statistik zählt es trotzdem.
+&amp;Ihr Name:</translation>
     </message>
     <message>
         <source>Your name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Name</translation>
     </message>
 </context>
 <context>
     <name>TBitmap</name>
     <message>
         <source>Cannot read the picture &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Bild „%1“ kann nicht gelesen werden.</translation>
     </message>
 </context>
 <context>
     <name>TMainWindow</name>
     <message>
         <source>Best games</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 damaged lines of &quot;%2&quot; were kept in &quot;%3&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beste Spiele</translation>
     </message>
     <message>
         <source>Game not continued</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiel nicht fortgesetzt</translation>
     </message>
     <message>
         <source>The game kept from your last session could not be read, so it was not continued. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das aus Ihrer letzten Sitzung aufbewahrte Spiel konnte nicht gelesen werden und wurde daher nicht fortgesetzt. %1</translation>
     </message>
     <message>
         <source>The game kept from your last session was damaged, so it was not continued. The damaged file is kept as &quot;%1&quot; in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das aus Ihrer letzten Sitzung aufbewahrte Spiel war beschädigt und wurde daher nicht fortgesetzt. Die beschädigte Datei liegt als „%1“ in %2.</translation>
     </message>
     <message>
         <source>Game not kept</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiel nicht aufbewahrt</translation>
     </message>
     <message>
         <source>It cannot be continued at the next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es kann beim nächsten Start nicht fortgesetzt werden.</translation>
     </message>
     <message>
         <source>Play goes on, and Save game still saves it where you choose. Later failures are only written to the error output.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Spiel geht weiter, und „Spiel speichern“ speichert es weiterhin, wo Sie wollen. Spätere Fehler werden nur in die Fehlerausgabe geschrieben.</translation>
     </message>
     <message>
         <source>Settings reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen zurückgesetzt</translation>
     </message>
     <message>
         <source>The settings file was damaged, so your options and record were reset. The damaged file is kept as &quot;%1&quot; in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungsdatei war beschädigt, daher wurden Ihre Optionen und Ihr Rekord zurückgesetzt. Die beschädigte Datei liegt als „%1“ in %2.</translation>
     </message>
     <message>
         <source>The best games could not be saved to &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die besten Spiele konnten nicht in „%1“ gespeichert werden: %2</translation>
     </message>
     <message>
         <source>This table is not saved: %1.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 damaged lines of &quot;%2&quot; were moved to &quot;%3&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Tabelle wird nicht gespeichert: %1.</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <source>File I/O error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Lesen oder Schreiben der Datei.</translation>
     </message>
     <message>
         <source>Saved game (*.sav)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gespeichertes Spiel (*.sav)</translation>
     </message>
     <message>
         <source>Save error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Speichern</translation>
     </message>
     <message>
         <source>Begin new game and try to save game again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beginnen Sie ein neues Spiel und versuchen Sie dann erneut zu speichern.</translation>
     </message>
     <message>
         <source>Load error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Laden</translation>
     </message>
     <message>
         <source>Leave to menu and try to load game again or at first save your game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kehren Sie zum Menü zurück und versuchen Sie dann erneut zu laden, oder speichern Sie zuerst Ihr Spiel.</translation>
     </message>
     <message>
         <source>Invalid save file!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültige Spielstanddatei!</translation>
     </message>
     <message>
         <source>The web page window cannot be opened: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Fenster für Webseiten kann nicht geöffnet werden: %1</translation>
     </message>
     <message>
         <source>Your options and record could not be saved to &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Optionen und Ihr Rekord konnten nicht in „%1“ gespeichert werden: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n damaged lines of &quot;%1&quot; were kept in &quot;%2&quot;.</source>
+        <translation>
+            <numerusform>%n beschädigte Zeile von „%1“ wurde in „%2“ aufbewahrt.</numerusform>
+            <numerusform>%n beschädigte Zeilen von „%1“ wurden in „%2“ aufbewahrt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n damaged lines of &quot;%1&quot; were moved to &quot;%2&quot;.</source>
+        <translation>
+            <numerusform>%n beschädigte Zeile von „%1“ wurde nach „%2“ verschoben.</numerusform>
+            <numerusform>%n beschädigte Zeilen von „%1“ wurden nach „%2“ verschoben.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>ViewMenuWords</name>
     <message>
         <source>Colour-blind-safe board</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielfeld für Farbenblinde</translation>
     </message>
     <message>
         <source>Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergrößern</translation>
     </message>
     <message>
         <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Verkleinern</translation>
     </message>
     <message>
         <source>Actual Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Originalgröße</translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>The game cannot start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Spiel kann nicht starten.</translation>
     </message>
 </context>
 </TS>

@@ -5,452 +5,460 @@
     <name>GameMenuWords</name>
     <message>
         <source>Save game</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar partida</translation>
     </message>
     <message>
         <source>Load Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargar partida</translation>
     </message>
     <message>
         <source>Leave to menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver al menú</translation>
     </message>
     <message>
         <source>Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>Pista</translation>
     </message>
     <message>
         <source>Best games...</source>
-        <translation type="unfinished"></translation>
+        <translation>Mejores partidas...</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshacer</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rehacer</translation>
     </message>
     <message>
         <source>Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiniciar</translation>
     </message>
 </context>
 <context>
     <name>HelpMenuWords</name>
     <message>
         <source>Game rules(online)</source>
-        <translation type="unfinished"></translation>
+        <translation>Reglas del juego (en línea)</translation>
     </message>
     <message>
         <source>Go to homepage</source>
-        <translation type="unfinished"></translation>
+        <translation>Ir a la página del juego</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de</translation>
     </message>
 </context>
 <context>
     <name>MenuBarWords</name>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir</translation>
     </message>
     <message>
         <source>Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Partida</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda</translation>
     </message>
 </context>
 <context>
     <name>ScreenReader</name>
     <message>
         <source>yes</source>
-        <translation type="unfinished"></translation>
+        <translation>sí</translation>
     </message>
     <message>
         <source>no</source>
-        <translation type="unfinished"></translation>
+        <translation>no</translation>
     </message>
     <message>
         <source>Game mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de juego</translation>
     </message>
     <message>
         <source>limited</source>
-        <translation type="unfinished"></translation>
+        <translation>limitada</translation>
     </message>
     <message>
         <source>endless</source>
-        <translation type="unfinished"></translation>
+        <translation>sin fin</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad</translation>
     </message>
     <message>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel</translation>
     </message>
     <message>
         <source>Rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>Girar</translation>
     </message>
     <message>
         <source>left</source>
-        <translation type="unfinished"></translation>
+        <translation>a la izquierda</translation>
     </message>
     <message>
         <source>right</source>
-        <translation type="unfinished"></translation>
+        <translation>a la derecha</translation>
     </message>
     <message>
         <source>Figures</source>
-        <translation type="unfinished"></translation>
+        <translation>Piezas</translation>
     </message>
     <message>
         <source>Skill</source>
-        <translation type="unfinished"></translation>
+        <translation>Habilidad</translation>
     </message>
     <message>
         <source>Next choices</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones siguientes</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Anchura</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Altura</translation>
     </message>
     <message>
         <source>Invisible blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloques invisibles</translation>
     </message>
     <message>
         <source>Level up on clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Subir de nivel al vaciar el tablero</translation>
     </message>
     <message>
         <source>Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntuación</translation>
     </message>
     <message>
         <source>Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Líneas</translation>
     </message>
     <message>
         <source>Figures left</source>
-        <translation type="unfinished"></translation>
+        <translation>Piezas restantes</translation>
     </message>
     <message>
         <source>move right %1</source>
-        <translation type="unfinished"></translation>
+        <translation>a la derecha %1</translation>
     </message>
     <message>
         <source>move left %1</source>
-        <translation type="unfinished"></translation>
+        <translation>a la izquierda %1</translation>
     </message>
     <message>
         <source>fall %1</source>
-        <translation type="unfinished"></translation>
+        <translation>bajar %1</translation>
     </message>
     <message>
         <source>turn</source>
-        <translation type="unfinished"></translation>
+        <translation>girar</translation>
     </message>
     <message>
         <source>drop</source>
-        <translation type="unfinished"></translation>
+        <translation>soltar</translation>
     </message>
     <message>
         <source>Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menú</translation>
     </message>
     <message>
         <source>Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Partida</translation>
     </message>
     <message>
         <source>Game over, score %1, rows %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin de la partida, puntuación %1, líneas %2</translation>
     </message>
     <message>
         <source>row %1, column %2</source>
-        <translation type="unfinished"></translation>
+        <translation>fila %1, columna %2</translation>
     </message>
     <message>
         <source>Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Tablero</translation>
     </message>
     <message>
         <source>column %1</source>
-        <translation type="unfinished"></translation>
+        <translation>columna %1</translation>
     </message>
     <message>
         <source>row %1</source>
-        <translation type="unfinished"></translation>
+        <translation>fila %1</translation>
     </message>
     <message>
         <source>empty</source>
-        <translation type="unfinished"></translation>
+        <translation>vacía</translation>
     </message>
     <message>
         <source>block</source>
-        <translation type="unfinished"></translation>
+        <translation>bloque</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>
     <name>TAboutWindow</name>
     <message>
         <source>About Plenko </source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de Plenko </translation>
     </message>
     <message>
         <source>Version :Plenko for windows 1.04</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión: Plenko para Windows 1.04</translation>
     </message>
     <message>
         <source>Released 16 December 2026</source>
-        <translation type="unfinished"></translation>
+        <translation>Publicado el 16 de diciembre de 2026</translation>
     </message>
 </context>
 <context>
     <name>TBestGamesWindow</name>
     <message>
         <source>Rank</source>
-        <translation type="unfinished"></translation>
+        <translation>Puesto</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntuación</translation>
     </message>
     <message>
         <source>Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Líneas</translation>
     </message>
     <message>
         <source>Figures</source>
-        <translation type="unfinished"></translation>
+        <translation>Piezas</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha</translation>
     </message>
     <message>
         <source>%1 x %2, speed %3, level %4, </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 x %2, velocidad %3, nivel %4, </translation>
     </message>
     <message>
         <source>%1 figures</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 piezas</translation>
     </message>
     <message>
         <source>unlimited, %1 shown</source>
-        <translation type="unfinished"></translation>
+        <translation>ilimitada, %1 a elegir</translation>
     </message>
     <message>
         <source>, skill %1</source>
-        <translation type="unfinished"></translation>
+        <translation>, habilidad %1</translation>
     </message>
     <message>
         <source>, level change</source>
-        <translation type="unfinished"></translation>
+        <translation>, cambio de nivel</translation>
     </message>
     <message>
         <source>, invisible</source>
-        <translation type="unfinished"></translation>
+        <translation>, invisible</translation>
     </message>
     <message>
         <source>Best games</source>
-        <translation type="unfinished"></translation>
+        <translation>Mejores partidas</translation>
     </message>
     <message>
         <source>&amp;Kind of game:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tipo de partida:</translation>
     </message>
     <message>
         <source>Kind of game</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de partida</translation>
     </message>
     <message>
         <source>Best games of this kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Mejores partidas de este tipo</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Estadísticas</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota</translation>
     </message>
     <message>
         <source> (turn taken back)</source>
-        <translation type="unfinished"></translation>
+        <translation> (jugada deshecha)</translation>
     </message>
     <message>
         <source>Games played: %1    finished: %2    rows: %3    best score: %4    mean score: %5</source>
-        <translation type="unfinished"></translation>
+        <translation>Partidas jugadas: %1    terminadas: %2    líneas: %3    mejor puntuación: %4    puntuación media: %L5</translation>
     </message>
     <message>
         <source>New best game</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva mejor partida</translation>
     </message>
     <message>
         <source>%1 points in %2 rows: one of the best games of this kind.
 Cancel keeps it out of the table; it still counts in the statistics.
 &amp;Your name:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 puntos en %2 líneas: una de las mejores partidas de este tipo.
+Cancelar la deja fuera de la tabla; sigue contando en las estadísticas.
+&amp;Su nombre:</translation>
     </message>
     <message>
         <source>Your name</source>
-        <translation type="unfinished"></translation>
+        <translation>Su nombre</translation>
     </message>
 </context>
 <context>
     <name>TBitmap</name>
     <message>
         <source>Cannot read the picture &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer la imagen «%1».</translation>
     </message>
 </context>
 <context>
     <name>TMainWindow</name>
     <message>
         <source>Best games</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 damaged lines of &quot;%2&quot; were kept in &quot;%3&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mejores partidas</translation>
     </message>
     <message>
         <source>Game not continued</source>
-        <translation type="unfinished"></translation>
+        <translation>Partida no continuada</translation>
     </message>
     <message>
         <source>The game kept from your last session could not be read, so it was not continued. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La partida guardada de su última sesión no se pudo leer, así que no se continuó. %1</translation>
     </message>
     <message>
         <source>The game kept from your last session was damaged, so it was not continued. The damaged file is kept as &quot;%1&quot; in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>La partida guardada de su última sesión estaba dañada, así que no se continuó. El archivo dañado se conserva como «%1» en %2.</translation>
     </message>
     <message>
         <source>Game not kept</source>
-        <translation type="unfinished"></translation>
+        <translation>Partida no guardada</translation>
     </message>
     <message>
         <source>It cannot be continued at the next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se podrá continuar en el próximo inicio.</translation>
     </message>
     <message>
         <source>Play goes on, and Save game still saves it where you choose. Later failures are only written to the error output.</source>
-        <translation type="unfinished"></translation>
+        <translation>El juego sigue, y «Guardar partida» todavía la guarda donde usted elija. Los fallos posteriores solo se escriben en la salida de errores.</translation>
     </message>
     <message>
         <source>Settings reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes restablecidos</translation>
     </message>
     <message>
         <source>The settings file was damaged, so your options and record were reset. The damaged file is kept as &quot;%1&quot; in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de ajustes estaba dañado, así que sus opciones y su récord se restablecieron. El archivo dañado se conserva como «%1» en %2.</translation>
     </message>
     <message>
         <source>The best games could not be saved to &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron guardar las mejores partidas en «%1»: %2</translation>
     </message>
     <message>
         <source>This table is not saved: %1.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 damaged lines of &quot;%2&quot; were moved to &quot;%3&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta tabla no se guarda: %1.</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>File I/O error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al leer o escribir el archivo.</translation>
     </message>
     <message>
         <source>Saved game (*.sav)</source>
-        <translation type="unfinished"></translation>
+        <translation>Partida guardada (*.sav)</translation>
     </message>
     <message>
         <source>Save error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al guardar</translation>
     </message>
     <message>
         <source>Begin new game and try to save game again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Empiece una partida nueva y vuelva a intentar guardarla.</translation>
     </message>
     <message>
         <source>Load error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al cargar</translation>
     </message>
     <message>
         <source>Leave to menu and try to load game again or at first save your game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuelva al menú e intente cargar de nuevo, o guarde antes su partida.</translation>
     </message>
     <message>
         <source>Invalid save file!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Archivo de partida no válido!</translation>
     </message>
     <message>
         <source>The web page window cannot be opened: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir la ventana de páginas web: %1</translation>
     </message>
     <message>
         <source>Your options and record could not be saved to &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron guardar sus opciones y su récord en «%1»: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n damaged lines of &quot;%1&quot; were kept in &quot;%2&quot;.</source>
+        <translation>
+            <numerusform>%n línea dañada de «%1» se guardó en «%2».</numerusform>
+            <numerusform>%n líneas dañadas de «%1» se guardaron en «%2».</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n damaged lines of &quot;%1&quot; were moved to &quot;%2&quot;.</source>
+        <translation>
+            <numerusform>%n línea dañada de «%1» se movió a «%2».</numerusform>
+            <numerusform>%n líneas dañadas de «%1» se movieron a «%2».</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>ViewMenuWords</name>
     <message>
         <source>Colour-blind-safe board</source>
-        <translation type="unfinished"></translation>
+        <translation>Tablero apto para daltónicos</translation>
     </message>
     <message>
         <source>Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>Acercar</translation>
     </message>
     <message>
         <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Alejar</translation>
     </message>
     <message>
         <source>Actual Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño real</translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>The game cannot start.</source>
-        <translation type="unfinished"></translation>
+        <translation>El juego no puede iniciarse.</translation>
     </message>
 </context>
 </TS>

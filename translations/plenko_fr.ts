@@ -5,452 +5,460 @@
     <name>GameMenuWords</name>
     <message>
         <source>Save game</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer la partie</translation>
     </message>
     <message>
         <source>Load Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger une partie</translation>
     </message>
     <message>
         <source>Leave to menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour au menu</translation>
     </message>
     <message>
         <source>Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>Indice</translation>
     </message>
     <message>
         <source>Best games...</source>
-        <translation type="unfinished"></translation>
+        <translation>Meilleures parties...</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétablir</translation>
     </message>
     <message>
         <source>Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Recommencer</translation>
     </message>
 </context>
 <context>
     <name>HelpMenuWords</name>
     <message>
         <source>Game rules(online)</source>
-        <translation type="unfinished"></translation>
+        <translation>Règles du jeu (en ligne)</translation>
     </message>
     <message>
         <source>Go to homepage</source>
-        <translation type="unfinished"></translation>
+        <translation>Aller au site du jeu</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos</translation>
     </message>
 </context>
 <context>
     <name>MenuBarWords</name>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter</translation>
     </message>
     <message>
         <source>Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Partie</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Affichage</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide</translation>
     </message>
 </context>
 <context>
     <name>ScreenReader</name>
     <message>
         <source>yes</source>
-        <translation type="unfinished"></translation>
+        <translation>oui</translation>
     </message>
     <message>
         <source>no</source>
-        <translation type="unfinished"></translation>
+        <translation>non</translation>
     </message>
     <message>
         <source>Game mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode de jeu</translation>
     </message>
     <message>
         <source>limited</source>
-        <translation type="unfinished"></translation>
+        <translation>limitée</translation>
     </message>
     <message>
         <source>endless</source>
-        <translation type="unfinished"></translation>
+        <translation>sans fin</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse</translation>
     </message>
     <message>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau</translation>
     </message>
     <message>
         <source>Rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotation</translation>
     </message>
     <message>
         <source>left</source>
-        <translation type="unfinished"></translation>
+        <translation>à gauche</translation>
     </message>
     <message>
         <source>right</source>
-        <translation type="unfinished"></translation>
+        <translation>à droite</translation>
     </message>
     <message>
         <source>Figures</source>
-        <translation type="unfinished"></translation>
+        <translation>Pièces</translation>
     </message>
     <message>
         <source>Skill</source>
-        <translation type="unfinished"></translation>
+        <translation>Habileté</translation>
     </message>
     <message>
         <source>Next choices</source>
-        <translation type="unfinished"></translation>
+        <translation>Choix suivants</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Largeur</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauteur</translation>
     </message>
     <message>
         <source>Invisible blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>Blocs invisibles</translation>
     </message>
     <message>
         <source>Level up on clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau suivant au plateau vidé</translation>
     </message>
     <message>
         <source>Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Score</translation>
     </message>
     <message>
         <source>Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Lignes</translation>
     </message>
     <message>
         <source>Figures left</source>
-        <translation type="unfinished"></translation>
+        <translation>Pièces restantes</translation>
     </message>
     <message>
         <source>move right %1</source>
-        <translation type="unfinished"></translation>
+        <translation>à droite %1</translation>
     </message>
     <message>
         <source>move left %1</source>
-        <translation type="unfinished"></translation>
+        <translation>à gauche %1</translation>
     </message>
     <message>
         <source>fall %1</source>
-        <translation type="unfinished"></translation>
+        <translation>descendre %1</translation>
     </message>
     <message>
         <source>turn</source>
-        <translation type="unfinished"></translation>
+        <translation>tourner</translation>
     </message>
     <message>
         <source>drop</source>
-        <translation type="unfinished"></translation>
+        <translation>lâcher</translation>
     </message>
     <message>
         <source>Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu</translation>
     </message>
     <message>
         <source>Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Partie</translation>
     </message>
     <message>
         <source>Game over, score %1, rows %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Partie terminée, score %1, lignes %2</translation>
     </message>
     <message>
         <source>row %1, column %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ligne %1, colonne %2</translation>
     </message>
     <message>
         <source>Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Plateau</translation>
     </message>
     <message>
         <source>column %1</source>
-        <translation type="unfinished"></translation>
+        <translation>colonne %1</translation>
     </message>
     <message>
         <source>row %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ligne %1</translation>
     </message>
     <message>
         <source>empty</source>
-        <translation type="unfinished"></translation>
+        <translation>vide</translation>
     </message>
     <message>
         <source>block</source>
-        <translation type="unfinished"></translation>
+        <translation>bloc</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>
     <name>TAboutWindow</name>
     <message>
         <source>About Plenko </source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de Plenko </translation>
     </message>
     <message>
         <source>Version :Plenko for windows 1.04</source>
-        <translation type="unfinished"></translation>
+        <translation>Version : Plenko pour Windows 1.04</translation>
     </message>
     <message>
         <source>Released 16 December 2026</source>
-        <translation type="unfinished"></translation>
+        <translation>Publié le 16 décembre 2026</translation>
     </message>
 </context>
 <context>
     <name>TBestGamesWindow</name>
     <message>
         <source>Rank</source>
-        <translation type="unfinished"></translation>
+        <translation>Rang</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Score</translation>
     </message>
     <message>
         <source>Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Lignes</translation>
     </message>
     <message>
         <source>Figures</source>
-        <translation type="unfinished"></translation>
+        <translation>Pièces</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Date</translation>
     </message>
     <message>
         <source>%1 x %2, speed %3, level %4, </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 x %2, vitesse %3, niveau %4, </translation>
     </message>
     <message>
         <source>%1 figures</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 pièces</translation>
     </message>
     <message>
         <source>unlimited, %1 shown</source>
-        <translation type="unfinished"></translation>
+        <translation>illimitée, %1 au choix</translation>
     </message>
     <message>
         <source>, skill %1</source>
-        <translation type="unfinished"></translation>
+        <translation>, habileté %1</translation>
     </message>
     <message>
         <source>, level change</source>
-        <translation type="unfinished"></translation>
+        <translation>, changement de niveau</translation>
     </message>
     <message>
         <source>, invisible</source>
-        <translation type="unfinished"></translation>
+        <translation>, invisible</translation>
     </message>
     <message>
         <source>Best games</source>
-        <translation type="unfinished"></translation>
+        <translation>Meilleures parties</translation>
     </message>
     <message>
         <source>&amp;Kind of game:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Type de partie :</translation>
     </message>
     <message>
         <source>Kind of game</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de partie</translation>
     </message>
     <message>
         <source>Best games of this kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Meilleures parties de ce type</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiques</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Remarque</translation>
     </message>
     <message>
         <source> (turn taken back)</source>
-        <translation type="unfinished"></translation>
+        <translation> (coup annulé)</translation>
     </message>
     <message>
         <source>Games played: %1    finished: %2    rows: %3    best score: %4    mean score: %5</source>
-        <translation type="unfinished"></translation>
+        <translation>Parties jouées : %1    terminées : %2    lignes : %3    meilleur score : %4    score moyen : %L5</translation>
     </message>
     <message>
         <source>New best game</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle meilleure partie</translation>
     </message>
     <message>
         <source>%1 points in %2 rows: one of the best games of this kind.
 Cancel keeps it out of the table; it still counts in the statistics.
 &amp;Your name:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 points en %2 lignes : l’une des meilleures parties de ce type.
+Annuler la laisse hors du tableau ; elle compte quand même dans les statistiques.
+&amp;Votre nom :</translation>
     </message>
     <message>
         <source>Your name</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre nom</translation>
     </message>
 </context>
 <context>
     <name>TBitmap</name>
     <message>
         <source>Cannot read the picture &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire l’image « %1 ».</translation>
     </message>
 </context>
 <context>
     <name>TMainWindow</name>
     <message>
         <source>Best games</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 damaged lines of &quot;%2&quot; were kept in &quot;%3&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Meilleures parties</translation>
     </message>
     <message>
         <source>Game not continued</source>
-        <translation type="unfinished"></translation>
+        <translation>Partie non reprise</translation>
     </message>
     <message>
         <source>The game kept from your last session could not be read, so it was not continued. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La partie gardée de votre dernière session n’a pas pu être lue ; elle n’a donc pas été reprise. %1</translation>
     </message>
     <message>
         <source>The game kept from your last session was damaged, so it was not continued. The damaged file is kept as &quot;%1&quot; in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>La partie gardée de votre dernière session était endommagée ; elle n’a donc pas été reprise. Le fichier endommagé est gardé sous le nom « %1 » dans %2.</translation>
     </message>
     <message>
         <source>Game not kept</source>
-        <translation type="unfinished"></translation>
+        <translation>Partie non gardée</translation>
     </message>
     <message>
         <source>It cannot be continued at the next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elle ne pourra pas être reprise au prochain démarrage.</translation>
     </message>
     <message>
         <source>Play goes on, and Save game still saves it where you choose. Later failures are only written to the error output.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le jeu continue, et « Enregistrer la partie » l’enregistre toujours où vous voulez. Les échecs suivants ne sont écrits que dans la sortie d’erreur.</translation>
     </message>
     <message>
         <source>Settings reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages réinitialisés</translation>
     </message>
     <message>
         <source>The settings file was damaged, so your options and record were reset. The damaged file is kept as &quot;%1&quot; in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de réglages était endommagé ; vos options et votre record ont donc été réinitialisés. Le fichier endommagé est gardé sous le nom « %1 » dans %2.</translation>
     </message>
     <message>
         <source>The best games could not be saved to &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Les meilleures parties n’ont pas pu être enregistrées dans « %1 » : %2</translation>
     </message>
     <message>
         <source>This table is not saved: %1.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 damaged lines of &quot;%2&quot; were moved to &quot;%3&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce tableau n’est pas enregistré : %1.</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur</translation>
     </message>
     <message>
         <source>File I/O error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de lecture ou d’écriture du fichier.</translation>
     </message>
     <message>
         <source>Saved game (*.sav)</source>
-        <translation type="unfinished"></translation>
+        <translation>Partie enregistrée (*.sav)</translation>
     </message>
     <message>
         <source>Save error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur d’enregistrement</translation>
     </message>
     <message>
         <source>Begin new game and try to save game again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Commencez une nouvelle partie, puis réessayez d’enregistrer.</translation>
     </message>
     <message>
         <source>Load error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de chargement</translation>
     </message>
     <message>
         <source>Leave to menu and try to load game again or at first save your game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Retournez au menu, puis réessayez de charger, ou enregistrez d’abord votre partie.</translation>
     </message>
     <message>
         <source>Invalid save file!</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier de sauvegarde non valide !</translation>
     </message>
     <message>
         <source>The web page window cannot be opened: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La fenêtre des pages web ne peut pas s’ouvrir : %1</translation>
     </message>
     <message>
         <source>Your options and record could not be saved to &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Vos options et votre record n’ont pas pu être enregistrés dans « %1 » : %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n damaged lines of &quot;%1&quot; were kept in &quot;%2&quot;.</source>
+        <translation>
+            <numerusform>%n ligne endommagée de « %1 » a été gardée dans « %2 ».</numerusform>
+            <numerusform>%n lignes endommagées de « %1 » ont été gardées dans « %2 ».</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n damaged lines of &quot;%1&quot; were moved to &quot;%2&quot;.</source>
+        <translation>
+            <numerusform>%n ligne endommagée de « %1 » a été déplacée dans « %2 ».</numerusform>
+            <numerusform>%n lignes endommagées de « %1 » ont été déplacées dans « %2 ».</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>ViewMenuWords</name>
     <message>
         <source>Colour-blind-safe board</source>
-        <translation type="unfinished"></translation>
+        <translation>Plateau adapté au daltonisme</translation>
     </message>
     <message>
         <source>Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom avant</translation>
     </message>
     <message>
         <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom arrière</translation>
     </message>
     <message>
         <source>Actual Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille réelle</translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>The game cannot start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le jeu ne peut pas démarrer.</translation>
     </message>
 </context>
 </TS>

@@ -5,452 +5,460 @@
     <name>GameMenuWords</name>
     <message>
         <source>Save game</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva partita</translation>
     </message>
     <message>
         <source>Load Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Carica partita</translation>
     </message>
     <message>
         <source>Leave to menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Torna al menu</translation>
     </message>
     <message>
         <source>Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>Suggerimento</translation>
     </message>
     <message>
         <source>Best games...</source>
-        <translation type="unfinished"></translation>
+        <translation>Migliori partite...</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripeti</translation>
     </message>
     <message>
         <source>Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricomincia</translation>
     </message>
 </context>
 <context>
     <name>HelpMenuWords</name>
     <message>
         <source>Game rules(online)</source>
-        <translation type="unfinished"></translation>
+        <translation>Regole del gioco (online)</translation>
     </message>
     <message>
         <source>Go to homepage</source>
-        <translation type="unfinished"></translation>
+        <translation>Vai al sito del gioco</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni</translation>
     </message>
 </context>
 <context>
     <name>MenuBarWords</name>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Esci</translation>
     </message>
     <message>
         <source>Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Partita</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Visualizza</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aiuto</translation>
     </message>
 </context>
 <context>
     <name>ScreenReader</name>
     <message>
         <source>yes</source>
-        <translation type="unfinished"></translation>
+        <translation>sì</translation>
     </message>
     <message>
         <source>no</source>
-        <translation type="unfinished"></translation>
+        <translation>no</translation>
     </message>
     <message>
         <source>Game mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità di gioco</translation>
     </message>
     <message>
         <source>limited</source>
-        <translation type="unfinished"></translation>
+        <translation>limitata</translation>
     </message>
     <message>
         <source>endless</source>
-        <translation type="unfinished"></translation>
+        <translation>infinita</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocità</translation>
     </message>
     <message>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Livello</translation>
     </message>
     <message>
         <source>Rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotazione</translation>
     </message>
     <message>
         <source>left</source>
-        <translation type="unfinished"></translation>
+        <translation>a sinistra</translation>
     </message>
     <message>
         <source>right</source>
-        <translation type="unfinished"></translation>
+        <translation>a destra</translation>
     </message>
     <message>
         <source>Figures</source>
-        <translation type="unfinished"></translation>
+        <translation>Pezzi</translation>
     </message>
     <message>
         <source>Skill</source>
-        <translation type="unfinished"></translation>
+        <translation>Abilità</translation>
     </message>
     <message>
         <source>Next choices</source>
-        <translation type="unfinished"></translation>
+        <translation>Scelte successive</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Larghezza</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Altezza</translation>
     </message>
     <message>
         <source>Invisible blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>Blocchi invisibili</translation>
     </message>
     <message>
         <source>Level up on clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Livello successivo a campo vuoto</translation>
     </message>
     <message>
         <source>Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Punteggio</translation>
     </message>
     <message>
         <source>Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Righe</translation>
     </message>
     <message>
         <source>Figures left</source>
-        <translation type="unfinished"></translation>
+        <translation>Pezzi rimasti</translation>
     </message>
     <message>
         <source>move right %1</source>
-        <translation type="unfinished"></translation>
+        <translation>a destra %1</translation>
     </message>
     <message>
         <source>move left %1</source>
-        <translation type="unfinished"></translation>
+        <translation>a sinistra %1</translation>
     </message>
     <message>
         <source>fall %1</source>
-        <translation type="unfinished"></translation>
+        <translation>scendi %1</translation>
     </message>
     <message>
         <source>turn</source>
-        <translation type="unfinished"></translation>
+        <translation>ruota</translation>
     </message>
     <message>
         <source>drop</source>
-        <translation type="unfinished"></translation>
+        <translation>lascia cadere</translation>
     </message>
     <message>
         <source>Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu</translation>
     </message>
     <message>
         <source>Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Partita</translation>
     </message>
     <message>
         <source>Game over, score %1, rows %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Partita finita, punteggio %1, righe %2</translation>
     </message>
     <message>
         <source>row %1, column %2</source>
-        <translation type="unfinished"></translation>
+        <translation>riga %1, colonna %2</translation>
     </message>
     <message>
         <source>Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo di gioco</translation>
     </message>
     <message>
         <source>column %1</source>
-        <translation type="unfinished"></translation>
+        <translation>colonna %1</translation>
     </message>
     <message>
         <source>row %1</source>
-        <translation type="unfinished"></translation>
+        <translation>riga %1</translation>
     </message>
     <message>
         <source>empty</source>
-        <translation type="unfinished"></translation>
+        <translation>vuota</translation>
     </message>
     <message>
         <source>block</source>
-        <translation type="unfinished"></translation>
+        <translation>blocco</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>
     <name>TAboutWindow</name>
     <message>
         <source>About Plenko </source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni su Plenko </translation>
     </message>
     <message>
         <source>Version :Plenko for windows 1.04</source>
-        <translation type="unfinished"></translation>
+        <translation>Versione: Plenko per Windows 1.04</translation>
     </message>
     <message>
         <source>Released 16 December 2026</source>
-        <translation type="unfinished"></translation>
+        <translation>Pubblicato il 16 dicembre 2026</translation>
     </message>
 </context>
 <context>
     <name>TBestGamesWindow</name>
     <message>
         <source>Rank</source>
-        <translation type="unfinished"></translation>
+        <translation>Posizione</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Punteggio</translation>
     </message>
     <message>
         <source>Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Righe</translation>
     </message>
     <message>
         <source>Figures</source>
-        <translation type="unfinished"></translation>
+        <translation>Pezzi</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Data</translation>
     </message>
     <message>
         <source>%1 x %2, speed %3, level %4, </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 x %2, velocità %3, livello %4, </translation>
     </message>
     <message>
         <source>%1 figures</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 pezzi</translation>
     </message>
     <message>
         <source>unlimited, %1 shown</source>
-        <translation type="unfinished"></translation>
+        <translation>illimitata, %1 a scelta</translation>
     </message>
     <message>
         <source>, skill %1</source>
-        <translation type="unfinished"></translation>
+        <translation>, abilità %1</translation>
     </message>
     <message>
         <source>, level change</source>
-        <translation type="unfinished"></translation>
+        <translation>, cambio di livello</translation>
     </message>
     <message>
         <source>, invisible</source>
-        <translation type="unfinished"></translation>
+        <translation>, invisibile</translation>
     </message>
     <message>
         <source>Best games</source>
-        <translation type="unfinished"></translation>
+        <translation>Migliori partite</translation>
     </message>
     <message>
         <source>&amp;Kind of game:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tipo di partita:</translation>
     </message>
     <message>
         <source>Kind of game</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo di partita</translation>
     </message>
     <message>
         <source>Best games of this kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Migliori partite di questo tipo</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiche</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota</translation>
     </message>
     <message>
         <source> (turn taken back)</source>
-        <translation type="unfinished"></translation>
+        <translation> (mossa annullata)</translation>
     </message>
     <message>
         <source>Games played: %1    finished: %2    rows: %3    best score: %4    mean score: %5</source>
-        <translation type="unfinished"></translation>
+        <translation>Partite giocate: %1    finite: %2    righe: %3    punteggio migliore: %4    punteggio medio: %L5</translation>
     </message>
     <message>
         <source>New best game</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuova migliore partita</translation>
     </message>
     <message>
         <source>%1 points in %2 rows: one of the best games of this kind.
 Cancel keeps it out of the table; it still counts in the statistics.
 &amp;Your name:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 punti in %2 righe: una delle migliori partite di questo tipo.
+Annulla la lascia fuori dalla tabella; conta comunque nelle statistiche.
+&amp;Il tuo nome:</translation>
     </message>
     <message>
         <source>Your name</source>
-        <translation type="unfinished"></translation>
+        <translation>Il tuo nome</translation>
     </message>
 </context>
 <context>
     <name>TBitmap</name>
     <message>
         <source>Cannot read the picture &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere l’immagine «%1».</translation>
     </message>
 </context>
 <context>
     <name>TMainWindow</name>
     <message>
         <source>Best games</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 damaged lines of &quot;%2&quot; were kept in &quot;%3&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Migliori partite</translation>
     </message>
     <message>
         <source>Game not continued</source>
-        <translation type="unfinished"></translation>
+        <translation>Partita non ripresa</translation>
     </message>
     <message>
         <source>The game kept from your last session could not be read, so it was not continued. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La partita conservata dall’ultima sessione non si è potuta leggere, quindi non è stata ripresa. %1</translation>
     </message>
     <message>
         <source>The game kept from your last session was damaged, so it was not continued. The damaged file is kept as &quot;%1&quot; in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>La partita conservata dall’ultima sessione era danneggiata, quindi non è stata ripresa. Il file danneggiato è conservato come «%1» in %2.</translation>
     </message>
     <message>
         <source>Game not kept</source>
-        <translation type="unfinished"></translation>
+        <translation>Partita non conservata</translation>
     </message>
     <message>
         <source>It cannot be continued at the next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non potrà essere ripresa al prossimo avvio.</translation>
     </message>
     <message>
         <source>Play goes on, and Save game still saves it where you choose. Later failures are only written to the error output.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il gioco continua, e «Salva partita» la salva ancora dove vuoi. Gli errori successivi vengono scritti solo nell’output degli errori.</translation>
     </message>
     <message>
         <source>Settings reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni ripristinate</translation>
     </message>
     <message>
         <source>The settings file was damaged, so your options and record were reset. The damaged file is kept as &quot;%1&quot; in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file delle impostazioni era danneggiato, quindi le tue opzioni e il tuo record sono stati ripristinati. Il file danneggiato è conservato come «%1» in %2.</translation>
     </message>
     <message>
         <source>The best games could not be saved to &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile salvare le migliori partite in «%1»: %2</translation>
     </message>
     <message>
         <source>This table is not saved: %1.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 damaged lines of &quot;%2&quot; were moved to &quot;%3&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa tabella non viene salvata: %1.</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore</translation>
     </message>
     <message>
         <source>File I/O error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di lettura o scrittura del file.</translation>
     </message>
     <message>
         <source>Saved game (*.sav)</source>
-        <translation type="unfinished"></translation>
+        <translation>Partita salvata (*.sav)</translation>
     </message>
     <message>
         <source>Save error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di salvataggio</translation>
     </message>
     <message>
         <source>Begin new game and try to save game again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inizia una nuova partita e riprova a salvarla.</translation>
     </message>
     <message>
         <source>Load error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di caricamento</translation>
     </message>
     <message>
         <source>Leave to menu and try to load game again or at first save your game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Torna al menu e riprova a caricare, oppure salva prima la tua partita.</translation>
     </message>
     <message>
         <source>Invalid save file!</source>
-        <translation type="unfinished"></translation>
+        <translation>File di salvataggio non valido!</translation>
     </message>
     <message>
         <source>The web page window cannot be opened: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire la finestra delle pagine web: %1</translation>
     </message>
     <message>
         <source>Your options and record could not be saved to &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile salvare le tue opzioni e il tuo record in «%1»: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n damaged lines of &quot;%1&quot; were kept in &quot;%2&quot;.</source>
+        <translation>
+            <numerusform>%n riga danneggiata di «%1» è stata conservata in «%2».</numerusform>
+            <numerusform>%n righe danneggiate di «%1» sono state conservate in «%2».</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n damaged lines of &quot;%1&quot; were moved to &quot;%2&quot;.</source>
+        <translation>
+            <numerusform>%n riga danneggiata di «%1» è stata spostata in «%2».</numerusform>
+            <numerusform>%n righe danneggiate di «%1» sono state spostate in «%2».</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>ViewMenuWords</name>
     <message>
         <source>Colour-blind-safe board</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo adatto ai daltonici</translation>
     </message>
     <message>
         <source>Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrandisci</translation>
     </message>
     <message>
         <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Riduci</translation>
     </message>
     <message>
         <source>Actual Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensione reale</translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>The game cannot start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il gioco non può avviarsi.</translation>
     </message>
 </context>
 </TS>

@@ -5,15 +5,22 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include <memory>
+
 void InstallTranslations(QCoreApplication &application, const QLocale &locale)
 {
-    // Owned by the application object, which a translator must outlive.
-    auto *game = new QTranslator(&application);
-    if (game->load(locale, "plenko", "_", ":/i18n"))
-        QCoreApplication::installTranslator(game);
-    auto *qt = new QTranslator(&application);
-    // Qt's translation of a language the game does not speak would put
-    // foreign buttons under English texts.
-    if (!game->isEmpty() && qt->load(locale, "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(qt);
+    auto game = std::make_unique<QTranslator>();
+    if (!game->load(locale, "plenko", "_", ":/i18n"))
+        return;
+    // Qt's own only with the game's: a language the game does not speak
+    // would otherwise put foreign buttons under English texts.
+    auto qt = std::make_unique<QTranslator>();
+    const bool withQt = qt->load(locale, "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    // The application owns them: a translator must outlive its installation.
+    QCoreApplication::installTranslator(game.get());
+    game.release()->setParent(&application);
+    if (withQt) {
+        QCoreApplication::installTranslator(qt.get());
+        qt.release()->setParent(&application);
+    }
 }

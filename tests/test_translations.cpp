@@ -1,0 +1,162 @@
+// The window in the desktop's language: the translations built into the
+// program are found for each shipped language, English stays as it is for
+// English and the C locale, and the screen reader speaks German in German.
+
+#include "AboutWindow.h"
+#include "MainWindow.h"
+#include "TempFolder.h"
+#include "Translations.h"
+#include "UDrawCommon.h"
+#include "WebPageWindow.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QLocale>
+#include <QMenuBar>
+#include <QSettings>
+#include <QTranslator>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <ostream>
+#include <set>
+
+void PrintTo(const QString &text, std::ostream *os) { *os << '"' << text.toStdString() << '"'; }
+
+namespace {
+
+class Translated : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        static int argc = 1;
+        static char name[] = "translation_tests";
+        static char *argv[] = {name, nullptr};
+        if (!QApplication::instance())
+            application = std::make_unique<QApplication>(argc, argv);
+    }
+    static void TearDownTestSuite() { application.reset(); }
+    static inline std::unique_ptr<QApplication> application;
+
+    Translated() : source(std::filesystem::current_path())
+    {
+        std::filesystem::create_directory_symlink(source / "media", folder.path / "media");
+        std::filesystem::current_path(folder.path);
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, QString::fromStdString(folder.File("config")));
+    }
+    ~Translated() override
+    {
+        EnglishAgain();
+        std::filesystem::current_path(source);
+    }
+
+    // No window, no translation: the next language or test starts afresh.
+    void EnglishAgain()
+    {
+        window.reset();
+        for (QTranslator *translator : application->findChildren<QTranslator *>()) {
+            QCoreApplication::removeTranslator(translator);
+            delete translator;
+        }
+    }
+
+    // The main window, built after the translations for `locale` are in.
+    TMainWindow &Open(const QLocale &locale)
+    {
+        InstallTranslations(*application, locale);
+        web = std::make_unique<TWebPageWindow>();
+        about = std::make_unique<TAboutWindow>();
+        window = std::make_unique<TMainWindow>(*web, *about);
+        window->Start();
+        return *window;
+    }
+
+    QStringList BarTitles() const
+    {
+        QStringList titles;
+        for (QAction *top : window->menuBar()->actions())
+            titles << top->text();
+        return titles;
+    }
+    QAccessibleInterface &Reader() { return *QAccessible::queryAccessibleInterface(window->centralWidget()); }
+
+    std::filesystem::path source;
+    TTempFolder folder;
+    std::unique_ptr<TWebPageWindow> web;
+    std::unique_ptr<TAboutWindow> about;
+    std::unique_ptr<TMainWindow> window;
+};
+
+// Each language's menu bar, which shows that its translation is built in and
+// found by the desktop's locale, a regional one too.
+TEST_F(Translated, EachShippedLanguageHasItsMenuBar)
+{
+    const std::map<QString, QStringList> bars{
+        {"de_DE", {"Spiel", "Ansicht", "Hilfe", "Beenden"}}, {"de_AT", {"Spiel", "Ansicht", "Hilfe", "Beenden"}},
+        {"fr_FR", {"Partie", "Affichage", "Aide", "Quitter"}}, {"es_ES", {"Partida", "Ver", "Ayuda", "Salir"}},
+        {"it_IT", {"Partita", "Visualizza", "Aiuto", "Esci"}},
+    };
+    for (const auto &[locale, titles] : bars) {
+        Open(QLocale(locale));
+        EXPECT_EQ(BarTitles(), titles) << locale.toStdString();
+        EnglishAgain();
+    }
+}
+
+// English, a language the game does not speak and the C locale all keep the
+// English the program is written in; Qt's own translation is not loaded
+// either, so its buttons stay English beside the English texts.
+TEST_F(Translated, EnglishAndUnknownLanguagesKeepTheEnglishTexts)
+{
+    for (const QLocale &locale : {QLocale(QLocale::English), QLocale(QLocale::Japanese), QLocale::c()}) {
+        Open(locale);
+        EXPECT_EQ(BarTitles(), QStringList({"Game", "View", "Help", "Exit"})) << locale.name().toStdString();
+        EXPECT_TRUE(application->findChildren<QTranslator *>().empty()) << locale.name().toStdString();
+        EnglishAgain();
+    }
+}
+
+TEST_F(Translated, ScreenReaderSpeaksGerman)
+{
+    Open(QLocale("de_DE"));
+    std::map<QString, QString> options;
+    for (int i = 0; i < Reader().childCount(); ++i)
+        options[Reader().child(i)->text(QAccessible::Name)] = Reader().child(i)->text(QAccessible::Value);
+    const std::map<QString, QString> basic{{"Spielart", "begrenzt"}, {"Tempo", "8"},  {"Level", "0"},
+                                           {"Drehen", "rechts"},     {"Figuren", "10"}, {"Können", "0"}};
+    EXPECT_EQ(options, basic);
+    EXPECT_EQ(Reader().text(QAccessible::Name), "Menü");
+
+    window->Box->Common->NewGame();
+    // A click outside every item: the relayout pass that places the board.
+    window->Box->ClickAt(1000, 1000);
+    window->Redraw();
+    EXPECT_EQ(Reader().text(QAccessible::Name), "Spiel");
+    std::map<QString, QString> counters;
+    QAccessibleInterface *board = nullptr;
+    for (int i = 0; i < Reader().childCount(); ++i) {
+        QAccessibleInterface *part = Reader().child(i);
+        if (part->role() == QAccessible::Table)
+            board = part;
+        else
+            counters[part->text(QAccessible::Name)] = part->text(QAccessible::Value);
+    }
+    const std::map<QString, QString> start{{"Punkte", "0"}, {"Reihen", "0"}, {"Figuren übrig", "9"}};
+    EXPECT_EQ(counters, start);
+    ASSERT_NE(board, nullptr);
+    EXPECT_EQ(board->text(QAccessible::Name), "Spielfeld");
+    std::set<QString> words;
+    QAccessibleTableInterface *table = board->tableInterface();
+    ASSERT_EQ(table->rowCount(), 20);
+    for (int r = 0; r < table->rowCount(); ++r)
+        for (int c = 0; c < table->columnCount(); ++c)
+            words.insert(table->cellAt(r, c)->text(QAccessible::Name));
+    for (const char *word : {"leer", "nach links 1", "nach rechts 1", "fallen 3"})
+        EXPECT_TRUE(words.count(QString::fromUtf8(word))) << word;
+    EXPECT_EQ(table->cellAt(2, 3)->text(QAccessible::Description), "Reihe 3, Spalte 4");
+}
+
+} // namespace
