@@ -3,9 +3,13 @@
 // English and the C locale, and the screen reader speaks German in German.
 
 #include "AboutWindow.h"
+#include "LowerWords.h"
 #include "MainWindow.h"
 #include "TempFolder.h"
 #include "Translations.h"
+#include "UBestGames.h"
+#include "UKeptGame.h"
+#include "UOption.h"
 #include "UDrawCommon.h"
 #include "WebPageWindow.h"
 
@@ -19,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <ostream>
@@ -115,6 +120,7 @@ TEST_F(Translated, EnglishAndUnknownLanguagesKeepTheEnglishTexts)
         Open(locale);
         EXPECT_EQ(BarTitles(), QStringList({"Game", "View", "Help", "Exit"})) << locale.name().toStdString();
         EXPECT_TRUE(application->findChildren<QTranslator *>().empty()) << locale.name().toStdString();
+        EXPECT_EQ(LowerWords("cannot open x: it is a folder, not a file"), "cannot open x: it is a folder, not a file");
         EnglishAgain();
     }
 }
@@ -157,6 +163,44 @@ TEST_F(Translated, ScreenReaderSpeaksGerman)
     for (const char *word : {"leer", "nach links 1", "nach rechts 1", "fallen 3"})
         EXPECT_TRUE(words.count(QString::fromUtf8(word))) << word;
     EXPECT_EQ(table->cellAt(2, 3)->text(QAccessible::Description), "Reihe 3, Spalte 4");
+}
+
+// What files/, engine/ and session/ write in English reaches a German player
+// in German, parts and inner sentences in their places: each case makes the
+// layer write its message as the game would meet it.
+TEST_F(Translated, LowerLayersMessagesAreShownInGerman)
+{
+    Open(QLocale("de_DE"));
+    std::filesystem::create_directory("folder");
+    const auto thrown = [](auto &&call) {
+        try {
+            call();
+        } catch (const std::exception &error) {
+            return std::string(error.what());
+        }
+        return std::string("nothing thrown");
+    };
+    std::ofstream("damaged.sav") << "no saved game";
+    std::string keepFailed;
+    window->Box->Common->Session.KeepFailed = [&](const std::string &why) { keepFailed = why; };
+    window->Box->Common->NewGame();
+    window->Box->Common->Session.KeepGameIn("folder");
+    window->Box->Common->Session.KeepGame();
+
+    const std::pair<std::string, const char *> cases[] = {
+        // A folder where the settings file belongs: the game cannot start.
+        {thrown([] { LoadStartSettings("folder"); }),
+         "Die Einstellungsdatei „folder“ kann nicht geöffnet werden: das ist ein Ordner, keine Datei."},
+        // The best games' table that cannot be read is shown, not saved.
+        {LoadBestGames("folder").ReadOnlyBecause, "„folder“ kann nicht gelesen werden: das ist ein Ordner, keine Datei"},
+        // A kept game that is no saved game: a sentence of session/ around one of engine/.
+        {TKeptGame("damaged.sav").Take().Damage, "Das aufbewahrte Spiel „damaged.sav“ ist beschädigt: kein gespeichertes Spiel."},
+        // Keeping the game fails: session/ around files/ around files/.
+        {keepFailed, "Das Spiel konnte nicht in „folder“ aufbewahrt werden: folder kann nicht ersetzt werden: das ist "
+                     "ein Ordner, keine Datei."},
+    };
+    for (const auto &[english, german] : cases)
+        EXPECT_EQ(LowerWords(english), QString::fromUtf8(german)) << english;
 }
 
 } // namespace

@@ -52,6 +52,161 @@
     </message>
 </context>
 <context>
+    <name>LowerWords</name>
+    <message>
+        <source>The game could not be kept in &quot;%1&quot;: %2.</source>
+        <translation>Das Spiel konnte nicht in „%1“ aufbewahrt werden: %2.</translation>
+    </message>
+    <message>
+        <source>The kept game &quot;%1&quot; is damaged: %2.</source>
+        <translation>Das aufbewahrte Spiel „%1“ ist beschädigt: %2.</translation>
+    </message>
+    <message>
+        <source>The kept game &quot;%1&quot; cannot be read: %2.</source>
+        <translation>Das aufbewahrte Spiel „%1“ kann nicht gelesen werden: %2.</translation>
+    </message>
+    <message>
+        <source>The kept game &quot;%1&quot; cannot be removed: %2.</source>
+        <translation>Das aufbewahrte Spiel „%1“ kann nicht entfernt werden: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot open the settings file &quot;%1&quot;: %2.</source>
+        <translation>Die Einstellungsdatei „%1“ kann nicht geöffnet werden: %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be read: %2</source>
+        <translation>„%1“ kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is larger than a table this game writes</source>
+        <translation>„%1“ ist größer als jede Tabelle, die dieses Spiel schreibt</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was written by a later version of Plenko</source>
+        <translation>„%1“ wurde von einer neueren Version von Plenko geschrieben</translation>
+    </message>
+    <message>
+        <source>the best games are not saved: %1</source>
+        <translation>die besten Spiele werden nicht gespeichert: %1</translation>
+    </message>
+    <message>
+        <source>cannot keep damaged lines in %1: %2</source>
+        <translation>beschädigte Zeilen können nicht in %1 aufbewahrt werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 Moving it aside to &quot;%2&quot; failed: %3.</source>
+        <translation>%1 Das Beiseitelegen als „%2“ ist fehlgeschlagen: %3.</translation>
+    </message>
+    <message>
+        <source>cannot follow the link %1: it changed while read</source>
+        <translation>dem Verweis %1 kann nicht gefolgt werden: er änderte sich beim Lesen</translation>
+    </message>
+    <message>
+        <source>cannot follow the link %1: %2</source>
+        <translation>dem Verweis %1 kann nicht gefolgt werden: %2</translation>
+    </message>
+    <message>
+        <source>cannot open %1: %2</source>
+        <translation>%1 kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>cannot replace %1: %2</source>
+        <translation>%1 kann nicht ersetzt werden: %2</translation>
+    </message>
+    <message>
+        <source>cannot create a file next to %1: %2</source>
+        <translation>neben %1 kann keine Datei angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>read failed: %1</source>
+        <translation>Lesen fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>write failed: %1</source>
+        <translation>Schreiben fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>flush failed: %1</source>
+        <translation>Leeren des Puffers fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>close failed: %1</source>
+        <translation>Schließen fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>unexpected end of file</source>
+        <translation>unerwartetes Dateiende</translation>
+    </message>
+    <message>
+        <source>write failed</source>
+        <translation>Schreiben fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>das ist ein Ordner, keine Datei</translation>
+    </message>
+    <message>
+        <source>it is a named pipe, not a file</source>
+        <translation>das ist eine benannte Pipe, keine Datei</translation>
+    </message>
+    <message>
+        <source>it is a character device, not a file</source>
+        <translation>das ist ein zeichenorientiertes Gerät, keine Datei</translation>
+    </message>
+    <message>
+        <source>it is a block device, not a file</source>
+        <translation>das ist ein blockorientiertes Gerät, keine Datei</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a file</source>
+        <translation>das ist ein Socket, keine Datei</translation>
+    </message>
+    <message>
+        <source>it is something else, not a file</source>
+        <translation>das ist etwas anderes, keine Datei</translation>
+    </message>
+    <message>
+        <source>not a saved game</source>
+        <translation>kein gespeichertes Spiel</translation>
+    </message>
+    <message>
+        <source>unknown game kind</source>
+        <translation>unbekannte Spielart</translation>
+    </message>
+    <message>
+        <source>figure box does not match the game</source>
+        <translation>der Rahmen der Figur passt nicht zum Spiel</translation>
+    </message>
+    <message>
+        <source>board frame is broken</source>
+        <translation>der Rand des Spielfelds ist beschädigt</translation>
+    </message>
+    <message>
+        <source>falling figure is not a known figure</source>
+        <translation>die fallende Figur ist keine bekannte Figur</translation>
+    </message>
+    <message>
+        <source>turned figure does not match the falling figure</source>
+        <translation>die gedrehte Figur passt nicht zur fallenden Figur</translation>
+    </message>
+    <message>
+        <source>falling figure is off the board</source>
+        <translation>die fallende Figur liegt außerhalb des Spielfelds</translation>
+    </message>
+    <message>
+        <source>grid size does not match the game</source>
+        <translation>die Größe des Rasters passt nicht zum Spiel</translation>
+    </message>
+    <message>
+        <source>figure kind out of range</source>
+        <translation>Art der Figur außerhalb des Bereichs</translation>
+    </message>
+    <message>
+        <source>chosen candidate out of range</source>
+        <translation>gewählte Figur außerhalb des Bereichs</translation>
+    </message>
+</context>
+<context>
     <name>MenuBarWords</name>
     <message>
         <source>Exit</source>

@@ -52,6 +52,161 @@
     </message>
 </context>
 <context>
+    <name>LowerWords</name>
+    <message>
+        <source>The game could not be kept in &quot;%1&quot;: %2.</source>
+        <translation>No se pudo guardar la partida en «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>The kept game &quot;%1&quot; is damaged: %2.</source>
+        <translation>La partida guardada «%1» está dañada: %2.</translation>
+    </message>
+    <message>
+        <source>The kept game &quot;%1&quot; cannot be read: %2.</source>
+        <translation>No se puede leer la partida guardada «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>The kept game &quot;%1&quot; cannot be removed: %2.</source>
+        <translation>No se puede eliminar la partida guardada «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot open the settings file &quot;%1&quot;: %2.</source>
+        <translation>No se puede abrir el archivo de ajustes «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be read: %2</source>
+        <translation>no se puede leer «%1»: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is larger than a table this game writes</source>
+        <translation>«%1» es mayor que cualquier tabla que escribe este juego</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was written by a later version of Plenko</source>
+        <translation>«%1» lo escribió una versión más reciente de Plenko</translation>
+    </message>
+    <message>
+        <source>the best games are not saved: %1</source>
+        <translation>las mejores partidas no se guardan: %1</translation>
+    </message>
+    <message>
+        <source>cannot keep damaged lines in %1: %2</source>
+        <translation>no se pueden conservar las líneas dañadas en %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 Moving it aside to &quot;%2&quot; failed: %3.</source>
+        <translation>%1 No se pudo apartar como «%2»: %3.</translation>
+    </message>
+    <message>
+        <source>cannot follow the link %1: it changed while read</source>
+        <translation>no se puede seguir el enlace %1: cambió mientras se leía</translation>
+    </message>
+    <message>
+        <source>cannot follow the link %1: %2</source>
+        <translation>no se puede seguir el enlace %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot open %1: %2</source>
+        <translation>no se puede abrir %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot replace %1: %2</source>
+        <translation>no se puede reemplazar %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot create a file next to %1: %2</source>
+        <translation>no se puede crear un archivo junto a %1: %2</translation>
+    </message>
+    <message>
+        <source>read failed: %1</source>
+        <translation>falló la lectura: %1</translation>
+    </message>
+    <message>
+        <source>write failed: %1</source>
+        <translation>falló la escritura: %1</translation>
+    </message>
+    <message>
+        <source>flush failed: %1</source>
+        <translation>falló el vaciado del búfer: %1</translation>
+    </message>
+    <message>
+        <source>close failed: %1</source>
+        <translation>falló el cierre: %1</translation>
+    </message>
+    <message>
+        <source>unexpected end of file</source>
+        <translation>fin de archivo inesperado</translation>
+    </message>
+    <message>
+        <source>write failed</source>
+        <translation>falló la escritura</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>es una carpeta, no un archivo</translation>
+    </message>
+    <message>
+        <source>it is a named pipe, not a file</source>
+        <translation>es una tubería con nombre, no un archivo</translation>
+    </message>
+    <message>
+        <source>it is a character device, not a file</source>
+        <translation>es un dispositivo de caracteres, no un archivo</translation>
+    </message>
+    <message>
+        <source>it is a block device, not a file</source>
+        <translation>es un dispositivo de bloques, no un archivo</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a file</source>
+        <translation>es un socket, no un archivo</translation>
+    </message>
+    <message>
+        <source>it is something else, not a file</source>
+        <translation>es otra cosa, no un archivo</translation>
+    </message>
+    <message>
+        <source>not a saved game</source>
+        <translation>no es una partida guardada</translation>
+    </message>
+    <message>
+        <source>unknown game kind</source>
+        <translation>tipo de partida desconocido</translation>
+    </message>
+    <message>
+        <source>figure box does not match the game</source>
+        <translation>el marco de la pieza no corresponde a la partida</translation>
+    </message>
+    <message>
+        <source>board frame is broken</source>
+        <translation>el borde del tablero está roto</translation>
+    </message>
+    <message>
+        <source>falling figure is not a known figure</source>
+        <translation>la pieza que cae no es una pieza conocida</translation>
+    </message>
+    <message>
+        <source>turned figure does not match the falling figure</source>
+        <translation>la pieza girada no corresponde a la pieza que cae</translation>
+    </message>
+    <message>
+        <source>falling figure is off the board</source>
+        <translation>la pieza que cae está fuera del tablero</translation>
+    </message>
+    <message>
+        <source>grid size does not match the game</source>
+        <translation>el tamaño de la cuadrícula no corresponde a la partida</translation>
+    </message>
+    <message>
+        <source>figure kind out of range</source>
+        <translation>tipo de pieza fuera de rango</translation>
+    </message>
+    <message>
+        <source>chosen candidate out of range</source>
+        <translation>pieza elegida fuera de rango</translation>
+    </message>
+</context>
+<context>
     <name>MenuBarWords</name>
     <message>
         <source>Exit</source>

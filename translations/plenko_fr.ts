@@ -52,6 +52,161 @@
     </message>
 </context>
 <context>
+    <name>LowerWords</name>
+    <message>
+        <source>The game could not be kept in &quot;%1&quot;: %2.</source>
+        <translation>La partie n’a pas pu être gardée dans « %1 » : %2.</translation>
+    </message>
+    <message>
+        <source>The kept game &quot;%1&quot; is damaged: %2.</source>
+        <translation>La partie gardée « %1 » est endommagée : %2.</translation>
+    </message>
+    <message>
+        <source>The kept game &quot;%1&quot; cannot be read: %2.</source>
+        <translation>La partie gardée « %1 » ne peut pas être lue : %2.</translation>
+    </message>
+    <message>
+        <source>The kept game &quot;%1&quot; cannot be removed: %2.</source>
+        <translation>La partie gardée « %1 » ne peut pas être supprimée : %2.</translation>
+    </message>
+    <message>
+        <source>Cannot open the settings file &quot;%1&quot;: %2.</source>
+        <translation>Impossible d’ouvrir le fichier de réglages « %1 » : %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be read: %2</source>
+        <translation>« %1 » ne peut pas être lu : %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is larger than a table this game writes</source>
+        <translation>« %1 » est plus grand que tout tableau écrit par ce jeu</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was written by a later version of Plenko</source>
+        <translation>« %1 » a été écrit par une version plus récente de Plenko</translation>
+    </message>
+    <message>
+        <source>the best games are not saved: %1</source>
+        <translation>les meilleures parties ne sont pas enregistrées : %1</translation>
+    </message>
+    <message>
+        <source>cannot keep damaged lines in %1: %2</source>
+        <translation>impossible de garder les lignes endommagées dans %1 : %2</translation>
+    </message>
+    <message>
+        <source>%1 Moving it aside to &quot;%2&quot; failed: %3.</source>
+        <translation>%1 Sa mise de côté sous « %2 » a échoué : %3.</translation>
+    </message>
+    <message>
+        <source>cannot follow the link %1: it changed while read</source>
+        <translation>impossible de suivre le lien %1 : il a changé pendant la lecture</translation>
+    </message>
+    <message>
+        <source>cannot follow the link %1: %2</source>
+        <translation>impossible de suivre le lien %1 : %2</translation>
+    </message>
+    <message>
+        <source>cannot open %1: %2</source>
+        <translation>impossible d’ouvrir %1 : %2</translation>
+    </message>
+    <message>
+        <source>cannot replace %1: %2</source>
+        <translation>impossible de remplacer %1 : %2</translation>
+    </message>
+    <message>
+        <source>cannot create a file next to %1: %2</source>
+        <translation>impossible de créer un fichier à côté de %1 : %2</translation>
+    </message>
+    <message>
+        <source>read failed: %1</source>
+        <translation>échec de la lecture : %1</translation>
+    </message>
+    <message>
+        <source>write failed: %1</source>
+        <translation>échec de l’écriture : %1</translation>
+    </message>
+    <message>
+        <source>flush failed: %1</source>
+        <translation>échec du vidage du tampon : %1</translation>
+    </message>
+    <message>
+        <source>close failed: %1</source>
+        <translation>échec de la fermeture : %1</translation>
+    </message>
+    <message>
+        <source>unexpected end of file</source>
+        <translation>fin de fichier inattendue</translation>
+    </message>
+    <message>
+        <source>write failed</source>
+        <translation>échec de l’écriture</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>c’est un dossier, pas un fichier</translation>
+    </message>
+    <message>
+        <source>it is a named pipe, not a file</source>
+        <translation>c’est un tube nommé, pas un fichier</translation>
+    </message>
+    <message>
+        <source>it is a character device, not a file</source>
+        <translation>c’est un périphérique caractère, pas un fichier</translation>
+    </message>
+    <message>
+        <source>it is a block device, not a file</source>
+        <translation>c’est un périphérique bloc, pas un fichier</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a file</source>
+        <translation>c’est un socket, pas un fichier</translation>
+    </message>
+    <message>
+        <source>it is something else, not a file</source>
+        <translation>c’est autre chose, pas un fichier</translation>
+    </message>
+    <message>
+        <source>not a saved game</source>
+        <translation>ce n’est pas une partie enregistrée</translation>
+    </message>
+    <message>
+        <source>unknown game kind</source>
+        <translation>type de partie inconnu</translation>
+    </message>
+    <message>
+        <source>figure box does not match the game</source>
+        <translation>le cadre de la pièce ne correspond pas à la partie</translation>
+    </message>
+    <message>
+        <source>board frame is broken</source>
+        <translation>le bord du plateau est abîmé</translation>
+    </message>
+    <message>
+        <source>falling figure is not a known figure</source>
+        <translation>la pièce qui tombe n’est pas une pièce connue</translation>
+    </message>
+    <message>
+        <source>turned figure does not match the falling figure</source>
+        <translation>la pièce tournée ne correspond pas à la pièce qui tombe</translation>
+    </message>
+    <message>
+        <source>falling figure is off the board</source>
+        <translation>la pièce qui tombe est hors du plateau</translation>
+    </message>
+    <message>
+        <source>grid size does not match the game</source>
+        <translation>la taille de la grille ne correspond pas à la partie</translation>
+    </message>
+    <message>
+        <source>figure kind out of range</source>
+        <translation>type de pièce hors limites</translation>
+    </message>
+    <message>
+        <source>chosen candidate out of range</source>
+        <translation>pièce choisie hors limites</translation>
+    </message>
+</context>
+<context>
     <name>MenuBarWords</name>
     <message>
         <source>Exit</source>

@@ -52,6 +52,161 @@
     </message>
 </context>
 <context>
+    <name>LowerWords</name>
+    <message>
+        <source>The game could not be kept in &quot;%1&quot;: %2.</source>
+        <translation>Non è stato possibile conservare la partita in «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>The kept game &quot;%1&quot; is damaged: %2.</source>
+        <translation>La partita conservata «%1» è danneggiata: %2.</translation>
+    </message>
+    <message>
+        <source>The kept game &quot;%1&quot; cannot be read: %2.</source>
+        <translation>Impossibile leggere la partita conservata «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>The kept game &quot;%1&quot; cannot be removed: %2.</source>
+        <translation>Impossibile rimuovere la partita conservata «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot open the settings file &quot;%1&quot;: %2.</source>
+        <translation>Impossibile aprire il file delle impostazioni «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be read: %2</source>
+        <translation>impossibile leggere «%1»: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is larger than a table this game writes</source>
+        <translation>«%1» è più grande di qualsiasi tabella scritta da questo gioco</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was written by a later version of Plenko</source>
+        <translation>«%1» è stato scritto da una versione più recente di Plenko</translation>
+    </message>
+    <message>
+        <source>the best games are not saved: %1</source>
+        <translation>le migliori partite non vengono salvate: %1</translation>
+    </message>
+    <message>
+        <source>cannot keep damaged lines in %1: %2</source>
+        <translation>impossibile conservare le righe danneggiate in %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 Moving it aside to &quot;%2&quot; failed: %3.</source>
+        <translation>%1 Non è stato possibile metterlo da parte come «%2»: %3.</translation>
+    </message>
+    <message>
+        <source>cannot follow the link %1: it changed while read</source>
+        <translation>impossibile seguire il collegamento %1: è cambiato durante la lettura</translation>
+    </message>
+    <message>
+        <source>cannot follow the link %1: %2</source>
+        <translation>impossibile seguire il collegamento %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot open %1: %2</source>
+        <translation>impossibile aprire %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot replace %1: %2</source>
+        <translation>impossibile sostituire %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot create a file next to %1: %2</source>
+        <translation>impossibile creare un file accanto a %1: %2</translation>
+    </message>
+    <message>
+        <source>read failed: %1</source>
+        <translation>lettura non riuscita: %1</translation>
+    </message>
+    <message>
+        <source>write failed: %1</source>
+        <translation>scrittura non riuscita: %1</translation>
+    </message>
+    <message>
+        <source>flush failed: %1</source>
+        <translation>svuotamento del buffer non riuscito: %1</translation>
+    </message>
+    <message>
+        <source>close failed: %1</source>
+        <translation>chiusura non riuscita: %1</translation>
+    </message>
+    <message>
+        <source>unexpected end of file</source>
+        <translation>fine del file inattesa</translation>
+    </message>
+    <message>
+        <source>write failed</source>
+        <translation>scrittura non riuscita</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>è una cartella, non un file</translation>
+    </message>
+    <message>
+        <source>it is a named pipe, not a file</source>
+        <translation>è una pipe con nome, non un file</translation>
+    </message>
+    <message>
+        <source>it is a character device, not a file</source>
+        <translation>è un dispositivo a caratteri, non un file</translation>
+    </message>
+    <message>
+        <source>it is a block device, not a file</source>
+        <translation>è un dispositivo a blocchi, non un file</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a file</source>
+        <translation>è un socket, non un file</translation>
+    </message>
+    <message>
+        <source>it is something else, not a file</source>
+        <translation>è qualcos’altro, non un file</translation>
+    </message>
+    <message>
+        <source>not a saved game</source>
+        <translation>non è una partita salvata</translation>
+    </message>
+    <message>
+        <source>unknown game kind</source>
+        <translation>tipo di partita sconosciuto</translation>
+    </message>
+    <message>
+        <source>figure box does not match the game</source>
+        <translation>il riquadro del pezzo non corrisponde alla partita</translation>
+    </message>
+    <message>
+        <source>board frame is broken</source>
+        <translation>il bordo del campo è rotto</translation>
+    </message>
+    <message>
+        <source>falling figure is not a known figure</source>
+        <translation>il pezzo che cade non è un pezzo noto</translation>
+    </message>
+    <message>
+        <source>turned figure does not match the falling figure</source>
+        <translation>il pezzo ruotato non corrisponde al pezzo che cade</translation>
+    </message>
+    <message>
+        <source>falling figure is off the board</source>
+        <translation>il pezzo che cade è fuori dal campo</translation>
+    </message>
+    <message>
+        <source>grid size does not match the game</source>
+        <translation>la dimensione della griglia non corrisponde alla partita</translation>
+    </message>
+    <message>
+        <source>figure kind out of range</source>
+        <translation>tipo di pezzo fuori intervallo</translation>
+    </message>
+    <message>
+        <source>chosen candidate out of range</source>
+        <translation>pezzo scelto fuori intervallo</translation>
+    </message>
+</context>
+<context>
     <name>MenuBarWords</name>
     <message>
         <source>Exit</source>

@@ -11,6 +11,7 @@
 #include "WebPageWindow.h"
 #include "AboutWindow.h"
 #include "BestGamesWindow.h"
+#include "LowerWords.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -143,7 +144,7 @@ void TMainWindow::Start()
     Options = std::move(settings.Options);
     Box = std::make_unique<TDrawBox>(*Options, CreateScreenItems);
     Box->Common->Session.GameEnded = [this](const TGameSession::TGameEnd &end) { GameEnded(end); };
-    Box->Common->Session.KeepFailed = [this](const std::string &why) { KeepFailed(QString::fromStdString(why)); };
+    Box->Common->Session.KeepFailed = [this](const std::string &why) { KeepFailed(LowerWords(why)); };
     LoadBestGamesTable();
     view.Screen = Box.get();
     ApplyPreferences();
@@ -160,7 +161,7 @@ void TMainWindow::LoadBestGamesTable()
 {
     bestGames = LoadBestGames(BestGamesFileName);
     if (!bestGames.ReadOnlyBecause.empty())
-        Report("Best games", QString::fromStdString(bestGames.ReadOnlyBecause));
+        Report(tr("Best games"), LowerWords(bestGames.ReadOnlyBecause));
     if (bestGames.KeptAside > 0)
         Report(tr("Best games"), tr("%n damaged lines of \"%1\" were kept in \"%2\".", nullptr, bestGames.KeptAside)
                                      .arg(BestGamesFileName)
@@ -180,7 +181,7 @@ void TMainWindow::ApplyPreferences()
 void TMainWindow::TellDamageOnceShown(const QString &settingsKept, const TKeptGame::TFound &kept)
 {
     const QString gameKept = QString::fromStdString(kept.DamagedKeptAs);
-    const QString gameDamage = QString::fromStdString(kept.Damage);
+    const QString gameDamage = LowerWords(kept.Damage);
     if (!settingsKept.isEmpty() || !gameDamage.isEmpty())
         QTimer::singleShot(0, this, [this, settingsKept, gameKept, gameDamage] {
             if (!settingsKept.isEmpty())
@@ -207,7 +208,7 @@ TKeptGame::TFound TMainWindow::ResumeKeptGame()
     if (found.Game)
         Box->Common->LoadGame(std::move(found.Game));
     else if (!found.Damage.empty())
-        Report(tr("Game not continued"), QString::fromStdString(found.Damage));
+        Report(tr("Game not continued"), LowerWords(found.Damage));
     Box->Common->Session.KeepGameIn(KeptGameFileName);
     return found;
 }
@@ -363,7 +364,7 @@ void TMainWindow::SaveBestGamesTable()
         SaveBestGames(BestGamesFileName, bestGames);
     } catch (const std::exception &error) {
         Report(tr("Best games"), tr("The best games could not be saved to \"%1\": %2")
-                                 .arg(BestGamesFileName, error.what()));
+                                 .arg(BestGamesFileName, LowerWords(error.what())));
     }
 }
 
@@ -373,7 +374,7 @@ void TMainWindow::ShowBestGames()
         bestGamesWindow = std::make_unique<TBestGamesWindow>(this);
     QString note;
     if (!bestGames.ReadOnlyBecause.empty())
-        note = tr("This table is not saved: %1.").arg(QString::fromStdString(bestGames.ReadOnlyBecause));
+        note = tr("This table is not saved: %1.").arg(LowerWords(bestGames.ReadOnlyBecause));
     // Said where the table is shown rather than at start: the game starts as
     // before, and nothing of the file was lost.
     if (bestGames.KeptAside > 0)
@@ -567,7 +568,7 @@ void TMainWindow::SaveSettingsAndClose()
             // The close goes on: the earlier settings file is still intact.
             QMessageBox::warning(this, "Plenko",
                                  tr("Your options and record could not be saved to \"%1\": %2")
-                                     .arg(SettingsFileName, error.what()));
+                                     .arg(SettingsFileName, LowerWords(error.what())));
         }
     }
     view.Screen = nullptr;

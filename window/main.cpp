@@ -1,6 +1,7 @@
 #include "MainWindow.h"
 #include "WebPageWindow.h"
 #include "AboutWindow.h"
+#include "LowerWords.h"
 #include "Translations.h"
 
 #include <QApplication>
@@ -30,7 +31,7 @@ int main(int argc, char *argv[])
     try {
         Plenko.Start();
     } catch (const std::exception &error) {
-        const QString why = QString::fromUtf8(error.what());
+        const QString why = LowerWords(error.what());
         const QString cannot = QCoreApplication::translate("main", "The game cannot start.");
         Report("Plenko", cannot + " " + why);
         QMessageBox::critical(nullptr, "Plenko", cannot + "\n\n" + why);
