@@ -14,6 +14,7 @@
 #include "WebPageWindow.h"
 
 #include <QAccessible>
+#include <QLabel>
 #include <QApplication>
 #include <QLocale>
 #include <QMenuBar>
@@ -121,6 +122,21 @@ TEST_F(Translated, EnglishAndUnknownLanguagesKeepTheEnglishTexts)
         EXPECT_EQ(BarTitles(), QStringList({"Game", "View", "Help", "Exit"})) << locale.name().toStdString();
         EXPECT_TRUE(application->findChildren<QTranslator *>().empty()) << locale.name().toStdString();
         EXPECT_EQ(LowerWords("cannot open x: it is a folder, not a file"), "cannot open x: it is a folder, not a file");
+        EnglishAgain();
+    }
+}
+
+// The About window keeps its fixed size in every language: a label longer
+// than the window would be cut off at its right edge.
+TEST_F(Translated, AboutWindowsLabelsFitInEveryLanguage)
+{
+    for (const char *locale : {"en_GB", "de_DE", "fr_FR", "es_ES", "it_IT"}) {
+        Open(QLocale(locale));
+        const QList<QLabel *> labels = about->findChildren<QLabel *>();
+        ASSERT_EQ(labels.size(), 3);
+        for (const QLabel *label : labels)
+            EXPECT_LE(label->x() + label->sizeHint().width(), about->width())
+                << locale << ": \"" << label->text().toStdString() << "\"";
         EnglishAgain();
     }
 }

@@ -380,7 +380,7 @@
     </message>
     <message>
         <source>Released 16 December 2026</source>
-        <translation>Erschienen am 16. Dezember 2026</translation>
+        <translation>Vom 16. Dezember 2026</translation>
     </message>
 </context>
 <context>

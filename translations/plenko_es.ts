@@ -376,11 +376,11 @@
     </message>
     <message>
         <source>Version :Plenko for windows 1.04</source>
-        <translation>Versión: Plenko para Windows 1.04</translation>
+        <translation>Versión: Plenko Windows 1.04</translation>
     </message>
     <message>
         <source>Released 16 December 2026</source>
-        <translation>Publicado el 16 de diciembre de 2026</translation>
+        <translation>Publicado: 16 dic. 2026</translation>
     </message>
 </context>
 <context>

@@ -376,7 +376,7 @@
     </message>
     <message>
         <source>Version :Plenko for windows 1.04</source>
-        <translation>Version : Plenko pour Windows 1.04</translation>
+        <translation>Version : Plenko Windows 1.04</translation>
     </message>
     <message>
         <source>Released 16 December 2026</source>

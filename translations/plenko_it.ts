@@ -376,11 +376,11 @@
     </message>
     <message>
         <source>Version :Plenko for windows 1.04</source>
-        <translation>Versione: Plenko per Windows 1.04</translation>
+        <translation>Versione: Plenko Windows 1.04</translation>
     </message>
     <message>
         <source>Released 16 December 2026</source>
-        <translation>Pubblicato il 16 dicembre 2026</translation>
+        <translation>Uscito il 16 dicembre 2026</translation>
     </message>
 </context>
 <context>
