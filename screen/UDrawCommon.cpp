@@ -10,7 +10,7 @@
 #include <algorithm>
 
 TDrawCommon::TDrawCommon(TDrawBox &box, TOption &options, TItemMaker itemMaker)
-    : Digits(std::make_unique<TMyNumber>()), Session(options), box(box), itemMaker(std::move(itemMaker))
+    : Digits(std::make_unique<TDigitPictures>()), Session(options), box(box), itemMaker(std::move(itemMaker))
 {
     Reset();
 }

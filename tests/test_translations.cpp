@@ -2,16 +2,16 @@
 // program are found for each shipped language, English stays as it is for
 // English and the C locale, and the screen reader speaks German in German.
 
-#include "AboutWindow.h"
+#include "UAboutWindow.h"
 #include "LowerWords.h"
-#include "MainWindow.h"
+#include "UMainWindow.h"
 #include "TempFolder.h"
 #include "Translations.h"
 #include "UBestGames.h"
 #include "UKeptGame.h"
 #include "UOption.h"
 #include "UDrawCommon.h"
-#include "WebPageWindow.h"
+#include "UWebPageWindow.h"
 
 #include <QAccessible>
 #include <QLabel>

@@ -1,6 +1,6 @@
-#include "MainWindow.h"
-#include "WebPageWindow.h"
-#include "AboutWindow.h"
+#include "UMainWindow.h"
+#include "UWebPageWindow.h"
+#include "UAboutWindow.h"
 #include "LowerWords.h"
 #include "Translations.h"
 
@@ -25,11 +25,11 @@ int main(int argc, char *argv[])
     // The desktop's language (LANGUAGE, LC_ALL, LC_MESSAGES, LANG).
     InstallTranslations(application, QLocale::system());
 
-    TWebPageWindow Form2;
-    TAboutWindow Form4;
-    TMainWindow Plenko(Form2, Form4);
+    TWebPageWindow webPageWindow;
+    TAboutWindow aboutWindow;
+    TMainWindow mainWindow(webPageWindow, aboutWindow);
     try {
-        Plenko.Start();
+        mainWindow.Start();
     } catch (const std::exception &error) {
         const QString why = LowerWords(error.what());
         const QString cannot = QCoreApplication::translate("main", "The game cannot start.");
@@ -37,6 +37,6 @@ int main(int argc, char *argv[])
         QMessageBox::critical(nullptr, "Plenko", cannot + "\n\n" + why);
         return 1;
     }
-    Plenko.show();
+    mainWindow.show();
     return application.exec();
 }

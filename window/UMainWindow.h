@@ -3,8 +3,8 @@
 
 #include "UBestGames.h"
 #include "UDrawBox.h"
-#include "ScreenAccessible.h"
-#include "ScreenView.h"
+#include "UScreenAccessible.h"
+#include "UScreenView.h"
 
 #include <QCoreApplication>
 #include <QFileDialog>
@@ -74,7 +74,7 @@ public:
     void Exit();
     // The View menu: the colour-blind-safe board and the zoom, both kept in
     // the player's preferences.
-    void SafeBoard1Click(bool on);
+    void SetSafeBoard(bool on);
     void SetZoom(int zoom);
     void Redraw();
 

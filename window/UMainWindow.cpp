@@ -1,16 +1,16 @@
-#include "MainWindow.h"
+#include "UMainWindow.h"
 
 #include "UCore.h"
 #include "UDataFolder.h"
 #include "UIntFile.h"
 #include "UKeptGame.h"
-#include "ScreenItems.h"
+#include "UScreenItems.h"
 #include "UOption.h"
-#include "Preferences.h"
+#include "UPreferences.h"
 #include "USettings.h"
-#include "WebPageWindow.h"
-#include "AboutWindow.h"
-#include "BestGamesWindow.h"
+#include "UWebPageWindow.h"
+#include "UAboutWindow.h"
+#include "UBestGamesWindow.h"
 #include "LowerWords.h"
 
 #include <QCloseEvent>
@@ -108,7 +108,7 @@ void TMainWindow::BuildHelpMenu()
 void TMainWindow::BuildViewMenu()
 {
     safeBoardAction = ViewMenu.addAction(ViewMenuWords::tr("Colour-blind-safe board"), QKeySequence(Qt::CTRL | Qt::Key_B), this,
-                                 [this](bool on) { SafeBoard1Click(on); });
+                                 [this](bool on) { SetSafeBoard(on); });
     safeBoardAction->setObjectName("SafeBoardAction");
     safeBoardAction->setCheckable(true);
     ViewMenu.addSeparator();
@@ -525,7 +525,7 @@ void TMainWindow::ShowAbout()
 
 void TMainWindow::Exit() { close(); }
 
-void TMainWindow::SafeBoard1Click(bool on)
+void TMainWindow::SetSafeBoard(bool on)
 {
     if (!Box)
         return;
