@@ -3,10 +3,10 @@
 // English and the C locale, and the screen reader speaks German in German.
 
 #include "UAboutWindow.h"
-#include "LowerWords.h"
+#include "ULowerWords.h"
 #include "UMainWindow.h"
 #include "TempFolder.h"
-#include "Translations.h"
+#include "UTranslations.h"
 #include "UBestGames.h"
 #include "UKeptGame.h"
 #include "UOption.h"

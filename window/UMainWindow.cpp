@@ -11,7 +11,7 @@
 #include "UWebPageWindow.h"
 #include "UAboutWindow.h"
 #include "UBestGamesWindow.h"
-#include "LowerWords.h"
+#include "ULowerWords.h"
 
 #include <QCloseEvent>
 #include <QDir>

@@ -1,8 +1,8 @@
 #include "UMainWindow.h"
 #include "UWebPageWindow.h"
 #include "UAboutWindow.h"
-#include "LowerWords.h"
-#include "Translations.h"
+#include "ULowerWords.h"
+#include "UTranslations.h"
 
 #include <QApplication>
 #include <QLocale>

@@ -1,4 +1,4 @@
-#include "Translations.h"
+#include "UTranslations.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

@@ -1,4 +1,4 @@
-#include "LowerWords.h"
+#include "ULowerWords.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
