@@ -2,62 +2,31 @@
 // program are found for each shipped language, English stays as it is for
 // English and the C locale, and the screen reader speaks German in German.
 
-#include "UAboutWindow.h"
 #include "ULowerWords.h"
-#include "UMainWindow.h"
-#include "TempFolder.h"
+#include "main_window.h"
 #include "UTranslations.h"
 #include "UBestGames.h"
 #include "UKeptGame.h"
 #include "UOption.h"
 #include "UDrawCommon.h"
-#include "UWebPageWindow.h"
 
 #include <QAccessible>
 #include <QLabel>
-#include <QApplication>
 #include <QLocale>
-#include <QMenuBar>
-#include <QSettings>
 #include <QTranslator>
-
-#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <memory>
-#include <ostream>
 #include <set>
-
-void PrintTo(const QString &text, std::ostream *os) { *os << '"' << text.toStdString() << '"'; }
 
 namespace {
 
-class Translated : public ::testing::Test {
+// The headless main window of main_window.h, built in a language.
+class Translated : public ViewWindow {
 protected:
-    static void SetUpTestSuite()
-    {
-        static int argc = 1;
-        static char name[] = "translation_tests";
-        static char *argv[] = {name, nullptr};
-        if (!QApplication::instance())
-            application = std::make_unique<QApplication>(argc, argv);
-    }
-    static void TearDownTestSuite() { application.reset(); }
-    static inline std::unique_ptr<QApplication> application;
-
-    Translated() : source(std::filesystem::current_path())
-    {
-        std::filesystem::create_directory_symlink(source / "media", folder.path / "media");
-        std::filesystem::current_path(folder.path);
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, QString::fromStdString(folder.File("config")));
-    }
-    ~Translated() override
-    {
-        EnglishAgain();
-        std::filesystem::current_path(source);
-    }
+    ~Translated() override { EnglishAgain(); }
 
     // No window, no translation: the next language or test starts afresh.
     void EnglishAgain()
@@ -72,10 +41,11 @@ protected:
     // The main window, built after the translations for `locale` are in.
     TMainWindow &Open(const QLocale &locale)
     {
+        window.reset();
         InstallTranslations(*application, locale);
-        web = std::make_unique<TWebPageWindow>();
-        about = std::make_unique<TAboutWindow>();
-        window = std::make_unique<TMainWindow>(*web, *about);
+        translatedWeb = std::make_unique<TWebPageWindow>();
+        translatedAbout = std::make_unique<TAboutWindow>();
+        window = std::make_unique<TMainWindow>(*translatedWeb, *translatedAbout);
         window->Start();
         return *window;
     }
@@ -89,11 +59,9 @@ protected:
     }
     QAccessibleInterface &Reader() { return *QAccessible::queryAccessibleInterface(window->centralWidget()); }
 
-    std::filesystem::path source;
-    TTempFolder folder;
-    std::unique_ptr<TWebPageWindow> web;
-    std::unique_ptr<TAboutWindow> about;
-    std::unique_ptr<TMainWindow> window;
+    // The secondary windows too take their texts when they are built.
+    std::unique_ptr<TWebPageWindow> translatedWeb;
+    std::unique_ptr<TAboutWindow> translatedAbout;
 };
 
 // Each language's menu bar, which shows that its translation is built in and
@@ -132,10 +100,10 @@ TEST_F(Translated, AboutWindowsLabelsFitInEveryLanguage)
 {
     for (const char *locale : {"en_GB", "de_DE", "fr_FR", "es_ES", "it_IT"}) {
         Open(QLocale(locale));
-        const QList<QLabel *> labels = about->findChildren<QLabel *>();
+        const QList<QLabel *> labels = translatedAbout->findChildren<QLabel *>();
         ASSERT_EQ(labels.size(), 3);
         for (const QLabel *label : labels)
-            EXPECT_LE(label->x() + label->sizeHint().width(), about->width())
+            EXPECT_LE(label->x() + label->sizeHint().width(), translatedAbout->width())
                 << locale << ": \"" << label->text().toStdString() << "\"";
         EnglishAgain();
     }

@@ -9,9 +9,8 @@ is not the language's.
 """
 import subprocess
 import sys
-import time
 
-import pyatspi
+from atspi_tree import children, fail, game_app, screen, wait_for, walk
 
 # What each start shows: the menu bar's titles, the box Save game answers on
 # the menu screen (caption, text, button), the screen reader's name of the
@@ -33,43 +32,6 @@ EXPECTED = {
 }
 
 
-def fail(message):
-    print("FAIL: " + message, file=sys.stderr)
-    sys.exit(1)
-
-
-def wait_for(what, find, seconds=60):
-    end = time.time() + seconds
-    while time.time() < end:
-        try:
-            found = find()
-        except Exception:  # an object that went away while being read
-            found = None
-        if found:
-            return found
-        time.sleep(0.2)
-    fail("no " + what + " within %d seconds" % seconds)
-
-
-def children(node):
-    return [node.getChildAtIndex(i) for i in range(node.childCount)]
-
-
-def walk(node, depth=0):
-    yield node
-    if depth < 12:
-        for child in children(node):
-            if child is not None:
-                yield from walk(child, depth + 1)
-
-
-def game_app():
-    for app in children(pyatspi.Registry.getDesktop(0)):
-        if app is not None and app.name.lower() == "plenko":
-            return app
-    return None
-
-
 def find(app, role, name=None):
     for node in walk(app):
         if node.getRoleName() == role and (name is None or node.name == name):
@@ -85,10 +47,9 @@ def main():
     print("menu bar:", titles)
     if titles != expected["bar"]:
         fail("the menu bar reads %s, not %s" % (titles, expected["bar"]))
-    screen = wait_for("named screen", lambda: next(
-        (n for n in walk(app) if n.getRoleName() in ("filler", "panel", "client") and n.name == expected["screen"]), None))
-    options = [c.name for c in children(screen)]
-    print("menu screen:", screen.name, options)
+    menu = wait_for("menu screen named %s" % expected["screen"], lambda: screen(app, expected["screen"]))
+    options = [c.name for c in children(menu)]
+    print("menu screen:", menu.name, options)
     if expected["speed"] not in options:
         fail("the menu screen's options are %s, without %s" % (options, expected["speed"]))
 
