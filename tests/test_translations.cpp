@@ -15,6 +15,7 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -92,6 +93,38 @@ TEST_F(Translated, EnglishAndUnknownLanguagesKeepTheEnglishTexts)
         EXPECT_EQ(LowerWords("cannot open x: it is a folder, not a file"), "cannot open x: it is a folder, not a file");
         EnglishAgain();
     }
+}
+
+// The C locale means the program's own English, as in gettext programs:
+// LANGUAGE is not asked then. (The window test language.sh starts the game
+// in German, where LANGUAGE and LANG do choose.)
+TEST(DesktopLocale, CLocaleIsEnglishWhateverLanguageSays)
+{
+    const char *variables[] = {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"};
+    std::map<std::string, QByteArray> kept;
+    for (const char *variable : variables)
+        kept[variable] = qgetenv(variable);
+    // LANGUAGE, LC_ALL, LC_MESSAGES, LANG; an empty value is unset.
+    const std::array<std::array<const char *, 4>, 5> cases{{
+        {"de", "C", "", "de_DE.UTF-8"},
+        {"de", "", "C.UTF-8", "de_DE.UTF-8"},
+        {"de", "", "", "POSIX"},
+        {"de", "", "", ""},
+        {"fr", "", "", "C"},
+    }};
+    for (const auto &values : cases) {
+        for (std::size_t i = 0; i < values.size(); ++i)
+            if (*values[i])
+                qputenv(variables[i], values[i]);
+            else
+                qunsetenv(variables[i]);
+        EXPECT_EQ(DesktopLocale().name(), QLocale::c().name()) << values[0] << " " << values[1] << " " << values[2] << " " << values[3];
+    }
+    for (const auto &[variable, value] : kept)
+        if (value.isNull())
+            qunsetenv(variable.c_str());
+        else
+            qputenv(variable.c_str(), value);
 }
 
 // The About window keeps its fixed size in every language: a label longer

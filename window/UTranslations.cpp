@@ -7,6 +7,20 @@
 
 #include <memory>
 
+QLocale DesktopLocale()
+{
+    for (const char *variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const QString value = qEnvironmentVariable(variable);
+        if (value.isEmpty())
+            continue;
+        if (value == "C" || value == "POSIX" || value.startsWith("C.") || value.startsWith("C@"))
+            return QLocale::c();
+        // Qt's reading of the same variables, LANGUAGE first.
+        return QLocale::system();
+    }
+    return QLocale::c();
+}
+
 void InstallTranslations(QCoreApplication &application, const QLocale &locale)
 {
     auto game = std::make_unique<QTranslator>();

@@ -5,7 +5,6 @@
 #include "UTranslations.h"
 
 #include <QApplication>
-#include <QLocale>
 #include <QMessageBox>
 
 #include <exception>
@@ -22,8 +21,7 @@ int main(int argc, char *argv[])
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
     QApplication application(argc, argv);
     application.setApplicationName("Plenko");
-    // The desktop's language (LANGUAGE, LC_ALL, LC_MESSAGES, LANG).
-    InstallTranslations(application, QLocale::system());
+    InstallTranslations(application, DesktopLocale());
 
     TWebPageWindow webPageWindow;
     TAboutWindow aboutWindow;

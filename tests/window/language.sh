@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The game in the desktop's language, as a player of a German desktop starts
 # it: the menu bar, a message box and the screen reader's names in German;
-# LANGUAGE=en over the same German locale, and the C locale, in English. Read
+# LANGUAGE=en over the same German locale, and the C locale (LANGUAGE=de
+# too), in English. Read
 # over AT-SPI in a private D-Bus session, as a11y.sh does.
 if [ -z "${PLENKO_A11Y_SESSION:-}" ]; then
   export PLENKO_A11Y_SESSION=1
@@ -35,5 +36,8 @@ export LANGUAGE=en
 read_in en "Save error"
 unset LANGUAGE
 export LANG=C
+read_in en "Save error"
+# LANGUAGE chooses among translations, never over the C locale's English.
+export LANGUAGE=de LC_ALL=C
 read_in en "Save error"
 echo "window language test passed"
