@@ -67,11 +67,12 @@ def check(ts, sources, faults):
             keys = ACCELERATOR.findall(text)
             if len(keys) != len(ACCELERATOR.findall(source)):
                 faults.append("%s: %d accelerators in %r, the English has %d" % (where, len(keys), text, len(ACCELERATOR.findall(source))))
+            # The plural forms of one message are one entry of the menu.
             for key in keys:
-                accelerators.setdefault((context, key.lower()), set()).add(text)
+                accelerators.setdefault((context, key.lower()), set()).add(source)
     for (context, key), texts in sorted(accelerators.items()):
         if len(texts) > 1:
-            faults.append("%s: accelerator '%s' twice in %s: %s" % (language, key, context, sorted(texts)))
+            faults.append("%s: accelerator '%s' on more than one text of %s: %s" % (language, key, context, sorted(texts)))
 
 
 def main():

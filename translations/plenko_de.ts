@@ -470,16 +470,21 @@
         <translation>Neues bestes Spiel</translation>
     </message>
     <message>
-        <source>%1 points in %2 rows: one of the best games of this kind.
-Cancel keeps it out of the table; it still counts in the statistics.
-&amp;Your name:</source>
-        <translation>%1 Punkte in %2 Reihen: eines der besten Spiele dieser Art.
-Abbrechen lässt es aus der Tabelle; in der Statistik zählt es trotzdem.
-&amp;Ihr Name:</translation>
-    </message>
-    <message>
         <source>Your name</source>
         <translation>Ihr Name</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 points in %n rows: one of the best games of this kind.
+Cancel keeps it out of the table; it still counts in the statistics.
+&amp;Your name:</source>
+        <translation>
+            <numerusform>%1 Punkte in %n Reihe: eines der besten Spiele dieser Art.
+Abbrechen lässt es aus der Tabelle; in der Statistik zählt es trotzdem.
+&amp;Ihr Name:</numerusform>
+            <numerusform>%1 Punkte in %n Reihen: eines der besten Spiele dieser Art.
+Abbrechen lässt es aus der Tabelle; in der Statistik zählt es trotzdem.
+&amp;Ihr Name:</numerusform>
+        </translation>
     </message>
 </context>
 <context>

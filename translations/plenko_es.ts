@@ -470,16 +470,21 @@
         <translation>Nueva mejor partida</translation>
     </message>
     <message>
-        <source>%1 points in %2 rows: one of the best games of this kind.
-Cancel keeps it out of the table; it still counts in the statistics.
-&amp;Your name:</source>
-        <translation>%1 puntos en %2 líneas: una de las mejores partidas de este tipo.
-Cancelar la deja fuera de la tabla; sigue contando en las estadísticas.
-&amp;Su nombre:</translation>
-    </message>
-    <message>
         <source>Your name</source>
         <translation>Su nombre</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 points in %n rows: one of the best games of this kind.
+Cancel keeps it out of the table; it still counts in the statistics.
+&amp;Your name:</source>
+        <translation>
+            <numerusform>%1 puntos en %n línea: una de las mejores partidas de este tipo.
+Cancelar la deja fuera de la tabla; sigue contando en las estadísticas.
+&amp;Su nombre:</numerusform>
+            <numerusform>%1 puntos en %n líneas: una de las mejores partidas de este tipo.
+Cancelar la deja fuera de la tabla; sigue contando en las estadísticas.
+&amp;Su nombre:</numerusform>
+        </translation>
     </message>
 </context>
 <context>

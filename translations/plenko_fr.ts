@@ -470,16 +470,21 @@
         <translation>Nouvelle meilleure partie</translation>
     </message>
     <message>
-        <source>%1 points in %2 rows: one of the best games of this kind.
-Cancel keeps it out of the table; it still counts in the statistics.
-&amp;Your name:</source>
-        <translation>%1 points en %2 lignes : l’une des meilleures parties de ce type.
-Annuler la laisse hors du tableau ; elle compte quand même dans les statistiques.
-&amp;Votre nom :</translation>
-    </message>
-    <message>
         <source>Your name</source>
         <translation>Votre nom</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 points in %n rows: one of the best games of this kind.
+Cancel keeps it out of the table; it still counts in the statistics.
+&amp;Your name:</source>
+        <translation>
+            <numerusform>%1 points en %n ligne : l’une des meilleures parties de ce type.
+Annuler la laisse hors du tableau ; elle compte quand même dans les statistiques.
+&amp;Votre nom :</numerusform>
+            <numerusform>%1 points en %n lignes : l’une des meilleures parties de ce type.
+Annuler la laisse hors du tableau ; elle compte quand même dans les statistiques.
+&amp;Votre nom :</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -470,16 +470,21 @@
         <translation>Nuova migliore partita</translation>
     </message>
     <message>
-        <source>%1 points in %2 rows: one of the best games of this kind.
-Cancel keeps it out of the table; it still counts in the statistics.
-&amp;Your name:</source>
-        <translation>%1 punti in %2 righe: una delle migliori partite di questo tipo.
-Annulla la lascia fuori dalla tabella; conta comunque nelle statistiche.
-&amp;Il tuo nome:</translation>
-    </message>
-    <message>
         <source>Your name</source>
         <translation>Il tuo nome</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 points in %n rows: one of the best games of this kind.
+Cancel keeps it out of the table; it still counts in the statistics.
+&amp;Your name:</source>
+        <translation>
+            <numerusform>%1 punti in %n riga: una delle migliori partite di questo tipo.
+Annulla la lascia fuori dalla tabella; conta comunque nelle statistiche.
+&amp;Il tuo nome:</numerusform>
+            <numerusform>%1 punti in %n righe: una delle migliori partite di questo tipo.
+Annulla la lascia fuori dalla tabella; conta comunque nelle statistiche.
+&amp;Il tuo nome:</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -154,10 +154,11 @@ QString AskBestGameName(QWidget *parent, const QString &offered, int score, int 
     dialog.setWindowTitle(TBestGamesWindow::tr("New best game"));
     auto *layout = new QVBoxLayout(&dialog);
     auto *label = new QLabel(
-        TBestGamesWindow::tr("%1 points in %2 rows: one of the best games of this kind.\n"
-                             "Cancel keeps it out of the table; it still counts in the statistics.\n&Your name:")
-            .arg(score)
-            .arg(rows),
+        // The rows as %n, for the languages that say "1 row" otherwise than "2 rows".
+        TBestGamesWindow::tr("%1 points in %n rows: one of the best games of this kind.\n"
+                             "Cancel keeps it out of the table; it still counts in the statistics.\n&Your name:",
+                             nullptr, rows)
+            .arg(score),
         &dialog);
     auto *field = new QLineEdit(&dialog);
     field->setAccessibleName(TBestGamesWindow::tr("Your name"));
