@@ -77,6 +77,7 @@ TEST_F(Translated, EachShippedLanguageHasItsMenuBar)
     for (const auto &[locale, titles] : bars) {
         Open(QLocale(locale));
         EXPECT_EQ(BarTitles(), titles) << locale.toStdString();
+        EXPECT_EQ(TranslationLanguage(), locale.left(2));
         EnglishAgain();
     }
 }
@@ -90,6 +91,7 @@ TEST_F(Translated, EnglishAndUnknownLanguagesKeepTheEnglishTexts)
         Open(locale);
         EXPECT_EQ(BarTitles(), QStringList({"Game", "View", "Help", "Exit"})) << locale.name().toStdString();
         EXPECT_TRUE(application->findChildren<QTranslator *>().empty()) << locale.name().toStdString();
+        EXPECT_EQ(TranslationLanguage(), "");
         EXPECT_EQ(LowerWords("cannot open x: it is a folder, not a file"), "cannot open x: it is a folder, not a file");
         EnglishAgain();
     }

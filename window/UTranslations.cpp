@@ -21,11 +21,20 @@ QLocale DesktopLocale()
     return QLocale::c();
 }
 
+QString TranslationLanguage()
+{
+    for (const QTranslator *translator : QCoreApplication::instance()->findChildren<QTranslator *>())
+        if (translator->objectName() == "plenko")
+            return QLocale(translator->language()).name().section('_', 0, 0);
+    return {};
+}
+
 void InstallTranslations(QCoreApplication &application, const QLocale &locale)
 {
     auto game = std::make_unique<QTranslator>();
     if (!game->load(locale, "plenko", "_", ":/i18n"))
         return;
+    game->setObjectName("plenko");
     // Qt's own only with the game's: a language the game does not speak
     // would otherwise put foreign buttons under English texts.
     auto qt = std::make_unique<QTranslator>();

@@ -1,6 +1,8 @@
 // The program's words in the desktop's language.
 #pragma once
 
+#include <QString>
+
 class QCoreApplication;
 class QLocale;
 
@@ -15,3 +17,8 @@ QLocale DesktopLocale();
 // folder). A language without a translation, "C" and LANGUAGE=en among them,
 // keeps the English the program is written in. Call before any window exists.
 void InstallTranslations(QCoreApplication &application, const QLocale &locale);
+
+// The language of the game's translation in use ("de", "fr", ...), empty for
+// the English the program is written in: what else the game shows in a
+// language (its pictures, its pages) follows this one.
+QString TranslationLanguage();
