@@ -120,6 +120,6 @@ void TDrawCommon::PlaceCursor()
 {
     // The centre of the figure's 5 by 5 box, about which it turns.
     const TFallingFigure falling = Core()->Falling();
-    MoveCursor(falling.Column + 2, falling.Row + 2);
+    MoveCursor(falling.Column + BoxCentre, falling.Row + BoxCentre);
     Cursor.Shown = false;
 }

@@ -33,8 +33,7 @@ void TGameSession::AdoptGame(std::unique_ptr<TCore> loaded)
     // the figure limit it had before its rows' skill bonus. A level raised by
     // a board-clear bonus before the save cannot be told from the start.
     gameStart = std::make_unique<TOption>(*core->Options);
-    const long long bonus = static_cast<long long>(core->Options->Skill()) * core->Options->Lines();
-    gameStart->SetFigureLimit(static_cast<int>(std::max(0LL, core->Options->FigureLimit() - bonus)));
+    gameStart->SetFigureLimit(StartingFigureLimit(*core->Options));
     keeping = true;
     KeepGame();
 }

@@ -145,7 +145,6 @@ TEST(SavedGameLayout, GrownSequenceIsSavedAndLoadedWhole)
     auto loaded = LoadSavedGame(bytes);
     loaded->ComputeReach();
     EXPECT_EQ(LimitedSupply(*loaded).Sequence, supply.Sequence);
-    EXPECT_EQ(loaded->Factory->Options.FigureLimit(), 16);
     ExpectSameGame(*core, *loaded);
 }
 
@@ -307,7 +306,7 @@ TEST_P(SavedGameFigureAtTheFrame, FallingFigureValueMapsToTheSavedWordsAndBack)
                 window.SetRotateLeft(rotateLeft);
                 auto core = TCore::Create(window);
                 core->Board->AddFrame();
-                const TFigure shape = core->ShapeOf({kind, quarter, 2, 2});
+                const TFigure shape = ShapeOf(*core, {kind, quarter, 2, 2});
                 ASSERT_EQ(BoardRows(shape.Shape), drawing);
                 PlaceFigure(*core, drawing, 2, 2);
                 TFallingFigure moved = core->Falling();
@@ -334,7 +333,7 @@ TEST_P(SavedGameFigureAtTheFrame, FallingFigureValueMapsToTheSavedWordsAndBack)
                 std::unique_ptr<TCore> loaded;
                 ASSERT_NO_THROW(loaded = LoadEngineBytes(bytes));
                 EXPECT_EQ(loaded->Falling(), value);
-                EXPECT_EQ(BoardRows(loaded->ShapeOf(value).Shape), drawing);
+                EXPECT_EQ(BoardRows(ShapeOf(*loaded, value).Shape), drawing);
             }
         }
 }

@@ -221,7 +221,7 @@ TEST(DrawCommon, NewGameBuildsTheKindThatLimitedSelectsWithReachReady)
         screen.options.SetLimited(limited);
         screen.box->Common->NewGame();
         ASSERT_NE(screen.core(), nullptr);
-        EXPECT_EQ(dynamic_cast<const TCoreWithLim *>(screen.core()) != nullptr, limited);
+        EXPECT_EQ(screen.core()->Limited(), limited);
         EXPECT_EQ(screen.core()->DownReach->Get(screen.core()->Falling().Column + 2, screen.core()->Falling().Row + 2),
                   1);
     }
@@ -410,7 +410,6 @@ TEST(DrawCommon, LoadedGameIsCountedUnderTheFigureLimitItStartedWith)
     saved->Options->SetLines(4);
     saved->Options->SetFigureLimit(32);
     saved->Factory->AddFigures(12);
-    saved->Factory->Options.SetFigureLimit(32);
     std::istringstream in(SavedBytes(*saved), std::ios::binary);
     TIntReader reader(in);
     TScreen screen;
