@@ -391,7 +391,7 @@ void TBitmap::SetSize(int width, int height)
 void TBitmap::LoadFromFile(const std::string &path)
 {
     QImage loaded;
-    if (!loaded.load(QString::fromStdString(FindDataFile(path)), "BMP")) {
+    if (!loaded.load(QString::fromStdString(FindLocalizedDataFile(path)), "BMP")) {
         throw EPictureError(QCoreApplication::translate("TBitmap", "Cannot read the picture \"%1\".")
                                .arg(QString::fromStdString(path))
                                .toStdString());

@@ -384,16 +384,13 @@ TEST(DrawCommon, GameEndIsToldOncePerGameAcrossSaveLoadLeaveAndGameOver)
     for (const TCase &c : cases) {
         TScreen screen;
         TBestGames table;
-        std::vector<TCategory> told;
-        screen.box->Common->Session.GameEnded = [&](const TGameSession::TGameEnd &end) {
-            told.push_back(CategoryOf(end.Start));
-            table.Count(told.back(), end.Final.Score(), end.Final.Lines(), end.Finished);
-        };
         std::string saved;
         c.play(screen, saved);
         const TCategory category = CategoryOf(TOption());
-        for (const TCategory &each : told)
-            EXPECT_EQ(each, category) << c.what;
+        for (const TGameEnd &end : screen.box->Common->Session.TakeNews().Ended) {
+            EXPECT_EQ(end.Category, category) << c.what;
+            CountGameEnd(table, end, 0, false);
+        }
         EXPECT_EQ(table.Categories[category].Stats, c.stats) << c.what;
     }
 }
@@ -413,9 +410,9 @@ TEST(DrawCommon, LoadedGameIsCountedUnderTheFigureLimitItStartedWith)
     std::istringstream in(SavedBytes(*saved), std::ios::binary);
     TIntReader reader(in);
     TScreen screen;
-    int limit = 0;
-    screen.box->Common->Session.GameEnded = [&](const TGameSession::TGameEnd &end) { limit = CategoryOf(end.Start).FigureLimit; };
     screen.box->Common->LoadGame(reader);
     screen.box->Common->LeaveGame();
-    EXPECT_EQ(limit, 20);
+    const std::vector<TGameEnd> ended = screen.box->Common->Session.TakeNews().Ended;
+    ASSERT_EQ(ended.size(), 1U);
+    EXPECT_EQ(ended[0].Category.FigureLimit, 20);
 }

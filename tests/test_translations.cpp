@@ -200,11 +200,12 @@ TEST_F(Translated, LowerLayersMessagesAreShownInGerman)
         return std::string("nothing thrown");
     };
     std::ofstream("damaged.sav") << "no saved game";
-    std::string keepFailed;
-    window->Box->Common->Session.KeepFailed = [&](const std::string &why) { keepFailed = why; };
     window->Box->Common->NewGame();
     window->Box->Common->Session.KeepGameIn("folder");
     window->Box->Common->Session.KeepGame();
+    const std::vector<std::string> keepFailures = window->Box->Common->Session.TakeNews().KeepFailures;
+    ASSERT_EQ(keepFailures.size(), 1u);
+    const std::string &keepFailed = keepFailures.front();
 
     const std::pair<std::string, const char *> cases[] = {
         // A folder where the settings file belongs: the game cannot start.
