@@ -39,11 +39,12 @@ protected:
         }
     }
 
-    // The main window, built after the translations for `locale` are in.
-    TMainWindow &Open(const QLocale &locale)
+    // The main window, built after the translation for the first of
+    // `languages` the game has is in.
+    TMainWindow &Open(const std::vector<std::string> &languages)
     {
         window.reset();
-        InstallTranslations(*application, locale);
+        InstallTranslations(*application, languages);
         translatedWeb = std::make_unique<TWebPageWindow>();
         translatedAbout = std::make_unique<TAboutWindow>();
         window = std::make_unique<TMainWindow>(*translatedWeb, *translatedAbout);
@@ -66,18 +67,20 @@ protected:
 };
 
 // Each language's menu bar, which shows that its translation is built in and
-// found by the desktop's locale, a regional one too.
+// found; a language the game does not have gives way to the next one asked for.
 TEST_F(Translated, EachShippedLanguageHasItsMenuBar)
 {
-    const std::map<QString, QStringList> bars{
-        {"de_DE", {"Spiel", "Ansicht", "Hilfe", "Beenden"}}, {"de_AT", {"Spiel", "Ansicht", "Hilfe", "Beenden"}},
-        {"fr_FR", {"Partie", "Affichage", "Aide", "Quitter"}}, {"es_ES", {"Partida", "Ver", "Ayuda", "Salir"}},
-        {"it_IT", {"Partita", "Visualizza", "Aiuto", "Esci"}},
+    const std::map<std::vector<std::string>, std::pair<QString, QStringList>> bars{
+        {{"de"}, {"de", {"Spiel", "Ansicht", "Hilfe", "Beenden"}}},
+        {{"ja", "de"}, {"de", {"Spiel", "Ansicht", "Hilfe", "Beenden"}}},
+        {{"fr"}, {"fr", {"Partie", "Affichage", "Aide", "Quitter"}}},
+        {{"es"}, {"es", {"Partida", "Ver", "Ayuda", "Salir"}}},
+        {{"it"}, {"it", {"Partita", "Visualizza", "Aiuto", "Esci"}}},
     };
-    for (const auto &[locale, titles] : bars) {
-        Open(QLocale(locale));
-        EXPECT_EQ(BarTitles(), titles) << locale.toStdString();
-        EXPECT_EQ(TranslationLanguage(), locale.left(2));
+    for (const auto &[languages, bar] : bars) {
+        Open(languages);
+        EXPECT_EQ(BarTitles(), bar.second) << languages.back();
+        EXPECT_EQ(TranslationLanguage(), bar.first);
         EnglishAgain();
     }
 }
@@ -87,54 +90,24 @@ TEST_F(Translated, EachShippedLanguageHasItsMenuBar)
 // either, so its buttons stay English beside the English texts.
 TEST_F(Translated, EnglishAndUnknownLanguagesKeepTheEnglishTexts)
 {
-    for (const QLocale &locale : {QLocale(QLocale::English), QLocale(QLocale::Japanese), QLocale::c()}) {
-        Open(locale);
-        EXPECT_EQ(BarTitles(), QStringList({"Game", "View", "Help", "Exit"})) << locale.name().toStdString();
-        EXPECT_TRUE(application->findChildren<QTranslator *>().empty()) << locale.name().toStdString();
+    // English and the C locale ask for no language (DesktopLanguages stops at
+    // English); Japanese the game does not have.
+    for (const std::vector<std::string> &languages : {std::vector<std::string>{}, std::vector<std::string>{"ja"}}) {
+        Open(languages);
+        EXPECT_EQ(BarTitles(), QStringList({"Game", "View", "Help", "Exit"})) << languages.size();
+        EXPECT_TRUE(application->findChildren<QTranslator *>().empty()) << languages.size();
         EXPECT_EQ(TranslationLanguage(), "");
         EXPECT_EQ(LowerWords("cannot open x: it is a folder, not a file"), "cannot open x: it is a folder, not a file");
         EnglishAgain();
     }
 }
 
-// The C locale means the program's own English, as in gettext programs:
-// LANGUAGE is not asked then. (The window test language.sh starts the game
-// in German, where LANGUAGE and LANG do choose.)
-TEST(DesktopLocale, CLocaleIsEnglishWhateverLanguageSays)
-{
-    const char *variables[] = {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"};
-    std::map<std::string, QByteArray> kept;
-    for (const char *variable : variables)
-        kept[variable] = qgetenv(variable);
-    // LANGUAGE, LC_ALL, LC_MESSAGES, LANG; an empty value is unset.
-    const std::array<std::array<const char *, 4>, 5> cases{{
-        {"de", "C", "", "de_DE.UTF-8"},
-        {"de", "", "C.UTF-8", "de_DE.UTF-8"},
-        {"de", "", "", "POSIX"},
-        {"de", "", "", ""},
-        {"fr", "", "", "C"},
-    }};
-    for (const auto &values : cases) {
-        for (std::size_t i = 0; i < values.size(); ++i)
-            if (*values[i])
-                qputenv(variables[i], values[i]);
-            else
-                qunsetenv(variables[i]);
-        EXPECT_EQ(DesktopLocale().name(), QLocale::c().name()) << values[0] << " " << values[1] << " " << values[2] << " " << values[3];
-    }
-    for (const auto &[variable, value] : kept)
-        if (value.isNull())
-            qunsetenv(variable.c_str());
-        else
-            qputenv(variable.c_str(), value);
-}
-
 // The About window keeps its fixed size in every language: a label longer
 // than the window would be cut off at its right edge.
 TEST_F(Translated, AboutWindowsLabelsFitInEveryLanguage)
 {
-    for (const char *locale : {"en_GB", "de_DE", "fr_FR", "es_ES", "it_IT"}) {
-        Open(QLocale(locale));
+    for (const char *locale : {"en", "de", "fr", "es", "it"}) {
+        Open({locale});
         const QList<QLabel *> labels = translatedAbout->findChildren<QLabel *>();
         ASSERT_EQ(labels.size(), 3);
         for (const QLabel *label : labels)
@@ -146,7 +119,7 @@ TEST_F(Translated, AboutWindowsLabelsFitInEveryLanguage)
 
 TEST_F(Translated, ScreenReaderSpeaksGerman)
 {
-    Open(QLocale("de_DE"));
+    Open({"de"});
     std::map<QString, QString> options;
     for (int i = 0; i < Reader().childCount(); ++i)
         options[Reader().child(i)->text(QAccessible::Name)] = Reader().child(i)->text(QAccessible::Value);
@@ -189,7 +162,7 @@ TEST_F(Translated, ScreenReaderSpeaksGerman)
 // layer write its message as the game would meet it.
 TEST_F(Translated, LowerLayersMessagesAreShownInGerman)
 {
-    Open(QLocale("de_DE"));
+    Open({"de"});
     std::filesystem::create_directory("folder");
     const auto thrown = [](auto &&call) {
         try {

@@ -7,20 +7,6 @@
 
 #include <memory>
 
-QLocale DesktopLocale()
-{
-    for (const char *variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-        const QString value = qEnvironmentVariable(variable);
-        if (value.isEmpty())
-            continue;
-        if (value == "C" || value == "POSIX" || value.startsWith("C.") || value.startsWith("C@"))
-            return QLocale::c();
-        // Qt's reading of the same variables, LANGUAGE first.
-        return QLocale::system();
-    }
-    return QLocale::c();
-}
-
 QString TranslationLanguage()
 {
     for (const QTranslator *translator : QCoreApplication::instance()->findChildren<QTranslator *>())
@@ -29,21 +15,25 @@ QString TranslationLanguage()
     return {};
 }
 
-void InstallTranslations(QCoreApplication &application, const QLocale &locale)
+void InstallTranslations(QCoreApplication &application, const std::vector<std::string> &languages)
 {
-    auto game = std::make_unique<QTranslator>();
-    if (!game->load(locale, "plenko", "_", ":/i18n"))
+    for (const std::string &language : languages) {
+        const QString code = QString::fromStdString(language);
+        auto game = std::make_unique<QTranslator>();
+        if (!game->load("plenko_" + code, ":/i18n"))
+            continue;
+        game->setObjectName("plenko");
+        // Qt's own only with the game's: a language the game does not speak
+        // would otherwise put foreign buttons under English texts.
+        auto qt = std::make_unique<QTranslator>();
+        const bool withQt = qt->load("qtbase_" + code, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+        // The application owns them: a translator must outlive its installation.
+        QCoreApplication::installTranslator(game.get());
+        game.release()->setParent(&application);
+        if (withQt) {
+            QCoreApplication::installTranslator(qt.get());
+            qt.release()->setParent(&application);
+        }
         return;
-    game->setObjectName("plenko");
-    // Qt's own only with the game's: a language the game does not speak
-    // would otherwise put foreign buttons under English texts.
-    auto qt = std::make_unique<QTranslator>();
-    const bool withQt = qt->load(locale, "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-    // The application owns them: a translator must outlive its installation.
-    QCoreApplication::installTranslator(game.get());
-    game.release()->setParent(&application);
-    if (withQt) {
-        QCoreApplication::installTranslator(qt.get());
-        qt.release()->setParent(&application);
     }
 }

@@ -3,22 +3,19 @@
 
 #include <QString>
 
+#include <string>
+#include <vector>
+
 class QCoreApplication;
-class QLocale;
 
-// The language the desktop asks for, as gettext programs read it: LANGUAGE
-// (a list of languages) and then LC_ALL, LC_MESSAGES or LANG, the first one
-// set; a messages locale of C or POSIX, or none set, is the program's own
-// English, whatever LANGUAGE says.
-QLocale DesktopLocale();
-
-// Installs the game's translation for `locale` (built into the program) and
-// Qt's own, for the buttons and dialogs Qt draws (from Qt's translations
-// folder). A language without a translation, "C" and LANGUAGE=en among them,
-// keeps the English the program is written in. Call before any window exists.
-void InstallTranslations(QCoreApplication &application, const QLocale &locale);
+// Installs the game's translation (built into the program) in the first of
+// `languages` (codes: "de", "fr") it has, and Qt's own in the same language,
+// for the buttons and dialogs Qt draws (from Qt's translations folder). No
+// language it has, as for English and the C locale, keeps the English the
+// program is written in. `main` passes DesktopLanguages() (screen/UDataFolder.h),
+// the reading the pictures and pages follow too. Call before any window exists.
+void InstallTranslations(QCoreApplication &application, const std::vector<std::string> &languages);
 
 // The language of the game's translation in use ("de", "fr", ...), empty for
-// the English the program is written in: what else the game shows in a
-// language (its pictures, its pages) follows this one.
+// the English the program is written in.
 QString TranslationLanguage();

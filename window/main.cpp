@@ -3,6 +3,7 @@
 #include "UAboutWindow.h"
 #include "ULowerWords.h"
 #include "UTranslations.h"
+#include "UDataFolder.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -21,7 +22,7 @@ int main(int argc, char *argv[])
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
     QApplication application(argc, argv);
     application.setApplicationName("Plenko");
-    InstallTranslations(application, DesktopLocale());
+    InstallTranslations(application, DesktopLanguages());
 
     TWebPageWindow webPageWindow;
     TAboutWindow aboutWindow;

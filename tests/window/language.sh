@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The game in the desktop's language, as a player of a German desktop starts
 # it: the menu bar, a message box and the screen reader's names in German;
-# LANGUAGE=en over the same German locale, and the C locale (LANGUAGE=de
+# LANGUAGE=en:de over the same German locale, and the C locale (LANGUAGE=de
 # too), in English. Read
 # over AT-SPI in a private D-Bus session, as a11y.sh does.
 if [ -z "${PLENKO_A11Y_SESSION:-}" ]; then
@@ -32,7 +32,8 @@ read_in() {
 unset LC_ALL LC_MESSAGES LANGUAGE
 export LANG=de_DE.UTF-8
 read_in de "Fehler beim Speichern"
-export LANGUAGE=en
+# English asked for first is English, though German comes next in the list.
+export LANGUAGE=en:de
 read_in en "Save error"
 unset LANGUAGE
 export LANG=C
