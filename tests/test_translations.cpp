@@ -173,6 +173,7 @@ TEST_F(Translated, LowerLayersMessagesAreShownInGerman)
         return std::string("nothing thrown");
     };
     std::ofstream("damaged.sav") << "no saved game";
+    std::filesystem::create_directory_symlink("folder", "linked.sav");
     window->Box->Common->NewGame();
     window->Box->Common->Session.KeepGameIn("folder");
     window->Box->Common->Session.KeepGame();
@@ -188,6 +189,10 @@ TEST_F(Translated, LowerLayersMessagesAreShownInGerman)
         {LoadBestGames("folder").ReadOnlyBecause, "„folder“ kann nicht gelesen werden: das ist ein Ordner, keine Datei"},
         // A kept game that is no saved game: a sentence of session/ around one of engine/.
         {TKeptGame("damaged.sav").Take().Damage, "Das aufbewahrte Spiel „damaged.sav“ ist beschädigt: kein gespeichertes Spiel."},
+        // A kept game that is a link to a folder: the link named for what it is.
+        {TKeptGame("linked.sav").Take().Damage,
+         "Das aufbewahrte Spiel „linked.sav“ ist ein Verweis auf einen Ordner (\"folder\"), nicht auf eine Datei; es "
+         "kann nicht gelesen werden: linked.sav kann nicht geöffnet werden: das ist ein Ordner, keine Datei."},
         // Keeping the game fails: session/ around files/ around files/.
         {keepFailed, "Das Spiel konnte nicht in „folder“ aufbewahrt werden: folder kann nicht ersetzt werden: das ist "
                      "ein Ordner, keine Datei."},

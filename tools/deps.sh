@@ -9,6 +9,7 @@ packages=(
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool x11-utils xauth imagemagick python3
+  weston qt6-wayland
   dbus at-spi2-core python3-pyatspi
   clang-14 libclang-rt-14-dev
   desktop-file-utils appstream

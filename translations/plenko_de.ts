@@ -205,6 +205,62 @@
         <source>chosen candidate out of range</source>
         <translation>gewählte Figur außerhalb des Bereichs</translation>
     </message>
+    <message>
+        <source>The kept game &quot;%1&quot; is %2; it is damaged: %3.</source>
+        <translation>Das aufbewahrte Spiel „%1“ ist %2; es ist beschädigt: %3.</translation>
+    </message>
+    <message>
+        <source>The kept game &quot;%1&quot; is %2; it cannot be read: %3.</source>
+        <translation>Das aufbewahrte Spiel „%1“ ist %2; es kann nicht gelesen werden: %3.</translation>
+    </message>
+    <message>
+        <source>a dangling link: %1, where it leads, does not exist</source>
+        <translation>ein Verweis ins Leere: %1, wohin er führt, gibt es nicht</translation>
+    </message>
+    <message>
+        <source>a link that leads nowhere: %1 (%2)</source>
+        <translation>ein Verweis, der nirgends hinführt: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>a link to the file %1, which is not a saved game</source>
+        <translation>ein Verweis auf die Datei %1, die kein gespeichertes Spiel ist</translation>
+    </message>
+    <message>
+        <source>a link to the file %1, which cannot be read</source>
+        <translation>ein Verweis auf die Datei %1, die nicht gelesen werden kann</translation>
+    </message>
+    <message>
+        <source>a link to the file %1</source>
+        <translation>ein Verweis auf die Datei %1</translation>
+    </message>
+    <message>
+        <source>a link to %1 (%2), not to a file</source>
+        <translation>ein Verweis auf %1 (%2), nicht auf eine Datei</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>einen Ordner</translation>
+    </message>
+    <message>
+        <source>a named pipe</source>
+        <translation>eine benannte Pipe</translation>
+    </message>
+    <message>
+        <source>a character device</source>
+        <translation>ein zeichenorientiertes Gerät</translation>
+    </message>
+    <message>
+        <source>a block device</source>
+        <translation>ein blockorientiertes Gerät</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>einen Socket</translation>
+    </message>
+    <message>
+        <source>something else</source>
+        <translation>etwas anderes</translation>
+    </message>
 </context>
 <context>
     <name>MenuBarWords</name>
@@ -593,6 +649,10 @@ Abbrechen lässt es aus der Tabelle; in der Statistik zählt es trotzdem.
             <numerusform>%n beschädigte Zeile von „%1“ wurde nach „%2“ verschoben.</numerusform>
             <numerusform>%n beschädigte Zeilen von „%1“ wurden nach „%2“ verschoben.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The game kept from your last session was not continued: &quot;%1&quot; was %2. The link is kept as &quot;%3&quot; in %4; what it leads to was left as it was.</source>
+        <translation>Das aus Ihrer letzten Sitzung aufbewahrte Spiel wurde nicht fortgesetzt: „%1“ war %2. Der Verweis liegt als „%3“ in %4; wohin er führt, blieb unverändert.</translation>
     </message>
 </context>
 <context>

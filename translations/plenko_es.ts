@@ -205,6 +205,62 @@
         <source>chosen candidate out of range</source>
         <translation>pieza elegida fuera de rango</translation>
     </message>
+    <message>
+        <source>The kept game &quot;%1&quot; is %2; it is damaged: %3.</source>
+        <translation>La partida guardada «%1» es %2; está dañada: %3.</translation>
+    </message>
+    <message>
+        <source>The kept game &quot;%1&quot; is %2; it cannot be read: %3.</source>
+        <translation>La partida guardada «%1» es %2; no se puede leer: %3.</translation>
+    </message>
+    <message>
+        <source>a dangling link: %1, where it leads, does not exist</source>
+        <translation>un enlace roto: %1, adonde lleva, no existe</translation>
+    </message>
+    <message>
+        <source>a link that leads nowhere: %1 (%2)</source>
+        <translation>un enlace que no lleva a ninguna parte: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>a link to the file %1, which is not a saved game</source>
+        <translation>un enlace al archivo %1, que no es una partida guardada</translation>
+    </message>
+    <message>
+        <source>a link to the file %1, which cannot be read</source>
+        <translation>un enlace al archivo %1, que no se puede leer</translation>
+    </message>
+    <message>
+        <source>a link to the file %1</source>
+        <translation>un enlace al archivo %1</translation>
+    </message>
+    <message>
+        <source>a link to %1 (%2), not to a file</source>
+        <translation>un enlace a %1 (%2), no a un archivo</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>una carpeta</translation>
+    </message>
+    <message>
+        <source>a named pipe</source>
+        <translation>una tubería con nombre</translation>
+    </message>
+    <message>
+        <source>a character device</source>
+        <translation>un dispositivo de caracteres</translation>
+    </message>
+    <message>
+        <source>a block device</source>
+        <translation>un dispositivo de bloques</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>un socket</translation>
+    </message>
+    <message>
+        <source>something else</source>
+        <translation>otra cosa</translation>
+    </message>
 </context>
 <context>
     <name>MenuBarWords</name>
@@ -593,6 +649,10 @@ Cancelar la deja fuera de la tabla; sigue contando en las estadísticas.
             <numerusform>%n línea dañada de «%1» se movió a «%2».</numerusform>
             <numerusform>%n líneas dañadas de «%1» se movieron a «%2».</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The game kept from your last session was not continued: &quot;%1&quot; was %2. The link is kept as &quot;%3&quot; in %4; what it leads to was left as it was.</source>
+        <translation>La partida guardada de su última sesión no se continuó: «%1» era %2. El enlace se conserva como «%3» en %4; aquello a lo que lleva quedó como estaba.</translation>
     </message>
 </context>
 <context>

@@ -205,6 +205,62 @@
         <source>chosen candidate out of range</source>
         <translation>pièce choisie hors limites</translation>
     </message>
+    <message>
+        <source>The kept game &quot;%1&quot; is %2; it is damaged: %3.</source>
+        <translation>La partie gardée « %1 » est %2 ; elle est endommagée : %3.</translation>
+    </message>
+    <message>
+        <source>The kept game &quot;%1&quot; is %2; it cannot be read: %3.</source>
+        <translation>La partie gardée « %1 » est %2 ; elle ne peut pas être lue : %3.</translation>
+    </message>
+    <message>
+        <source>a dangling link: %1, where it leads, does not exist</source>
+        <translation>un lien cassé : %1, où il mène, n’existe pas</translation>
+    </message>
+    <message>
+        <source>a link that leads nowhere: %1 (%2)</source>
+        <translation>un lien qui ne mène nulle part : %1 (%2)</translation>
+    </message>
+    <message>
+        <source>a link to the file %1, which is not a saved game</source>
+        <translation>un lien vers le fichier %1, qui n’est pas une partie enregistrée</translation>
+    </message>
+    <message>
+        <source>a link to the file %1, which cannot be read</source>
+        <translation>un lien vers le fichier %1, qui ne peut pas être lu</translation>
+    </message>
+    <message>
+        <source>a link to the file %1</source>
+        <translation>un lien vers le fichier %1</translation>
+    </message>
+    <message>
+        <source>a link to %1 (%2), not to a file</source>
+        <translation>un lien vers %1 (%2), pas vers un fichier</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>un dossier</translation>
+    </message>
+    <message>
+        <source>a named pipe</source>
+        <translation>un tube nommé</translation>
+    </message>
+    <message>
+        <source>a character device</source>
+        <translation>un périphérique caractère</translation>
+    </message>
+    <message>
+        <source>a block device</source>
+        <translation>un périphérique bloc</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>un socket</translation>
+    </message>
+    <message>
+        <source>something else</source>
+        <translation>autre chose</translation>
+    </message>
 </context>
 <context>
     <name>MenuBarWords</name>
@@ -593,6 +649,10 @@ Annuler la laisse hors du tableau ; elle compte quand même dans les statistique
             <numerusform>%n ligne endommagée de « %1 » a été déplacée dans « %2 ».</numerusform>
             <numerusform>%n lignes endommagées de « %1 » ont été déplacées dans « %2 ».</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The game kept from your last session was not continued: &quot;%1&quot; was %2. The link is kept as &quot;%3&quot; in %4; what it leads to was left as it was.</source>
+        <translation>La partie gardée de votre dernière session n’a pas été reprise : « %1 » était %2. Le lien est gardé sous le nom « %3 » dans %4 ; ce vers quoi il mène est resté tel quel.</translation>
     </message>
 </context>
 <context>

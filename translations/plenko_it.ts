@@ -205,6 +205,62 @@
         <source>chosen candidate out of range</source>
         <translation>pezzo scelto fuori intervallo</translation>
     </message>
+    <message>
+        <source>The kept game &quot;%1&quot; is %2; it is damaged: %3.</source>
+        <translation>La partita conservata «%1» è %2; è danneggiata: %3.</translation>
+    </message>
+    <message>
+        <source>The kept game &quot;%1&quot; is %2; it cannot be read: %3.</source>
+        <translation>La partita conservata «%1» è %2; non si può leggere: %3.</translation>
+    </message>
+    <message>
+        <source>a dangling link: %1, where it leads, does not exist</source>
+        <translation>un collegamento interrotto: %1, dove porta, non esiste</translation>
+    </message>
+    <message>
+        <source>a link that leads nowhere: %1 (%2)</source>
+        <translation>un collegamento che non porta da nessuna parte: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>a link to the file %1, which is not a saved game</source>
+        <translation>un collegamento al file %1, che non è una partita salvata</translation>
+    </message>
+    <message>
+        <source>a link to the file %1, which cannot be read</source>
+        <translation>un collegamento al file %1, che non si può leggere</translation>
+    </message>
+    <message>
+        <source>a link to the file %1</source>
+        <translation>un collegamento al file %1</translation>
+    </message>
+    <message>
+        <source>a link to %1 (%2), not to a file</source>
+        <translation>un collegamento a %1 (%2), non a un file</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>una cartella</translation>
+    </message>
+    <message>
+        <source>a named pipe</source>
+        <translation>una pipe con nome</translation>
+    </message>
+    <message>
+        <source>a character device</source>
+        <translation>un dispositivo a caratteri</translation>
+    </message>
+    <message>
+        <source>a block device</source>
+        <translation>un dispositivo a blocchi</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>un socket</translation>
+    </message>
+    <message>
+        <source>something else</source>
+        <translation>qualcos’altro</translation>
+    </message>
 </context>
 <context>
     <name>MenuBarWords</name>
@@ -593,6 +649,10 @@ Annulla la lascia fuori dalla tabella; conta comunque nelle statistiche.
             <numerusform>%n riga danneggiata di «%1» è stata spostata in «%2».</numerusform>
             <numerusform>%n righe danneggiate di «%1» sono state spostate in «%2».</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The game kept from your last session was not continued: &quot;%1&quot; was %2. The link is kept as &quot;%3&quot; in %4; what it leads to was left as it was.</source>
+        <translation>La partita conservata dall’ultima sessione non è stata ripresa: «%1» era %2. Il collegamento è conservato come «%3» in %4; ciò a cui porta è rimasto com’era.</translation>
     </message>
 </context>
 <context>

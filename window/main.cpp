@@ -22,6 +22,10 @@ int main(int argc, char *argv[])
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
     QApplication application(argc, argv);
     application.setApplicationName("Plenko");
+    // The desktop entry's name: Wayland desktops match the window to its
+    // launcher and icon by this application id. On X11 the window's class
+    // stays "Plenko", which the entry names as StartupWMClass.
+    QGuiApplication::setDesktopFileName("org.plenko.Plenko");
     InstallTranslations(application, DesktopLanguages());
 
     TWebPageWindow webPageWindow;
