@@ -19,22 +19,20 @@ TDrawCommon::~TDrawCommon() = default;
 
 void TDrawCommon::Reset()
 {
-    InMenu = true;
-    InGame = false;
+    Page = TPage::Menu;
     FutureOffset = 0;
     BasicPage = true;
 }
 
 void TDrawCommon::EnterGame()
 {
-    InMenu = false;
-    InGame = true;
+    Page = TPage::Game;
     FutureOffset = 0;
 }
 
 void TDrawCommon::ShowHint()
 {
-    if (InGame)
+    if (Page == TPage::Game)
         Session.ShowHint();
     else
         Session.ClearHint();
@@ -42,8 +40,7 @@ void TDrawCommon::ShowHint()
 
 void TDrawCommon::LeaveGame()
 {
-    InGame = false;
-    InMenu = true;
+    Page = TPage::Menu;
     Session.LeaveGame();
 }
 
@@ -56,7 +53,7 @@ void TDrawCommon::NewGame()
 
 void TDrawCommon::Undo()
 {
-    if (!InGame)
+    if (Page != TPage::Game)
         return;
     FutureOffset = Session.Undo(FutureOffset);
     box.Relayout();
@@ -64,7 +61,7 @@ void TDrawCommon::Undo()
 
 void TDrawCommon::Redo()
 {
-    if (!InGame)
+    if (Page != TPage::Game)
         return;
     FutureOffset = Session.Redo(FutureOffset);
     box.Relayout();
@@ -72,7 +69,7 @@ void TDrawCommon::Redo()
 
 void TDrawCommon::Restart()
 {
-    if (!InGame)
+    if (Page != TPage::Game)
         return;
     FutureOffset = Session.Restart(FutureOffset);
     box.Relayout();

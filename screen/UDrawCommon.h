@@ -29,7 +29,10 @@ template <typename T, typename... TArgs> T *AppendItem(TItemList &list, const TA
 // Appends the screen items, in their fixed order, to an empty list.
 using TItemMaker = std::function<void(TItemList &)>;
 
-// The state all screen items share: the page flags, the strip offset, the board
+// Which screen the items make up; each item knows on which it shows.
+enum class TPage { Menu, Game };
+
+// The state all screen items share: the page, the strip offset, the board
 // cursor and the menu focus, and the game in play (Session) that they follow.
 // Starting, loading and leaving a game, undo, redo and restart change both, so
 // those pass through here; a turn and the hint are the session's alone.
@@ -40,8 +43,9 @@ public:
     TDrawCommon(const TDrawCommon &) = delete;
     TDrawCommon &operator=(const TDrawCommon &) = delete;
 
-    bool InMenu = true;
-    bool InGame = false;
+    // The screen shown: the menu (with its basic or advanced page) or the
+    // game (in play or ended, with its banner).
+    TPage Page = TPage::Menu;
     int FutureOffset = 0;
     std::unique_ptr<TDigitPictures> Digits;
     bool BasicPage = true;

@@ -31,15 +31,13 @@ public:
     void Click(int x, int y) override
     {
         log.push_back(name + ".Click(" + std::to_string(x) + "," + std::to_string(y) + ")");
-        if (startsGame) {
-            Common->InMenu = false;
-            Common->InGame = true;
-        }
+        if (startsGame)
+            Common->Page = TPage::Game;
     }
     bool AcceptsClicks() override
     {
         log.push_back(name + ".AcceptsClicks");
-        return inMenuOnly ? Common->InMenu : Common->InGame;
+        return accepting && (inMenuOnly ? Common->Page == TPage::Menu : Common->Page == TPage::Game);
     }
     bool NeedsRelayout() override
     {
@@ -51,10 +49,8 @@ public:
     {
         log.push_back(name + ".Key(" + std::to_string(static_cast<int>(key.Key)) + (key.Shift ? "+shift" : "") +
                       ")");
-        if (startsGame && takesKeys) {
-            Common->InMenu = false;
-            Common->InGame = true;
-        }
+        if (startsGame && takesKeys)
+            Common->Page = TPage::Game;
         return takesKeys;
     }
     void Prepare() override { log.push_back(name + ".Prepare" + (Common ? "+common" : "")); }
@@ -67,6 +63,7 @@ public:
 
     TColor color = 0;
     bool takesKeys = false;
+    bool accepting = true;
 
 private:
     std::string name;
@@ -115,7 +112,8 @@ TEST(DrawBox, AsksEachItemAtItsOwnTurnSoAnEarlierClickChangesWhoAccepts)
 TEST(DrawBox, RunsTheRelayoutPassAfterAClickThatNoItemTakes)
 {
     TScreen screen;
-    screen.box->Common->InMenu = false; // neither menu nor game: nobody accepts
+    for (int i = 0; i < 3; ++i)
+        screen.Item(i).accepting = false;
     screen.log.clear();
     screen.box->ClickAt(1000, 1000);
     EXPECT_EQ(screen.log, (TLog{"a.AcceptsClicks", "b.AcceptsClicks", "c.AcceptsClicks", "a.NeedsRelayout",
@@ -193,22 +191,20 @@ TEST(DrawCommon, StateSwitchesKeepThePageAndResetTheStrip)
 {
     TScreen screen;
     TDrawCommon &common = *screen.box->Common;
-    EXPECT_TRUE(common.InMenu);
-    EXPECT_FALSE(common.InGame);
+    EXPECT_TRUE(common.Page == TPage::Menu);
     EXPECT_TRUE(common.BasicPage);
     common.BasicPage = false;
     common.FutureOffset = 7;
     common.NewGame();
-    EXPECT_FALSE(common.InMenu);
-    EXPECT_TRUE(common.InGame);
+    EXPECT_FALSE(common.Page == TPage::Menu);
+    EXPECT_TRUE(common.Page == TPage::Game);
     EXPECT_EQ(common.FutureOffset, 0);
     EXPECT_FALSE(common.BasicPage);
     common.RaiseFutureOffset(5);
     common.RaiseFutureOffset(3);
     EXPECT_EQ(common.FutureOffset, 5);
     common.LeaveGame();
-    EXPECT_TRUE(common.InMenu);
-    EXPECT_FALSE(common.InGame);
+    EXPECT_TRUE(common.Page == TPage::Menu);
     EXPECT_EQ(common.FutureOffset, 5);
     EXPECT_FALSE(common.BasicPage);
     EXPECT_NE(screen.core(), nullptr); // the finished game stays until the next one
@@ -292,7 +288,7 @@ TEST(DrawCommon, LoadGameSwitchesToTheGameAndRunsTheRelayoutPass)
     TScreen screen;
     screen.log.clear();
     screen.box->Common->LoadGame(reader);
-    EXPECT_TRUE(screen.box->Common->InGame);
+    EXPECT_TRUE(screen.box->Common->Page == TPage::Game);
     ASSERT_NE(screen.core(), nullptr);
     EXPECT_EQ(*screen.core()->Board, *saved->Board);
     EXPECT_EQ(*screen.core()->Options, *saved->Options);
@@ -324,8 +320,8 @@ TEST(DrawCommon, LoadThatFailsHalfWayKeepsTheOldEngineAndTheMenu)
         else
             EXPECT_THROW(screen.box->Common->LoadGame(reader), EInOutError);
         EXPECT_EQ(screen.core(), before);
-        EXPECT_TRUE(screen.box->Common->InMenu);
-        EXPECT_FALSE(screen.box->Common->InGame);
+        EXPECT_TRUE(screen.box->Common->Page == TPage::Menu);
+        EXPECT_FALSE(screen.box->Common->Page == TPage::Game);
     }
 }
 

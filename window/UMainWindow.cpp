@@ -352,7 +352,7 @@ void TMainWindow::OfferBestGame()
 {
     // Asked on the menu, once the game is left: a game that has ended keeps
     // its screen and banner until then.
-    if (!pendingBestGame || !Box || !Box->Common->InMenu)
+    if (!pendingBestGame || !Box || Box->Common->Page != TPage::Menu)
         return;
     TBestGameOffer pending = std::move(*pendingBestGame);
     pendingBestGame.reset();
@@ -442,7 +442,7 @@ QString TMainWindow::ChooseSavedGame(const QString &caption, QFileDialog::Accept
 void TMainWindow::Save()
 {
     const TCore *core = Box->Common->Core();
-    if (!Box->Common->InGame || !core || core->IsGameOver()) {
+    if (Box->Common->Page != TPage::Game || !core || core->IsGameOver()) {
         Message("Save error", "Begin new game and try to save game again.");
         RedrawAndRepaint();
         return;
@@ -462,7 +462,7 @@ void TMainWindow::Save()
 
 void TMainWindow::Load()
 {
-    if (!Box->Common->InMenu) {
+    if (Box->Common->Page != TPage::Menu) {
         Message("Load error", "Leave to menu and try to load game again or at first save your game.");
         RedrawAndRepaint();
         return;
@@ -484,7 +484,7 @@ void TMainWindow::Load()
 
 void TMainWindow::LeaveToMenu()
 {
-    if (Box->Common->InMenu)
+    if (Box->Common->Page == TPage::Menu)
         return;
     Box->Common->LeaveGame();
     RedrawAndRepaint();
@@ -493,7 +493,7 @@ void TMainWindow::LeaveToMenu()
 
 void TMainWindow::EnableHistoryActions()
 {
-    const bool inGame = Box && Box->Common->InGame;
+    const bool inGame = Box && Box->Common->Page == TPage::Game;
     undoAction->setEnabled(inGame && Box->Common->Session.CanUndo());
     redoAction->setEnabled(inGame && Box->Common->Session.CanRedo());
     restartAction->setEnabled(inGame && Box->Common->Session.CanUndo());
@@ -525,7 +525,7 @@ void TMainWindow::Restart()
 
 void TMainWindow::ShowHint()
 {
-    if (!Box->Common->InGame)
+    if (Box->Common->Page != TPage::Game)
         return;
     Box->Common->ShowHint();
     RedrawAndRepaint();

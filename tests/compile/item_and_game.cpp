@@ -7,7 +7,7 @@
 
 class TItemThatReads : public TDrawSimple {
 public:
-    bool AcceptsClicks() override { return Common->InGame && !Common->Core()->IsGameOver(); }
+    bool AcceptsClicks() override { return Common->Page == TPage::Game && !Common->Core()->IsGameOver(); }
     void Click(int x, int y) override
     {
         (void)x;
