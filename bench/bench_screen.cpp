@@ -154,7 +154,7 @@ void LoadPosition(TScreen &screen, const std::string &position)
 {
     std::istringstream file(position, std::ios::in | std::ios::binary);
     TIntReader reader(file);
-    screen.Common().LoadGame(reader);
+    screen.Box->LoadGame(reader);
 }
 
 // The reached cell furthest right, with the middle of it on the screen: a

@@ -36,6 +36,16 @@ public:
     // what a click or key does after the items have had it, and what a game
     // changed from outside the screen (a loaded one) asks for.
     void Relayout();
+    // The commands that change the game from outside the items (the window's
+    // menus, a loaded or resumed game): each changes the shared state and the
+    // session, then lays the items out for what it did, before the next paint.
+    void LoadGame(std::unique_ptr<TCore> loaded);
+    // Reads the engine behind the magic number; if reading fails the error
+    // passes on and the screen stays as it was, with its old engine.
+    void LoadGame(TIntReader &file);
+    void Undo();
+    void Redo();
+    void Restart();
     // Repaints the whole back buffer: a black fill, then every shown item, the
     // focused one with its focus frame.
     void Render();

@@ -2,15 +2,13 @@
 
 #include "UCanvas.h"
 #include "UCore.h"
-#include "UDrawBox.h"
 #include "UDrawSimple.h"
 #include "UIntFile.h"
 #include "UOption.h"
 
 #include <algorithm>
 
-TDrawCommon::TDrawCommon(TDrawBox &box, TOption &options, TItemMaker itemMaker)
-    : Digits(std::make_unique<TDigitPictures>()), Session(options), box(box), itemMaker(std::move(itemMaker))
+TDrawCommon::TDrawCommon(TOption &options) : Digits(std::make_unique<TDigitPictures>()), Session(options)
 {
     Reset();
 }
@@ -56,7 +54,6 @@ void TDrawCommon::Undo()
     if (Page != TPage::Game)
         return;
     FutureOffset = Session.Undo(FutureOffset);
-    box.Relayout();
 }
 
 void TDrawCommon::Redo()
@@ -64,7 +61,6 @@ void TDrawCommon::Redo()
     if (Page != TPage::Game)
         return;
     FutureOffset = Session.Redo(FutureOffset);
-    box.Relayout();
 }
 
 void TDrawCommon::Restart()
@@ -72,7 +68,6 @@ void TDrawCommon::Restart()
     if (Page != TPage::Game)
         return;
     FutureOffset = Session.Restart(FutureOffset);
-    box.Relayout();
 }
 
 void TDrawCommon::LoadGame(TIntReader &file) { LoadGame(TCore::Load(file)); }
@@ -82,14 +77,6 @@ void TDrawCommon::LoadGame(std::unique_ptr<TCore> loaded)
     Session.AdoptGame(std::move(loaded));
     EnterGame();
     PlaceCursor();
-    // The board items lay themselves out for the loaded game before it is painted.
-    box.Relayout();
-}
-
-void TDrawCommon::CreateItems(TItemList &list)
-{
-    if (itemMaker)
-        itemMaker(list);
 }
 
 void TDrawCommon::ClearScreen(TCanvas &canvas)

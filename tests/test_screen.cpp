@@ -287,7 +287,7 @@ TEST(DrawCommon, LoadGameSwitchesToTheGameAndRunsTheRelayoutPass)
 
     TScreen screen;
     screen.log.clear();
-    screen.box->Common->LoadGame(reader);
+    screen.box->LoadGame(reader);
     EXPECT_TRUE(screen.box->Common->Page == TPage::Game);
     ASSERT_NE(screen.core(), nullptr);
     EXPECT_EQ(*screen.core()->Board, *saved->Board);
@@ -316,9 +316,9 @@ TEST(DrawCommon, LoadThatFailsHalfWayKeepsTheOldEngineAndTheMenu)
         std::istringstream in(c.bytes, std::ios::binary);
         TIntReader reader(in);
         if (c.invalid)
-            EXPECT_THROW(screen.box->Common->LoadGame(reader), EInvalidSave);
+            EXPECT_THROW(screen.box->LoadGame(reader), EInvalidSave);
         else
-            EXPECT_THROW(screen.box->Common->LoadGame(reader), EInOutError);
+            EXPECT_THROW(screen.box->LoadGame(reader), EInOutError);
         EXPECT_EQ(screen.core(), before);
         EXPECT_TRUE(screen.box->Common->Page == TPage::Menu);
         EXPECT_FALSE(screen.box->Common->Page == TPage::Game);
@@ -363,7 +363,7 @@ TEST(DrawCommon, GameEndIsToldOncePerGameAcrossSaveLoadLeaveAndGameOver)
              s.box->Common->LeaveGame();
              std::istringstream in(saved, std::ios::binary);
              TIntReader reader(in);
-             s.box->Common->LoadGame(reader);
+             s.box->LoadGame(reader);
              dropToTheEnd(*s.box->Common, s.core());
              s.box->Common->LeaveGame();
          }, {2, 1, 1, 40, 40}},
@@ -373,7 +373,7 @@ TEST(DrawCommon, GameEndIsToldOncePerGameAcrossSaveLoadLeaveAndGameOver)
              std::istringstream in(saved, std::ios::binary);
              TIntReader reader(in);
              s.box->Common->LeaveGame();
-             s.box->Common->LoadGame(reader);
+             s.box->LoadGame(reader);
              s.box->Common->LeaveGame();
          }, {2, 0, 0, 0, 0}},
     };
@@ -406,7 +406,7 @@ TEST(DrawCommon, LoadedGameIsCountedUnderTheFigureLimitItStartedWith)
     std::istringstream in(SavedBytes(*saved), std::ios::binary);
     TIntReader reader(in);
     TScreen screen;
-    screen.box->Common->LoadGame(reader);
+    screen.box->LoadGame(reader);
     screen.box->Common->LeaveGame();
     const std::vector<TGameEnd> ended = screen.box->Common->Session.TakeNews().Ended;
     ASSERT_EQ(ended.size(), 1U);

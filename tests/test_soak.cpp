@@ -1037,7 +1037,7 @@ private:
         std::unique_ptr<TIntReader> reader =
             throughFile ? std::make_unique<TIntReader>(path) : std::make_unique<TIntReader>(memory);
         SOAK_REQUIRE(reader->Read() == SavedGameMagic, "no magic number at the start of the saved game");
-        Common().LoadGame(*reader);
+        box->LoadGame(*reader);
 
         SOAK_REQUIRE(Common().Page == ::TPage::Game && Common().FutureOffset == 0,
                      "loading did not bring the game screen");

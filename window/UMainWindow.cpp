@@ -205,7 +205,7 @@ TKeptGame::TFound TMainWindow::ResumeKeptGame()
 {
     TKeptGame::TFound found = TKeptGame(KeptGameFileName).Take();
     if (found.Game)
-        Box->Common->LoadGame(std::move(found.Game));
+        Box->LoadGame(std::move(found.Game));
     else if (!found.Damage.empty())
         Report("Game not continued", QString::fromStdString(found.Damage));
     Box->Common->Session.KeepGameIn(KeptGameFileName);
@@ -473,7 +473,7 @@ void TMainWindow::Load()
         return;
     }
     try {
-        Box->Common->LoadGame(LoadGameFile(path.toStdString()));
+        Box->LoadGame(LoadGameFile(path.toStdString()));
     } catch (const EInvalidSave &) {
         Message("Load error", "Invalid save file!");
     } catch (const std::exception &) {
@@ -503,7 +503,7 @@ void TMainWindow::Undo()
 {
     if (!Box)
         return;
-    Box->Common->Undo();
+    Box->Undo();
     RedrawAndRepaint();
 }
 
@@ -511,7 +511,7 @@ void TMainWindow::Redo()
 {
     if (!Box)
         return;
-    Box->Common->Redo();
+    Box->Redo();
     RedrawAndRepaint();
 }
 
@@ -519,7 +519,7 @@ void TMainWindow::Restart()
 {
     if (!Box)
         return;
-    Box->Common->Restart();
+    Box->Restart();
     RedrawAndRepaint();
 }
 
