@@ -46,6 +46,20 @@ public:
     void Undo();
     void Redo();
     void Restart();
+    // Leaves the game for the menu (its end is told to the session's news).
+    void LeaveGame() { Common->LeaveGame(); }
+    // The hint for the falling figure, in a game only.
+    void ShowHint() { Common->ShowHint(); }
+
+    // What the window reads and sets of the screen, so that it never reaches
+    // into the shared state the items work on: the page shown, the game in
+    // play (its session: save, keep, undo state, news), the view choices.
+    TPage Page() const { return Common->Page; }
+    TGameSession &Session() { return Common->Session; }
+    const TCore *Core() const { return Common->Core(); }
+    const TViewOptions &View() const { return Common->View; }
+    void SetView(const TViewOptions &view) { Common->View = view; }
+
     // Repaints the whole back buffer: a black fill, then every shown item, the
     // focused one with its focus frame.
     void Render();

@@ -170,7 +170,7 @@ void TMainWindow::LoadBestGamesTable()
 void TMainWindow::ApplyPreferences()
 {
     const TViewOptions preferences = TPreferences::Load();
-    Box->Common->View = preferences;
+    Box->SetView(preferences);
     safeBoardAction->setChecked(preferences.SafeBoard);
     SetZoom(preferences.Zoom);
 }
@@ -208,7 +208,7 @@ TKeptGame::TFound TMainWindow::ResumeKeptGame()
         Box->LoadGame(std::move(found.Game));
     else if (!found.Damage.empty())
         Report("Game not continued", QString::fromStdString(found.Damage));
-    Box->Common->Session.KeepGameIn(KeptGameFileName);
+    Box->Session().KeepGameIn(KeptGameFileName);
     return found;
 }
 
@@ -234,7 +234,7 @@ void TMainWindow::KeepForNextStart()
     // when it ends or is left in a later run.
     if (!Box)
         return;
-    Box->Common->Session.KeepGame();
+    Box->Session().KeepGame();
     HearSession();
 }
 
@@ -309,7 +309,7 @@ void TMainWindow::HearSession()
 {
     if (!Box)
         return;
-    TGameSession::TNews news = Box->Common->Session.TakeNews();
+    TGameSession::TNews news = Box->Session().TakeNews();
     // By now the session has removed the kept game of an ended game, so a
     // kill before the statistics are written loses that count rather than
     // bringing the game back to be counted again.
@@ -352,7 +352,7 @@ void TMainWindow::OfferBestGame()
 {
     // Asked on the menu, once the game is left: a game that has ended keeps
     // its screen and banner until then.
-    if (!pendingBestGame || !Box || Box->Common->Page != TPage::Menu)
+    if (!pendingBestGame || !Box || Box->Page() != TPage::Menu)
         return;
     TBestGameOffer pending = std::move(*pendingBestGame);
     pendingBestGame.reset();
@@ -369,9 +369,9 @@ void TMainWindow::OfferBestGame()
 
 void TMainWindow::CountEndedGameBeforeClose()
 {
-    if (!Box || !Box->Common->Session.EndedAndNotLeft())
+    if (!Box || !Box->Session().EndedAndNotLeft())
         return;
-    Box->Common->Session.CountEndBeforeClose();
+    Box->Session().CountEndBeforeClose();
     if (!pendingBestGame)
         return;
     TBestGameOffer pending = std::move(*pendingBestGame);
@@ -441,8 +441,8 @@ QString TMainWindow::ChooseSavedGame(const QString &caption, QFileDialog::Accept
 
 void TMainWindow::Save()
 {
-    const TCore *core = Box->Common->Core();
-    if (Box->Common->Page != TPage::Game || !core || core->IsGameOver()) {
+    const TCore *core = Box->Core();
+    if (Box->Page() != TPage::Game || !core || core->IsGameOver()) {
         Message("Save error", "Begin new game and try to save game again.");
         RedrawAndRepaint();
         return;
@@ -453,7 +453,7 @@ void TMainWindow::Save()
         return;
     }
     try {
-        Box->Common->Session.SaveGame(path.toStdString());
+        Box->Session().SaveGame(path.toStdString());
     } catch (const std::exception &) {
         IOError();
     }
@@ -462,7 +462,7 @@ void TMainWindow::Save()
 
 void TMainWindow::Load()
 {
-    if (Box->Common->Page != TPage::Menu) {
+    if (Box->Page() != TPage::Menu) {
         Message("Load error", "Leave to menu and try to load game again or at first save your game.");
         RedrawAndRepaint();
         return;
@@ -484,19 +484,19 @@ void TMainWindow::Load()
 
 void TMainWindow::LeaveToMenu()
 {
-    if (Box->Common->Page == TPage::Menu)
+    if (Box->Page() == TPage::Menu)
         return;
-    Box->Common->LeaveGame();
+    Box->LeaveGame();
     RedrawAndRepaint();
     OfferBestGame();
 }
 
 void TMainWindow::EnableHistoryActions()
 {
-    const bool inGame = Box && Box->Common->Page == TPage::Game;
-    undoAction->setEnabled(inGame && Box->Common->Session.CanUndo());
-    redoAction->setEnabled(inGame && Box->Common->Session.CanRedo());
-    restartAction->setEnabled(inGame && Box->Common->Session.CanUndo());
+    const bool inGame = Box && Box->Page() == TPage::Game;
+    undoAction->setEnabled(inGame && Box->Session().CanUndo());
+    redoAction->setEnabled(inGame && Box->Session().CanRedo());
+    restartAction->setEnabled(inGame && Box->Session().CanUndo());
 }
 
 void TMainWindow::Undo()
@@ -525,9 +525,9 @@ void TMainWindow::Restart()
 
 void TMainWindow::ShowHint()
 {
-    if (Box->Common->Page != TPage::Game)
+    if (Box->Page() != TPage::Game)
         return;
-    Box->Common->ShowHint();
+    Box->ShowHint();
     RedrawAndRepaint();
 }
 
@@ -554,8 +554,10 @@ void TMainWindow::SetSafeBoard(bool on)
 {
     if (!Box)
         return;
-    Box->Common->View.SafeBoard = on;
-    TPreferences::Save(Box->Common->View);
+    TViewOptions choices = Box->View();
+    choices.SafeBoard = on;
+    Box->SetView(choices);
+    TPreferences::Save(choices);
     RedrawAndRepaint();
 }
 
@@ -569,8 +571,10 @@ void TMainWindow::SetZoom(int zoom)
     if (zoom == view.Zoom())
         return;
     view.SetZoom(zoom);
-    Box->Common->View.Zoom = zoom;
-    TPreferences::Save(Box->Common->View);
+    TViewOptions choices = Box->View();
+    choices.Zoom = zoom;
+    Box->SetView(choices);
+    TPreferences::Save(choices);
     adjustSize();
 }
 
@@ -591,7 +595,7 @@ void TMainWindow::SaveSettingsAndClose()
     closed = true;
     KeepForNextStart();
     if (Box)
-        Box->Common->Session.CountEndBeforeClose();
+        Box->Session().CountEndBeforeClose();
     if (Options) {
         try {
             SaveSettings(SettingsFileName, *Options);
