@@ -240,9 +240,12 @@ TEST(DrawCommon, RecordsTakeTheHigherScoreOrTheSameScoreWithFewerRows)
         TScreen screen;
         screen.options.SetRecordScore(c.recordScore);
         screen.options.SetRecordLines(c.recordLines);
-        screen.box->Common->NewGame();
-        screen.core()->Options->SetScore(c.score);
-        screen.core()->Options->SetLines(c.lines);
+        // A game with these counters, played from its load on: the screen's
+        // view of the game in play cannot write them.
+        std::unique_ptr<TCore> game = TCore::Create(screen.options);
+        game->Options->SetScore(c.score);
+        game->Options->SetLines(c.lines);
+        screen.box->LoadGame(std::move(game));
         screen.box->Common->LeaveGame();
         EXPECT_EQ(screen.options.RecordScore(), c.newScore) << c.score << "/" << c.lines;
         EXPECT_EQ(screen.options.RecordLines(), c.newLines) << c.score << "/" << c.lines;
@@ -358,8 +361,10 @@ TEST(DrawCommon, GameEndIsToldOncePerGameAcrossSaveLoadLeaveAndGameOver)
              s.box->Common->NewGame();
              s.box->Common->PlayTurn({TTurnKind::Drop, 0});
              saved = SavedBytes(*s.core());
-             s.core()->Options->SetScore(40);
-             s.core()->Options->SetLines(1);
+             std::unique_ptr<TCore> scored = s.core()->Clone();
+             scored->Options->SetScore(40);
+             scored->Options->SetLines(1);
+             s.box->LoadGame(std::move(scored));
              s.box->Common->LeaveGame();
              std::istringstream in(saved, std::ios::binary);
              TIntReader reader(in);
