@@ -94,8 +94,23 @@ TFallingFigure TFigureShapes::Find(const TField &shape, bool rotateLeft) const
     return {};
 }
 
+namespace {
+// Every game has the same box and kinds, so their shapes are built once for
+// the program and shared by every game, its copies and every game read back
+// (undo reads one at every step); another box gets a table of its own.
+std::shared_ptr<const TFigureShapes> ShapesFor(const TOption &options)
+{
+    static const TOption standardBox;
+    static const auto standard = std::make_shared<const TFigureShapes>(standardBox);
+    if (options.FigureWidth() == standardBox.FigureWidth() && options.FigureHeight() == standardBox.FigureHeight() &&
+        options.FigureKinds() == standardBox.FigureKinds())
+        return standard;
+    return std::make_shared<const TFigureShapes>(options);
+}
+} // namespace
+
 TFigureFactory::TFigureFactory(const TOption &options, TChance chance)
-    : Chance(chance), shapes(std::make_shared<const TFigureShapes>(options))
+    : Chance(chance), shapes(ShapesFor(options))
 {
 }
 

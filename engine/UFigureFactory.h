@@ -15,9 +15,9 @@ class TIntReader;
 class TIntWriter;
 
 // Every figure's cells in each of its four quarters, in both turning
-// directions. A game builds them once; the game and all its copies share them
-// unchanged, so a copy holds no figure grids of its own and a turn of the
-// falling figure is a look-up.
+// directions. They are built once for the usual box and shared unchanged by
+// every game and its copies, so a copy or a game read back holds no figure
+// grids of its own and a turn of the falling figure is a look-up.
 class TFigureShapes {
 public:
     // The kinds 0 to FigureKinds (the last the empty figure) in the options' box.

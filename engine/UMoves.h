@@ -19,16 +19,12 @@ struct TTurnMove {
     bool Lands = false;
 };
 
-// The turns of the five forms that lead somewhere new from `at`, each with
-// where it leads, in this order: every plain fall within reach, the drop,
-// the sideways steps to the right, then to the left, as far as the speed in
-// force and the board allow, and the quarter turn when the figure can turn.
-// A fall of step n moves the figure n - 1 rows; a sideways step n moves it
-// n - 1 columns, and that turn, like the quarter turn, ends with one row of
-// fall, or with the landing where it stands. `fits(column, row, quarter)` says
-// whether the figure fits there; `visit(move)` is told each turn and returns
-// false to stop the walk. TCore::Play plays a turn by these moves and the
-// hint's place search walks them, so the two cannot drift apart.
+// Each walk below tells `visit(move)` the turns of one form from `at`, with
+// where each leads, and stops when `visit` returns false (it then returns
+// false too). `fits(column, row, quarter)` says whether the figure fits there.
+
+// The plain falls within reach (a fall of step n moves the figure n - 1
+// rows), then the drop, which lands.
 template <typename TFits, typename TVisit>
 bool FallMoves(TPosition at, TFits &&fits, TVisit &&visit)
 {
@@ -48,7 +44,9 @@ TTurnMove ThenStepDown(TTurn turn, TPosition moved, TFits &&fits)
     return {turn, moved, true};
 }
 
-// `direction` is 1 for the right, -1 for the left.
+// The sideways steps, as far as the speed in force and the board allow: step
+// n moves the figure n - 1 columns to the right (`direction` 1) or the left
+// (-1), then one row down or the landing.
 template <typename TFits, typename TVisit>
 bool SidewaysMoves(TPosition at, int direction, int speed, TFits &&fits, TVisit &&visit)
 {
@@ -63,6 +61,7 @@ bool SidewaysMoves(TPosition at, int direction, int speed, TFits &&fits, TVisit 
     return true;
 }
 
+// The quarter turn, when the figure can turn, then one row down or the landing.
 template <typename TFits, typename TVisit>
 bool TurnMove(TPosition at, TFits &&fits, TVisit &&visit)
 {
@@ -72,6 +71,10 @@ bool TurnMove(TPosition at, TFits &&fits, TVisit &&visit)
     return visit(ThenStepDown(TTurn{TTurnKind::Turn, 0}, turned, fits));
 }
 
+// Every turn that leads somewhere from `at`, in this order: the plain falls,
+// the drop, the sideways steps to the right, then to the left, the quarter
+// turn. TCore::Play plays a turn by these walks and the hint's place search
+// walks them all, so the two cannot drift apart.
 template <typename TFits, typename TVisit>
 void Successors(TPosition at, int speed, TFits &&fits, TVisit &&visit)
 {
