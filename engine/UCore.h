@@ -12,6 +12,8 @@
 #include <experimental/propagate_const>
 #include <memory>
 #include <optional>
+#include <stdexcept>
+#include <string>
 
 class TIntReader;
 class TIntWriter;
@@ -165,7 +167,7 @@ private:
     bool MoveBy(int dx, int dy);
     void ScoreRows(const TLanding &landing);
     void CheckClearBonus(int points);
-    // Debris for the board at the current level, drawn by that level.
+    // Debris for the board at the current level, drawn by the rows removed so far.
     void AddDebris();
 
     // The kind of game, from the kind code or the options it was made with
@@ -176,8 +178,15 @@ private:
     TFallingFigure twin;
 };
 
+// A game that is over was given to SaveGameFile.
+class EGameOver : public std::logic_error {
+public:
+    using std::logic_error::logic_error;
+};
+
 // Writes a saved game (magic number, then the engine) to `path`, replacing any
-// earlier file only once the new one is complete.
+// earlier file only once the new one is complete. A game that is over raises
+// EGameOver and writes nothing: every file written here loads again.
 void SaveGameFile(const std::string &path, const TCore &core);
 // Reads a saved game that SaveGameFile wrote, opened for reading only so that a
 // read-only file loads as well. Another magic number or a damaged engine raises

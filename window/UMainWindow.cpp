@@ -140,6 +140,9 @@ TMainWindow::~TMainWindow() = default;
 
 void TMainWindow::Start()
 {
+    // What a write killed half-way left beside the game's files.
+    for (const char *file : {SettingsFileName, KeptGameFileName, BestGamesFileName})
+        RemoveLeftoverTemporaries(file);
     TStartSettings settings = LoadStartSettings(SettingsFileName);
     Options = std::move(settings.Options);
     Box = std::make_unique<TDrawBox>(*Options, CreateScreenItems);
@@ -181,12 +184,13 @@ void TMainWindow::TellDamageOnceShown(const QString &settingsKept, const TKeptGa
 {
     const QString gameKept = QString::fromStdString(kept.DamagedKeptAs);
     const QString gameDamage = QString::fromStdString(kept.Damage);
+    const QString gameLink = QString::fromStdString(kept.LinkFound);
     if (!settingsKept.isEmpty() || !gameDamage.isEmpty())
-        QTimer::singleShot(0, this, [this, settingsKept, gameKept, gameDamage] {
+        QTimer::singleShot(0, this, [this, settingsKept, gameKept, gameDamage, gameLink] {
             if (!settingsKept.isEmpty())
                 TellSettingsReset(settingsKept);
             if (!gameDamage.isEmpty())
-                TellKeptGameDamaged(gameKept, gameDamage);
+                TellKeptGameDamaged(gameKept, gameDamage, gameLink);
         });
 }
 
@@ -212,10 +216,17 @@ TKeptGame::TFound TMainWindow::ResumeKeptGame()
     return found;
 }
 
-void TMainWindow::TellKeptGameDamaged(const QString &keptAs, const QString &damage)
+void TMainWindow::TellKeptGameDamaged(const QString &keptAs, const QString &damage, const QString &link)
 {
     QString text;
-    if (keptAs.isEmpty()) {
+    if (!link.isEmpty() && !keptAs.isEmpty()) {
+        // What the link led to may be anything of the player's; it was not moved.
+        const QFileInfo where(keptAs);
+        text = QString("The game kept from your last session was not continued: \"%1\" was %2. "
+                       "The link is kept as \"%3\" in %4; what it leads to was left as it was.")
+                   .arg(QString::fromUtf8(KeptGameFileName), link, where.fileName(),
+                        QDir::toNativeSeparators(where.absolutePath()));
+    } else if (keptAs.isEmpty()) {
         text = QString("The game kept from your last session could not be read, so it was not continued. %1")
                    .arg(damage);
     } else {

@@ -109,7 +109,7 @@ private:
     // the standard error, so a full disk does not stop every landing.
     void KeepFailed(const QString &why);
     void TellSettingsReset(const QString &kept);
-    void TellKeptGameDamaged(const QString &keptAs, const QString &damage);
+    void TellKeptGameDamaged(const QString &keptAs, const QString &damage, const QString &link);
     void RedrawAndRepaint();
     void Message(const QString &caption, const QString &text);
     void IOError();
