@@ -172,7 +172,7 @@ void TMainWindow::LoadBestGamesTable()
 void TMainWindow::ApplyPreferences()
 {
     const TViewOptions preferences = TPreferences::Load();
-    Box->Common->View = preferences;
+    Box->SetView(preferences);
     safeBoardAction->setChecked(preferences.SafeBoard);
     SetZoom(preferences.Zoom);
 }
@@ -208,10 +208,10 @@ TKeptGame::TFound TMainWindow::ResumeKeptGame()
 {
     TKeptGame::TFound found = TKeptGame(KeptGameFileName).Take();
     if (found.Game)
-        Box->Common->LoadGame(std::move(found.Game));
+        Box->LoadGame(std::move(found.Game));
     else if (!found.Damage.empty())
         Report(tr("Game not continued"), LowerWords(found.Damage));
-    Box->Common->Session.KeepGameIn(KeptGameFileName);
+    Box->Session().KeepGameIn(KeptGameFileName);
     return found;
 }
 
@@ -244,7 +244,7 @@ void TMainWindow::KeepForNextStart()
     // when it ends or is left in a later run.
     if (!Box)
         return;
-    Box->Common->Session.KeepGame();
+    Box->Session().KeepGame();
     HearSession();
 }
 
@@ -320,7 +320,7 @@ void TMainWindow::HearSession()
 {
     if (!Box)
         return;
-    TGameSession::TNews news = Box->Common->Session.TakeNews();
+    TGameSession::TNews news = Box->Session().TakeNews();
     // By now the session has removed the kept game of an ended game, so a
     // kill before the statistics are written loses that count rather than
     // bringing the game back to be counted again.
@@ -363,7 +363,7 @@ void TMainWindow::OfferBestGame()
 {
     // Asked on the menu, once the game is left: a game that has ended keeps
     // its screen and banner until then.
-    if (!pendingBestGame || !Box || !Box->Common->InMenu)
+    if (!pendingBestGame || !Box || Box->Page() != TPage::Menu)
         return;
     TBestGameOffer pending = std::move(*pendingBestGame);
     pendingBestGame.reset();
@@ -380,9 +380,9 @@ void TMainWindow::OfferBestGame()
 
 void TMainWindow::CountEndedGameBeforeClose()
 {
-    if (!Box || !Box->Common->Session.EndedAndNotLeft())
+    if (!Box || !Box->Session().EndedAndNotLeft())
         return;
-    Box->Common->Session.CountEndBeforeClose();
+    Box->Session().CountEndBeforeClose();
     if (!pendingBestGame)
         return;
     TBestGameOffer pending = std::move(*pendingBestGame);
@@ -451,8 +451,8 @@ QString TMainWindow::ChooseSavedGame(const QString &caption, QFileDialog::Accept
 
 void TMainWindow::Save()
 {
-    const TCore *core = Box->Common->Core();
-    if (!Box->Common->InGame || !core || core->IsGameOver()) {
+    const TCore *core = Box->Core();
+    if (Box->Page() != TPage::Game || !core || core->IsGameOver()) {
         Message(tr("Save error"), tr("Begin new game and try to save game again."));
         RedrawAndRepaint();
         return;
@@ -463,7 +463,7 @@ void TMainWindow::Save()
         return;
     }
     try {
-        Box->Common->Session.SaveGame(path.toStdString());
+        Box->Session().SaveGame(path.toStdString());
     } catch (const std::exception &) {
         IOError();
     }
@@ -472,7 +472,7 @@ void TMainWindow::Save()
 
 void TMainWindow::Load()
 {
-    if (!Box->Common->InMenu) {
+    if (Box->Page() != TPage::Menu) {
         Message(tr("Load error"), tr("Leave to menu and try to load game again or at first save your game."));
         RedrawAndRepaint();
         return;
@@ -483,7 +483,7 @@ void TMainWindow::Load()
         return;
     }
     try {
-        Box->Common->LoadGame(LoadGameFile(path.toStdString()));
+        Box->LoadGame(LoadGameFile(path.toStdString()));
     } catch (const EInvalidSave &) {
         Message(tr("Load error"), tr("Invalid save file!"));
     } catch (const std::exception &) {
@@ -494,26 +494,26 @@ void TMainWindow::Load()
 
 void TMainWindow::LeaveToMenu()
 {
-    if (Box->Common->InMenu)
+    if (Box->Page() == TPage::Menu)
         return;
-    Box->Common->LeaveGame();
+    Box->LeaveGame();
     RedrawAndRepaint();
     OfferBestGame();
 }
 
 void TMainWindow::EnableHistoryActions()
 {
-    const bool inGame = Box && Box->Common->InGame;
-    undoAction->setEnabled(inGame && Box->Common->Session.CanUndo());
-    redoAction->setEnabled(inGame && Box->Common->Session.CanRedo());
-    restartAction->setEnabled(inGame && Box->Common->Session.CanUndo());
+    const bool inGame = Box && Box->Page() == TPage::Game;
+    undoAction->setEnabled(inGame && Box->Session().CanUndo());
+    redoAction->setEnabled(inGame && Box->Session().CanRedo());
+    restartAction->setEnabled(inGame && Box->Session().CanUndo());
 }
 
 void TMainWindow::Undo()
 {
     if (!Box)
         return;
-    Box->Common->Undo();
+    Box->Undo();
     RedrawAndRepaint();
 }
 
@@ -521,7 +521,7 @@ void TMainWindow::Redo()
 {
     if (!Box)
         return;
-    Box->Common->Redo();
+    Box->Redo();
     RedrawAndRepaint();
 }
 
@@ -529,15 +529,15 @@ void TMainWindow::Restart()
 {
     if (!Box)
         return;
-    Box->Common->Restart();
+    Box->Restart();
     RedrawAndRepaint();
 }
 
 void TMainWindow::ShowHint()
 {
-    if (!Box->Common->InGame)
+    if (Box->Page() != TPage::Game)
         return;
-    Box->Common->ShowHint();
+    Box->ShowHint();
     RedrawAndRepaint();
 }
 
@@ -564,8 +564,10 @@ void TMainWindow::SetSafeBoard(bool on)
 {
     if (!Box)
         return;
-    Box->Common->View.SafeBoard = on;
-    TPreferences::Save(Box->Common->View);
+    TViewOptions choices = Box->View();
+    choices.SafeBoard = on;
+    Box->SetView(choices);
+    TPreferences::Save(choices);
     RedrawAndRepaint();
 }
 
@@ -579,8 +581,10 @@ void TMainWindow::SetZoom(int zoom)
     if (zoom == view.Zoom())
         return;
     view.SetZoom(zoom);
-    Box->Common->View.Zoom = zoom;
-    TPreferences::Save(Box->Common->View);
+    TViewOptions choices = Box->View();
+    choices.Zoom = zoom;
+    Box->SetView(choices);
+    TPreferences::Save(choices);
     adjustSize();
 }
 
@@ -601,7 +605,7 @@ void TMainWindow::SaveSettingsAndClose()
     closed = true;
     KeepForNextStart();
     if (Box)
-        Box->Common->Session.CountEndBeforeClose();
+        Box->Session().CountEndBeforeClose();
     if (Options) {
         try {
             SaveSettings(SettingsFileName, *Options);

@@ -81,7 +81,7 @@ public:
 
     // Declared in this order so that the screen, which refers to the options,
     // goes first when the window is destroyed. The engine of the game in play
-    // is the screen's game session's (Box->Common->Core()).
+    // is the screen's game session's (Box->Core()).
     std::unique_ptr<TOption> Options;
     std::unique_ptr<TDrawBox> Box;
 
