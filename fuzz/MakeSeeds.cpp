@@ -224,7 +224,7 @@ void WriteSavedGames(const fs::path &folder)
 void WriteSettings(const fs::path &folder)
 {
     int written = 0;
-    auto save = [&](const std::string &name, const TOption &options) {
+    auto save = [&](const std::string &name, TOption options) {
         SaveSettings((folder / name).string(), options);
         ++written;
     };

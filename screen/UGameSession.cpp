@@ -2,6 +2,7 @@
 
 #include "UCore.h"
 #include "UOption.h"
+#include "USettings.h"
 
 #include <algorithm>
 
@@ -71,11 +72,8 @@ void TGameSession::UpdateRecords()
         return;
     const std::unique_ptr<TOption> end = std::move(gameEnd);
     const TOption &game = *end;
-    if (game.Score() > options.RecordScore()) {
+    if (RecordBeats(game.Score(), game.Lines(), options.RecordScore(), options.RecordLines())) {
         options.SetRecordScore(game.Score());
-        options.SetRecordLines(game.Lines());
-    } else if (game.Score() == options.RecordScore() && game.Lines() < options.RecordLines()) {
-        // The same score reached with fewer rows is the better record.
         options.SetRecordLines(game.Lines());
     }
 }

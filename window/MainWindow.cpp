@@ -12,6 +12,7 @@
 #include "AboutWindow.h"
 #include "BestGamesWindow.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
@@ -142,6 +143,7 @@ void TMainWindow::Start()
 {
     TStartSettings settings = LoadStartSettings(SettingsFileName);
     Options = std::move(settings.Options);
+    savedRecord = std::pair(Options->RecordScore(), Options->RecordLines());
     Box = std::make_unique<TDrawBox>(*Options, CreateScreenItems);
     Box->Common->Session.GameEnded = [this](const TGameSession::TGameEnd &end) { GameEnded(end); };
     Box->Common->Session.KeepFailed = [this](const std::string &why) { KeepFailed(QString::fromStdString(why)); };
@@ -326,10 +328,14 @@ void TMainWindow::OfferBestGame()
 {
     // Asked on the menu, once the game is left: a game that has ended keeps
     // its screen and banner until then.
-    if (!pendingBestGame || !Box || !Box->Common->InMenu)
+    if (!Box || !Box->Common->InMenu)
+        return;
+    SaveChangedRecord();
+    if (!pendingBestGame)
         return;
     TPendingBestGame pending = std::move(*pendingBestGame);
     pendingBestGame.reset();
+    askingName = true;
     // After the click or key that left the game has been painted.
     QTimer::singleShot(0, this, [this, pending = std::move(pending)]() mutable {
         // The last name entered, else the account's.
@@ -344,15 +350,21 @@ void TMainWindow::OfferBestGame()
         if (offered.isEmpty())
             offered = AccountName();
         const QString name = AskBestGameName(this, offered, pending.Game.Score, pending.Game.Rows);
+        askingName = false;
         // Cancel keeps the game out of the table; its statistics stay counted.
-        if (name.isEmpty())
+        if (name.isEmpty()) {
+            TellNotSaved();
             return;
+        }
         pending.Game.Name = name.toStdString();
-        const int rank = bestGames.Table.Enter(pending.Category, pending.Game);
+        bestGames.Table.Enter(pending.Category, pending.Game);
         SaveBestGamesTable();
+        // Found again: the save merged in what another window entered.
+        const int rank = bestGames.Table.RankOf(pending.Category, pending.Game);
         if (!bestGamesWindow)
             bestGamesWindow = std::make_unique<TBestGamesWindow>(this);
         bestGamesWindow->Show(bestGames.Table, pending.Category, rank, {});
+        TellNotSaved();
     });
 }
 
@@ -363,9 +375,55 @@ void TMainWindow::SaveBestGamesTable()
     try {
         SaveBestGames(BestGamesFileName, bestGames);
     } catch (const std::exception &error) {
-        Report("Best games", QString("The best games could not be saved to \"%1\": %2")
-                                 .arg(BestGamesFileName, error.what()));
+        NotSaved(QString("Your best games could not be saved to \"%1\"").arg(BestGamesFileName), error.what());
     }
+}
+
+void TMainWindow::SaveChangedRecord()
+{
+    if (Options && savedRecord != std::pair(Options->RecordScore(), Options->RecordLines()))
+        SaveSettingsFile();
+}
+
+void TMainWindow::SaveSettingsFile()
+{
+    try {
+        SaveSettings(SettingsFileName, *Options);
+        savedRecord = std::pair(Options->RecordScore(), Options->RecordLines());
+    } catch (const std::exception &error) {
+        NotSaved(QString("Your options and record could not be saved to \"%1\"").arg(SettingsFileName),
+                 error.what());
+    }
+}
+
+void TMainWindow::NotSaved(const QString &what, const QString &why)
+{
+    Report("Not saved", what + ": " + why);
+    if (saveFailureTold)
+        return;
+    if (!untoldNotSaved.contains(what))
+        untoldNotSaved.append(what);
+    if (closed) {
+        TellNotSaved();
+        return;
+    }
+    // After the click or key that ended the game has been painted.
+    QTimer::singleShot(0, this, [this] { TellNotSaved(); });
+}
+
+void TMainWindow::TellNotSaved()
+{
+    if (untoldNotSaved.isEmpty() || askingName || saveFailureTold)
+        return;
+    saveFailureTold = true;
+    const QString what = untoldNotSaved.join(". ") + ".";
+    untoldNotSaved.clear();
+    const QString text =
+        closed ? what + " They are lost when Plenko closes."
+               : what + " Plenko keeps them and saves them again when a game ends and when you close it. "
+                        "Later failures are only written to the error output.";
+    QMessageBox box(QMessageBox::Warning, "Not saved", text, QMessageBox::Ok, this);
+    box.exec();
 }
 
 void TMainWindow::ShowBestGames()
@@ -526,6 +584,19 @@ void TMainWindow::ShowAbout()
 
 void TMainWindow::Exit() { close(); }
 
+void TMainWindow::BringForward()
+{
+    if (isMinimized())
+        showNormal();
+    raise();
+    activateWindow();
+    // A dialog in front (the name of a best game, a message) stays in front.
+    if (QWidget *modal = QApplication::activeModalWidget()) {
+        modal->raise();
+        modal->activateWindow();
+    }
+}
+
 void TMainWindow::SafeBoard1Click(bool on)
 {
     if (!Box)
@@ -562,16 +633,12 @@ void TMainWindow::SaveSettingsAndClose()
         return;
     closed = true;
     KeepForNextStart();
-    if (Options) {
-        try {
-            SaveSettings(SettingsFileName, *Options);
-        } catch (const std::exception &error) {
-            // The close goes on: the earlier settings file is still intact.
-            QMessageBox::warning(this, "Plenko",
-                                 QString("Your options and record could not be saved to \"%1\": %2")
-                                     .arg(SettingsFileName, error.what()));
-        }
-    }
+    // The last chance for what an earlier write could not save. The close
+    // goes on either way: the earlier files are still intact.
+    if (bestGames.Unsaved())
+        SaveBestGamesTable();
+    if (Options)
+        SaveSettingsFile();
     view.Screen = nullptr;
     Box.reset();
     Options.reset();

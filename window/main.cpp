@@ -1,8 +1,10 @@
 #include "MainWindow.h"
 #include "WebPageWindow.h"
 #include "AboutWindow.h"
+#include "SingleInstance.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QMessageBox>
 
 #include <exception>
@@ -20,6 +22,19 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     application.setApplicationName("Plenko");
 
+    // One window per data folder (the working folder): a second start, such
+    // as a second click on the launcher, brings the first window forward and
+    // starts nothing, since two windows would play on the same kept game.
+    TSingleInstance instance(QDir::currentPath());
+    const TSingleInstance::TClaim claim = instance.Claim();
+    if (claim == TSingleInstance::TClaim::Raised) {
+        Report("Plenko", "Plenko is already open; its window was brought forward.");
+        return 0;
+    }
+    if ((claim == TSingleInstance::TClaim::Refused || claim == TSingleInstance::TClaim::NoAnswer) &&
+        !TellAlreadyOpen(claim))
+        return 0;
+
     TWebPageWindow Form2;
     TAboutWindow Form4;
     TMainWindow Plenko(Form2, Form4);
@@ -31,5 +46,7 @@ int main(int argc, char *argv[])
         return 1;
     }
     Plenko.show();
+    if (claim == TSingleInstance::TClaim::First)
+        instance.Listen([&Plenko] { Plenko.BringForward(); });
     return application.exec();
 }
