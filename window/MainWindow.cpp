@@ -11,6 +11,7 @@
 #include "WebPageWindow.h"
 #include "AboutWindow.h"
 #include "BestGamesWindow.h"
+#include "SingleInstance.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -588,13 +589,15 @@ void TMainWindow::BringForward()
 {
     if (isMinimized())
         showNormal();
+    // A dialog in front (the name of a best game, a message) stays in front
+    // and takes the keys.
+    QWidget *modal = QApplication::activeModalWidget();
+    QWidget &front = modal ? *modal : static_cast<QWidget &>(*this);
     raise();
-    activateWindow();
-    // A dialog in front (the name of a best game, a message) stays in front.
-    if (QWidget *modal = QApplication::activeModalWidget()) {
+    if (modal)
         modal->raise();
-        modal->activateWindow();
-    }
+    front.activateWindow();
+    ActivateForAnotherStart(front);
 }
 
 void TMainWindow::SafeBoard1Click(bool on)

@@ -3,6 +3,7 @@
 #include "MainWindow.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -10,9 +11,13 @@
 #include <QLocalSocket>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QTimer>
 #include <QWidget>
+
+#include <cstdlib>
+#include <cstring>
+
+#include <xcb/xcb.h>
 
 #include <unistd.h>
 
@@ -44,7 +49,58 @@ void AnswerOnceActive(QLocalSocket *socket, QDeadlineTimer deadline)
     socket->disconnectFromServer();
 }
 
+xcb_atom_t Atom(xcb_connection_t *connection, const char *name)
+{
+    xcb_intern_atom_reply_t *reply =
+        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, std::strlen(name), name), nullptr);
+    const xcb_atom_t atom = reply ? reply->atom : XCB_ATOM_NONE;
+    std::free(reply);
+    return atom;
+}
+
+bool HasWindowManager(xcb_connection_t *connection, xcb_window_t root)
+{
+    const xcb_atom_t check = Atom(connection, "_NET_SUPPORTING_WM_CHECK");
+    xcb_get_property_reply_t *reply = xcb_get_property_reply(
+        connection, xcb_get_property(connection, 0, root, check, XCB_ATOM_WINDOW, 0, 1), nullptr);
+    const bool found = reply && xcb_get_property_value_length(reply) > 0;
+    std::free(reply);
+    return found;
+}
+
 } // namespace
+
+void ActivateForAnotherStart(QWidget &window)
+{
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || !window.windowHandle())
+        return;
+    // Qt asks with the time of the last input it saw, which is older than
+    // the click that started the second run, so the X server (or the window
+    // manager) lets the window that has the focus since keep it. The player
+    // asked for this window by starting the game again: it is asked for as a
+    // taskbar asks for a window it was clicked in, and without a window
+    // manager the focus is set at once.
+    xcb_connection_t *connection = x11->connection();
+    const auto id = static_cast<xcb_window_t>(window.winId());
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    if (HasWindowManager(connection, root)) {
+        xcb_client_message_event_t event{};
+        event.response_type = XCB_CLIENT_MESSAGE;
+        event.format = 32;
+        event.window = id;
+        event.type = Atom(connection, "_NET_ACTIVE_WINDOW");
+        // Source 2: a pager or taskbar, acting for the player.
+        event.data.data32[0] = 2;
+        event.data.data32[1] = XCB_CURRENT_TIME;
+        xcb_send_event(connection, 0, root,
+                       XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                       reinterpret_cast<const char *>(&event));
+    } else {
+        xcb_set_input_focus(connection, XCB_INPUT_FOCUS_PARENT, id, XCB_CURRENT_TIME);
+    }
+    xcb_flush(connection);
+}
 
 TSingleInstance::TSingleInstance(const QString &folder) : folder(folder), lock(folder + "/plenko.lock")
 {
@@ -64,7 +120,7 @@ QString TSingleInstance::ServerName(const QString &folder)
             .left(16);
     // In the user's runtime folder where there is one, which only the user
     // may enter; the socket's own permissions guard the temporary folder.
-    QString where = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    QString where = qEnvironmentVariable("XDG_RUNTIME_DIR");
     if (where.isEmpty() || !QFileInfo(where).isDir())
         where = QDir::tempPath();
     return where + "/plenko-" + QString::number(::getuid()) + "-" + QString::fromLatin1(hash);

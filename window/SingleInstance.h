@@ -53,6 +53,12 @@ private:
     std::function<void()> raise;
 };
 
+class QWidget;
+
+// Brings `window` forward for a second start on an X11 desktop (elsewhere
+// Qt's own activation is all there is, and the desktop may refuse it).
+void ActivateForAnotherStart(QWidget &window);
+
 // What a start that found the folder taken tells the player; true when the
 // player chose to open the game anyway (only offered when no run answered).
 bool TellAlreadyOpen(TSingleInstance::TClaim claim);
