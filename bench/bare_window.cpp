@@ -3,7 +3,7 @@
 // tools/measure_startup.sh runs it in turn with the game; like the game it
 // prints the time of its first paint when PLENKO_FIRST_PAINT_STAMP is set.
 
-#include "FirstPaintStamp.h"
+#include "UFirstPaintStamp.h"
 
 #include <QApplication>
 #include <QImage>

@@ -21,7 +21,7 @@
 #include "UDrawBox.h"
 #include "UDrawCommon.h"
 #include "UIntFile.h"
-#include "ScreenItems.h"
+#include "UScreenItems.h"
 #include "UOption.h"
 
 #include <QImage>

@@ -10,10 +10,11 @@ declare -A allowed=(
   [files]="files"
   [engine]="engine files"
   [solver]="solver engine files"
-  [screen]="screen solver engine files"
-  [menu]="menu screen solver engine files"
-  [gamescreen]="gamescreen screen solver engine files"
-  [window]="window menu gamescreen screen solver engine files"
+  [session]="session solver engine files"
+  [screen]="screen session solver engine files"
+  [menu]="menu screen session solver engine files"
+  [gamescreen]="gamescreen screen session solver engine files"
+  [window]="window menu gamescreen screen session solver engine files"
 )
 
 # Which layer holds a header of the game's own, by file name.
@@ -36,8 +37,8 @@ for layer in "${!allowed[@]}"; do
         broken=1
       fi
     done < <(sed -n 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*"\([^"]*\)".*/\1/p' "$file")
-    if { [ "$layer" = files ] || [ "$layer" = engine ] || [ "$layer" = solver ]; } && grep -Eq '^[[:space:]]*#[[:space:]]*include[[:space:]]*<Q' "$file"; then
-      echo "$file includes Qt; files, the engine and the solver use the standard library only"
+    if { [ "$layer" = files ] || [ "$layer" = engine ] || [ "$layer" = solver ] || [ "$layer" = session ]; } && grep -Eq '^[[:space:]]*#[[:space:]]*include[[:space:]]*<Q' "$file"; then
+      echo "$file includes Qt; files, the engine, the solver and the session use the standard library only"
       broken=1
     fi
   done

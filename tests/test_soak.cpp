@@ -22,7 +22,7 @@
 #include "UDrawBox.h"
 #include "UDrawCommon.h"
 #include "UIntFile.h"
-#include "ScreenItems.h"
+#include "UScreenItems.h"
 #include "UOption.h"
 #include "URandom.h"
 

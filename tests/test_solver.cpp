@@ -767,7 +767,9 @@ TEST(SolverUnlimited, EachKindOfGameIsWeighedWithItsOwnTable)
         for (int round = 0; round < 30; ++round) {
             auto core = SmallGame(12, kind.Rows + 2, 4);
             core->Options->SetLimited(kind.Limited);
-            auto game = TCore::Create(*core->Options);
+            // A fixed seed: with a fresh one, now and then an unlimited game's
+            // candidates made the two tables agree in all thirty rounds.
+            auto game = TCore::Create(*core->Options, TChance(0x5EED0000u + static_cast<unsigned>(round)));
             game->Board->AddFrame();
             ScatterDebris(*game, rng, 3 + round % 8);
             if (!EnterRandomFigure(*game, rng))

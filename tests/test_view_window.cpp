@@ -2,17 +2,17 @@
 // preferences that keep both, and what assistive technology reads from the
 // client area.
 
-#include "AboutWindow.h"
-#include "MainWindow.h"
-#include "Preferences.h"
-#include "ScreenAccessible.h"
+#include "UAboutWindow.h"
+#include "UMainWindow.h"
+#include "UPreferences.h"
+#include "UScreenAccessible.h"
 #include "TempFolder.h"
 #include "UCore.h"
 #include "UDrawCommon.h"
 #include "EngineFixtures.h"
 #include "UBoardView.h"
 #include "UOption.h"
-#include "WebPageWindow.h"
+#include "UWebPageWindow.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -3,13 +3,13 @@
 // the message about a damaged settings file. Their places on a real screen are
 // checked by tests/window/start.sh.
 
-#include "AboutWindow.h"
-#include "BestGamesWindow.h"
+#include "UAboutWindow.h"
+#include "UBestGamesWindow.h"
 #include "UOption.h"
 #include "UTurn.h"
-#include "MainWindow.h"
-#include "ScreenView.h"
-#include "WebPageWindow.h"
+#include "UMainWindow.h"
+#include "UScreenView.h"
+#include "UWebPageWindow.h"
 
 #include <QApplication>
 #include <QDir>

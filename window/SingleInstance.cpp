@@ -1,6 +1,6 @@
 #include "SingleInstance.h"
 
-#include "MainWindow.h"
+#include "UMainWindow.h"
 
 #include <QApplication>
 #include <QGuiApplication>

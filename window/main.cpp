@@ -1,6 +1,6 @@
-#include "MainWindow.h"
-#include "WebPageWindow.h"
-#include "AboutWindow.h"
+#include "UMainWindow.h"
+#include "UWebPageWindow.h"
+#include "UAboutWindow.h"
 #include "SingleInstance.h"
 
 #include <QApplication>

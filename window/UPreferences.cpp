@@ -1,4 +1,4 @@
-#include "Preferences.h"
+#include "UPreferences.h"
 
 #include <QSettings>
 

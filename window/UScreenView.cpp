@@ -1,6 +1,6 @@
-#include "ScreenView.h"
+#include "UScreenView.h"
 
-#include "FirstPaintStamp.h"
+#include "UFirstPaintStamp.h"
 #include "UDrawCommon.h"
 
 #include <QCoreApplication>

@@ -1,16 +1,16 @@
-#include "MainWindow.h"
+#include "UMainWindow.h"
 
 #include "UCore.h"
 #include "UDataFolder.h"
 #include "UIntFile.h"
 #include "UKeptGame.h"
-#include "ScreenItems.h"
+#include "UScreenItems.h"
 #include "UOption.h"
-#include "Preferences.h"
+#include "UPreferences.h"
 #include "USettings.h"
-#include "WebPageWindow.h"
-#include "AboutWindow.h"
-#include "BestGamesWindow.h"
+#include "UWebPageWindow.h"
+#include "UAboutWindow.h"
+#include "UBestGamesWindow.h"
 #include "SingleInstance.h"
 
 #include <QApplication>

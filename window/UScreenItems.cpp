@@ -1,4 +1,4 @@
-#include "ScreenItems.h"
+#include "UScreenItems.h"
 
 #include "UBoardFrame.h"
 #include "UStripArrows.h"

@@ -1,4 +1,4 @@
-#include "AboutWindow.h"
+#include "UAboutWindow.h"
 
 #include <QFont>
 #include <QPalette>

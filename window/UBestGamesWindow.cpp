@@ -1,4 +1,4 @@
-#include "BestGamesWindow.h"
+#include "UBestGamesWindow.h"
 
 #include <QDateTime>
 #include <QHeaderView>

@@ -3,8 +3,8 @@
 
 #include "UBestGames.h"
 #include "UDrawBox.h"
-#include "ScreenAccessible.h"
-#include "ScreenView.h"
+#include "UScreenAccessible.h"
+#include "UScreenView.h"
 
 #include <QFileDialog>
 #include <QMainWindow>

@@ -1,4 +1,4 @@
-#include "WebPageWindow.h"
+#include "UWebPageWindow.h"
 
 #include "UDataFolder.h"
 

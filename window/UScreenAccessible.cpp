@@ -1,6 +1,6 @@
-#include "ScreenAccessible.h"
+#include "UScreenAccessible.h"
 
-#include "ScreenView.h"
+#include "UScreenView.h"
 #include "UBoardRule.h"
 #include "UCore.h"
 #include "UBoardView.h"
