@@ -11,7 +11,7 @@
 #include "UWebPageWindow.h"
 #include "UAboutWindow.h"
 #include "UBestGamesWindow.h"
-#include "SingleInstance.h"
+#include "USingleInstance.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -1,7 +1,7 @@
 #include "UMainWindow.h"
 #include "UWebPageWindow.h"
 #include "UAboutWindow.h"
-#include "SingleInstance.h"
+#include "USingleInstance.h"
 
 #include <QApplication>
 #include <QDir>

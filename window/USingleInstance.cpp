@@ -1,4 +1,4 @@
-#include "SingleInstance.h"
+#include "USingleInstance.h"
 
 #include "UMainWindow.h"
 
