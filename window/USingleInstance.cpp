@@ -11,6 +11,7 @@
 #include <QLocalSocket>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QThread>
 #include <QTimer>
 #include <QWidget>
 
@@ -30,9 +31,9 @@ const QByteArray RefusedAnswer = "refused\n";
 // How long the first run waits for the desktop to give its window the focus.
 constexpr int ActivationWaitMs = 1500;
 constexpr int PollMs = 25;
-// How long a later start waits for the first run's answer: the wait above,
-// and time for a loaded machine.
-constexpr int ConnectWaitMs = 2000;
+// How long a later start waits for the first run to listen, and for its
+// answer: the wait above, and time for a loaded machine.
+constexpr int ConnectWaitMs = 8000;
 constexpr int AnswerWaitMs = ActivationWaitMs + 3000;
 
 // Activation is the desktop's to grant, and it arrives later: the answer
@@ -132,10 +133,18 @@ TSingleInstance::TClaim TSingleInstance::Claim()
         return TClaim::First;
     if (lock.error() != QLockFile::LockFailedError)
         return TClaim::Unlocked;
+    // The first run listens once its window is up: a start close behind it
+    // (a double click on the launcher) waits for that.
     QLocalSocket socket;
-    socket.connectToServer(ServerName(folder));
-    if (!socket.waitForConnected(ConnectWaitMs))
-        return TClaim::NoAnswer;
+    const QDeadlineTimer giveUp(ConnectWaitMs);
+    while (true) {
+        socket.connectToServer(ServerName(folder));
+        if (socket.waitForConnected(PollMs * 10))
+            break;
+        if (giveUp.hasExpired())
+            return TClaim::NoAnswer;
+        QThread::msleep(PollMs * 4);
+    }
     socket.write(RaiseRequest);
     socket.flush();
     QByteArray answer;

@@ -4,7 +4,7 @@
 # the focus) and starts nothing, so the first window's kept game and files
 # stay as they were and it plays on. With the first stopped, so that it cannot
 # answer, the second says that Plenko is already open and, cancelled, starts
-# nothing either.
+# nothing either. Two starts at once open one window.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/look.sh"
 source "$(dirname "$0")/play.sh"
@@ -96,5 +96,28 @@ kill -CONT "$GAME_PID"
 exit_game
 [ "$(words "$KEPT" | cut -d' ' -f1)" = 111111111 ] || fail "the game was not kept at Exit"
 start_game
+exit_game
+
+# Two starts at once, as a double click on the launcher: the one that finds
+# the folder taken waits for the other's window, brings it forward and ends.
+(cd "$WORK/play" && exec "$GAME") >"$WORK/game.log" 2>&1 &
+GAME_PID=$!
+second_start
+WIN=$(wait_window "$MAIN") || fail "neither start opened a window"
+for _ in $(seq 600); do
+  kill -0 "$GAME_PID" 2>/dev/null && kill -0 "$SECOND_PID" 2>/dev/null || break
+  sleep 0.1
+done
+if ! kill -0 "$GAME_PID" 2>/dev/null; then
+  # The second start won: it is the game from here on.
+  wait "$GAME_PID" || fail "the start that lost did not end cleanly: $(cat "$WORK/game.log")"
+  GAME_PID=$SECOND_PID
+  SECOND_PID=
+else
+  second_ended
+fi
+kill -0 "$GAME_PID" 2>/dev/null || fail "both starts ended"
+[ "$(main_windows)" = 1 ] || fail "$(main_windows) main windows after two starts at once"
+client_origin
 exit_game
 echo "window instance test passed"
