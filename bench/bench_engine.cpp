@@ -51,18 +51,8 @@ int MaxStep(const TField &grid, int col, int row, int dc, int dr)
     return best;
 }
 
-// A sideways turn to the step `moves` + 1 of its reach grid: that many moves,
-// then the row of fall that ends the turn.
-void MoveSideways(TCore &core, bool (TCore::*move)(), int moves)
-{
-    core.ClearReach();
-    for (int i = 0; i < moves; ++i)
-        (core.*move)();
-    core.StepDown();
-}
-
-// One turn action as the screen composes it, with a legal move chosen at random
-// from what the reach grids and CanRotate offer.
+// One turn as the screen composes it, a legal one chosen at random from what
+// the reach grids and CanRotate offer, played through TCore::Play.
 void PlayRandomTurn(TCore &core, TDice &dice)
 {
     const TOption &options = *core.Options;
@@ -77,34 +67,27 @@ void PlayRandomTurn(TCore &core, TDice &dice)
         case 0:
             if (down < 2)
                 continue;
-            core.ClearReach();
-            for (int i = 0, n = 2 + dice.Below(down - 1); i < n - 1; ++i)
-                core.StepDown();
-            break;
+            core.Play({TTurnKind::Fall, 2 + dice.Below(down - 1)});
+            return;
         case 1:
             if (right < 1)
                 continue;
-            MoveSideways(core, &TCore::MoveRight, dice.Below(right));
-            break;
+            core.Play({TTurnKind::Right, 1 + dice.Below(right)});
+            return;
         case 2:
             if (left < 1)
                 continue;
-            MoveSideways(core, &TCore::MoveLeft, dice.Below(left));
-            break;
+            core.Play({TTurnKind::Left, 1 + dice.Below(left)});
+            return;
         case 3:
             if (!core.CanRotate())
                 continue;
-            core.ClearReach();
-            core.Rotate();
-            core.StepDown();
-            break;
+            core.Play({TTurnKind::Turn, 0});
+            return;
         default:
-            core.ClearReach();
-            core.Drop();
-            break;
+            core.Play({TTurnKind::Drop, 0});
+            return;
         }
-        core.ComputeReach();
-        return;
     }
 }
 

@@ -1,7 +1,9 @@
 // How fast a turn is taken back and played again, and what the history costs.
 // Goals: undo and redo each well under a millisecond (a key press), and a
 // 9,990-figure game with every turn undoable in a few megabytes, which at
-// some three turns a figure leaves about 100 bytes a turn.
+// some three turns a figure leaves about 100 bytes a turn. The history keeps
+// the turns and a copy of the game every TTurnHistory::CheckpointTurns turns;
+// undo steps back from the end one turn at a time, as a player does.
 //
 // Each run takes one of five limited games on a 10 by 20 board with a figure
 // limit of 1000, played through the game session by the greedy hint (depth 1,

@@ -228,12 +228,9 @@ public:
     std::vector<TTurn> Way(const TCore &core)
     {
         const TOption &options = *core.Options;
-        if (!shapes || scratch.ColCount() != core.Board->ColCount() || scratch.RowCount() != core.Board->RowCount()) {
-            shapes = std::make_unique<TTurnedShapes>(options);
-            scratch = *core.Board;
-        }
-        shapes->Take(*core.Transformer, core.Figure(), options.RotateLeft());
-        search.Run(*core.Transformer, *core.Board, *shapes, core.Falling().Column, core.Falling().Row, options.CurrentSpeed());
+        const TTurnedFigure figure(core.Factory->Shapes(), core.Falling().Kind, core.Falling().Quarter,
+                                   options.RotateLeft());
+        search.Run(*core.Board, figure, core.Falling().Column, core.Falling().Row, options.CurrentSpeed());
         const auto places = search.Places();
         double best = -1e300;
         std::size_t chosen = 0;
@@ -241,10 +238,10 @@ public:
             const TPlace &p = places[i];
             scratch = *core.Board;
             double row = 0;
-            for (const TCell &cell : shapes->Cells(p.Quarter))
+            for (const TCell &cell : figure.Cells(p.Quarter))
                 row += p.Y + cell.Row;
-            row /= static_cast<double>(shapes->Cells(p.Quarter).size());
-            const int points = LandFigure(*core.Transformer, scratch, shapes->Figure(p.Quarter), p.X, p.Y,
+            row /= static_cast<double>(figure.Cells(p.Quarter).size());
+            const int points = LandFigure(*core.Transformer, scratch, figure.Figure(p.Quarter), p.X, p.Y,
                                           options.LevelChange()).Points;
             const double value = 0.0075 * points + Survival(scratch) - 4.5 * ((scratch.RowCount() - 1) - row);
             if (value > best) {
@@ -287,7 +284,6 @@ private:
                18.6 * columnTransitions;
     }
 
-    std::unique_ptr<TTurnedShapes> shapes;
     TPlaceSearch search;
     TField scratch{1, 1};
 };
@@ -471,17 +467,16 @@ int WideBeamScore(const TGameKind &kind, int figures, std::uint64_t seed, int wi
     };
     std::vector<TLine> lines{{*core->Board, 0, 0, 0}};
     std::vector<TLine> next;
-    TTurnedShapes shapes(options);
     TPlaceSearch search;
     TField board = *core->Board;
     for (int index = 0; index < figures; ++index) {
-        shapes.Take(transformer, core->Factory->Prototype(sequence[static_cast<std::size_t>(index)]),
-                    options.RotateLeft());
+        const TTurnedFigure shapes(core->Factory->Shapes(), sequence[static_cast<std::size_t>(index)], 0,
+                                   options.RotateLeft());
         const double fade = value.Fade(figures - 1 - index);
         next.clear();
         for (const TLine &line : lines) {
-            const int speed = std::clamp(SpeedAtScore(options.Speed(), line.Score), 0, options.Width() - 4);
-            search.Run(transformer, line.Board, shapes, EntryColumn(options), EntryRow(shapes.Figure(0)), speed);
+            const int speed = SpeedInForce(options.Speed(), line.Score, options.Width());
+            search.Run(line.Board, shapes, EntryColumn(options), EntryRow(shapes.Figure(0)), speed);
             for (const TPlace &p : search.Places()) {
                 board = line.Board;
                 const TLanding landing = LandFigure(transformer, board, shapes.Figure(p.Quarter), p.X, p.Y, false);

@@ -15,8 +15,15 @@ cmake --install "$build" --prefix "$prefix" >/dev/null || fail "install"
 for file in games/plenko libexec/plenko/plenko lib/plenko/libplenko_web.so \
   share/plenko/media/title.bmp share/plenko/media/gameover.bmp share/plenko/pages/index.html \
   share/plenko/pages/review.html share/applications/org.plenko.Plenko.desktop \
-  share/metainfo/org.plenko.Plenko.metainfo.xml share/icons/hicolor/scalable/apps/org.plenko.Plenko.svg; do
+  share/metainfo/org.plenko.Plenko.metainfo.xml share/icons/hicolor/scalable/apps/org.plenko.Plenko.svg \
+  share/man/man6/plenko.6.gz; do
   [ -e "$prefix/$file" ] || fail "$file was not installed"
+done
+for language in de fr es it; do
+  for file in share/plenko/media/$language/title.bmp share/plenko/pages/$language/index.html \
+    share/plenko/pages/$language/review.html share/man/$language/man6/plenko.6.gz; do
+    [ -e "$prefix/$file" ] || fail "$file was not installed"
+  done
 done
 touch "$prefix/.installed"
 
@@ -33,6 +40,22 @@ for _ in $(seq 100); do kill -0 "$GAME_PID" 2>/dev/null || break; sleep 0.1; don
 wait "$GAME_PID" || fail "the installed game did not end cleanly"
 GAME_PID=
 [ "$(stat -c %s "$XDG_DATA_HOME/plenko/config.ini")" -eq 56 ] || fail "no 56-byte config.ini in the player's folder"
+
+# On a German desktop the installed game shows the German pictures and opens
+# the German rules page.
+LANG=de_DE.UTF-8 LANGUAGE=de start_game
+client_origin
+title="$prefix/share/plenko/media/de/title.bmp"
+import -window root -crop "$(identify -format '%wx%h' "$title")+$((CX + 100))+$((CY + 20))" +repage "$WORK/title-de.png"
+[ "$(compare -metric AE "$WORK/title-de.png" "$title" null: 2>&1)" = 0 ] || fail "the menu does not show the German title"
+menu 1 1
+rules=$(wait_window "review.html$") || fail "no rules page window in German"
+[ "$(xdotool getwindowname "$rules")" = "file://$prefix/share/plenko/pages/de/review.html" ] ||
+  fail "the German rules page is $(xdotool getwindowname "$rules")"
+menu 2 0
+for _ in $(seq 100); do kill -0 "$GAME_PID" 2>/dev/null || break; sleep 0.1; done
+wait "$GAME_PID" || fail "the installed game in German did not end cleanly"
+GAME_PID=
 written=$(find "$prefix" -newer "$prefix/.installed" -type f)
 [ -z "$written" ] || fail "the game wrote into its installation: $written"
 echo "installed game test passed"

@@ -49,7 +49,9 @@ dpkg-deb -x "$deb" "$root"
 for file in usr/games/plenko usr/libexec/plenko/plenko usr/share/plenko/media/title.bmp usr/share/plenko/pages/index.html \
   usr/share/plenko/pages/review.html usr/share/applications/org.plenko.Plenko.desktop \
   usr/share/metainfo/org.plenko.Plenko.metainfo.xml usr/share/icons/hicolor/scalable/apps/org.plenko.Plenko.svg \
-  usr/share/man/man6/plenko.6.gz usr/share/doc/plenko/copyright usr/share/doc/plenko/changelog.gz; do
+  usr/share/man/man6/plenko.6.gz usr/share/doc/plenko/copyright usr/share/doc/plenko/changelog.gz \
+  usr/share/man/{de,fr,es,it}/man6/plenko.6.gz usr/share/plenko/media/{de,fr,es,it}/title.bmp \
+  usr/share/plenko/pages/{de,fr,es,it}/review.html; do
   [ -f "$root/$file" ] || fail "$file is not in the package"
 done
 [ -n "$(find "$root/usr/lib" -path '*/plenko/libplenko_web.so')" ] || fail "the web module is not in the package"

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 TCore::~TCore() = default;
@@ -13,27 +14,45 @@ TCore::TCore(const TCore &source)
       Board(std::make_unique<TField>(*source.Board)), LeftReach(std::make_unique<TField>(*source.LeftReach)),
       RightReach(std::make_unique<TField>(*source.RightReach)),
       DownReach(std::make_unique<TField>(*source.DownReach)), Options(std::make_unique<TOption>()),
-      falling(source.falling), twin(source.twin)
+      limited(source.limited), falling(source.falling), twin(source.twin)
 {
     *Options = *source.Options;
 }
 
-std::unique_ptr<TCore> TCore::Create(const TOption &options, TChance chance)
+TCore::TCore(const TOption &options, TChance chance) : limited(options.Limited())
 {
-    if (options.Limited())
-        return std::make_unique<TCoreWithLim>(options, chance);
-    return std::make_unique<TCoreWithoutLim>(options, chance);
+    BuildNew(options);
+    if (limited)
+        Factory = std::make_unique<TFFWithLim>(options, chance);
+    else
+        Factory = std::make_unique<TFFWithoutLim>(options, chance);
+    Board->AddFrame();
+    AddDebris();
+    NextFigure();
 }
 
-std::unique_ptr<TCore> TCore::Load(TIntReader &file)
+TCore::TCore(TIntReader &file)
 {
     const int kindCode = file.Read();
-    if (kindCode == LimitedKindCode)
-        return std::make_unique<TCoreWithLim>(file);
-    if (kindCode == UnlimitedKindCode)
-        return std::make_unique<TCoreWithoutLim>(file);
-    throw EInvalidSave("unknown game kind");
+    if (kindCode != LimitedKindCode && kindCode != UnlimitedKindCode)
+        throw EInvalidSave("unknown game kind");
+    limited = kindCode == LimitedKindCode;
+    const TLoadedFigures figures = LoadParts(file);
+    if (limited)
+        Factory = std::make_unique<TFFWithLim>(file, *Options);
+    else
+        Factory = std::make_unique<TFFWithoutLim>(file, *Options);
+    CheckLoaded(figures);
 }
+
+std::unique_ptr<TCore> TCore::Create(const TOption &options, TChance chance)
+{
+    return std::make_unique<TCore>(options, chance);
+}
+
+std::unique_ptr<TCore> TCore::Load(TIntReader &file) { return std::make_unique<TCore>(file); }
+
+std::unique_ptr<TCore> TCore::Clone() const { return std::make_unique<TCore>(*this); }
 
 void TCore::BuildNew(const TOption &options)
 {
@@ -62,13 +81,6 @@ TCore::TLoadedFigures TCore::LoadParts(TIntReader &file)
     loaded.Figure = std::make_unique<TFigure>(file, *Options);
     loaded.Rotated = std::make_unique<TFigure>(file, *Options);
     return loaded;
-}
-
-TFigure TCore::ShapeOf(const TFallingFigure &figure) const
-{
-    if (figure.Kind < 0 || figure.Kind >= static_cast<int>(FigureCells.size()))
-        return Factory->Prototype(EmptyKind);
-    return Factory->Shapes().Shape(figure.Kind, ((figure.Quarter % 4) + 4) % 4, Options->RotateLeft());
 }
 
 const TFigure &TCore::Figure() const
@@ -110,24 +122,41 @@ void TCore::CheckLoaded(const TLoadedFigures &loaded)
     // Every figure covers the centre cell of its box; with that cell on the
     // board and the figure clear of the frame, no cell can lie beyond the frame.
     // Computed wide: the stored box position may be any 32-bit value.
-    const long long centreX = static_cast<long long>(falling.Column) + 2;
-    const long long centreY = static_cast<long long>(falling.Row) + 2;
+    const long long centreX = static_cast<long long>(falling.Column) + BoxCentre;
+    const long long centreY = static_cast<long long>(falling.Row) + BoxCentre;
     if (centreX < 1 || centreX > Options->Width() - 2 || centreY < 1 || centreY > Options->Height() - 2 ||
         !Transformer->FitsHere(*Board, Figure(), falling))
         throw EInvalidSave("falling figure is off the board");
 }
 
-void TCore::SaveParts(TIntWriter &file, std::int32_t kindCode) const
+void TCore::SaveTo(TIntWriter &file) const
 {
-    file.Write(kindCode);
+    file.Write(limited ? LimitedKindCode : UnlimitedKindCode);
     Options->SaveTo(file, {falling.Column, falling.Row});
     Board->SaveTo(file);
     Figure().SaveTo(file);
     RotatedFigure().SaveTo(file);
-    Factory->SaveTo(file);
+    Factory->SaveTo(file, *Options);
 }
 
-bool TCore::IsGameOver() const { return false; }
+bool TCore::IsGameOver() const
+{
+    return GameOver || (limited && Options->FiguresUsed() > Options->FigureLimit());
+}
+
+void TCore::NextFigure()
+{
+    if (limited && Options->FiguresUsed() >= Options->FigureLimit()) {
+        GameOver = true;
+        return;
+    }
+    if (SpawnFigure()) {
+        UpdateRotated();
+        GameOver = false;
+    } else {
+        GameOver = true;
+    }
+}
 
 int EntryColumn(const TOption &options)
 {
@@ -174,11 +203,11 @@ TLanding LandFigure(const TTransformer &transformer, TField &board, const TFigur
     transformer.StampAt(1, board, x, y, figure);
     TLanding landing;
     landing.Rows = board.RemoveFullRows();
-    landing.Points = RowPoints(landing.Rows);
+    landing.RowPoints = RowPoints(landing.Rows);
     // Only a landing that removes rows can leave the board empty.
     landing.Cleared = landing.Rows > 0 && board.IsCleared();
-    if (landing.Cleared && levelChange)
-        landing.Points += ClearBonusPoints;
+    landing.ClearBonus = landing.Cleared && levelChange;
+    landing.Points = landing.RowPoints + (landing.ClearBonus ? ClearBonusPoints : 0);
     return landing;
 }
 
@@ -186,12 +215,15 @@ TTurnResult TCore::StepDown()
 {
     if (MoveBy(0, 1))
         return {};
+    return Land();
+}
+
+TTurnResult TCore::Land()
+{
     const TLanding landing =
         LandFigure(*Transformer, *Board, Figure(), falling.Column, falling.Row, Options->LevelChange());
     Options->SetLines(CounterPlus(Options->Lines(), landing.Rows));
-    ScoreRows(landing.Rows);
-    if (landing.Cleared && Options->LevelChange())
-        CheckClearBonus();
+    ScoreRows(landing);
     NextFigure();
     return {true, landing.Rows, landing.Points, landing.Cleared, IsGameOver()};
 }
@@ -203,59 +235,104 @@ TTurnResult TCore::Drop()
     return StepDown();
 }
 
+namespace {
+// A visitor for a walk of the moves: keeps each move it is told in `found`
+// and goes on while `goOn` says the move kept is not yet the turn's.
+template <typename TGoOn> auto Keep(std::optional<TTurnMove> &found, TGoOn goOn)
+{
+    return [&found, goOn](const TTurnMove &move) {
+        found = move;
+        return goOn(move);
+    };
+}
+} // namespace
+
+std::optional<TTurnMove> TCore::MoveOf(TTurn turn) const
+{
+    // Quarter 0 is the figure as it stands, quarter 1 its turned twin.
+    const TPosition at{falling.Column, falling.Row, 0};
+    auto fits = [this](int column, int row, int quarter) {
+        return Transformer->FitsAt(column, row, *Board, quarter == 0 ? Figure() : RotatedFigure());
+    };
+    std::optional<TTurnMove> found;
+    auto keep = [&found](auto goOn) { return Keep(found, goOn); };
+    const auto first = [](const TTurnMove &) { return false; };
+    switch (turn.Kind) {
+    case TTurnKind::Fall:
+        // A fall of step 1 or less moves nothing; one beyond the reach lands.
+        if (turn.Step <= 1)
+            return std::nullopt;
+        FallMoves(at, fits, keep([turn](const TTurnMove &move) { return !move.Lands && move.Turn.Step != turn.Step; }));
+        return found;
+    case TTurnKind::Drop:
+        FallMoves(at, fits, keep([](const TTurnMove &move) { return !move.Lands; }));
+        return found;
+    case TTurnKind::Right:
+    case TTurnKind::Left:
+        // A step beyond the reach goes as far as the figure fits and the speed allows.
+        if (turn.Step > 1)
+            SidewaysMoves(at, turn.Kind == TTurnKind::Right ? 1 : -1, Options->CurrentSpeed(), fits,
+                          keep([turn](const TTurnMove &move) { return move.Turn.Step < turn.Step; }));
+        break;
+    case TTurnKind::Turn:
+        TurnMove(at, fits, keep(first));
+        break;
+    }
+    // A sideways step or a turn the figure cannot make is the row of fall alone.
+    if (!found)
+        FallMoves(at, fits, keep(first));
+    return found;
+}
+
 TTurnResult TCore::Play(TTurn turn)
 {
     ClearReach();
     TTurnResult result;
-    switch (turn.Kind) {
-    case TTurnKind::Fall:
-        // A fall stays within the figure's reach and lands nothing; a longer
-        // one lands as a step down does.
-        for (int k = 1; k < turn.Step && !result.Landed; ++k)
-            result = StepDown();
-        break;
-    case TTurnKind::Right:
-        for (int k = 1; k < turn.Step; ++k)
-            MoveRight();
-        result = StepDown();
-        break;
-    case TTurnKind::Left:
-        for (int k = 1; k < turn.Step; ++k)
-            MoveLeft();
-        result = StepDown();
-        break;
-    case TTurnKind::Turn:
-        Rotate();
-        result = StepDown();
-        break;
-    case TTurnKind::Drop:
-        result = Drop();
-        break;
+    if (const std::optional<TTurnMove> move = MoveOf(turn)) {
+        if (move->To.Quarter != 0) {
+            falling.Kind = twin.Kind;
+            falling.Quarter = twin.Quarter;
+            UpdateRotated();
+        }
+        falling.Column = move->To.Column;
+        falling.Row = move->To.Row;
+        if (move->Lands)
+            result = Land();
     }
     ComputeReach();
     result.GameOver = IsGameOver();
     return result;
 }
 
-void TCore::ScoreRows(int rows)
+void TCore::ScoreRows(const TLanding &landing)
 {
-    const int points = RowPoints(rows);
-    const int speed = Options->SpeedAfter(points);
-    Options->SetScore(CounterPlus(Options->Score(), points));
-    if (points == 0)
+    // The speed follows the rows' points; the cleared-board bonus is added
+    // after them, each sum wrapped and clamped as the counter's setter does.
+    const int speed = Options->SpeedAfter(landing.RowPoints);
+    Options->SetScore(CounterPlus(Options->Score(), landing.RowPoints));
+    if (landing.RowPoints == 0)
         return;
     Options->SetCurrentSpeed(speed);
-    const int bonus = BonusFigures(Options->Skill(), rows);
+    const int bonus = BonusFigures(Options->Skill(), landing.Rows);
     Factory->AddFigures(bonus);
     Options->SetFigureLimit(Options->FigureLimit() + bonus);
-    Factory->Options.SetFigureLimit(Factory->Options.FigureLimit() + BonusFigures(Factory->Options.Skill(), rows));
+    if (landing.ClearBonus)
+        CheckClearBonus(landing.Points - landing.RowPoints);
 }
 
-void TCore::CheckClearBonus()
+void TCore::CheckClearBonus(int points)
 {
-    Options->SetScore(CounterPlus(Options->Score(), ClearBonusPoints));
+    Options->SetScore(CounterPlus(Options->Score(), points));
     Options->SetLevel(Options->LevelAfterClear());
     AddDebris();
+}
+
+int StartingFigureLimit(const TOption &game)
+{
+    // Every landing added BonusFigures(Skill, its rows): over the game, the
+    // bonus of one row for each row removed.
+    const long long bonus = static_cast<long long>(BonusFigures(game.Skill(), 1)) * game.Lines();
+    return static_cast<int>(std::max(0LL, game.FigureLimit() - bonus));
 }
 
 void TCore::AddDebris()
@@ -281,78 +358,6 @@ void TCore::ComputeReach()
     Transformer->MarkReach(LastSidewaysStep(s) + 1, 1, 0, falling, figure, *Board, false, *RightReach);
     Transformer->MarkReach(LastSidewaysStep(s) + 1, -1, 0, falling, figure, *Board, false, *LeftReach);
     Transformer->MarkReach(0, 0, 1, falling, figure, *Board, true, *DownReach);
-}
-
-// ---- unlimited game ----
-
-TCoreWithoutLim::TCoreWithoutLim(const TOption &options, TChance chance)
-{
-    BuildNew(options);
-    Factory = std::make_unique<TFFWithoutLim>(options, chance);
-    Board->AddFrame();
-    AddDebris();
-    NextFigure();
-}
-
-TCoreWithoutLim::TCoreWithoutLim(TIntReader &file)
-{
-    const TLoadedFigures figures = LoadParts(file);
-    Factory = std::make_unique<TFFWithoutLim>(file, *Options);
-    CheckLoaded(figures);
-}
-
-std::unique_ptr<TCore> TCoreWithoutLim::Clone() const { return std::make_unique<TCoreWithoutLim>(*this); }
-
-bool TCoreWithoutLim::IsGameOver() const { return GameOver; }
-
-void TCoreWithoutLim::SaveTo(TIntWriter &file) const { SaveParts(file, UnlimitedKindCode); }
-
-void TCoreWithoutLim::NextFigure()
-{
-    if (SpawnFigure()) {
-        UpdateRotated();
-        GameOver = false;
-    } else {
-        GameOver = true;
-    }
-}
-
-// ---- limited game ----
-
-TCoreWithLim::TCoreWithLim(const TOption &options, TChance chance)
-{
-    BuildNew(options);
-    Factory = std::make_unique<TFFWithLim>(options, chance);
-    Board->AddFrame();
-    AddDebris();
-    NextFigure();
-}
-
-TCoreWithLim::TCoreWithLim(TIntReader &file)
-{
-    const TLoadedFigures figures = LoadParts(file);
-    Factory = std::make_unique<TFFWithLim>(file, *Options);
-    CheckLoaded(figures);
-}
-
-std::unique_ptr<TCore> TCoreWithLim::Clone() const { return std::make_unique<TCoreWithLim>(*this); }
-
-bool TCoreWithLim::IsGameOver() const { return GameOver || Options->FiguresUsed() > Options->FigureLimit(); }
-
-void TCoreWithLim::SaveTo(TIntWriter &file) const { SaveParts(file, LimitedKindCode); }
-
-void TCoreWithLim::NextFigure()
-{
-    if (Options->FiguresUsed() < Options->FigureLimit()) {
-        if (SpawnFigure()) {
-            UpdateRotated();
-            GameOver = false;
-        } else {
-            GameOver = true;
-        }
-    } else {
-        GameOver = true;
-    }
 }
 
 void SaveGameFile(const std::string &path, const TCore &core)

@@ -3,12 +3,14 @@
 
 #include "UField.h"
 #include "UFigureFactory.h"
+#include "UMoves.h"
 #include "UOption.h"
 #include "UTransformer.h"
 #include "UTurn.h"
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 class TIntReader;
 class TIntWriter;
@@ -24,6 +26,10 @@ inline constexpr int RowPoints(int rows) { return rows >= 1 && rows <= 4 ? 100 *
 inline constexpr int ClearBonusPoints = 1000;
 // The figures Skill adds to a limited game for `rows` rows removed at once.
 inline constexpr int BonusFigures(int skill, int rows) { return skill * rows; }
+// The figure limit a limited game started with, from its options now: the
+// limit less the bonus figures its rows have brought. Taken wide, as the
+// counters of a saved game may hold any value.
+int StartingFigureLimit(const TOption &game);
 
 // The landing rule: the figure's cells at box (x, y) become blocks, the full
 // rows go, and the rows' points are counted, with the bonus for a board left
@@ -31,8 +37,11 @@ inline constexpr int BonusFigures(int skill, int rows) { return skill * rows; }
 // land through it; the game then applies the counters (TCore::StepDown).
 struct TLanding {
     int Rows = 0;
-    int Points = 0;
+    int RowPoints = 0; // the rows' own points, which the speed in force follows
+    int Points = 0;    // the rows' points and the cleared-board bonus
     bool Cleared = false;
+    // The cleared-board bonus counts: the board was left empty with level change on.
+    bool ClearBonus = false;
 };
 TLanding LandFigure(const TTransformer &transformer, TField &board, const TFigure &figure, int x, int y,
                     bool levelChange);
@@ -47,29 +56,41 @@ inline int EntryRow(const TFigure &figure) { return 1 - figure.LeadingEmptyRows(
 // cheap: what never changes during a game (the geometry, the figures' shapes)
 // and a limited game's known sequence until the skill bonus grows it are
 // shared between copies, not copied.
+// A limited game (a known sequence, up to its figure limit) and an unlimited
+// one (random candidates) are one class: the kind is fixed when the game is
+// made, by the options' Limited switch or a saved game's kind code.
 class TCore {
 public:
-    virtual ~TCore();
-    TCore &operator=(const TCore &) = delete;
-
     // A new game of the kind that the options' Limited switch selects, drawing
     // from `chance` (a fresh seed unless a caller wants a game again).
-    static std::unique_ptr<TCore> Create(const TOption &options, TChance chance = TChance::Fresh());
+    TCore(const TOption &options, TChance chance);
     // Reads the kind code and the engine behind it. The engine is checked
-    // completely before it is returned; a damaged file raises EInvalidSave and a
+    // completely before it is ready; a damaged file raises EInvalidSave and a
     // failed read EInOutError.
+    explicit TCore(TIntReader &file);
+    // Every part that can change copied; the geometry and shapes shared.
+    TCore(const TCore &source);
+    TCore &operator=(const TCore &) = delete;
+    ~TCore();
+
+    static std::unique_ptr<TCore> Create(const TOption &options, TChance chance = TChance::Fresh());
     static std::unique_ptr<TCore> Load(TIntReader &file);
 
     // A copy of the whole game, which plays on alone.
-    virtual std::unique_ptr<TCore> Clone() const = 0;
+    std::unique_ptr<TCore> Clone() const;
 
-    // Plays one turn: the moves it names, the row of fall every turn but a
-    // plain fall ends with (or the landing where there is none), and the new
-    // reach grids. A turn the figure cannot make as asked moves it as far as
-    // it fits, as the moves do.
+    // Plays one turn: where the turn's move (UMoves.h) takes the figure, the
+    // landing when it lands there, and the new reach grids. A turn the figure
+    // cannot make as asked moves it as far as it fits and the speed in force
+    // allows; a sideways move or a turn it cannot make at all is the row of
+    // fall alone.
     TTurnResult Play(TTurn turn);
 
-    virtual bool IsGameOver() const;
+    // A game is over when a figure cannot enter, and a limited one also
+    // once its last figure has landed.
+    bool IsGameOver() const;
+    // A limited game, from the kind it was made as.
+    bool Limited() const { return limited; }
     bool CanRotate() const;
     // Where the game's draws come from (figures, debris, bonus figures). A
     // copy keeps it; a game read back from its saved form is given the chance
@@ -78,9 +99,6 @@ public:
     void SetChance(TChance chance) { Factory->Chance = chance; }
     // The falling figure: the one place its kind, quarter and box position live.
     TFallingFigure Falling() const { return falling; }
-    // The cells of a figure value in its box: its kind's drawing turned
-    // Quarter times in the game's direction; the empty figure for EmptyKind.
-    TFigure ShapeOf(const TFallingFigure &figure) const;
     // The falling figure's cells, and those of its twin turned once more in
     // the game's direction (what Rotate would make of it), which the board
     // view outlines. The twin is brought up to date whenever a figure enters
@@ -102,8 +120,7 @@ public:
     void ComputeReach();
     void ClearReach();
     // Writes the kind code and the whole engine.
-    virtual void SaveTo(TIntWriter &file) const = 0;
-    virtual void NextFigure() = 0;
+    void SaveTo(TIntWriter &file) const;
 
     bool GameOver = false;
     std::unique_ptr<TFigureFactory> Factory;
@@ -115,7 +132,7 @@ public:
     std::unique_ptr<TField> DownReach;
     std::unique_ptr<TOption> Options;
 
-protected:
+private:
     // What a saved game holds of the falling figure, kept from loading the
     // parts until CheckLoaded, once the supply's shapes can name it.
     struct TLoadedFigures {
@@ -124,53 +141,34 @@ protected:
         std::unique_ptr<TFigure> Rotated;
     };
 
-    TCore() = default;
-    // Every part that can change copied; the geometry and shapes shared.
-    TCore(const TCore &source);
     // New game: everything but the supply, which the kind adds before NextFigure.
     void BuildNew(const TOption &options);
-    // Loading: options, board, reach grids and both figures; the kind reads its
-    // supply afterwards, then calls CheckLoaded with the figures.
+    // Loading: options, board, reach grids and both figures; the supply is
+    // read afterwards, then CheckLoaded checks the figures.
     TLoadedFigures LoadParts(TIntReader &file);
     void CheckLoaded(const TLoadedFigures &loaded);
-    void SaveParts(TIntWriter &file, std::int32_t kindCode) const;
+    // The next figure enters, or the game ends.
+    void NextFigure();
 
+    // Where `turn` takes the falling figure, by the one set of moves; none
+    // for a fall of step 1 or less, which moves nothing.
+    std::optional<TTurnMove> MoveOf(TTurn turn) const;
+    // The figure becomes blocks where it stands: rows, score, the next figure.
+    TTurnResult Land();
     bool SpawnFigure();
     void UpdateRotated();
     bool MoveBy(int dx, int dy);
-    void ScoreRows(int rows);
-    void CheckClearBonus();
+    void ScoreRows(const TLanding &landing);
+    void CheckClearBonus(int points);
     // Debris for the board at the current level, drawn by that level.
     void AddDebris();
 
-private:
+    // The kind of game, from the kind code or the options it was made with
+    // (a saved game's options block may say otherwise; the code decides).
+    bool limited = false;
     TFallingFigure falling;
     // The kind and quarter of the turned twin (Column and Row unused).
     TFallingFigure twin;
-};
-
-class TCoreWithoutLim : public TCore {
-public:
-    TCoreWithoutLim(const TOption &options, TChance chance);
-    explicit TCoreWithoutLim(TIntReader &file);
-    TCoreWithoutLim(const TCoreWithoutLim &) = default;
-
-    std::unique_ptr<TCore> Clone() const override;
-    bool IsGameOver() const override;
-    void SaveTo(TIntWriter &file) const override;
-    void NextFigure() override;
-};
-
-class TCoreWithLim : public TCore {
-public:
-    TCoreWithLim(const TOption &options, TChance chance);
-    explicit TCoreWithLim(TIntReader &file);
-    TCoreWithLim(const TCoreWithLim &) = default;
-
-    std::unique_ptr<TCore> Clone() const override;
-    bool IsGameOver() const override;
-    void SaveTo(TIntWriter &file) const override;
-    void NextFigure() override;
 };
 
 // Writes a saved game (magic number, then the engine) to `path`, replacing any

@@ -8,9 +8,15 @@ struct TCell {
     int Row;
 };
 
+// The kinds of figure a game draws from, and the kind that is none of them.
+inline constexpr int FigureKindCount = 7;
+inline constexpr int EmptyKind = FigureKindCount;
+// The column and row, within a figure's 5 by 5 box, of the centre cell: every
+// figure covers it and turns about it.
+inline constexpr int BoxCentre = 2;
+
 // The seven figures as cells of the 5 by 5 box; kind 7 is the empty figure.
-inline constexpr int EmptyKind = 7;
-inline constexpr std::array<std::array<TCell, 4>, 7> FigureCells{{
+inline constexpr std::array<std::array<TCell, 4>, FigureKindCount> FigureCells{{
     {{{0, 2}, {1, 2}, {2, 2}, {3, 2}}}, // four in a row
     {{{0, 2}, {1, 2}, {2, 2}, {2, 3}}}, // three, one below the right end
     {{{0, 2}, {1, 2}, {2, 2}, {2, 1}}}, // three, one above the right end

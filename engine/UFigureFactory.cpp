@@ -5,12 +5,27 @@
 
 #include <stdexcept>
 
+namespace {
+// The same cells up to a shift: equal counts and equal offsets from the first cell.
+bool SameUpToShift(const std::vector<TCell> &a, const std::vector<TCell> &b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t k = 0; k < a.size(); ++k)
+        if (a[k].Col - a[0].Col != b[k].Col - b[0].Col || a[k].Row - a[0].Row != b[k].Row - b[0].Row)
+            return false;
+    return true;
+}
+} // namespace
+
 TFigureShapes::TFigureShapes(const TOption &options) : kinds(options.FigureKinds() + 1)
 {
     const TTransformer geometry(options);
     const auto count = static_cast<std::size_t>(2 * kinds * 4);
     shapes.assign(count, TFigure(options));
     names.assign(count, 0);
+    filled.assign(count, {});
+    shiftedNames.assign(count, 0);
     for (bool rotateLeft : {false, true})
         for (int kind = 0; kind < kinds; ++kind) {
             TFigure &drawn = shapes[Index(kind, 0, rotateLeft)];
@@ -26,8 +41,31 @@ TFigureShapes::TFigureShapes(const TOption &options) : kinds(options.FigureKinds
                 while (shapes[Index(kind, first, rotateLeft)].Shape != shapes[Index(kind, quarter, rotateLeft)].Shape)
                     ++first;
                 names[Index(kind, quarter, rotateLeft)] = first;
+                std::vector<TCell> &cells = filled[Index(kind, quarter, rotateLeft)].Cells;
+                const TField &shape = shapes[Index(kind, quarter, rotateLeft)].Shape;
+                for (int i = 0; i < options.FigureWidth(); ++i)
+                    for (int j = 0; j < options.FigureHeight(); ++j)
+                        if (shape.Get(i, j) == 1)
+                            cells.push_back({i, j});
+            }
+            for (int quarter = 0; quarter < 4; ++quarter) {
+                int first = 0;
+                while (!SameUpToShift(filled[Index(kind, first, rotateLeft)].Cells,
+                                      filled[Index(kind, quarter, rotateLeft)].Cells))
+                    ++first;
+                shiftedNames[Index(kind, quarter, rotateLeft)] = first;
             }
         }
+}
+
+std::span<const TCell> TFigureShapes::Cells(int kind, int quarter, bool rotateLeft) const
+{
+    return filled.at(Index(kind, quarter, rotateLeft)).Cells;
+}
+
+int TFigureShapes::ShiftedNameOf(int kind, int quarter, bool rotateLeft) const
+{
+    return shiftedNames.at(Index(kind, quarter, rotateLeft));
 }
 
 std::size_t TFigureShapes::Index(int kind, int quarter, bool rotateLeft) const
@@ -56,36 +94,31 @@ TFallingFigure TFigureShapes::Find(const TField &shape, bool rotateLeft) const
     return {};
 }
 
+namespace {
+// Every game has the same box and kinds, so their shapes are built once for
+// the program and shared by every game, its copies and every game read back
+// (undo reads one at every step); another box gets a table of its own.
+std::shared_ptr<const TFigureShapes> ShapesFor(const TOption &options)
+{
+    static const TOption standardBox;
+    static const auto standard = std::make_shared<const TFigureShapes>(standardBox);
+    if (options.FigureWidth() == standardBox.FigureWidth() && options.FigureHeight() == standardBox.FigureHeight() &&
+        options.FigureKinds() == standardBox.FigureKinds())
+        return standard;
+    return std::make_shared<const TFigureShapes>(options);
+}
+} // namespace
+
 TFigureFactory::TFigureFactory(const TOption &options, TChance chance)
-    : Options(options), Chance(chance), shapes(std::make_shared<const TFigureShapes>(options))
+    : Chance(chance), shapes(ShapesFor(options))
 {
 }
 
-TFigureFactory::TFigureFactory(const TFigureFactory &source) : Chance(source.Chance), shapes(source.shapes)
-{
-    Options = source.Options;
-}
+TFigureFactory::TFigureFactory(const TFigureFactory &source) : Chance(source.Chance), shapes(source.shapes) {}
 
 std::unique_ptr<TFigureFactory> TFFWithoutLim::Clone() const { return std::make_unique<TFFWithoutLim>(*this); }
 
 std::unique_ptr<TFigureFactory> TFFWithLim::Clone() const { return std::make_unique<TFFWithLim>(*this); }
-
-std::unique_ptr<TFigure> TFigureFactory::MakeFigure(const TOption &options, int kind) const
-{
-    return std::make_unique<TFigure>(options, shapes->Prototype(kind));
-}
-
-std::unique_ptr<TFigure> TFigureFactory::CandidateFigure(const TOption &options, int) const
-{
-    return MakeFigure(options, 0);
-}
-
-int TFigureFactory::KindToTake(const TOption &) const { return 0; }
-
-std::unique_ptr<TFigure> TFigureFactory::FigureAt(const TOption &options, int) const
-{
-    return MakeFigure(options, 0);
-}
 
 namespace {
 // Kinds read from a saved game index the prototypes, so they are checked.
@@ -104,9 +137,9 @@ TFFWithoutLim::TFFWithoutLim(const TOption &options, TChance chance) : TFigureFa
 {
     // The roll of figure 0 only provides a random LastKind; the candidates
     // offered for the first figure are those of figure 1.
-    Roll(0, Options.NextCount());
+    Roll(0, options.NextCount());
     LastKind = Candidates[static_cast<std::size_t>(Chosen)];
-    Roll(1, Options.NextCount());
+    Roll(1, options.NextCount());
 }
 
 TFFWithoutLim::TFFWithoutLim(TIntReader &file, const TOption &options)
@@ -125,14 +158,17 @@ void TFFWithoutLim::Roll(std::int64_t figure, int count)
 {
     TDrawStream draws = Chance.Draws(TDrawPurpose::Candidates, figure);
     for (int k = 0; k < count; ++k)
-        Candidates[static_cast<std::size_t>(k)] = draws.Draw(7);
+        Candidates[static_cast<std::size_t>(k)] = draws.Draw(FigureKindCount);
     Chosen = draws.Draw(count);
 }
 
-std::unique_ptr<TFigure> TFFWithoutLim::CandidateFigure(const TOption &options, int index) const
+int TFFWithoutLim::CandidateKind(const TOption &, int index) const
 {
-    return MakeFigure(options, Candidates.at(static_cast<std::size_t>(index)));
+    return Candidates.at(static_cast<std::size_t>(index));
 }
+
+// An unlimited game has no known sequence.
+int TFFWithoutLim::KindAt(const TOption &, int) const { return EmptyKind; }
 
 int TFFWithoutLim::KindToTake(const TOption &) const { return Candidates[static_cast<std::size_t>(Chosen)]; }
 
@@ -147,11 +183,11 @@ void TFFWithoutLim::Advance(const TOption &options)
 
 void TFFWithoutLim::AddFigures(int) {}
 
-void TFFWithoutLim::SaveTo(TIntWriter &file) const
+void TFFWithoutLim::SaveTo(TIntWriter &file, const TOption &options) const
 {
     file.Write(LastKind);
     file.Write(Chosen);
-    for (int k = 0; k < Options.NextCount(); ++k)
+    for (int k = 0; k < options.NextCount(); ++k)
         file.Write(Candidates[static_cast<std::size_t>(k)]);
 }
 
@@ -163,7 +199,7 @@ TFFWithLim::TFFWithLim(const TOption &options, TChance chance) : TFigureFactory(
     std::vector<int> kinds;
     kinds.reserve(static_cast<std::size_t>(count));
     for (int p = 0; p < count; ++p)
-        kinds.push_back(Chance.Draws(TDrawPurpose::Sequence, p).Draw(Options.FigureKinds()));
+        kinds.push_back(Chance.Draws(TDrawPurpose::Sequence, p).Draw(options.FigureKinds()));
     Sequence = std::move(kinds);
 }
 
@@ -184,15 +220,15 @@ void TFFWithLim::AddFigures(int count)
     std::vector<int> &kinds = Sequence.Own();
     for (int k = 0; k < count; ++k) {
         const auto position = static_cast<std::int64_t>(kinds.size());
-        kinds.push_back(Chance.Draws(TDrawPurpose::Bonus, position).Draw(Options.FigureKinds()));
+        kinds.push_back(Chance.Draws(TDrawPurpose::Bonus, position).Draw(FigureKindCount));
     }
 }
 
-std::unique_ptr<TFigure> TFFWithLim::CandidateFigure(const TOption &options, int index) const
+int TFFWithLim::CandidateKind(const TOption &options, int index) const
 {
     if (options.FiguresUsed() >= options.FigureLimit() || index > 0)
-        return MakeFigure(options, EmptyKind);
-    return MakeFigure(options, Sequence.at(static_cast<std::size_t>(options.FiguresUsed())));
+        return EmptyKind;
+    return Sequence.at(static_cast<std::size_t>(options.FiguresUsed()));
 }
 
 int TFFWithLim::KindToTake(const TOption &options) const
@@ -202,17 +238,17 @@ int TFFWithLim::KindToTake(const TOption &options) const
     return Sequence.at(static_cast<std::size_t>(options.FiguresUsed()));
 }
 
-std::unique_ptr<TFigure> TFFWithLim::FigureAt(const TOption &options, int index) const
+int TFFWithLim::KindAt(const TOption &options, int index) const
 {
     if (index >= options.FigureLimit() || index < 0)
-        return MakeFigure(options, EmptyKind);
-    return MakeFigure(options, Sequence.at(static_cast<std::size_t>(index)));
+        return EmptyKind;
+    return Sequence.at(static_cast<std::size_t>(index));
 }
 
 void TFFWithLim::Advance(const TOption &) {}
 
-void TFFWithLim::SaveTo(TIntWriter &file) const
+void TFFWithLim::SaveTo(TIntWriter &file, const TOption &options) const
 {
-    for (int p = 0; p < Options.FigureLimit(); ++p)
+    for (int p = 0; p < options.FigureLimit(); ++p)
         file.Write(Sequence.at(static_cast<std::size_t>(p)));
 }

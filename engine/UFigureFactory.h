@@ -15,15 +15,14 @@ class TIntReader;
 class TIntWriter;
 
 // Every figure's cells in each of its four quarters, in both turning
-// directions. A game builds them once; the game and all its copies share them
-// unchanged, so a copy holds no figure grids of its own and a turn of the
-// falling figure is a look-up.
+// directions. They are built once for the usual box and shared unchanged by
+// every game and its copies, so a copy or a game read back holds no figure
+// grids of its own and a turn of the falling figure is a look-up.
 class TFigureShapes {
 public:
     // The kinds 0 to FigureKinds (the last the empty figure) in the options' box.
     explicit TFigureShapes(const TOption &options);
 
-    int KindCount() const { return kinds; }
     // The kind as drawn in FigureCells: its quarter 0.
     const TFigure &Prototype(int kind) const { return Shape(kind, 0, false); }
     // The kind's drawing turned `quarter` times (0 to 3) in the given direction.
@@ -34,13 +33,52 @@ public:
     // The figure value (Column and Row left 0) whose cells are `shape`, among
     // the seven figures; Kind is EmptyKind when none has them.
     TFallingFigure Find(const TField &shape, bool rotateLeft) const;
+    // The filled cells of the position's box, column by column.
+    std::span<const TCell> Cells(int kind, int quarter, bool rotateLeft) const;
+    // The first quarter of the kind whose filled cells are the same up to a
+    // shift: a resting place is known by the cells it covers, not by how the
+    // figure was turned to get there.
+    int ShiftedNameOf(int kind, int quarter, bool rotateLeft) const;
 
 private:
     std::size_t Index(int kind, int quarter, bool rotateLeft) const;
 
+    // The filled cells of one position: four for every figure of the game;
+    // the box bounds them.
+    struct TFilled {
+        std::vector<TCell> Cells;
+    };
+
     int kinds;
-    std::vector<TFigure> shapes; // by direction, then kind, then quarter
-    std::vector<int> names;      // the same order
+    std::vector<TFigure> shapes;    // by direction, then kind, then quarter
+    std::vector<int> names;         // the same order
+    std::vector<TFilled> filled;    // the same order
+    std::vector<int> shiftedNames;  // the same order
+};
+
+// The four positions of one figure as it stands: quarter q is the figure
+// turned q times more in the game's direction, read from the game's one table
+// of shapes. A view: it copies nothing and lives no longer than the table.
+class TTurnedFigure {
+public:
+    TTurnedFigure(const TFigureShapes &shapes, int kind, int quarter, bool rotateLeft)
+        : shapes(&shapes), kind(kind), quarter(quarter), rotateLeft(rotateLeft)
+    {
+    }
+
+    int Kind() const { return kind; }
+    const TFigure &Figure(int turns) const { return shapes->Shape(kind, At(turns), rotateLeft); }
+    std::span<const TCell> Cells(int turns) const { return shapes->Cells(kind, At(turns), rotateLeft); }
+    // Positions with the same id cover the same cells up to a shift.
+    int ShapeId(int turns) const { return shapes->ShiftedNameOf(kind, At(turns), rotateLeft); }
+
+private:
+    int At(int turns) const { return (quarter + turns) % 4; }
+
+    const TFigureShapes *shapes;
+    int kind;
+    int quarter;
+    bool rotateLeft;
 };
 
 // A limited game's known sequence of kinds, shared between copies of a game
@@ -82,7 +120,8 @@ private:
     std::shared_ptr<std::vector<int>> kinds;
 };
 
-// The supply of figures. Every figure it hands out is new and belongs to the caller.
+// The supply of figures. It hands out kinds; their cells are the shared
+// shapes' (Prototype), so painting a figure allocates nothing.
 class TFigureFactory {
 public:
     virtual ~TFigureFactory() = default;
@@ -96,22 +135,22 @@ public:
     virtual std::span<const int> KnownSequence() const { return {}; }
     virtual std::span<const int> ShownCandidates() const { return {}; }
 
-    virtual std::unique_ptr<TFigure> CandidateFigure(const TOption &options, int index) const;
+    // The kind shown in candidate place `index` (EmptyKind where none is).
+    virtual int CandidateKind(const TOption &options, int index) const = 0;
     // The kind of the figure that enters next, and that figure.
-    virtual int KindToTake(const TOption &options) const;
-    std::unique_ptr<TFigure> TakeFigure(const TOption &options) const { return MakeFigure(options, KindToTake(options)); }
-    virtual std::unique_ptr<TFigure> FigureAt(const TOption &options, int index) const;
+    virtual int KindToTake(const TOption &options) const = 0;
+    // The kind at `index` of the known sequence, EmptyKind outside it.
+    virtual int KindAt(const TOption &options, int index) const = 0;
     virtual void Advance(const TOption &options) = 0;
     virtual void AddFigures(int count) = 0;
-    virtual void SaveTo(TIntWriter &file) const = 0;
+    // Writes the supply as the game's options say: NextCount candidates, or
+    // FigureLimit kinds of the sequence.
+    virtual void SaveTo(TIntWriter &file, const TOption &options) const = 0;
 
-    // A new figure of the kind (0 to 7) built from the given options.
-    std::unique_ptr<TFigure> MakeFigure(const TOption &options, int kind) const;
     // The kinds' drawings, 0 to 7, and their turned positions.
     const TFigureShapes &Shapes() const { return *shapes; }
     const TFigure &Prototype(int kind) const { return shapes->Prototype(kind); }
 
-    TOption Options;
     // Where the supply's draws come from: the figure it serves picks the draws,
     // so the same figure number or position always gets the same kinds.
     TChance Chance;
@@ -139,11 +178,12 @@ public:
     std::unique_ptr<TFigureFactory> Clone() const override;
     std::span<const int> ShownCandidates() const override { return Candidates; }
 
-    std::unique_ptr<TFigure> CandidateFigure(const TOption &options, int index) const override;
+    int CandidateKind(const TOption &options, int index) const override;
     int KindToTake(const TOption &options) const override;
+    int KindAt(const TOption &options, int index) const override;
     void Advance(const TOption &options) override;
     void AddFigures(int count) override;
-    void SaveTo(TIntWriter &file) const override;
+    void SaveTo(TIntWriter &file, const TOption &options) const override;
     // Draws the candidates and the secret choice of figure `figure`.
     void Roll(std::int64_t figure, int count);
 
@@ -164,12 +204,12 @@ public:
     std::unique_ptr<TFigureFactory> Clone() const override;
     std::span<const int> KnownSequence() const override { return Sequence; }
 
-    std::unique_ptr<TFigure> CandidateFigure(const TOption &options, int index) const override;
+    int CandidateKind(const TOption &options, int index) const override;
     int KindToTake(const TOption &options) const override;
-    std::unique_ptr<TFigure> FigureAt(const TOption &options, int index) const override;
+    int KindAt(const TOption &options, int index) const override;
     void Advance(const TOption &options) override;
     void AddFigures(int count) override;
-    void SaveTo(TIntWriter &file) const override;
+    void SaveTo(TIntWriter &file, const TOption &options) const override;
 
     TKindSequence Sequence;
 };

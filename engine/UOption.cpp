@@ -11,7 +11,7 @@ TOption::TOption()
 {
     figureWidth = 5;
     figureHeight = 5;
-    figureKinds = 7;
+    figureKinds = FigureKindCount;
     SetWidth(12);
     SetHeight(22);
     SetSpeed(100);
@@ -32,7 +32,7 @@ TOption::TOption()
 
 TOption::TOption(const TOption &source)
 {
-    figureKinds = 7;
+    figureKinds = FigureKindCount;
     // Width and Height go first so that they bound what follows.
     SetWidth(source.Width());
     SetHeight(source.Height());
@@ -130,16 +130,16 @@ int TOption::SpeedAfter(int points) const
     if (points == 0)
         return currentSpeed;
     const int scoreThen = std::max(CounterPlus(score, points), 0);
-    return Clamp(SpeedAtScore(speed, scoreThen), 0, width - 4);
+    return SpeedInForce(speed, scoreThen, width);
 }
 
 int TOption::LevelAfterClear() const { return Clamp(level + 1, 0, height - 8); }
 
-void TOption::SetCurrentSpeed(int value) { currentSpeed = Clamp(value, 0, width - 4); }
+void TOption::SetCurrentSpeed(int value) { currentSpeed = Clamp(value, 0, MaxSpeed(width)); }
 void TOption::SetLevel(int value) { level = Clamp(value, 0, height - 8); }
 void TOption::SetSpeed(int value)
 {
-    speed = Clamp(value, 0, width - 4);
+    speed = Clamp(value, 0, MaxSpeed(width));
     currentSpeed = speed;
 }
 void TOption::SetFigureLimit(int value) { figureLimit = Clamp(value, 10, MaxFigureLimit); }

@@ -1,6 +1,8 @@
 // TOption: every setting and counter of a game, with clamping setters.
 #pragma once
 
+#include "UFallingFigure.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -20,6 +22,16 @@ inline constexpr int CounterPlus(int counter, int amount)
 }
 // The speed in force at a score: one slower for every full 10000 points.
 inline constexpr int SpeedAtScore(int speed, int score) { return speed - score / 10000; }
+// The fastest speed a board of this width allows: a sideways turn at speed s
+// moves up to s + 1 columns, and the figure's box must still fit.
+inline constexpr int MaxSpeed(int width) { return width - 4; }
+// The speed in force on a board of this width at a score, within the range
+// the width allows.
+inline constexpr int SpeedInForce(int speed, int score, int width)
+{
+    const int atScore = SpeedAtScore(speed, score);
+    return atScore < 0 ? 0 : (atScore > MaxSpeed(width) ? MaxSpeed(width) : atScore);
+}
 
 // Where the falling figure's box stands, in the words of a saved game's options
 // block (FigureX, FigureY). The engine keeps the position in its falling figure
@@ -114,7 +126,7 @@ private:
     bool levelChange = false;
     std::int32_t skill = 0;
     std::int32_t nextCount = 1;
-    std::int32_t figureKinds = 7;
+    std::int32_t figureKinds = FigureKindCount;
     std::int32_t figureWidth = 5;
     std::int32_t figureHeight = 5;
     std::int32_t width = 12;

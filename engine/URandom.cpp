@@ -1,5 +1,7 @@
 #include "URandom.h"
 
+#include "UMix.h"
+
 #include <chrono>
 #include <cstdint>
 #include <exception>
@@ -16,13 +18,7 @@ public:
     static constexpr result_type min() { return 0; }
     static constexpr result_type max() { return std::numeric_limits<result_type>::max(); }
     void Seed(std::uint64_t value) { state = value; }
-    result_type operator()()
-    {
-        std::uint64_t z = (state += 0x9E3779B97F4A7C15ULL);
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
-        return z ^ (z >> 31);
-    }
+    result_type operator()() { return Mix(state += MixStep); }
 
 private:
     std::uint64_t state = 0;
@@ -75,7 +71,7 @@ void TRandom::Reseed()
     const std::uint64_t key = Key();
     TSplitMix mixer;
     mixer.Seed(key ^ seeding.Clock());
-    generator.Seed(mixer() ^ (++seeding.Batch * 0xD1B54A32D192ED03ULL));
+    generator.Seed(mixer() ^ (++seeding.Batch * MixSpread));
 }
 
 int TRandom::Draw(int n)

@@ -77,11 +77,6 @@ bool TTransformer::FitsHere(const TField &board, const TFigure &figure, const TF
     return FitsAt(at.Column, at.Row, board, figure);
 }
 
-void TTransformer::Stamp(int value, TField &board, const TFallingFigure &at, const TFigure &figure) const
-{
-    StampAt(value, board, at.Column, at.Row, figure);
-}
-
 void TTransformer::StampAt(int value, TField &board, int x, int y, const TFigure &figure) const
 {
     const int w = Options.FigureWidth();
@@ -99,11 +94,6 @@ void TTransformer::CopyShape(TFigure &target, const TFigure &source) const
     for (int i = 0; i < w; ++i)
         for (int j = 0; j < h; ++j)
             target.Shape.Put(i, j, source.Shape.Get(i, j));
-}
-
-void TTransformer::MarkAt(int x, int y, const TFigure &figure, TField &grid, int step) const
-{
-    TFigureCells(figure, Options.FigureWidth(), Options.FigureHeight()).MarkAt(x, y, grid, step);
 }
 
 void TTransformer::TurnCounterClockwise(TFigure &target, const TFigure &source) const
@@ -130,13 +120,6 @@ void TTransformer::Turn(TFigure &target, const TFigure &source, bool rotateLeft)
         TurnCounterClockwise(target, source);
     else
         TurnClockwise(target, source);
-}
-
-void TTransformer::TakeQuarters(std::vector<TFigure> &quarters, const TFigure &figure, bool rotateLeft) const
-{
-    CopyShape(quarters[0], figure);
-    for (std::size_t q = 1; q < 4; ++q)
-        Turn(quarters[q], quarters[q - 1], rotateLeft);
 }
 
 bool TTransformer::Shift(int dx, int dy, TFallingFigure &falling, const TFigure &figure, const TField &board) const

@@ -15,10 +15,8 @@ public:
 
     bool FitsHere(const TField &board, const TFigure &figure, const TFallingFigure &at) const;
     bool FitsAt(int x, int y, const TField &board, const TFigure &figure) const;
-    void Stamp(int value, TField &board, const TFallingFigure &at, const TFigure &figure) const;
     void StampAt(int value, TField &board, int x, int y, const TFigure &figure) const;
     void CopyShape(TFigure &target, const TFigure &source) const;
-    void MarkAt(int x, int y, const TFigure &figure, TField &grid, int step) const;
     // Quarter turns of the whole box about its centre cell; target and source
     // must be different figures.
     void TurnCounterClockwise(TFigure &target, const TFigure &source) const;
@@ -26,9 +24,6 @@ public:
     // One quarter turn in the game's direction: counter-clockwise with
     // RotateLeft on.
     void Turn(TFigure &target, const TFigure &source, bool rotateLeft) const;
-    // The four positions of a figure: quarters[q] is `figure` turned q times
-    // in the game's direction. `quarters` holds four figures of the box size.
-    void TakeQuarters(std::vector<TFigure> &quarters, const TFigure &figure, bool rotateLeft) const;
     bool Shift(int dx, int dy, TFallingFigure &falling, const TFigure &figure, const TField &board) const;
     void MarkReach(int limit, int dx, int dy, const TFallingFigure &from, const TFigure &figure,
                    const TField &board, bool unlimited, TField &grid) const;

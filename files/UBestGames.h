@@ -74,7 +74,7 @@ struct TBestGame {
     int Rows = 0;
     int Figures = 0;
     std::int64_t Date = 0;
-    // Undo does not exist yet; once it does, such a game is entered marked.
+    // A turn of the game was taken back; the table shows it marked.
     bool TurnTakenBack = false;
 
     bool operator==(const TBestGame &) const = default;

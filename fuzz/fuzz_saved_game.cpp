@@ -81,14 +81,14 @@ void PaintLikeTheScreen(const TCore &core)
         }
     const int count = options.Limited() ? 1 : options.NextCount();
     for (int index = 0; index < count; ++index)
-        see(core.Factory->CandidateFigure(options, index)->Shape.Get(2, 2));
+        see(core.Factory->Prototype(core.Factory->CandidateKind(options, index)).Shape.Get(2, 2));
     // The strip of coming figures, shown in limited games, starts at the figure
     // after the falling one, or at the end of the sequence if that comes first,
     // and counts on in plain int, as the strip does.
     if (options.Limited())
         for (int b = 0; b < 3; ++b) {
             const int position = std::min(options.FiguresUsed(), options.FigureLimit()) + b;
-            see(core.Factory->FigureAt(options, position)->Shape.Get(2, 2));
+            see(core.Factory->Prototype(core.Factory->KindAt(options, position)).Shape.Get(2, 2));
         }
     see(core.CanRotate() ? 1 : 0);
     see(core.IsGameOver() ? 1 : 0);

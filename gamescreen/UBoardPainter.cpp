@@ -75,7 +75,7 @@ void TBoardPainter::PaintBoard(TCanvas &canvas, const TCore &core, const TBoardP
             const int x = place.Left + i * place.CellWidth;
             const int y = place.Top + j * place.CellHeight;
             const int figure = figureShown ? shape.Shape.Get(c - figureX, r - figureY) : 0;
-            const bool centre = c == figureX + BoardRule::BoxCentre && r == figureY + BoardRule::BoxCentre;
+            const bool centre = c == figureX + BoxCentre && r == figureY + BoxCentre;
             const int right = core.RightReach->Get(c, r);
             const int tile = TileFor(core.Board->Get(c, r), figure, core.LeftReach->Get(c, r), right,
                                      core.DownReach->Get(c, r), options.Invisible(), centre && canRotate);

@@ -25,10 +25,6 @@ struct TBoardPlace {
 
 namespace BoardRule {
 
-// The column and row of the centre cell of a figure's 5 by 5 box; every figure
-// turns about it.
-constexpr int BoxCentre = 2;
-
 // How a cell that two moves reach is split between them.
 enum class TSplit {
     Whole,       // one turn at every point, or none

@@ -23,9 +23,9 @@ void TFutureStrip::Paint(TCanvas &canvas)
     Common->RaiseFutureOffset(std::min(options.FiguresUsed(), options.FigureLimit()));
     for (int b = 0; b < Count; ++b) {
         const int position = Common->FutureOffset + b;
-        const std::unique_ptr<TFigure> figure = core.Factory->FigureAt(options, position);
+        const TFigure &figure = core.Factory->Prototype(core.Factory->KindAt(options, position));
         const int top = Top + b * Pitch;
-        TNextFigure::DrawFigureCells(canvas, *figure, CellPictures, Left, top, CellWidth, CellHeight);
+        TNextFigure::DrawFigureCells(canvas, figure, CellPictures, Left, top, CellWidth, CellHeight);
         canvas.Outline(Left, top, Left + FigureBoxSize, top + FigureBoxSize, White);
         canvas.Outline(Left + 60, top + 12, Left + 127, top + 30, White);
         Common->Digits->DrawNumber(canvas, Left + 62, top + 14, position + 1);

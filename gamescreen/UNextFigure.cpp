@@ -53,10 +53,10 @@ void TNextFigure::Paint(TCanvas &canvas)
             const int index = 2 * g + h;
             if (index >= count)
                 continue;
-            const std::unique_ptr<TFigure> figure = core.Factory->CandidateFigure(options, index);
+            const TFigure &figure = core.Factory->Prototype(core.Factory->CandidateKind(options, index));
             const int left = Left + PlacePitch * h;
             const int top = Top + PlacePitch * g;
-            DrawFigureCells(canvas, *figure, CellPictures, left, top, CellWidth, CellHeight);
+            DrawFigureCells(canvas, figure, CellPictures, left, top, CellWidth, CellHeight);
             canvas.Outline(left, top, left + FrameSize, top + FrameSize, White);
         }
     }

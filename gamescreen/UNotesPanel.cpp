@@ -26,7 +26,7 @@ const std::array<TNotesPanel::TCounter, 5> TNotesPanel::Counters{{
 void TNotesPanel::Paint(TCanvas &canvas)
 {
     const TOption &options = *Common->Core()->Options;
-    const TMyNumber &digits = *Common->Digits;
+    const TDigitPictures &digits = *Common->Digits;
     for (const TCounter &counter : Counters) {
         if (counter.LimitedOnly && !options.Limited())
             continue;

@@ -84,47 +84,185 @@ namespace MenuLayout {
 // right one clears it, and a white frame marks the value in force. The frame
 // sits 2 pixels left of and 1 pixel below the box that takes the click; both
 // are where the pictures put them.
-constexpr TSwitchBoxes YesNoBoxes{{{146, 9, 25, 25}, 144, 10, 169, 35}, {{183, 9, 25, 25}, 181, 10, 206, 35}, 0xFFFFFF};
+constexpr TSwitchBoxes YesNoBoxes{
+    .Left = {.Click = {146, 9, 25, 25}, .FrameLeft = 144, .FrameTop = 10, .FrameRight = 169, .FrameBottom = 35},
+    .Right = {.Click = {183, 9, 25, 25}, .FrameLeft = 181, .FrameTop = 10, .FrameRight = 206, .FrameBottom = 35},
+    .FrameColor = 0xFFFFFF,
+};
 // The game mode's two boxes differ in width, and each green frame starts at
 // the left edge of the box it marks.
-constexpr TSwitchBoxes GameModeBoxes{{{210, 0, 48, 27}, 210, 1, 257, 27}, {{264, 0, 37, 27}, 264, 1, 298, 27}, 0x008000};
+constexpr TSwitchBoxes GameModeBoxes{
+    .Left = {.Click = {210, 0, 48, 27}, .FrameLeft = 210, .FrameTop = 1, .FrameRight = 257, .FrameBottom = 27},
+    .Right = {.Click = {264, 0, 37, 27}, .FrameLeft = 264, .FrameTop = 1, .FrameRight = 298, .FrameBottom = 27},
+    .FrameColor = 0x008000,
+};
 
-constexpr TStepperLayout Speed{"media/menu_speed.bmp", 20, 150, TMenuPage::Basic, TMenuGames::Any,
-                               131, 199, 17, {{{16, 1}, {0, 0}}}, 160, 16, &TOption::Speed, &TOption::SetSpeed,
-                               0, false};
-constexpr TStepperLayout Level{"media/menu_level.bmp", 280, 150, TMenuPage::Basic, TMenuGames::Any,
-                               131, 199, 15, {{{16, 1}, {0, 0}}}, 160, 16, &TOption::Level, &TOption::SetLevel,
-                               0, false};
-constexpr TStepperLayout Next{"media/menu_next.bmp", 150, 250, TMenuPage::Basic, TMenuGames::Unlimited,
-                              176, 216, 15, {{{13, 1}, {0, 0}}}, 198, 13, &TOption::NextCount,
-                              &TOption::SetNextCount, 0, false};
-constexpr TStepperLayout Skill{"media/menu_skill.bmp", 150, 250, TMenuPage::Basic, TMenuGames::Limited,
-                               132, 200, 15, {{{13, 1}, {0, 0}}}, 161, 14, &TOption::Skill, &TOption::SetSkill,
-                               0, false};
+constexpr TStepperLayout Speed{
+    .Picture = "media/menu_speed.bmp",
+    .Left = 20,
+    .Top = 150,
+    .Page = TMenuPage::Basic,
+    .Games = TMenuGames::Any,
+    .MinusLeft = 131,
+    .PlusLeft = 199,
+    .ArrowSize = 17,
+    .Rows = {{{16, 1}, {0, 0}}},
+    .NumberLeft = 160,
+    .NumberTop = 16,
+    .Get = &TOption::Speed,
+    .Set = &TOption::SetSpeed,
+    .FrameCells = 0,
+    .Reclamps = false,
+};
+constexpr TStepperLayout Level{
+    .Picture = "media/menu_level.bmp",
+    .Left = 280,
+    .Top = 150,
+    .Page = TMenuPage::Basic,
+    .Games = TMenuGames::Any,
+    .MinusLeft = 131,
+    .PlusLeft = 199,
+    .ArrowSize = 15,
+    .Rows = {{{16, 1}, {0, 0}}},
+    .NumberLeft = 160,
+    .NumberTop = 16,
+    .Get = &TOption::Level,
+    .Set = &TOption::SetLevel,
+    .FrameCells = 0,
+    .Reclamps = false,
+};
+constexpr TStepperLayout Next{
+    .Picture = "media/menu_next.bmp",
+    .Left = 150,
+    .Top = 250,
+    .Page = TMenuPage::Basic,
+    .Games = TMenuGames::Unlimited,
+    .MinusLeft = 176,
+    .PlusLeft = 216,
+    .ArrowSize = 15,
+    .Rows = {{{13, 1}, {0, 0}}},
+    .NumberLeft = 198,
+    .NumberTop = 13,
+    .Get = &TOption::NextCount,
+    .Set = &TOption::SetNextCount,
+    .FrameCells = 0,
+    .Reclamps = false,
+};
+constexpr TStepperLayout Skill{
+    .Picture = "media/menu_skill.bmp",
+    .Left = 150,
+    .Top = 250,
+    .Page = TMenuPage::Basic,
+    .Games = TMenuGames::Limited,
+    .MinusLeft = 132,
+    .PlusLeft = 200,
+    .ArrowSize = 15,
+    .Rows = {{{13, 1}, {0, 0}}},
+    .NumberLeft = 161,
+    .NumberTop = 14,
+    .Get = &TOption::Skill,
+    .Set = &TOption::SetSkill,
+    .FrameCells = 0,
+    .Reclamps = false,
+};
 // The length of the known sequence: steps of 10 on the upper arrows, 100 on the lower.
-constexpr TStepperLayout Figures{"media/menu_figures.bmp", 280, 200, TMenuPage::Basic, TMenuGames::Limited,
-                                 99, 198, 15, {{{4, 10}, {21, 100}}}, 144, 13, &TOption::FigureLimit,
-                                 &TOption::SetFigureLimit, 0, false};
-constexpr TStepperLayout Width{"media/menu_width.bmp", 280, 150, TMenuPage::Advanced, TMenuGames::Any,
-                               132, 200, 15, {{{13, 1}, {0, 0}}}, 161, 14, &TOption::Width, &TOption::SetWidth,
-                               2, true};
-constexpr TStepperLayout Height{"media/menu_height.bmp", 20, 150, TMenuPage::Advanced, TMenuGames::Any,
-                                132, 200, 15, {{{13, 1}, {0, 0}}}, 161, 14, &TOption::Height, &TOption::SetHeight,
-                                2, true};
+constexpr TStepperLayout Figures{
+    .Picture = "media/menu_figures.bmp",
+    .Left = 280,
+    .Top = 200,
+    .Page = TMenuPage::Basic,
+    .Games = TMenuGames::Limited,
+    .MinusLeft = 99,
+    .PlusLeft = 198,
+    .ArrowSize = 15,
+    .Rows = {{{4, 10}, {21, 100}}},
+    .NumberLeft = 144,
+    .NumberTop = 13,
+    .Get = &TOption::FigureLimit,
+    .Set = &TOption::SetFigureLimit,
+    .FrameCells = 0,
+    .Reclamps = false,
+};
+constexpr TStepperLayout Width{
+    .Picture = "media/menu_width.bmp",
+    .Left = 280,
+    .Top = 150,
+    .Page = TMenuPage::Advanced,
+    .Games = TMenuGames::Any,
+    .MinusLeft = 132,
+    .PlusLeft = 200,
+    .ArrowSize = 15,
+    .Rows = {{{13, 1}, {0, 0}}},
+    .NumberLeft = 161,
+    .NumberTop = 14,
+    .Get = &TOption::Width,
+    .Set = &TOption::SetWidth,
+    .FrameCells = 2,
+    .Reclamps = true,
+};
+constexpr TStepperLayout Height{
+    .Picture = "media/menu_height.bmp",
+    .Left = 20,
+    .Top = 150,
+    .Page = TMenuPage::Advanced,
+    .Games = TMenuGames::Any,
+    .MinusLeft = 132,
+    .PlusLeft = 200,
+    .ArrowSize = 15,
+    .Rows = {{{13, 1}, {0, 0}}},
+    .NumberLeft = 161,
+    .NumberTop = 14,
+    .Get = &TOption::Height,
+    .Set = &TOption::SetHeight,
+    .FrameCells = 2,
+    .Reclamps = true,
+};
 
 // Left-hand box turns figures to the left.
-constexpr TSwitchLayout Rotate{"media/menu_rotate.bmp", 20, 200, TMenuPage::Basic, YesNoBoxes, true,
-                               &TOption::RotateLeft, &TOption::SetRotateLeft};
+constexpr TSwitchLayout Rotate{
+    .Picture = "media/menu_rotate.bmp",
+    .Left = 20,
+    .Top = 200,
+    .Page = TMenuPage::Basic,
+    .Boxes = YesNoBoxes,
+    .LeftValue = true,
+    .Get = &TOption::RotateLeft,
+    .Set = &TOption::SetRotateLeft,
+};
 // Whether clearing the board raises the level and brings new debris.
-constexpr TSwitchLayout LevelChange{"media/menu_level_change.bmp", 150, 250, TMenuPage::Advanced, YesNoBoxes,
-                                    true, &TOption::LevelChange, &TOption::SetLevelChange};
+constexpr TSwitchLayout LevelChange{
+    .Picture = "media/menu_level_change.bmp",
+    .Left = 150,
+    .Top = 250,
+    .Page = TMenuPage::Advanced,
+    .Boxes = YesNoBoxes,
+    .LeftValue = true,
+    .Get = &TOption::LevelChange,
+    .Set = &TOption::SetLevelChange,
+};
 // Whether fixed blocks are hidden.
-constexpr TSwitchLayout Invisible{"media/menu_invisible.bmp", 150, 200, TMenuPage::Advanced, YesNoBoxes, true,
-                                  &TOption::Invisible, &TOption::SetInvisible};
+constexpr TSwitchLayout Invisible{
+    .Picture = "media/menu_invisible.bmp",
+    .Left = 150,
+    .Top = 200,
+    .Page = TMenuPage::Advanced,
+    .Boxes = YesNoBoxes,
+    .LeftValue = true,
+    .Get = &TOption::Invisible,
+    .Set = &TOption::SetInvisible,
+};
 // The game mode, on both pages: the endless game in the left box, the limited
 // one in the right. It also decides which steppers the basic page shows.
-constexpr TSwitchLayout GameMode{"media/menu_limit.bmp", 240, 100, TMenuPage::Both, GameModeBoxes, false,
-                                 &TOption::Limited, &TOption::SetLimited};
+constexpr TSwitchLayout GameMode{
+    .Picture = "media/menu_limit.bmp",
+    .Left = 240,
+    .Top = 100,
+    .Page = TMenuPage::Both,
+    .Boxes = GameModeBoxes,
+    .LeftValue = false,
+    .Get = &TOption::Limited,
+    .Set = &TOption::SetLimited,
+};
 
 // The start button: Enter starts a new game from the menu's current options,
 // whichever option has the focus.

@@ -390,7 +390,7 @@ void TBitmap::SetSize(int width, int height)
 void TBitmap::LoadFromFile(const std::string &path)
 {
     QImage loaded;
-    if (!loaded.load(QString::fromStdString(FindDataFile(path)), "BMP")) {
+    if (!loaded.load(QString::fromStdString(FindLocalizedDataFile(path)), "BMP")) {
         throw EPictureError("Cannot read the picture \"" + path + "\".");
     }
     loaded.convertTo(QImage::Format_RGB32);

@@ -2,9 +2,12 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QLocale>
 #include <QUrl>
 
+#include <algorithm>
 #include <filesystem>
+#include <optional>
 
 #ifndef PLENKO_DATA_DIR
 #define PLENKO_DATA_DIR ""
@@ -34,7 +37,10 @@ std::string ProgramFolder()
 
 } // namespace
 
-std::string FindDataFile(const std::string &relative)
+namespace {
+
+// Where the file is, if the game has it anywhere.
+std::optional<std::string> FindExistingDataFile(const std::string &relative)
 {
     std::error_code error;
     if (std::filesystem::exists(relative, error))
@@ -47,8 +53,56 @@ std::string FindDataFile(const std::string &relative)
     }
     const std::string installed = std::string(PLENKO_DATA_DIR) + "/" + relative;
     if (std::string(PLENKO_DATA_DIR).empty() || !std::filesystem::exists(installed, error))
-        return relative;
+        return std::nullopt;
     return installed;
+}
+
+// "media/title.bmp" in a language's folder: "media/de/title.bmp".
+std::string InLanguageFolder(const std::string &relative, const std::string &language)
+{
+    const std::size_t slash = relative.find('/');
+    if (slash == std::string::npos)
+        return language + "/" + relative;
+    return relative.substr(0, slash + 1) + language + relative.substr(slash);
+}
+
+} // namespace
+
+std::string FindDataFile(const std::string &relative) { return FindExistingDataFile(relative).value_or(relative); }
+
+std::vector<std::string> LanguagesBeforeEnglish(const QStringList &uiLanguages, bool cLocale)
+{
+    std::vector<std::string> languages;
+    if (cLocale)
+        return languages;
+    for (const QString &name : uiLanguages) {
+        // "de-DE", "de_DE", "de-Latn-DE" and "de" all ask for German.
+        const std::string code = name.section(QLatin1Char('-'), 0, 0).section(QLatin1Char('_'), 0, 0).toLower().toStdString();
+        if (code == "en" || code == "c" || code == "posix")
+            break;
+        if (!code.empty() && std::find(languages.begin(), languages.end(), code) == languages.end())
+            languages.push_back(code);
+    }
+    return languages;
+}
+
+std::vector<std::string> DesktopLanguages()
+{
+    const QLocale system = QLocale::system();
+    return LanguagesBeforeEnglish(system.uiLanguages(), system.language() == QLocale::C);
+}
+
+std::string FindLocalizedDataFile(const std::string &relative, const std::vector<std::string> &languages)
+{
+    for (const std::string &language : languages)
+        if (const auto found = FindExistingDataFile(InLanguageFolder(relative, language)))
+            return *found;
+    return FindDataFile(relative);
+}
+
+std::string FindLocalizedDataFile(const std::string &relative)
+{
+    return FindLocalizedDataFile(relative, DesktopLanguages());
 }
 
 QString WebModulePath()
@@ -87,10 +141,29 @@ QString SiteFolder()
 
 } // namespace
 
+namespace {
+
+// A page's place in the site's folder: in the first of the player's
+// languages whose page the game ships, else the English page.
+QString LocalizedPage(const QString &page)
+{
+    for (const std::string &language : DesktopLanguages()) {
+        const QString translated = QString::fromStdString(language) + "/" + page;
+        if (FindExistingDataFile("pages/" + translated.toStdString()))
+            return translated;
+    }
+    return page;
+}
+
+} // namespace
+
 QString HomePageAddress()
 {
     const QString configured = PLENKO_HOME_PAGE;
-    return configured.isEmpty() ? PageInFolder(SiteFolder(), "index.html") : configured;
+    const QString page = LocalizedPage("index.html");
+    if (!configured.isEmpty() && page == "index.html")
+        return configured;
+    return PageInFolder(SiteFolder(), page);
 }
 
-QString RulesPageAddress() { return PageInFolder(SiteFolder(), "review.html"); }
+QString RulesPageAddress() { return PageInFolder(SiteFolder(), LocalizedPage("review.html")); }

@@ -10,7 +10,7 @@
 #include <algorithm>
 
 TDrawCommon::TDrawCommon(TDrawBox &box, TOption &options, TItemMaker itemMaker)
-    : Digits(std::make_unique<TMyNumber>()), Session(options), box(box), itemMaker(std::move(itemMaker))
+    : Digits(std::make_unique<TDigitPictures>()), Session(options), box(box), itemMaker(std::move(itemMaker))
 {
     Reset();
 }
@@ -120,6 +120,6 @@ void TDrawCommon::PlaceCursor()
 {
     // The centre of the figure's 5 by 5 box, about which it turns.
     const TFallingFigure falling = Core()->Falling();
-    MoveCursor(falling.Column + 2, falling.Row + 2);
+    MoveCursor(falling.Column + BoxCentre, falling.Row + BoxCentre);
     Cursor.Shown = false;
 }

@@ -43,7 +43,7 @@ public:
     bool InMenu = true;
     bool InGame = false;
     int FutureOffset = 0;
-    std::unique_ptr<TMyNumber> Digits;
+    std::unique_ptr<TDigitPictures> Digits;
     bool BasicPage = true;
 
     // The board cell that Enter plays, moved by the arrow keys. It is drawn

@@ -37,24 +37,24 @@ constexpr std::array<TLitSegments, 10> LitSegments{{
 void DrawSegment(TCanvas &canvas, TSegment segment)
 {
     switch (segment) {
-    case Top: TMyNumber::DrawHSegment(canvas, 1); break;
-    case Middle: TMyNumber::DrawHSegment(canvas, 7); break;
-    case Bottom: TMyNumber::DrawHSegment(canvas, 13); break;
-    case UpperLeft: TMyNumber::DrawVSegment(canvas, 1, 1); break;
-    case LowerLeft: TMyNumber::DrawVSegment(canvas, 1, 7); break;
-    case UpperRight: TMyNumber::DrawVSegment(canvas, 10, 1); break;
-    case LowerRight: TMyNumber::DrawVSegment(canvas, 10, 7); break;
+    case Top: TDigitPictures::DrawHSegment(canvas, 1); break;
+    case Middle: TDigitPictures::DrawHSegment(canvas, 7); break;
+    case Bottom: TDigitPictures::DrawHSegment(canvas, 13); break;
+    case UpperLeft: TDigitPictures::DrawVSegment(canvas, 1, 1); break;
+    case LowerLeft: TDigitPictures::DrawVSegment(canvas, 1, 7); break;
+    case UpperRight: TDigitPictures::DrawVSegment(canvas, 10, 1); break;
+    case LowerRight: TDigitPictures::DrawVSegment(canvas, 10, 7); break;
     }
 }
 
 } // namespace
 
-TMyNumber::TMyNumber()
+TDigitPictures::TDigitPictures()
 {
     MakeImages();
 }
 
-void TMyNumber::MakeImages()
+void TDigitPictures::MakeImages()
 {
     for (auto &image : Images) {
         image = std::make_unique<TBitmap>(DigitWidth, DigitHeight);
@@ -71,7 +71,7 @@ void TMyNumber::MakeImages()
     }
 }
 
-void TMyNumber::DrawUnlit(TCanvas &canvas)
+void TDigitPictures::DrawUnlit(TCanvas &canvas)
 {
     canvas.SetPenColor(FrameGrey);
     canvas.Rectangle(1, 1, 11, 14);
@@ -99,7 +99,7 @@ void TMyNumber::DrawUnlit(TCanvas &canvas)
     canvas.Line(10, 7, 11, 7);
 }
 
-void TMyNumber::DrawHSegment(TCanvas &canvas, int Row)
+void TDigitPictures::DrawHSegment(TCanvas &canvas, int Row)
 {
     canvas.SetPenColor(SegmentCore);
     canvas.Line(2, Row, 10, Row);
@@ -111,7 +111,7 @@ void TMyNumber::DrawHSegment(TCanvas &canvas, int Row)
     canvas.Line(2, Row + 1, 10, Row + 1);
 }
 
-void TMyNumber::DrawVSegment(TCanvas &canvas, int Column, int TopRow)
+void TDigitPictures::DrawVSegment(TCanvas &canvas, int Column, int TopRow)
 {
     canvas.SetPenColor(SegmentCore);
     canvas.Line(Column, TopRow, Column, TopRow + 6);
@@ -123,7 +123,7 @@ void TMyNumber::DrawVSegment(TCanvas &canvas, int Column, int TopRow)
     canvas.Line(Column + 1, TopRow + 1, Column + 1, TopRow + 6);
 }
 
-void TMyNumber::DrawNumber(TCanvas &canvas, int X, int Y, int Value) const
+void TDigitPictures::DrawNumber(TCanvas &canvas, int X, int Y, int Value) const
 {
     if (Value < 0) {
         return;
@@ -144,7 +144,7 @@ void TMyNumber::DrawNumber(TCanvas &canvas, int X, int Y, int Value) const
     }
 }
 
-const TBitmap &TMyNumber::Image(int d) const
+const TBitmap &TDigitPictures::Image(int d) const
 {
     return *Images.at(static_cast<std::size_t>(d));
 }

@@ -1,4 +1,4 @@
-// TMyNumber: paints non-negative integers as segment digits.
+// TDigitPictures: paints non-negative integers as segment digits.
 #pragma once
 
 // Paints non-negative integers as seven-segment digits: bright green segments
@@ -11,7 +11,7 @@
 #include <array>
 #include <memory>
 
-class TMyNumber {
+class TDigitPictures {
 public:
     static constexpr int DigitWidth = 12;
     static constexpr int DigitHeight = 15;
@@ -19,9 +19,9 @@ public:
     // them is left unpainted.
     static constexpr int Spacing = 13;
 
-    TMyNumber();
-    TMyNumber(const TMyNumber &) = delete;
-    TMyNumber &operator=(const TMyNumber &) = delete;
+    TDigitPictures();
+    TDigitPictures(const TDigitPictures &) = delete;
+    TDigitPictures &operator=(const TDigitPictures &) = delete;
 
     // Paints the decimal digits of Value, no leading zeros, the first digit's
     // top-left corner at (X, Y). A negative Value has no picture and paints nothing.

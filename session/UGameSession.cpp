@@ -17,8 +17,9 @@ void TGameSession::NewGame()
     core = TCore::Create(options);
     core->ComputeReach();
     history.Start(*core);
-    gameStart = std::make_unique<TOption>(*core->Options);
-    gameEnd.reset();
+    gameStart = CategoryOf(*core->Options);
+    lastEnd.reset();
+    turnTakenBack = false;
     keeping = true;
     KeepGame();
 }
@@ -29,13 +30,14 @@ void TGameSession::AdoptGame(std::unique_ptr<TCore> loaded)
     ClearHint();
     core = std::move(loaded);
     history.Start(*core);
-    gameEnd.reset();
+    lastEnd.reset();
+    turnTakenBack = false;
     // The settings a loaded game started with, as far as its file tells them:
     // the figure limit it had before its rows' skill bonus. A level raised by
     // a board-clear bonus before the save cannot be told from the start.
-    gameStart = std::make_unique<TOption>(*core->Options);
-    const long long bonus = static_cast<long long>(core->Options->Skill()) * core->Options->Lines();
-    gameStart->SetFigureLimit(static_cast<int>(std::max(0LL, core->Options->FigureLimit() - bonus)));
+    gameStart = CategoryOf(*core->Options);
+    if (gameStart->Limited)
+        gameStart->FigureLimit = StartingFigureLimit(*core->Options);
     keeping = true;
     KeepGame();
 }
@@ -58,23 +60,21 @@ void TGameSession::TellGameEnded()
         return;
     // Once only: a game that ended and is then left was told when it ended,
     // and taking its end back does not make it a new game.
-    const std::unique_ptr<TOption> start = std::move(gameStart);
-    // An exact copy: TOption's copy constructor starts a fresh game's counters.
-    gameEnd = std::make_unique<TOption>();
-    *gameEnd = *core->Options;
-    if (GameEnded)
-        GameEnded({*start, *core->Options, core->IsGameOver()});
+    const TOption &now = *core->Options;
+    lastEnd = TGameEnd{*gameStart, now.Score(), now.Lines(), now.FiguresUsed(), core->IsGameOver(), turnTakenBack};
+    gameStart.reset();
+    news.Ended.push_back(*lastEnd);
 }
 
 void TGameSession::UpdateRecords()
 {
-    if (!gameEnd)
+    if (!lastEnd)
         return;
-    const std::unique_ptr<TOption> end = std::move(gameEnd);
-    const TOption &game = *end;
-    if (RecordBeats(game.Score(), game.Lines(), options.RecordScore(), options.RecordLines())) {
-        options.SetRecordScore(game.Score());
-        options.SetRecordLines(game.Lines());
+    const TGameEnd end = *lastEnd;
+    lastEnd.reset();
+    if (RecordBeats(end.Score, end.Rows, options.RecordScore(), options.RecordLines())) {
+        options.SetRecordScore(end.Score);
+        options.SetRecordLines(end.Rows);
     }
 }
 
@@ -97,7 +97,8 @@ int TGameSession::Back(std::size_t target, int strip)
     if (!CanUndo())
         return strip;
     ClearHint();
-    TTurnHistory::TBack back = history.UndoTo(target, core->Chance(), strip);
+    turnTakenBack = true;
+    TTurnHistory::TBack back = history.UndoTo(target, strip);
     back.Core->ComputeReach();
     core = std::move(back.Core);
     // The kept game follows the position in play, so a crash after taking
@@ -116,7 +117,7 @@ int TGameSession::Redo(int strip)
         return strip;
     ClearHint();
     const TTurnResult result = core->Play(history.RedoTurn());
-    const int after = history.Redone(*core);
+    const int after = history.Redone();
     if (result.GameOver)
         TellGameEnded();
     if (result.Landed || result.GameOver)
@@ -137,8 +138,7 @@ void TGameSession::KeepGame()
     try {
         kept->Keep(*core);
     } catch (const std::exception &error) {
-        if (KeepFailed)
-            KeepFailed("The game could not be kept in \"" + kept->Path() + "\": " + error.what() + ".");
+        KeepFailed("The game could not be kept in \"" + kept->Path() + "\": " + error.what() + ".");
     }
 }
 
@@ -149,8 +149,7 @@ void TGameSession::ForgetGame()
     try {
         kept->Forget();
     } catch (const std::exception &error) {
-        if (KeepFailed)
-            KeepFailed(error.what());
+        KeepFailed(error.what());
     }
 }
 

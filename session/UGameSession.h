@@ -1,14 +1,16 @@
 // TGameSession: the game in play, and the only way the screen changes it.
 #pragma once
 
+#include "UGameEnd.h"
 #include "UKeptGame.h"
 #include "USolver.h"
 #include "UTurnHistory.h"
 
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 class TCore;
 class TOption;
@@ -76,21 +78,23 @@ public:
     // hint once can be kept until the next.
     unsigned HintSerial() const { return hintSerial; }
 
-    // Told once per game, when it ends or is left, whichever comes first: the
-    // options it started with, its own options at the end (score, rows,
-    // figures) and whether it ended by itself. A loaded game is one game from
-    // the load on, so saving and loading never tell the same play twice; nor
-    // do undo, redo and restart, which stay within the game: what is played
-    // after its end was taken back counts no more. The record of the main
-    // window's options is updated from the same counters when the game is
-    // left. Called inside the turn or the leave; the window keeps the best
-    // games with it.
-    struct TGameEnd {
-        const TOption &Start;
-        const TOption &Final;
-        bool Finished;
+    // What happened since the window last asked: the games that ended or
+    // were left (once a game, see TGameEnd) and the kept game's failed writes.
+    // The session tells nothing in the middle of a turn; the window takes the
+    // news after each click, key or command, once the screen has followed.
+    struct TNews {
+        std::vector<TGameEnd> Ended;
+        // What failed; play goes on, and the file holds the last write that worked.
+        std::vector<std::string> KeepFailures;
+        bool Empty() const { return Ended.empty() && KeepFailures.empty(); }
     };
-    std::function<void(const TGameEnd &)> GameEnded;
+    TNews TakeNews() { return std::exchange(news, {}); }
+    // A game's end was told and not left yet: closing the window now counts
+    // it for the record (see CountEndBeforeClose).
+    bool EndedAndNotLeft() const { return lastEnd.has_value(); }
+    // The window closes on a game whose end was told: the record hears of it
+    // now, since the next start does not continue an ended game. Once a game.
+    void CountEndBeforeClose() { UpdateRecords(); }
 
     // Keeps the game in play in the file at `path` from now on (TKeptGame):
     // written when it starts or is loaded and after every landing, so a crash
@@ -103,9 +107,6 @@ public:
     // the program closes, which does not leave the game: its end is told
     // when it is played on, in a later run.
     void KeepGame();
-    // A kept game could not be written or removed: what failed. Play goes on,
-    // and the file holds the game of the last write that worked.
-    std::function<void(const std::string &)> KeepFailed;
 
 private:
     void TellGameEnded();
@@ -118,10 +119,16 @@ private:
     TSolver solver;
     std::optional<TPlan> hint;
     unsigned hintSerial = 0;
-    // The options the game being played started with; none once its end was told.
-    std::unique_ptr<TOption> gameStart;
-    // Its options when its end was told, until the record is updated from them.
-    std::unique_ptr<TOption> gameEnd;
+    void KeepFailed(std::string why) { news.KeepFailures.push_back(std::move(why)); }
+
+    // The category of the game being played, from the options it started
+    // with; none once its end was told.
+    std::optional<TCategory> gameStart;
+    // Its end once told, until the record is updated from it.
+    std::optional<TGameEnd> lastEnd;
+    // A turn of the game being played was taken back (undo or restart).
+    bool turnTakenBack = false;
+    TNews news;
     std::optional<TKeptGame> kept;
     // A game was started or loaded and not left since: the one to keep.
     bool keeping = false;

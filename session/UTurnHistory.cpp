@@ -1,119 +1,18 @@
 #include "UTurnHistory.h"
 
 #include "UCore.h"
-#include "UIntFile.h"
-
-#include <sstream>
-#include <string>
+#include "UField.h"
+#include "UOption.h"
 
 namespace {
 
-std::vector<std::int32_t> SavedWords(const TCore &core)
+// What a copy of the game holds: its four grids (board and reach) and a
+// fixed allowance for the rest (counters, falling figure and its twin,
+// supply), the geometry and shapes being shared between copies.
+std::size_t CopyBytes(const TCore &game)
 {
-    std::ostringstream out(std::ios::binary);
-    TIntWriter writer(out);
-    core.SaveTo(writer);
-    const std::string bytes = out.str();
-    std::vector<std::int32_t> words(bytes.size() / 4);
-    for (std::size_t k = 0; k < words.size(); ++k) {
-        std::uint32_t word = 0;
-        for (std::size_t b = 0; b < 4; ++b)
-            word |= static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[4 * k + b])) << (8 * b);
-        words[k] = static_cast<std::int32_t>(word);
-    }
-    return words;
-}
-
-std::unique_ptr<TCore> LoadWords(const std::vector<std::int32_t> &words)
-{
-    std::ostringstream out(std::ios::binary);
-    TIntWriter writer(out);
-    for (std::int32_t word : words)
-        writer.Write(word);
-    std::istringstream in(out.str(), std::ios::binary);
-    TIntReader reader(in);
-    return TCore::Load(reader);
-}
-
-void PutNumber(std::vector<std::uint8_t> &out, std::uint64_t value)
-{
-    while (value >= 0x80) {
-        out.push_back(static_cast<std::uint8_t>(value | 0x80));
-        value >>= 7;
-    }
-    out.push_back(static_cast<std::uint8_t>(value));
-}
-
-std::uint64_t GetNumber(const std::vector<std::uint8_t> &in, std::size_t &at)
-{
-    std::uint64_t value = 0;
-    for (int shift = 0; at < in.size(); shift += 7) {
-        const std::uint8_t byte = in[at++];
-        value |= static_cast<std::uint64_t>(byte & 0x7F) << shift;
-        if ((byte & 0x80) == 0)
-            break;
-    }
-    return value;
-}
-
-} // namespace
-
-// Computed in 32 bits: widened first, a negative word would fill the upper 32
-// bits of the code with ones and take ten bytes instead of one.
-std::uint64_t HistoryCoding::ZigZag(std::int32_t value)
-{
-    const auto bits = static_cast<std::uint32_t>(value);
-    return (bits << 1) ^ (value < 0 ? 0xFFFFFFFFU : 0U);
-}
-
-std::int32_t HistoryCoding::UnZigZag(std::uint64_t value)
-{
-    const auto bits = static_cast<std::uint32_t>(value);
-    return static_cast<std::int32_t>((bits >> 1) ^ (0U - (bits & 1U)));
-}
-
-namespace {
-
-// Appends what turns `from` into `to`: to's length, then runs of words where
-// they differ, each as the gap since the last run, its length and to's words.
-// Runs a word or two apart are joined, which is shorter than a new run.
-void PutDelta(std::vector<std::uint8_t> &out, const std::vector<std::int32_t> &from,
-              const std::vector<std::int32_t> &to)
-{
-    const auto same = [&](std::size_t k) { return k < from.size() && from[k] == to[k]; };
-    PutNumber(out, to.size());
-    std::size_t lastEnd = 0;
-    std::size_t k = 0;
-    while (k < to.size()) {
-        if (same(k)) {
-            ++k;
-            continue;
-        }
-        const std::size_t start = k;
-        std::size_t end = k + 1;
-        for (std::size_t next = end; next < to.size() && next <= end + 2; ++next)
-            if (!same(next))
-                end = next + 1;
-        PutNumber(out, start - lastEnd);
-        PutNumber(out, end - start);
-        for (std::size_t w = start; w < end; ++w)
-            PutNumber(out, HistoryCoding::ZigZag(to[w]));
-        lastEnd = end;
-        k = end;
-    }
-}
-
-void ApplyDelta(std::vector<std::int32_t> &words, const std::vector<std::uint8_t> &in, std::size_t at,
-                std::size_t end)
-{
-    words.resize(GetNumber(in, at));
-    std::size_t position = 0;
-    while (at < end) {
-        position += GetNumber(in, at);
-        const std::size_t length = GetNumber(in, at);
-        for (std::size_t w = 0; w < length && position < words.size(); ++w)
-            words[position++] = HistoryCoding::UnZigZag(GetNumber(in, at));
-    }
+    const std::size_t grid = sizeof(TField) + game.Board->Cells().capacity() * sizeof(std::int32_t);
+    return sizeof(TCore) + 4 * grid + sizeof(TOption) + 512;
 }
 
 } // namespace
@@ -125,56 +24,84 @@ TTurnHistory::~TTurnHistory() = default;
 void TTurnHistory::Start(const TCore &core)
 {
     Clear();
-    current = SavedWords(core);
+    checkpoints.push_back({0, core.Clone()});
 }
 
 void TTurnHistory::Clear()
 {
-    current.clear();
     entries.clear();
-    deltas.clear();
+    checkpoints.clear();
+    replayed.clear();
+    replayFrom = 0;
     done = 0;
     newestStrip = 0;
+}
+
+void TTurnHistory::DropAfter(std::size_t last)
+{
+    while (!checkpoints.empty() && checkpoints.back().Done > last)
+        checkpoints.pop_back();
+    if (replayFrom > last)
+        replayed.clear();
+    else if (replayed.size() > last - replayFrom + 1)
+        replayed.resize(last - replayFrom + 1);
 }
 
 void TTurnHistory::Record(TTurn turn, const TCore &after, int strip)
 {
     if (done < entries.size()) {
-        deltas.resize(entries[done].DeltaStart);
         entries.resize(done);
+        DropAfter(done);
     }
-    std::vector<std::int32_t> words = SavedWords(after);
-    entries.push_back({static_cast<std::uint32_t>(deltas.size()), strip, turn.Step, turn.Kind});
-    PutDelta(deltas, words, current);
-    current = std::move(words);
+    entries.push_back({strip, turn.Step, turn.Kind});
     done = entries.size();
+    if (done % CheckpointTurns == 0)
+        checkpoints.push_back({done, after.Clone()});
 }
 
-TTurnHistory::TBack TTurnHistory::UndoTo(std::size_t target, TChance chance, int strip)
+std::unique_ptr<TCore> TTurnHistory::PositionAt(std::size_t target)
+{
+    if (target >= replayFrom && target - replayFrom < replayed.size())
+        return replayed[target - replayFrom]->Clone();
+    std::size_t from = 0;
+    while (from + 1 < checkpoints.size() && checkpoints[from + 1].Done <= target)
+        ++from;
+    const TKeptPosition &checkpoint = checkpoints[from];
+    replayed.clear();
+    replayFrom = checkpoint.Done;
+    std::unique_ptr<TCore> game = checkpoint.Game->Clone();
+    for (std::size_t turn = checkpoint.Done; turn < target; ++turn) {
+        replayed.push_back(game->Clone());
+        game->Play({entries[turn].Kind, entries[turn].Step});
+    }
+    replayed.push_back(game->Clone());
+    return game;
+}
+
+TTurnHistory::TBack TTurnHistory::UndoTo(std::size_t target, int strip)
 {
     if (done == entries.size())
         newestStrip = strip;
-    while (done > target) {
-        --done;
-        const std::size_t end = done + 1 < entries.size() ? entries[done + 1].DeltaStart : deltas.size();
-        ApplyDelta(current, deltas, entries[done].DeltaStart, end);
-    }
-    TBack back{LoadWords(current), done < entries.size() ? entries[done].Strip : strip};
-    back.Core->SetChance(chance);
-    return back;
+    done = target;
+    return {PositionAt(target), done < entries.size() ? entries[done].Strip : strip};
 }
 
 TTurn TTurnHistory::RedoTurn() const { return {entries[done].Kind, entries[done].Step}; }
 
-int TTurnHistory::Redone(const TCore &after)
+int TTurnHistory::Redone()
 {
-    current = SavedWords(after);
     ++done;
     return done < entries.size() ? entries[done].Strip : newestStrip;
 }
 
 std::size_t TTurnHistory::Bytes() const
 {
-    return sizeof(*this) + current.capacity() * sizeof(std::int32_t) + entries.capacity() * sizeof(TEntry) +
-           deltas.capacity();
+    std::size_t bytes = sizeof(*this) + entries.capacity() * sizeof(TEntry) +
+                        checkpoints.capacity() * sizeof(TKeptPosition) +
+                        replayed.capacity() * sizeof(std::unique_ptr<TCore>);
+    for (const TKeptPosition &checkpoint : checkpoints)
+        bytes += CopyBytes(*checkpoint.Game);
+    for (const auto &position : replayed)
+        bytes += CopyBytes(*position);
+    return bytes;
 }

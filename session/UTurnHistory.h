@@ -1,7 +1,6 @@
 // TTurnHistory: the turns of the game in play, to take back and play again.
 #pragma once
 
-#include "UChance.h"
 #include "UTurn.h"
 
 #include <cstddef>
@@ -11,31 +10,27 @@
 
 class TCore;
 
-// How the history writes a word of the saved-game form among its
-// variable-length numbers: small magnitudes of either sign as small numbers,
-// 0, -1, 1, -2, 2 ... as 0, 1, 2, 3, 4, so that a word from -64 to 63 takes
-// one byte. Negative words are common: a figure drawn two rows down in its box
-// enters with its box row at -1.
-namespace HistoryCoding {
-std::uint64_t ZigZag(std::int32_t value);
-std::int32_t UnZigZag(std::uint64_t value);
-} // namespace HistoryCoding
-
 // The turns played since a game began or was loaded, kept so that each can be
-// taken back and played again. It holds the saved-game form (TCore::SaveTo)
-// of the position in play and, for every turn, what that turn changed in the
-// form, written backwards: the words of the position before it, in runs of
-// changed words, each word a variable-length number. A turn that lands nothing
-// changes a few words and costs a few bytes. Taking a turn back rewrites the
-// form and reads the game back from it (TCore::Load), so a game saved right
-// after an undo has the bytes that saving before that turn gave; playing it
-// again replays the turn through TCore::Play, which draws the same figures
-// and debris because the game's chance goes with the position.
+// taken back and played again. It keeps the turns themselves (a few bytes
+// each) and a copy of the game (TCore::Clone) at the start and every
+// CheckpointTurns turns after it. Taking turns back copies the nearest
+// checkpoint at or before the position wanted and plays the turns from there
+// through TCore::Play, which draws the same figures and debris, since a copy
+// keeps the game's chance; the positions passed on the way are kept for the
+// undo after, so stepping back turn by turn plays each turn once. Playing a
+// turn again is the session's TCore::Play of RedoTurn. No saved-game form is
+// written or read: the position that comes back is the game's own value, so a
+// game saved right after an undo has the bytes that saving before that turn
+// gave.
 //
 // Beside each turn it keeps a number of the screen's: the strip position
 // before the turn, which comes back with the position.
 class TTurnHistory {
 public:
+    // Between two kept copies of the game: more turns cost less memory and a
+    // longer replay for an undo that jumps back (restart has the start's copy).
+    static constexpr std::size_t CheckpointTurns = 64;
+
     TTurnHistory();
     ~TTurnHistory();
     TTurnHistory(const TTurnHistory &) = delete;
@@ -57,32 +52,45 @@ public:
     std::size_t Done() const { return done; }
 
     struct TBack {
-        std::unique_ptr<TCore> Core; // the game as it stood, with `chance`
+        std::unique_ptr<TCore> Core; // the game as it stood
         int Strip = 0;               // the strip position it had
     };
     // Takes back turns until `target` remain (Done() - 1 for one turn, 0 for
-    // the start), reading the game back from its saved form. `strip` is the
-    // screen's strip position now, given back when the turns are played again.
-    TBack UndoTo(std::size_t target, TChance chance, int strip);
+    // the start). `strip` is the screen's strip position now, given back when
+    // the turns are played again.
+    TBack UndoTo(std::size_t target, int strip);
     // The turn to play again when CanRedo.
     TTurn RedoTurn() const;
-    // That turn has been played again and left `after`: gives the strip
-    // position the screen had after it.
-    int Redone(const TCore &after);
+    // That turn has been played again: gives the strip position the screen
+    // had after it.
+    int Redone();
 
-    // Bytes the history holds, the form of the position in play included.
+    // Bytes the history holds: its turns, its copies of the game and the
+    // positions kept from the last replay.
     std::size_t Bytes() const;
 
 private:
     struct TEntry {
-        std::uint32_t DeltaStart; // where the turn's changes begin in `deltas`
-        std::int32_t Strip;       // the strip position before the turn
+        std::int32_t Strip; // the strip position before the turn
         std::int32_t Step;
         TTurnKind Kind;
     };
-    std::vector<std::int32_t> current; // the saved form of the position in play
+    struct TKeptPosition {
+        std::size_t Done; // turns from the start to it
+        std::unique_ptr<TCore> Game;
+    };
+    // The copy of the position `target` turns from the start.
+    std::unique_ptr<TCore> PositionAt(std::size_t target);
+    // Forgets the copies of positions after `last`.
+    void DropAfter(std::size_t last);
+
     std::vector<TEntry> entries;
-    std::vector<std::uint8_t> deltas;
+    // At 0 and every CheckpointTurns turns, in order; those past the newest
+    // turn recorded are gone.
+    std::vector<TKeptPosition> checkpoints;
+    // The positions a replay passed, from `replayFrom` on, one a turn.
+    std::vector<std::unique_ptr<TCore>> replayed;
+    std::size_t replayFrom = 0;
     std::size_t done = 0;
     // The strip position of the newest position, kept when it is undone.
     int newestStrip = 0;

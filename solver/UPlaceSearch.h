@@ -4,37 +4,13 @@
 #include "UField.h"
 #include "UFigureFactory.h"
 #include "UOption.h"
+#include "UMoves.h"
 #include "UTransformer.h"
 #include "UTurn.h"
 
-#include <array>
 #include <cstdint>
 #include <span>
 #include <vector>
-
-// The four positions of one figure: quarter q is the figure turned q times in
-// the game's direction, by the engine's own turn.
-class TTurnedShapes {
-public:
-    explicit TTurnedShapes(const TOption &options);
-
-    // Quarter 0 is a copy of `figure`.
-    void Take(const TTransformer &transformer, const TFigure &figure, bool rotateLeft);
-
-    const TFigure &Figure(int quarter) const { return figures[static_cast<std::size_t>(quarter)]; }
-    // The filled cells of the box, column by column.
-    std::span<const TCell> Cells(int quarter) const;
-    // Quarters whose filled cells are the same up to a shift share an id, so
-    // that a resting place is known by the cells it covers, not by how the
-    // figure was turned to get there.
-    int ShapeId(int quarter) const { return shapeId[static_cast<std::size_t>(quarter)]; }
-
-private:
-    std::vector<TFigure> figures;
-    std::array<std::array<TCell, 25>, 4> cells{};
-    std::array<int, 4> counts{};
-    std::array<int, 4> shapeId{};
-};
 
 // A resting place: the figure's box at (X, Y), turned Quarter times, lands there.
 struct TPlace {
@@ -46,15 +22,13 @@ struct TPlace {
 };
 
 // A breadth-first walk over the positions (box column, box row, quarter) that
-// the five turn forms reach; every turn but a plain fall also moves the figure
-// down one row, or lands it. The first way found to each resting place is a
-// shortest one. The buffers are kept between runs, so a run on a board of the
+// the engine's moves (Successors) lead to. The first way found to each
+// resting place is a shortest one. The buffers are kept between runs, so a run on a board of the
 // same size allocates nothing.
 class TPlaceSearch {
 public:
     // `speed` is the speed in force, which bounds a sideways turn (LastSidewaysStep).
-    void Run(const TTransformer &transformer, const TField &board, const TTurnedShapes &shapes, int x, int y,
-             int speed);
+    void Run(const TField &board, const TTurnedFigure &figure, int x, int y, int speed);
 
     std::span<const TPlace> Places() const { return {places.data(), placeCount}; }
     // The turns from the starting position to the place, in playing order.
@@ -68,12 +42,9 @@ private:
     bool Fits(int x, int y, int quarter);
     void Visit(int from, int x, int y, int quarter, TTurn turn);
     void Land(int from, int x, int y, int quarter, TTurn turn);
-    // A sideways move or a turn: then one row down, or landing where it is.
-    void ThenStepDown(int from, int x, int y, int quarter, TTurn turn);
 
-    const TTransformer *transformer = nullptr;
     const TField *board = nullptr;
-    const TTurnedShapes *shapes = nullptr;
+    const TTurnedFigure *figure = nullptr;
 
     int spanX = 0;
     int spanY = 0;

@@ -25,8 +25,8 @@ constexpr int BarsAhead = 2;
 // places of the current figure and, over the seven kinds, only the best place
 // of each shown candidate: for time.
 constexpr int PlacesPerCandidate = 1;
-// The seven figures a random draw can give (the empty kind is never drawn).
-constexpr int DrawnKinds = 7;
+// The kinds a random draw can give (the empty kind is never drawn).
+constexpr int DrawnKinds = FigureKindCount;
 // The bar, the only figure that removes four rows at once.
 constexpr int BarKind = 0;
 // What the board's value still counts for after a limited game's last
@@ -74,7 +74,7 @@ std::uint64_t HashOf(const TField &board)
 // landing rule (the current figure's places are played for real). The
 // debris a cleared board brings is random and left out: the look-ahead
 // weighs the board the player has made, and charges the debris by its rows.
-TLanding LandOn(const TTransformer &transformer, const TField &board, const TTurnedShapes &shapes, int x, int y,
+TLanding LandOn(const TTransformer &transformer, const TField &board, const TTurnedFigure &shapes, int x, int y,
                 int quarter, bool levelChange, TField &into)
 {
     into = board;
@@ -90,9 +90,9 @@ TLanding LandOn(const TTransformer &transformer, const TField &board, const TTur
 // board cleared brings random debris; that debris is not yet seen either, so
 // the board is taken as the landing left it before the debris came (the
 // figure, `figure` at the plan's place, landed again on the game's board by
-// the engine's rule), as the deeper levels take it. The result's Landed is
-// false when the way is not the one the search promised: it lands before its
-// last turn, not at all, or elsewhere than on the plan's cells.
+// the engine's rule), as the deeper levels take it. The search walks the
+// engine's own moves, so the way lands where it promised; the result's Landed
+// is false only when the way lands before its last turn or not at all.
 TTurnResult PlayWay(const TCore &core, const TPlan &plan, const TFigure &figure, TField &into)
 {
     const std::unique_ptr<TCore> copy = core.Clone();
@@ -103,34 +103,24 @@ TTurnResult PlayWay(const TCore &core, const TPlan &plan, const TFigure &figure,
         result = copy->Play(turn);
     }
     into = *copy->Board;
-    // Without rows removed every cell of the plan holds a block now; with
-    // rows removed, the blocks count tells the landing went where promised.
-    int before = 0;
-    int after = 0;
-    for (std::int32_t cell : core.Board->Cells())
-        before += cell != 0 ? 1 : 0;
-    for (std::int32_t cell : into.Cells())
-        after += cell != 0 ? 1 : 0;
-    const int inside = into.ColCount() - 2;
-    bool where = after == before + static_cast<int>(plan.Cells.size()) - result.Rows * inside;
-    for (const TCell &cell : plan.Cells)
-        where = where && (result.Rows > 0 || into.Get(cell.Col, cell.Row) != 0);
     if (result.Landed && result.Cleared && core.Options->LevelChange()) {
         into = *core.Board;
-        const TLanding again = LandFigure(*core.Transformer, into, figure, plan.X, plan.Y, true);
-        where = again.Rows == result.Rows && again.Cleared;
+        LandFigure(*core.Transformer, into, figure, plan.X, plan.Y, true);
     }
-    result.Landed = result.Landed && !early && where;
+    result.Landed = result.Landed && !early;
     return result;
+}
+
+// The falling figure's four positions, quarter 0 as it stands.
+TTurnedFigure CurrentFigure(const TCore &core)
+{
+    return {core.Factory->Shapes(), core.Falling().Kind, core.Falling().Quarter, core.Options->RotateLeft()};
 }
 
 } // namespace
 
 struct TSolver::TBuffers {
-    explicit TBuffers(const TOption &options)
-        : Options(options), Current(options), Coming(options), After(options), Scratch(1, 1), Deeper(1, 1)
-    {
-    }
+    TBuffers() : Scratch(1, 1), Deeper(1, 1) {}
 
     // Sizes the pools for the board and the beam; nothing happens when they fit already.
     void Prepare(const TField &board, int beam)
@@ -148,10 +138,6 @@ struct TSolver::TBuffers {
         }
     }
 
-    TOption Options; // the game's box and board size, which the buffers are built for
-    TTurnedShapes Current;
-    TTurnedShapes Coming;
-    TTurnedShapes After;
     TPlaceSearch RootSearch;
     TPlaceSearch Search;
     TPlaceSearch DeeperSearch;
@@ -327,18 +313,15 @@ std::vector<TPlan> TSolver::Places(const TCore &core)
     std::vector<TPlan> plans;
     if (core.IsGameOver())
         return plans;
-    // The buffers hold figures of the game's box size and clamp speeds to its width.
-    const TOption &game = *core.Options;
-    if (!buffers || buffers->Options.Width() != game.Width() || buffers->Options.Height() != game.Height() ||
-        buffers->Options.FigureWidth() != game.FigureWidth() || buffers->Options.FigureHeight() != game.FigureHeight())
-        buffers = std::make_unique<TBuffers>(game);
+    // The buffers are sized for the board on the way (Prepare, TPlaceSearch::Run).
+    const TOption &options = *core.Options;
+    if (!buffers)
+        buffers = std::make_unique<TBuffers>();
     TBuffers &b = *buffers;
     b.Prepare(*core.Board, lookahead.Beam);
-    weights = game.Limited() && game.Height() - 2 >= StackingRows ? &tables.Stacking : &tables.Safe;
-    const TOption &options = *core.Options;
-    b.Current.Take(*core.Transformer, core.Figure(), options.RotateLeft());
-    b.RootSearch.Run(*core.Transformer, *core.Board, b.Current, core.Falling().Column, core.Falling().Row,
-                     options.CurrentSpeed());
+    weights = options.Limited() && options.Height() - 2 >= StackingRows ? &tables.Stacking : &tables.Safe;
+    const TTurnedFigure current = CurrentFigure(core);
+    b.RootSearch.Run(*core.Board, current, core.Falling().Column, core.Falling().Row, options.CurrentSpeed());
     const double fade = Fade(options.Limited() ? options.FigureLimit() - options.FiguresUsed() : -1);
     const auto places = b.RootSearch.Places();
     plans.reserve(places.size());
@@ -346,16 +329,13 @@ std::vector<TPlan> TSolver::Places(const TCore &core)
     b.RootLandings.resize(places.size());
     for (std::size_t i = 0; i < places.size(); ++i) {
         const TPlace &p = places[i];
-        TPlan plan;
-        plan.X = p.X;
-        plan.Y = p.Y;
-        plan.Quarter = p.Quarter;
-        for (const TCell &cell : b.Current.Cells(p.Quarter))
+        TPlan plan{.X = p.X, .Y = p.Y, .Quarter = p.Quarter, .Cells = {}, .Way = {}};
+        for (const TCell &cell : current.Cells(p.Quarter))
             plan.Cells.push_back({p.X + cell.Col, p.Y + cell.Row});
         plan.Way = b.RootSearch.WayTo(i);
         // The place is played for real, turn by turn, on a copy of the game:
         // its points and the board it leaves are the engine's own.
-        const TTurnResult landing = PlayWay(core, plan, b.Current.Figure(p.Quarter), b.RootBoards[i]);
+        const TTurnResult landing = PlayWay(core, plan, current.Figure(p.Quarter), b.RootBoards[i]);
         b.RootLandings[i] = landing;
         plan.Played = landing.Landed;
         plan.Value = LandingValue(options, landing.Rows, landing.Points, landing.Cleared, fade) +
@@ -374,7 +354,8 @@ class TSolver::THintSearch {
 public:
     THintSearch(const TSolver &solver, const TCore &core, std::vector<TPlan> &plans)
         : solver(solver), options(*core.Options), transformer(*core.Transformer), factory(*core.Factory),
-          b(*solver.buffers), plans(plans), beam(solver.lookahead.Beam), limited(options.Limited())
+          b(*solver.buffers), plans(plans), beam(solver.lookahead.Beam), limited(options.Limited()),
+          current(CurrentFigure(core)), coming(current), following(current)
     {
     }
 
@@ -385,13 +366,13 @@ public:
         b.Candidates.clear();
         for (std::size_t i = 0; i < roots.size(); ++i) {
             const TTurnResult &played = b.RootLandings[i];
-            TCandidate root = Valued(b.RootBoards[i], {played.Rows, played.Points, played.Cleared}, roots[i], 0,
-                                     static_cast<int>(i), -1, 0, 0, 0);
+            const TLanding landing{.Rows = played.Rows, .Points = played.Points, .Cleared = played.Cleared};
+            TCandidate root = Valued(b.RootBoards[i], landing, roots[i], 0, static_cast<int>(i), -1, 0, 0, 0);
             if (!plans[i].Played)
                 root.Value -= 2 * GameEndPenalty;
             b.Candidates.push_back(root);
         }
-        KeepBest(b.Current);
+        KeepBest(current);
     }
 
     // A beam over the known sequence: the current figure is number
@@ -406,9 +387,9 @@ public:
             const int index = now + level;
             if (index >= end)
                 break;
-            Take(b.Coming, known[static_cast<std::size_t>(index)]);
+            Take(coming, known[static_cast<std::size_t>(index)]);
             ExtendLines(level);
-            KeepBest(b.Coming);
+            KeepBest(coming);
         }
     }
 
@@ -460,7 +441,7 @@ private:
         return std::clamp(last + 1, std::min(MinDepth, solver.lookahead.Depth), solver.lookahead.Depth);
     }
 
-    // Every landing of the figure at `level` (in b.Coming) on each line's
+    // Every landing of the figure at `level` (in `coming`) on each line's
     // board becomes a candidate. A line that has ended goes on as it is; a
     // line whose board the figure cannot enter ends there.
     void ExtendLines(int level)
@@ -474,13 +455,13 @@ private:
                     {node.Root, parent, 0, 0, 0, node.Points, node.Extra, node.Sum, node.Value, 0, true});
                 continue;
             }
-            const auto places = SearchOn(b.Search, b.Lines[n], b.Coming, node.Points);
+            const auto places = SearchOn(b.Search, b.Lines[n], coming, node.Points);
             if (places.empty())
                 b.Candidates.push_back({node.Root, parent, 0, 0, 0, node.Points, node.Extra, node.Sum,
                                         node.Value - GameEndPenalty, 0, true});
             for (const TPlace &p : places)
                 b.Candidates.push_back(
-                    Candidate(b.Lines[n], b.Coming, p, level, node.Root, parent, node.Points, node.Extra, node.Sum));
+                    Candidate(b.Lines[n], coming, p, level, node.Root, parent, node.Points, node.Extra, node.Sum));
         }
     }
 
@@ -501,7 +482,7 @@ private:
     // Keeps the best candidates as the next nodes, each with its board: a
     // board reached by two lines is kept once, with the better line, and no
     // more than a quarter of the beam starts with the same place.
-    void KeepBest(const TTurnedShapes &shapes)
+    void KeepBest(const TTurnedFigure &shapes)
     {
         SortCandidates();
         const int cap = std::max(1, beam / 4);
@@ -527,7 +508,7 @@ private:
 
     // The board a kept candidate leaves: its place's own board at the root,
     // its parent's when its line has ended, else its landing on its parent's.
-    void BoardOf(const TCandidate &c, const TTurnedShapes &shapes, TField &into)
+    void BoardOf(const TCandidate &c, const TTurnedFigure &shapes, TField &into)
     {
         if (c.Parent < 0)
             into = b.RootBoards[static_cast<std::size_t>(c.Root)];
@@ -561,7 +542,7 @@ private:
 
     // A landing of the look-ahead on `board`, by the engine's landing rule;
     // the board it leaves is in b.Scratch.
-    TCandidate Candidate(const TField &board, const TTurnedShapes &shapes, const TPlace &p, int level, int root,
+    TCandidate Candidate(const TField &board, const TTurnedFigure &shapes, const TPlace &p, int level, int root,
                          int parent, int points, int extra, double sum)
     {
         const TLanding landing =
@@ -571,17 +552,16 @@ private:
 
     // Where a figure enters on a line's board; no places when it does not fit
     // there, which ends the game.
-    std::span<const TPlace> SearchOn(TPlaceSearch &search, const TField &line, const TTurnedShapes &shapes,
+    std::span<const TPlace> SearchOn(TPlaceSearch &search, const TField &line, const TTurnedFigure &shapes,
                                      int points) const
     {
-        search.Run(transformer, line, shapes, EntryColumn(options), EntryRow(shapes.Figure(0)),
-                   options.SpeedAfter(points));
+        search.Run(line, shapes, EntryColumn(options), EntryRow(shapes.Figure(0)), options.SpeedAfter(points));
         return search.Places();
     }
 
-    void Take(TTurnedShapes &shapes, int kind) const
+    void Take(TTurnedFigure &shapes, int kind) const
     {
-        shapes.Take(transformer, factory.Prototype(kind), options.RotateLeft());
+        shapes = TTurnedFigure(factory.Shapes(), kind, 0, options.RotateLeft());
     }
 
     // What line `n` is worth when one of the first `count` candidates shown
@@ -613,13 +593,13 @@ private:
     double BestWithNext(std::size_t n, int kind)
     {
         const TNode &node = b.Nodes[n];
-        Take(b.Coming, kind);
-        const auto places = SearchOn(b.Search, b.Lines[n], b.Coming, node.Points);
+        Take(coming, kind);
+        const auto places = SearchOn(b.Search, b.Lines[n], coming, node.Points);
         b.ComingPlaces.assign(places.begin(), places.end());
         b.ComingValues.clear();
         double best = node.Value - GameEndPenalty;
         for (const TPlace &p : b.ComingPlaces) {
-            const TCandidate c = Candidate(b.Lines[n], b.Coming, p, 1, node.Root, 0, node.Points, 0, node.Sum);
+            const TCandidate c = Candidate(b.Lines[n], coming, p, 1, node.Root, 0, node.Points, 0, node.Sum);
             b.ComingValues.push_back(c.Value);
             best = std::max(best, c.Value);
         }
@@ -639,7 +619,7 @@ private:
                 break;
             const TPlace &p = b.ComingPlaces[static_cast<std::size_t>(top - b.ComingValues.begin())];
             *top = -std::numeric_limits<double>::infinity();
-            const TCandidate c = Candidate(b.Lines[n], b.Coming, p, 1, node.Root, 0, node.Points, 0, node.Sum);
+            const TCandidate c = Candidate(b.Lines[n], coming, p, 1, node.Root, 0, node.Points, 0, node.Sum);
             best = std::max(best, MeanOverDrawnKinds(c, node.Root));
         }
         return best;
@@ -652,11 +632,11 @@ private:
         b.Deeper = b.Scratch;
         double mean = 0;
         for (int after = 0; after < DrawnKinds; ++after) {
-            Take(b.After, after);
+            Take(following, after);
             double bestAfter = c.Value - GameEndPenalty;
-            for (const TPlace &q : SearchOn(b.DeeperSearch, b.Deeper, b.After, c.Points))
+            for (const TPlace &q : SearchOn(b.DeeperSearch, b.Deeper, following, c.Points))
                 bestAfter =
-                    std::max(bestAfter, Candidate(b.Deeper, b.After, q, 2, root, 0, c.Points, 0, c.Sum).Value);
+                    std::max(bestAfter, Candidate(b.Deeper, following, q, 2, root, 0, c.Points, 0, c.Sum).Value);
             mean += bestAfter / DrawnKinds;
         }
         return mean;
@@ -670,6 +650,10 @@ private:
     std::vector<TPlan> &plans;
     const int beam;
     const bool limited;
+    // The current figure, and the figures of the look-ahead's levels.
+    const TTurnedFigure current;
+    TTurnedFigure coming;
+    TTurnedFigure following;
 };
 
 std::optional<TPlan> TSolver::Hint(const TCore &core)

@@ -180,6 +180,17 @@ inline void PlaceFigure(TCore &core, const TRows &shape, int x, int y)
     core.Place({found.Kind, found.Quarter, x, y});
 }
 
+// The cells of a figure value in its box, looked up in the game's table of
+// shapes: its kind's drawing turned Quarter times in the game's direction;
+// the empty figure for a kind that is none of the seven.
+inline TFigure ShapeOf(const TCore &core, const TFallingFigure &figure)
+{
+    const bool known = figure.Kind >= 0 && figure.Kind < FigureKindCount;
+    const TFigureShapes &shapes = core.Factory->Shapes();
+    return known ? shapes.Shape(figure.Kind, ((figure.Quarter % 4) + 4) % 4, core.Options->RotateLeft())
+                 : shapes.Prototype(EmptyKind);
+}
+
 inline TFFWithLim &LimitedSupply(TCore &core) { return dynamic_cast<TFFWithLim &>(*core.Factory); }
 inline TFFWithoutLim &UnlimitedSupply(TCore &core) { return dynamic_cast<TFFWithoutLim &>(*core.Factory); }
 
@@ -384,11 +395,10 @@ inline void ExpectSameGame(const TCore &a, const TCore &b, bool compareSupply = 
         ASSERT_GE(static_cast<int>(limitedB->Sequence.size()), limit);
         EXPECT_TRUE(std::equal(limitedA->Sequence.begin(), limitedA->Sequence.begin() + limit,
                                limitedB->Sequence.begin()));
-        EXPECT_EQ(a.Factory->Options.FigureLimit(), b.Factory->Options.FigureLimit());
         for (int index = 0; index <= limit + 1; ++index)
-            EXPECT_EQ(BoardRows(a.Factory->FigureAt(*a.Options, index)->Shape),
-                      BoardRows(b.Factory->FigureAt(*b.Options, index)->Shape))
-                << "FigureAt " << index;
+            EXPECT_EQ(BoardRows(a.Factory->Prototype(a.Factory->KindAt(*a.Options, index)).Shape),
+                      BoardRows(b.Factory->Prototype(b.Factory->KindAt(*b.Options, index)).Shape))
+                << "KindAt " << index;
     } else {
         const auto &unlimitedA = dynamic_cast<const TFFWithoutLim &>(*a.Factory);
         const auto &unlimitedB = dynamic_cast<const TFFWithoutLim &>(*b.Factory);
@@ -397,11 +407,10 @@ inline void ExpectSameGame(const TCore &a, const TCore &b, bool compareSupply = 
         EXPECT_EQ(unlimitedA.LastKind, unlimitedB.LastKind);
     }
     for (int index = 0; index < 4; ++index)
-        EXPECT_EQ(BoardRows(a.Factory->CandidateFigure(*a.Options, index)->Shape),
-                  BoardRows(b.Factory->CandidateFigure(*b.Options, index)->Shape))
-            << "CandidateFigure " << index;
-    EXPECT_EQ(BoardRows(a.Factory->TakeFigure(*a.Options)->Shape),
-              BoardRows(b.Factory->TakeFigure(*b.Options)->Shape));
+        EXPECT_EQ(BoardRows(a.Factory->Prototype(a.Factory->CandidateKind(*a.Options, index)).Shape),
+                  BoardRows(b.Factory->Prototype(b.Factory->CandidateKind(*b.Options, index)).Shape))
+            << "CandidateKind " << index;
+    EXPECT_EQ(a.Factory->KindToTake(*a.Options), b.Factory->KindToTake(*b.Options));
 }
 
 } // namespace fixtures

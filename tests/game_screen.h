@@ -82,13 +82,13 @@ inline bool SamePixels(const TBitmap &image, int left, int top, const TBitmap &p
 }
 
 // The number painted with its first digit at (x, y), or -1 when no digit is there.
-inline int ReadNumber(const TBitmap &image, const TMyNumber &digits, int x, int y)
+inline int ReadNumber(const TBitmap &image, const TDigitPictures &digits, int x, int y)
 {
     int value = -1;
     for (int place = 0; place < 9; ++place) {
         int found = -1;
         for (int d = 0; d < 10 && found < 0; ++d)
-            if (SamePixels(image, x + place * TMyNumber::Spacing, y, digits.Image(d)))
+            if (SamePixels(image, x + place * TDigitPictures::Spacing, y, digits.Image(d)))
                 found = d;
         if (found < 0)
             break;

@@ -175,7 +175,10 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         TFormCase{"FallTwoRows", TMove::Fall, 3, false, 2, 3, HookAbove, 1, BoardA},
         TFormCase{"FallStepOneStaysPut", TMove::Fall, 1, false, 2, 1, HookAbove, 1, BoardA},
-        TFormCase{"RightTwoColumnsThenDown", TMove::Right, 3, false, 4, 2, HookAbove, 1, BoardA},
+        TFormCase{"RightOneColumnThenDown", TMove::Right, 2, false, 3, 2, HookAbove, 1, BoardA},
+        // At speed 0 a sideways turn reaches one column: a step beyond what
+        // the reach grid offers stops there, so no caller can outrun the speed.
+        TFormCase{"RightBeyondTheSpeedStopsAtItsReach", TMove::Right, 3, false, 3, 2, HookAbove, 1, BoardA},
         TFormCase{"RightStepOneOnlyFalls", TMove::Right, 1, false, 2, 2, HookAbove, 1, BoardA},
         TFormCase{"LeftOneColumnThenDown", TMove::Left, 2, false, 1, 2, HookAbove, 1, BoardA},
         TFormCase{"TurnClockwiseThenDown", TMove::Turn, 0, false, 2, 2, TurnRows(HookAbove, false), 1, BoardA},
@@ -469,7 +472,7 @@ struct TSkillCase {
     int SequenceAfter; // limited only
 };
 
-TEST(CoreScoring, SkillBonusLengthensTheGameInBothOptionCopies)
+TEST(CoreScoring, SkillBonusLengthensTheGame)
 {
     const std::vector<TSkillCase> cases{
         {"LimitedSkillTwoThreeRows", true, 2, 3, 10, 16, 16},
@@ -496,7 +499,6 @@ TEST(CoreScoring, SkillBonusLengthensTheGameInBothOptionCopies)
         core->Drop();
 
         EXPECT_EQ(core->Options->FigureLimit(), c.LimitAfter);
-        EXPECT_EQ(core->Factory->Options.FigureLimit(), c.LimitAfter);
         if (c.Limited) {
             const auto &sequence = LimitedSupply(*core).Sequence;
             ASSERT_EQ(static_cast<int>(sequence.size()), c.SequenceAfter);
@@ -677,7 +679,6 @@ TEST(CoreGameOver, LastFigureThatRemovesRowsEarnsItsBonusFiguresFirst)
 
         EXPECT_EQ(core->Options->Lines(), c.Rows);
         EXPECT_EQ(core->Options->FigureLimit(), c.LimitAfter);
-        EXPECT_EQ(core->Factory->Options.FigureLimit(), c.LimitAfter);
         EXPECT_EQ(core->IsGameOver(), c.Over);
         EXPECT_EQ(core->GameOver, c.Over);
         if (c.Over) {
@@ -815,7 +816,6 @@ TEST(CoreClone, ACopyPlaysOnWithoutTouchingTheOriginal)
             // Skill grows a limited game's sequence at every removed row: the
             // copy's supply must be its own.
             core->Options->SetSkill(3);
-            core->Factory->Options.SetSkill(3);
             PrepareRowsForBar(*core, 2, 4);
             core->ComputeReach();
             const std::string before = EngineBytes(*core);

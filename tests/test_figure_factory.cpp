@@ -13,11 +13,11 @@ namespace {
 
 const TRows EmptyShape = KindShape(7);
 
-std::string SupplyBytes(const TFigureFactory &supply)
+std::string SupplyBytes(const TFigureFactory &supply, const TOption &options)
 {
     std::ostringstream out(std::ios::binary);
     TIntWriter writer(out);
-    supply.SaveTo(writer);
+    supply.SaveTo(writer, options);
     return out.str();
 }
 
@@ -37,23 +37,11 @@ TEST(SupplyPrototypes, EachKindHasItsFourCellsAndTheLastIsEmpty)
     const TFFWithoutLim unlimited(options);
     for (const TFigureFactory *supply : {static_cast<const TFigureFactory *>(&limited),
                                          static_cast<const TFigureFactory *>(&unlimited)}) {
-        ASSERT_EQ(supply->Shapes().KindCount(), 8);
         for (int kind = 0; kind < 8; ++kind) {
             SCOPED_TRACE("kind " + std::to_string(kind));
             EXPECT_EQ(BoardRows(supply->Prototype(kind).Shape), KindShape(kind));
-            EXPECT_EQ(BoardRows(supply->MakeFigure(options, kind)->Shape), KindShape(kind));
         }
     }
-}
-
-TEST(SupplyPrototypes, HandedOutFiguresAreNewCopies)
-{
-    const TOption options;
-    const TFFWithLim supply(options);
-    auto figure = supply.MakeFigure(options, 4);
-    figure->Shape.Clear();
-    EXPECT_EQ(BoardRows(supply.Prototype(4).Shape), KindShape(4));
-    EXPECT_EQ(BoardRows(supply.MakeFigure(options, 4)->Shape), KindShape(4));
 }
 
 TOption UnlimitedOptions(int nextCount)
@@ -80,20 +68,20 @@ TEST(UnlimitedSupply, NextFigureIsAlwaysOneOfTheShownCandidates)
                     EXPECT_GE(supply.Candidates[k], 0);
                     EXPECT_LE(supply.Candidates[k], 6);
                     kindsSeen.insert(supply.Candidates[k]);
-                    EXPECT_EQ(BoardRows(supply.CandidateFigure(options, k)->Shape), KindShape(supply.Candidates[k]));
+                    EXPECT_EQ(BoardRows(supply.Prototype(supply.CandidateKind(options, k)).Shape), KindShape(supply.Candidates[k]));
                 } else {
                     EXPECT_EQ(supply.Candidates[k], EmptyKind);
-                    EXPECT_EQ(BoardRows(supply.CandidateFigure(options, k)->Shape), EmptyShape);
+                    EXPECT_EQ(BoardRows(supply.Prototype(supply.CandidateKind(options, k)).Shape), EmptyShape);
                 }
             }
             ASSERT_GE(supply.Chosen, 0);
             ASSERT_LT(supply.Chosen, nextCount);
             chosenSeen.insert(supply.Chosen);
             const int chosenKind = supply.Candidates[supply.Chosen];
-            const auto taken = supply.TakeFigure(options);
-            EXPECT_EQ(BoardRows(taken->Shape), KindShape(chosenKind));
+            const TFigure &taken = supply.Prototype(supply.KindToTake(options));
+            EXPECT_EQ(BoardRows(taken.Shape), KindShape(chosenKind));
             if (nextCount == 1) {
-                EXPECT_EQ(BoardRows(supply.CandidateFigure(options, 0)->Shape), BoardRows(taken->Shape));
+                EXPECT_EQ(BoardRows(supply.Prototype(supply.CandidateKind(options, 0)).Shape), BoardRows(taken.Shape));
             }
             // As the engine does: the roll goes by the figure number.
             supply.Advance(options);
@@ -129,13 +117,13 @@ TEST(UnlimitedSupply, SavesLastKindChosenAndTheShownCandidates)
     supply.Chosen = 2;
     supply.Candidates = {4, 0, 6, EmptyKind};
     const std::string expected = TBytes().Put({5, 2, 4, 0, 6}).bytes;
-    ASSERT_EQ(SupplyBytes(supply), expected);
+    ASSERT_EQ(SupplyBytes(supply, options), expected);
 
     const auto loaded = SupplyFrom<TFFWithoutLim>(expected, options);
     EXPECT_EQ(loaded.LastKind, 5);
     EXPECT_EQ(loaded.Chosen, 2);
     EXPECT_EQ(loaded.Candidates, (std::array<int, 4>{4, 0, 6, EmptyKind}));
-    EXPECT_EQ(BoardRows(loaded.TakeFigure(options)->Shape), KindShape(6));
+    EXPECT_EQ(BoardRows(loaded.Prototype(loaded.KindToTake(options)).Shape), KindShape(6));
 }
 
 TOption LimitedOptions(int figureLimit)
@@ -154,10 +142,10 @@ TEST(LimitedSupply, SequenceHoldsFigureLimitKinds)
     for (int p = 0; p < 10; ++p) {
         EXPECT_GE(supply.Sequence[p], 0);
         EXPECT_LE(supply.Sequence[p], 6);
-        EXPECT_EQ(BoardRows(supply.FigureAt(options, p)->Shape), KindShape(supply.Sequence[p]));
+        EXPECT_EQ(BoardRows(supply.Prototype(supply.KindAt(options, p)).Shape), KindShape(supply.Sequence[p]));
     }
     for (int index : {10, 11, 500})
-        EXPECT_EQ(BoardRows(supply.FigureAt(options, index)->Shape), EmptyShape) << index;
+        EXPECT_EQ(BoardRows(supply.Prototype(supply.KindAt(options, index)).Shape), EmptyShape) << index;
 }
 
 TEST(LimitedSupply, LongSequenceUsesEveryKind)
@@ -175,16 +163,16 @@ TEST(LimitedSupply, NextFigureFollowsFiguresUsedAndEndsWithTheEmptyFigure)
     supply.Sequence = {3, 1, 4, 0, 5, 2, 6, 2, 0, 1};
     struct TCase {
         int FiguresUsed;
-        int Expected; // kind of CandidateFigure(0) and TakeFigure
+        int Expected; // kind of candidate 0 and of the figure taken next
     };
     for (const TCase &c : std::vector<TCase>{{0, 3}, {1, 1}, {5, 2}, {9, 1}, {10, EmptyKind}, {11, EmptyKind}}) {
         SCOPED_TRACE("FiguresUsed " + std::to_string(c.FiguresUsed));
         options.SetFiguresUsed(c.FiguresUsed);
-        EXPECT_EQ(BoardRows(supply.TakeFigure(options)->Shape), KindShape(c.Expected));
-        EXPECT_EQ(BoardRows(supply.CandidateFigure(options, 0)->Shape), KindShape(c.Expected));
-        EXPECT_EQ(BoardRows(supply.CandidateFigure(options, -1)->Shape), KindShape(c.Expected));
+        EXPECT_EQ(BoardRows(supply.Prototype(supply.KindToTake(options)).Shape), KindShape(c.Expected));
+        EXPECT_EQ(BoardRows(supply.Prototype(supply.CandidateKind(options, 0)).Shape), KindShape(c.Expected));
+        EXPECT_EQ(BoardRows(supply.Prototype(supply.CandidateKind(options, -1)).Shape), KindShape(c.Expected));
         for (int index = 1; index < 4; ++index)
-            EXPECT_EQ(BoardRows(supply.CandidateFigure(options, index)->Shape), EmptyShape) << index;
+            EXPECT_EQ(BoardRows(supply.Prototype(supply.CandidateKind(options, index)).Shape), EmptyShape) << index;
         supply.Advance(options);
         EXPECT_EQ(supply.Sequence, (std::vector<int>{3, 1, 4, 0, 5, 2, 6, 2, 0, 1}));
     }
@@ -198,31 +186,32 @@ TEST(LimitedSupply, AddedFiguresAreReachedOnceTheLimitGrows)
     supply.AddFigures(3);
     ASSERT_EQ(supply.Sequence.size(), 13u);
     EXPECT_TRUE(std::equal(before.begin(), before.end(), supply.Sequence.begin()));
-    EXPECT_EQ(BoardRows(supply.FigureAt(options, 10)->Shape), EmptyShape);
+    EXPECT_EQ(BoardRows(supply.Prototype(supply.KindAt(options, 10)).Shape), EmptyShape);
 
     options.SetFigureLimit(13);
     for (int p = 10; p < 13; ++p) {
         EXPECT_GE(supply.Sequence[p], 0);
         EXPECT_LE(supply.Sequence[p], 6);
-        EXPECT_EQ(BoardRows(supply.FigureAt(options, p)->Shape), KindShape(supply.Sequence[p]));
+        EXPECT_EQ(BoardRows(supply.Prototype(supply.KindAt(options, p)).Shape), KindShape(supply.Sequence[p]));
     }
-    EXPECT_EQ(BoardRows(supply.FigureAt(options, 13)->Shape), EmptyShape);
+    EXPECT_EQ(BoardRows(supply.Prototype(supply.KindAt(options, 13)).Shape), EmptyShape);
 }
 
-TEST(LimitedSupply, SavesAsManyKindsAsItsOwnFigureLimit)
+TEST(LimitedSupply, SavesAsManyKindsAsTheGamesFigureLimit)
 {
     const TOption options = LimitedOptions(10);
     TFFWithLim supply(options);
     supply.Sequence = {3, 1, 4, 0, 5, 2, 6, 2, 0, 1};
     supply.AddFigures(3);
     const std::vector<int> grown = supply.Sequence;
-    EXPECT_EQ(SupplyBytes(supply), TBytes().Put({3, 1, 4, 0, 5, 2, 6, 2, 0, 1}).bytes);
+    EXPECT_EQ(SupplyBytes(supply, options), TBytes().Put({3, 1, 4, 0, 5, 2, 6, 2, 0, 1}).bytes);
 
-    supply.Options.SetFigureLimit(13);
+    TOption raised(options);
+    raised.SetFigureLimit(13);
     TBytes expected;
     for (int kind : grown)
         expected.Put(kind);
-    EXPECT_EQ(SupplyBytes(supply), expected.bytes);
+    EXPECT_EQ(SupplyBytes(supply, raised), expected.bytes);
 }
 
 TEST(LimitedSupply, LoadsTheSequenceForTheLoadedFigureLimit)
@@ -238,25 +227,24 @@ TEST(SupplyFile, SavedAndLoadedSupplyGivesTheSameFiguresInTheSameOrder)
         SCOPED_TRACE("unlimited");
         TOption options = UnlimitedOptions(4);
         const TFFWithoutLim supply(options);
-        const auto loaded = SupplyFrom<TFFWithoutLim>(SupplyBytes(supply), options);
+        const auto loaded = SupplyFrom<TFFWithoutLim>(SupplyBytes(supply, options), options);
         EXPECT_EQ(loaded.Candidates, supply.Candidates);
         EXPECT_EQ(loaded.Chosen, supply.Chosen);
         EXPECT_EQ(loaded.LastKind, supply.LastKind);
         for (int index = 0; index < 4; ++index)
-            EXPECT_EQ(BoardRows(loaded.CandidateFigure(options, index)->Shape),
-                      BoardRows(supply.CandidateFigure(options, index)->Shape));
-        EXPECT_EQ(BoardRows(loaded.TakeFigure(options)->Shape), BoardRows(supply.TakeFigure(options)->Shape));
+            EXPECT_EQ(loaded.CandidateKind(options, index), supply.CandidateKind(options, index));
+        EXPECT_EQ(loaded.KindToTake(options), supply.KindToTake(options));
     }
     {
         SCOPED_TRACE("limited");
         TOption options = LimitedOptions(40);
         const TFFWithLim supply(options);
-        const auto loaded = SupplyFrom<TFFWithLim>(SupplyBytes(supply), options);
+        const auto loaded = SupplyFrom<TFFWithLim>(SupplyBytes(supply, options), options);
         EXPECT_EQ(loaded.Sequence, supply.Sequence);
         for (int used = 0; used <= 40; ++used) {
             options.SetFiguresUsed(used);
-            EXPECT_EQ(BoardRows(loaded.TakeFigure(options)->Shape), BoardRows(supply.TakeFigure(options)->Shape));
-            EXPECT_EQ(BoardRows(loaded.FigureAt(options, used)->Shape), BoardRows(supply.FigureAt(options, used)->Shape));
+            EXPECT_EQ(loaded.KindToTake(options), supply.KindToTake(options));
+            EXPECT_EQ(loaded.KindAt(options, used), supply.KindAt(options, used));
         }
     }
 }

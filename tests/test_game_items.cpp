@@ -77,7 +77,7 @@ TEST_F(GameScreen, NothingOfTheGameIsPaintedOnTheMenu)
 
 TEST_F(FixedPosition, PreviewStripNotesAndButtonsStandInTheirPlaces)
 {
-    const TMyNumber &digits = *Common().Digits;
+    const TDigitPictures &digits = *Common().Digits;
     const TPalette frame{{'w', White}};
     // The preview frame of the next figure, (240, 30)-(306, 96).
     EXPECT_EQ(Capture(Buffer(), 240, 30, 66, 1, frame), TPicture{std::string(66, 'w')});

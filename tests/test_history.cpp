@@ -212,6 +212,69 @@ TEST(TurnHistory, RestartEqualsTheStartAndTheSameTurnsPlayTheSameGame)
     }
 }
 
+// Regression guard: the history keeps a copy of the game every
+// CheckpointTurns turns and replays from the nearest one. A turn played after
+// taking back turns past a copy must forget the copies of the turns dropped;
+// one left behind was replayed from, giving the position of the turns taken
+// back instead of those played since.
+TEST(TurnHistory, TurnsPlayedAfterUndoingPastKeptCopiesComeBackAsPlayed)
+{
+    constexpr std::size_t K = TTurnHistory::CheckpointTurns;
+    TOption options;
+    SetBoardSize(options, 12, 22, 3);
+    options.SetLimited(false);
+    TGameSession session(options);
+    // A fixed chance: the same game, long enough, every run.
+    session.AdoptGame(TCore::Create(options, TChance(2)));
+    // Figures spread over the board by a fixed cycle of shifts, each let
+    // fall row by row: hundreds of turns before the board fills.
+    constexpr int Shifts[] = {-4, 3, -2, 1, 4, -3, 2, -1, 0};
+    std::size_t figure = 0;
+    bool entered = true;
+    // seen[k]: the bytes of the position k turns from the start.
+    std::vector<std::string> seen{EngineBytes(*session.Core())};
+    const auto play = [&](std::size_t until) {
+        while (seen.size() <= until && !session.Core()->IsGameOver()) {
+            const int shift = Shifts[figure % std::size(Shifts)];
+            TTurn turn{TTurnKind::Fall, 1};
+            if (entered && shift != 0)
+                turn = {shift < 0 ? TTurnKind::Left : TTurnKind::Right, shift < 0 ? -shift : shift};
+            entered = session.PlayTurn(turn).Landed;
+            figure += entered ? 1 : 0;
+            seen.push_back(EngineBytes(*session.Core()));
+        }
+        ASSERT_EQ(seen.size(), until + 1) << "the game ended too soon for the test";
+    };
+    play(2 * K + 10);
+    while (session.History().Done() > K - 5)
+        session.Undo(0);
+    const std::string takenBack = seen[K - 4];
+    seen.resize(K - 4);
+    // Another turn than the one taken back, so that the turns after it differ.
+    session.PlayTurn({TTurnKind::Turn, 0});
+    seen.push_back(EngineBytes(*session.Core()));
+    ASSERT_NE(seen.back(), takenBack) << "the new turn led where the one taken back did";
+    // Straight back into the turns just played, where the positions passed on
+    // the way down before were those of the turns taken back.
+    play(K);
+    session.Undo(0);
+    ASSERT_EQ(EngineBytes(*session.Core()), seen[K - 1]) << "undo right after the new turns";
+    session.Redo(0);
+    play(3 * K);
+    // Back one turn at a time, then up again, then a jump back past a kept copy.
+    for (std::size_t k = seen.size() - 1; k-- > 0;) {
+        session.Undo(0);
+        ASSERT_EQ(EngineBytes(*session.Core()), seen[k]) << "undo to turn " << k;
+    }
+    for (std::size_t k = 1; k < seen.size(); ++k) {
+        session.Redo(0);
+        ASSERT_EQ(EngineBytes(*session.Core()), seen[k]) << "redo to turn " << k;
+    }
+    for (std::size_t k = 0; k < K + 3; ++k)
+        session.Undo(0);
+    EXPECT_EQ(EngineBytes(*session.Core()), seen[seen.size() - 1 - (K + 3)]);
+}
+
 TEST(TurnHistory, NothingToUndoOrRedoChangesNothing)
 {
     TOption options;
@@ -259,24 +322,6 @@ TEST(TurnHistory, StripPositionComesBackWithThePosition)
     EXPECT_EQ(common.FutureOffset, 0);
 }
 
-// Regression guard: the code was once taken in 64 bits, where a negative word
-// filled the upper half with ones and took ten bytes where one would do, on
-// the box row of every figure entering at -1 among others.
-TEST(TurnHistory, NegativeWordsCodeAsSmallAsPositiveOnes)
-{
-    const struct {
-        std::int32_t Word;
-        std::uint64_t Code;
-    } cases[] = {
-        {0, 0}, {-1, 1}, {1, 2}, {-2, 3}, {2, 4}, {-64, 127}, {63, 126},
-        {INT32_MAX, 0xFFFFFFFEU}, {INT32_MIN, 0xFFFFFFFFU},
-    };
-    for (const auto &c : cases) {
-        EXPECT_EQ(HistoryCoding::ZigZag(c.Word), c.Code) << c.Word;
-        EXPECT_EQ(HistoryCoding::UnZigZag(c.Code), c.Word) << c.Code;
-    }
-}
-
 // Regression guard: without the once-only rule, ending a game, taking the
 // last turn back and playing it again counted the game twice.
 TEST(TurnHistory, RecordsHearOfAGameOnceThroughUndoRedoAndRestart)
@@ -284,11 +329,15 @@ TEST(TurnHistory, RecordsHearOfAGameOnceThroughUndoRedoAndRestart)
     TOption options;
     TGameSession session(options);
     std::vector<int> told;
-    session.GameEnded = [&](const TGameSession::TGameEnd &end) { told.push_back(end.Final.Score()); };
+    const auto hear = [&] {
+        for (const TGameEnd &end : session.TakeNews().Ended)
+            told.push_back(end.Score);
+    };
     std::unique_ptr<TCore> lastFigure = WithRowsForBar(Limited());
     lastFigure->Options->SetFiguresUsed(lastFigure->Options->FigureLimit());
     session.AdoptGame(std::move(lastFigure));
     ASSERT_TRUE(session.PlayTurn({TTurnKind::Drop, 0}).GameOver);
+    hear();
     ASSERT_EQ(told, std::vector<int>{400});
     EXPECT_EQ(options.RecordScore(), 0) << "the record waits until the game is left";
 
@@ -298,6 +347,7 @@ TEST(TurnHistory, RecordsHearOfAGameOnceThroughUndoRedoAndRestart)
     session.Restart(0);
     session.PlayTurn({TTurnKind::Fall, 2});
     session.LeaveGame();
+    hear();
     EXPECT_EQ(told, std::vector<int>{400});
     // From the counters of the end that was told, not of the position left.
     EXPECT_EQ(options.RecordScore(), 400);

@@ -44,10 +44,13 @@ struct TKeeping {
     std::string path = folder.File(KeptGameFileName);
     std::vector<std::string> failures;
 
-    TKeeping()
+    TKeeping() { session.KeepGameIn(path); }
+    // Every failure the session has told so far.
+    const std::vector<std::string> &Failures()
     {
-        session.KeepGameIn(path);
-        session.KeepFailed = [this](const std::string &why) { failures.push_back(why); };
+        for (std::string &why : session.TakeNews().KeepFailures)
+            failures.push_back(std::move(why));
+        return failures;
     }
     std::string Now()
     {
@@ -84,7 +87,7 @@ TEST(KeptGame, IsWrittenAtTheStartAndAtEveryLandingOnly)
             ++landings;
             EXPECT_EQ(FileBytes(keeping.path), keeping.Now()) << "landing " << landings << ", limited " << limited;
         }
-        EXPECT_TRUE(keeping.failures.empty());
+        EXPECT_TRUE(keeping.Failures().empty());
     }
 }
 
@@ -113,7 +116,7 @@ TEST(KeptGame, IsRemovedWhenTheGameEndsOrIsLeftAndNotWrittenBackAtClose)
         EXPECT_TRUE(keeping.folder.Names().empty()) << what;
         keeping.session.NewGame();
         EXPECT_TRUE(keeping.Kept()) << "the next game after one " << what;
-        EXPECT_TRUE(keeping.failures.empty()) << what;
+        EXPECT_TRUE(keeping.Failures().empty()) << what;
     }
 }
 
@@ -141,7 +144,7 @@ TEST(KeptGame, FollowsThePositionThroughUndoRestartAndRedo)
     ASSERT_FALSE(keeping.Kept());
     session.Undo(0);
     EXPECT_EQ(FileBytes(keeping.path), keeping.Now()) << "undo of the end";
-    EXPECT_TRUE(keeping.failures.empty());
+    EXPECT_TRUE(keeping.Failures().empty());
 }
 
 // Closing keeps the turns since the last landing too, and is not the game's
@@ -150,8 +153,6 @@ TEST(KeptGame, FollowsThePositionThroughUndoRestartAndRedo)
 TEST(KeptGame, CloseKeepsTheWholePositionWithoutEndingTheGame)
 {
     TKeeping keeping;
-    int told = 0;
-    keeping.session.GameEnded = [&](const TGameSession::TGameEnd &) { ++told; };
     keeping.session.NewGame();
     keeping.session.PlayTurn({TTurnKind::Drop, 0});
     keeping.session.PlayTurn({TTurnKind::Right, 2});
@@ -162,7 +163,7 @@ TEST(KeptGame, CloseKeepsTheWholePositionWithoutEndingTheGame)
 
     keeping.session.KeepGame();
     EXPECT_EQ(FileBytes(keeping.path), now);
-    EXPECT_EQ(told, 0);
+    EXPECT_TRUE(keeping.session.TakeNews().Ended.empty());
     EXPECT_EQ(keeping.options, records);
 
     TKeptGame::TFound found = TKeptGame(keeping.path).Take();
@@ -245,8 +246,8 @@ TEST(KeptGame, FailedWritesAreReportedAndPlayGoesOn)
     EXPECT_TRUE(landed.Landed);
     keeping.session.PlayTurn({TTurnKind::Drop, 0});
     keeping.session.KeepGame();
-    ASSERT_EQ(keeping.failures.size(), 3u);
-    for (const std::string &failure : keeping.failures)
+    ASSERT_EQ(keeping.Failures().size(), 3u);
+    for (const std::string &failure : keeping.Failures())
         EXPECT_NE(failure.find("The game could not be kept in \"" + keeping.path + "\""), std::string::npos) << failure;
     EXPECT_TRUE(fs::is_directory(keeping.path));
 }

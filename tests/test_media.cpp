@@ -1,11 +1,14 @@
-// The pictures in media/ are the generator's output, stored in a form that Qt
-// reads back pixel for pixel, and drawn so that the places where the game
-// paints numbers, takes clicks and frames the chosen option land on them.
+// The pictures in media/ and its language folders are the generator's output,
+// stored in a form that Qt reads back pixel for pixel, and drawn so that the
+// places where the game paints numbers, takes clicks and frames the chosen
+// option land on them, in every language; the translated words stay in the
+// places the English ones have.
 
 #include <gtest/gtest.h>
 
 #include <QImage>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -15,6 +18,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include <unistd.h>
@@ -41,6 +45,43 @@ constexpr std::string_view PictureNames[] = {
     "speed.bmp",          "level.bmp",          "exit.bmp",
     "gameover.bmp",
 };
+
+// The English set is media/ itself; a language's set, in the folder named for
+// its code, holds the pictures with words, and the game takes the English
+// picture for the rest.
+constexpr std::string_view Sets[] = {"", "de", "fr", "es", "it"};
+constexpr std::string_view Languages[] = {"de", "fr", "es", "it"};
+
+constexpr std::string_view WordlessPictures[] = {"rotateleft.bmp", "rotateright.bmp"};
+
+bool HasWords(std::string_view name)
+{
+    return std::find(std::begin(WordlessPictures), std::end(WordlessPictures), name) == std::end(WordlessPictures);
+}
+
+// The pictures a set holds.
+std::vector<std::string_view> NamesIn(std::string_view set)
+{
+    std::vector<std::string_view> names;
+    for (std::string_view name : PictureNames)
+        if (set.empty() || HasWords(name))
+            names.push_back(name);
+    return names;
+}
+
+// Every picture of every set, as (set, file name).
+using TSetPicture = std::tuple<std::string_view, std::string_view>;
+
+std::vector<TSetPicture> AllSetPictures()
+{
+    std::vector<TSetPicture> all;
+    for (std::string_view set : Sets)
+        for (std::string_view name : NamesIn(set))
+            all.emplace_back(set, name);
+    return all;
+}
+
+std::string SetName(std::string_view set) { return set.empty() ? "en" : std::string(set); }
 
 std::vector<std::uint8_t> ReadBytes(const fs::path &path)
 {
@@ -110,17 +151,24 @@ private:
     std::vector<std::uint32_t> pixels;
 };
 
-TPicture Load(std::string_view name) { return TPicture(MediaFolder / name); }
-
-std::string NameOf(const testing::TestParamInfo<std::string_view> &info)
+// A picture as the game shows it in a language: the set's own, or the English one.
+TPicture Load(std::string_view set, std::string_view name)
 {
-    return std::string(info.param.substr(0, info.param.find('.')));
+    const fs::path own = MediaFolder / set / name;
+    return TPicture(fs::exists(own) ? own : MediaFolder / name);
+}
+
+std::string Stem(std::string_view name) { return std::string(name.substr(0, name.find('.'))); }
+
+std::string NameOf(const testing::TestParamInfo<TSetPicture> &info)
+{
+    return SetName(std::get<0>(info.param)) + "_" + Stem(std::get<1>(info.param));
 }
 
 // ---------------------------------------------------------------------------
 // The generator's output, made once per test process in a folder of its own.
 
-class GeneratedMedia : public testing::TestWithParam<std::string_view> {
+class GeneratedMedia : public testing::TestWithParam<TSetPicture> {
 protected:
     static void SetUpTestSuite()
     {
@@ -138,24 +186,42 @@ protected:
 TEST_P(GeneratedMedia, CommittedPictureIsTheGeneratorsOutput)
 {
     ASSERT_EQ(status, 0) << Generator << " failed";
-    const std::string name(GetParam());
-    EXPECT_EQ(ReadBytes(MediaFolder / name), ReadBytes(folder / name))
-        << "media/" << name << " differs from the generator's output; "
+    const auto [set, name] = GetParam();
+    const fs::path file = fs::path(set) / name;
+    EXPECT_EQ(ReadBytes(MediaFolder / file), ReadBytes(folder / file))
+        << "media/" << file.string() << " differs from the generator's output; "
            "run `cmake --build <build dir> --target media`";
 }
 
-INSTANTIATE_TEST_SUITE_P(AllPictures, GeneratedMedia, testing::ValuesIn(PictureNames), NameOf);
+INSTANTIATE_TEST_SUITE_P(AllPictures, GeneratedMedia, testing::ValuesIn(AllSetPictures()), NameOf);
 
 using GeneratedMediaFolder = GeneratedMedia;
 
-TEST_F(GeneratedMediaFolder, HoldsExactlyTheNamedPictures)
+// The files in a folder, a folder's name ending in '/'.
+std::set<std::string> Listing(const fs::path &folder)
+{
+    std::set<std::string> names;
+    for (const fs::directory_entry &entry : fs::directory_iterator(folder))
+        names.insert(entry.path().filename().string() + (entry.is_directory() ? "/" : ""));
+    return names;
+}
+
+// What the generator writes and what is committed are the same sets, so no
+// picture is left behind in a folder when the generator stops drawing it.
+TEST_F(GeneratedMediaFolder, HoldsExactlyTheNamedPicturesOfEverySet)
 {
     ASSERT_EQ(status, 0) << Generator << " failed";
-    std::set<std::string> written;
-    for (const fs::directory_entry &entry : fs::directory_iterator(folder))
-        written.insert(entry.path().filename().string());
-    const std::set<std::string> expected(std::begin(PictureNames), std::end(PictureNames));
-    EXPECT_EQ(written, expected);
+    for (const fs::path &base : {folder, MediaFolder})
+        for (std::string_view set : Sets) {
+            SCOPED_TRACE(base.string() + " " + SetName(set));
+            std::set<std::string> expected;
+            for (std::string_view name : NamesIn(set))
+                expected.insert(std::string(name));
+            if (set.empty())
+                for (std::string_view language : Languages)
+                    expected.insert(std::string(language) + "/");
+            EXPECT_EQ(Listing(base / set), expected);
+        }
 }
 
 TEST(MediaGenerator, FailsWhenItCannotWriteItsFolder)
@@ -175,11 +241,14 @@ TEST(MediaGenerator, FailsWhenItCannotWriteItsFolder)
 // ---------------------------------------------------------------------------
 // The file form: what the game's picture loader reads.
 
-class MediaFile : public testing::TestWithParam<std::string_view> {};
+class MediaFile : public testing::TestWithParam<TSetPicture> {
+protected:
+    static fs::path Path() { return MediaFolder / std::get<0>(GetParam()) / std::get<1>(GetParam()); }
+};
 
 TEST_P(MediaFile, IsAnUncompressed24BitBottomUpBmp)
 {
-    const std::vector<std::uint8_t> bytes = ReadBytes(MediaFolder / GetParam());
+    const std::vector<std::uint8_t> bytes = ReadBytes(Path());
     ASSERT_GE(bytes.size(), 54u);
     EXPECT_EQ(bytes[0], 'B');
     EXPECT_EQ(bytes[1], 'M');
@@ -199,7 +268,7 @@ TEST_P(MediaFile, IsAnUncompressed24BitBottomUpBmp)
 
 TEST_P(MediaFile, QtReadsEveryPixelAsWritten)
 {
-    const fs::path path = MediaFolder / GetParam();
+    const fs::path path = Path();
     const TPicture picture(path);
     const QImage image(QString::fromStdString(path.string()));
     ASSERT_FALSE(image.isNull());
@@ -212,11 +281,24 @@ TEST_P(MediaFile, QtReadsEveryPixelAsWritten)
     EXPECT_EQ(read, picture.Pixels());
 }
 
-INSTANTIATE_TEST_SUITE_P(AllPictures, MediaFile, testing::ValuesIn(PictureNames), NameOf);
+INSTANTIATE_TEST_SUITE_P(AllPictures, MediaFile, testing::ValuesIn(AllSetPictures()), NameOf);
 
 // ---------------------------------------------------------------------------
 // Sizes: buttons cover their click rectangles exactly; labels stay clear of
 // the number that the game paints beside them; the rest fit their places.
+
+// A table's rows in every set, named by set and row.
+template <typename TRow> using TInSet = std::tuple<std::string_view, TRow>;
+
+template <typename TRow, std::size_t Count> auto InEverySet(const TRow (&rows)[Count])
+{
+    return testing::Combine(testing::ValuesIn(Sets), testing::ValuesIn(rows));
+}
+
+template <typename TRow> std::string RowName(const testing::TestParamInfo<TInSet<TRow>> &info)
+{
+    return SetName(std::get<0>(info.param)) + "_" + Stem(std::get<1>(info.param).Name);
+}
 
 struct TSizeRule {
     std::string_view Name;
@@ -257,22 +339,19 @@ constexpr TSizeRule SizeRules[] = {
     {"menu_limit.bmp", 1, WindowWidth, 1, 30},
 };
 
-class PictureSize : public testing::TestWithParam<TSizeRule> {};
+class PictureSize : public testing::TestWithParam<TInSet<TSizeRule>> {};
 
 TEST_P(PictureSize, FitsItsPlace)
 {
-    const TSizeRule &rule = GetParam();
-    const TPicture picture = Load(rule.Name);
+    const auto &[set, rule] = GetParam();
+    const TPicture picture = Load(set, rule.Name);
     EXPECT_GE(picture.Width(), rule.MinWidth);
     EXPECT_LE(picture.Width(), rule.MaxWidth);
     EXPECT_GE(picture.Height(), rule.MinHeight);
     EXPECT_LE(picture.Height(), rule.MaxHeight);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rules, PictureSize, testing::ValuesIn(SizeRules),
-                         [](const testing::TestParamInfo<TSizeRule> &info) {
-                             return NameOf({info.param.Name, info.index});
-                         });
+INSTANTIATE_TEST_SUITE_P(Rules, PictureSize, InEverySet(SizeRules), RowName<TSizeRule>);
 
 // ---------------------------------------------------------------------------
 // Screens: the pictures shown together, where the game draws them, and the
@@ -353,18 +432,20 @@ const TScreen Screens[] = {
      Join(NotesNumbers, {FutureStrip})},
 };
 
-class ScreenLayout : public testing::TestWithParam<TScreen> {
+class ScreenLayout : public testing::TestWithParam<TInSet<TScreen>> {
 protected:
+    static const TScreen &Screen() { return std::get<1>(GetParam()); }
+
     static TRect Area(const TPlacement &placement)
     {
-        const TPicture picture = Load(placement.Name);
+        const TPicture picture = Load(std::get<0>(GetParam()), placement.Name);
         return {placement.Left, placement.Top, picture.Width(), picture.Height()};
     }
 };
 
 TEST_P(ScreenLayout, PicturesLieInsideTheWindow)
 {
-    for (const TPlacement &placement : GetParam().Pictures) {
+    for (const TPlacement &placement : Screen().Pictures) {
         const TRect area = Area(placement);
         EXPECT_TRUE(area.Left + area.Width <= WindowWidth && area.Top + area.Height <= WindowHeight)
             << placement.Name;
@@ -373,21 +454,21 @@ TEST_P(ScreenLayout, PicturesLieInsideTheWindow)
 
 TEST_P(ScreenLayout, PicturesCoverNeitherEachOtherNorWhatTheGamePaints)
 {
-    const std::vector<TPlacement> &pictures = GetParam().Pictures;
+    const std::vector<TPlacement> &pictures = Screen().Pictures;
     for (std::size_t i = 0; i < pictures.size(); ++i) {
         const TRect area = Area(pictures[i]);
         for (std::size_t j = i + 1; j < pictures.size(); ++j)
             EXPECT_FALSE(Overlap(area, Area(pictures[j])))
                 << pictures[i].Name << " and " << pictures[j].Name;
-        for (const TRect &clear : GetParam().KeepClear)
+        for (const TRect &clear : Screen().KeepClear)
             EXPECT_FALSE(Overlap(area, clear))
                 << pictures[i].Name << " covers (" << clear.Left << ", " << clear.Top << ")";
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, ScreenLayout, testing::ValuesIn(Screens),
-                         [](const testing::TestParamInfo<TScreen> &info) {
-                             return std::string(info.param.Name);
+INSTANTIATE_TEST_SUITE_P(Screens, ScreenLayout, InEverySet(Screens),
+                         [](const testing::TestParamInfo<TInSet<TScreen>> &info) {
+                             return SetName(std::get<0>(info.param)) + "_" + std::string(std::get<1>(info.param).Name);
                          });
 
 // ---------------------------------------------------------------------------
@@ -418,12 +499,13 @@ const TStepper Steppers[] = {
     {"menu_height.bmp", {{132, 13, 15, 15}, {200, 13, 15, 15}}, 161, 14, 2},
 };
 
-class StepperPicture : public testing::TestWithParam<TStepper> {};
+class StepperPicture : public testing::TestWithParam<TInSet<TStepper>> {};
 
 TEST_P(StepperPicture, KeysFillTheirRectanglesExactly)
 {
-    const TPicture picture = Load(GetParam().Name);
-    for (const TRect &key : GetParam().Keys) {
+    const auto &[set, stepper] = GetParam();
+    const TPicture picture = Load(set, stepper.Name);
+    for (const TRect &key : stepper.Keys) {
         ASSERT_TRUE(picture.Contains(key)) << "key at " << key.Left << ", " << key.Top;
         // The key's edge is drawn all round and the pixels just outside it are black.
         for (int y = key.Top - 1; y <= key.Top + key.Height; ++y)
@@ -446,8 +528,8 @@ TEST_P(StepperPicture, KeysFillTheirRectanglesExactly)
 
 TEST_P(StepperPicture, LeavesTheNumbersPlaceBlack)
 {
-    const TStepper &stepper = GetParam();
-    const TPicture picture = Load(stepper.Name);
+    const auto &[set, stepper] = GetParam();
+    const TPicture picture = Load(set, stepper.Name);
     const TRect place = Number(stepper.NumberX, stepper.NumberY, stepper.Digits);
     ASSERT_TRUE(picture.Contains(place));
     std::vector<std::uint32_t> pixels;
@@ -457,10 +539,7 @@ TEST_P(StepperPicture, LeavesTheNumbersPlaceBlack)
     EXPECT_EQ(pixels, std::vector<std::uint32_t>(pixels.size(), 0u));
 }
 
-INSTANTIATE_TEST_SUITE_P(Steppers, StepperPicture, testing::ValuesIn(Steppers),
-                         [](const testing::TestParamInfo<TStepper> &info) {
-                             return NameOf({info.param.Name, info.index});
-                         });
+INSTANTIATE_TEST_SUITE_P(Steppers, StepperPicture, InEverySet(Steppers), RowName<TStepper>);
 
 // ---------------------------------------------------------------------------
 // Switches: the game draws a two-pixel frame whose inner outline is given by
@@ -494,7 +573,7 @@ const TSwitch Switches[] = {
     {"menu_limit.bmp", {{264, 0, 37, 27}, 264, 1, 298, 27}, {{210, 0, 48, 27}, 210, 1, 257, 27}},
 };
 
-class SwitchPicture : public testing::TestWithParam<TSwitch> {
+class SwitchPicture : public testing::TestWithParam<TInSet<TSwitch>> {
 protected:
     static void CheckSide(const TPicture &picture, const TSwitchSide &side, std::string_view which)
     {
@@ -529,14 +608,122 @@ protected:
 
 TEST_P(SwitchPicture, ShowsEachBoxInsideTheGamesFrame)
 {
-    const TPicture picture = Load(GetParam().Name);
-    CheckSide(picture, GetParam().True, "true box");
-    CheckSide(picture, GetParam().False, "false box");
+    const auto &[set, item] = GetParam();
+    const TPicture picture = Load(set, item.Name);
+    CheckSide(picture, item.True, "true box");
+    CheckSide(picture, item.False, "false box");
 }
 
-INSTANTIATE_TEST_SUITE_P(Switches, SwitchPicture, testing::ValuesIn(Switches),
-                         [](const testing::TestParamInfo<TSwitch> &info) {
-                             return NameOf({info.param.Name, info.index});
+INSTANTIATE_TEST_SUITE_P(Switches, SwitchPicture, InEverySet(Switches), RowName<TSwitch>);
+
+// ---------------------------------------------------------------------------
+// Words: a translated picture differs from the English one only strictly
+// inside the places its words have, so no word runs over a control, a frame
+// or the number beside it, nor is cut at the picture's edge (each place's
+// border, where a word too long would show, must stay as in English). A
+// place may reach one pixel past the picture where the words start at its
+// edge by design. Pictures sized to their words may differ in width; their
+// size rules above keep them clear of the number beside them.
+
+struct TWordPlaces {
+    std::string_view Name;
+    std::vector<TRect> Places;
+    bool SizedToWords;
+};
+
+void PrintTo(const TWordPlaces &places, std::ostream *out) { *out << places.Name; }
+
+// Inside a plate's two lines and its light and shaded edges.
+constexpr TRect PlateFace(int width, int height) { return {2, 2, width - 5, height - 5}; }
+// From the left edge to a little short of the control at `controlLeft`.
+constexpr TRect LabelBefore(int controlLeft) { return {-1, -1, controlLeft - 1, 47}; }
+// A one-line label of the record block and the notes panel, up to the number.
+constexpr TRect LabelUpTo(int numberOffset) { return {-1, 0, numberOffset + 2, 29}; }
+
+const TWordPlaces WordPlaces[] = {
+    {"title.bmp", {{5, 36, 86, 23}}, false},
+    {"basic.bmp", {PlateFace(195, 45)}, false},
+    {"advanced.bmp", {PlateFace(215, 45)}, false},
+    {"start.bmp", {PlateFace(150, 80)}, false},
+    {"exit.bmp", {PlateFace(100, 50)}, false},
+    {"lines.bmp", {LabelUpTo(89)}, true},
+    {"score.bmp", {LabelUpTo(95)}, true},
+    {"rotate.bmp", {LabelUpTo(103)}, true},
+    {"speed.bmp", {LabelUpTo(109)}, true},
+    {"level.bmp", {LabelUpTo(94)}, true},
+    {"figures.bmp", {{28, 0, 92, 29}}, true},
+    {"menu_speed.bmp", {LabelBefore(131)}, false},
+    {"menu_level.bmp", {LabelBefore(131)}, false},
+    {"menu_next.bmp", {LabelBefore(176)}, false},
+    {"menu_skill.bmp", {LabelBefore(132)}, false},
+    {"menu_figures.bmp", {LabelBefore(99)}, false},
+    {"menu_width.bmp", {LabelBefore(132)}, false},
+    {"menu_height.bmp", {LabelBefore(132)}, false},
+    {"menu_rotate.bmp", {LabelBefore(143)}, false},
+    {"menu_level_change.bmp", {LabelBefore(143)}, false},
+    {"menu_invisible.bmp", {LabelBefore(143)}, false},
+    // The label ends before the boxes; each box's word lies below its sign,
+    // on the box's dark panel.
+    {"menu_limit.bmp", {{0, -1, 198, 32}, {211, 13, 45, 12}, {265, 13, 32, 12}}, false},
+    // The banner's black field inside its plate.
+    {"gameover.bmp", {{8, 8, 279, 64}}, false},
+};
+
+bool StrictlyInside(const TRect &place, int x, int y)
+{
+    return x > place.Left && x < place.Left + place.Width - 1 && y > place.Top && y < place.Top + place.Height - 1;
+}
+
+using TLanguagePlaces = std::tuple<std::string_view, TWordPlaces>;
+
+class TranslatedWords : public testing::TestWithParam<TLanguagePlaces> {};
+
+TEST_P(TranslatedWords, StayInsideTheirPlaces)
+{
+    const auto &[language, places] = GetParam();
+    const TPicture english(MediaFolder / places.Name);
+    const TPicture translated(MediaFolder / language / places.Name);
+    ASSERT_EQ(translated.Height(), english.Height());
+    if (!places.SizedToWords) {
+        ASSERT_EQ(translated.Width(), english.Width());
+    }
+    for (const TRect &place : places.Places) {
+        const bool across = places.SizedToWords || place.Left + place.Width <= english.Width() + 1;
+        ASSERT_TRUE(across && place.Left >= -1 && place.Top >= -1 && place.Top + place.Height <= english.Height() + 1)
+            << "a place reaches more than a pixel past the picture";
+    }
+    // Past a picture's edge it is black, as on the screen around it.
+    const auto at = [](const TPicture &picture, int x, int y) {
+        return x < picture.Width() ? picture.At(x, y) : 0u;
+    };
+    int strays = 0;
+    const int width = std::max(english.Width(), translated.Width());
+    for (int y = 0; y < english.Height(); ++y)
+        for (int x = 0; x < width; ++x) {
+            if (at(translated, x, y) == at(english, x, y))
+                continue;
+            const bool placed = std::any_of(places.Places.begin(), places.Places.end(),
+                                            [&](const TRect &place) { return StrictlyInside(place, x, y); });
+            if (!placed && ++strays <= 5)
+                ADD_FAILURE() << "a word's pixel outside its place at " << x << ", " << y;
+        }
+    EXPECT_EQ(strays, 0) << "pixels outside the words' places";
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TranslatedWords,
+                         testing::Combine(testing::ValuesIn(Languages), testing::ValuesIn(WordPlaces)),
+                         [](const testing::TestParamInfo<TLanguagePlaces> &info) {
+                             return std::string(std::get<0>(info.param)) + "_" + Stem(std::get<1>(info.param).Name);
                          });
+
+// Every picture with words has its places listed, so none escapes the test above.
+TEST(TranslatedWords, EveryPictureWithWordsHasItsPlaces)
+{
+    std::set<std::string_view> listed;
+    for (const TWordPlaces &places : WordPlaces)
+        listed.insert(places.Name);
+    for (std::string_view name : PictureNames)
+        EXPECT_EQ(listed.count(name), HasWords(name) ? 1u : 0u) << name;
+}
 
 } // namespace

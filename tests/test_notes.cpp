@@ -57,7 +57,7 @@ TEST_F(GameScreen, NotesShowTheGamesCountersUnderTheirLabels)
         game.SetScore(123456);
         Box->Render();
 
-        const TMyNumber &digits = *Common().Digits;
+        const TDigitPictures &digits = *Common().Digits;
         const bool leftSign = SamePixels(Buffer(), 344, 295, *left);
         const bool rightSign = SamePixels(Buffer(), 344, 295, *right);
         const TNotesShown shown{ReadNumber(Buffer(), digits, 360, 237),

@@ -67,16 +67,16 @@ const TPicture DigitEight = {
 
 TEST(DigitPictures, UnlitFrameOnBlackMatchesThePixelTable)
 {
-    TBitmap bitmap(TMyNumber::DigitWidth, TMyNumber::DigitHeight);
+    TBitmap bitmap(TDigitPictures::DigitWidth, TDigitPictures::DigitHeight);
     bitmap.Canvas().SetBrushColor(0x000000);
-    bitmap.Canvas().FillRect(0, 0, TMyNumber::DigitWidth, TMyNumber::DigitHeight);
-    TMyNumber::DrawUnlit(bitmap.Canvas());
+    bitmap.Canvas().FillRect(0, 0, TDigitPictures::DigitWidth, TDigitPictures::DigitHeight);
+    TDigitPictures::DrawUnlit(bitmap.Canvas());
     EXPECT_EQ(Render(bitmap), UnlitFrame);
 }
 
 TEST(DigitPictures, EightMatchesThePixelTable)
 {
-    const TMyNumber digits;
+    const TDigitPictures digits;
     EXPECT_EQ(Render(digits.Image(8)), DigitEight);
 }
 
@@ -146,7 +146,7 @@ class EachDigit : public testing::TestWithParam<int> {};
 
 TEST_P(EachDigit, ShowsItsLitSegmentsOverTheUnlitFrame)
 {
-    const TMyNumber digits;
+    const TDigitPictures digits;
     EXPECT_EQ(Render(digits.Image(GetParam())), ExpectedDigit(GetParam()));
 }
 
@@ -173,7 +173,7 @@ TEST_P(DrawNumber, PaintsEachDigitThirteenPixelsRightOfTheLastAndNothingElse)
     constexpr int Width = 140;
     constexpr int Height = 20;
     const TNumberCase &c = GetParam();
-    const TMyNumber digits;
+    const TDigitPictures digits;
     TBitmap target(Width, Height);
     target.Canvas().SetBrushColor(Beneath);
     target.Canvas().FillRect(0, 0, Width, Height);
@@ -185,8 +185,8 @@ TEST_P(DrawNumber, PaintsEachDigitThirteenPixelsRightOfTheLastAndNothingElse)
     for (std::size_t i = 0; i < shown.size(); ++i) {
         const TPicture digit = Render(digits.Image(shown[i] - '0'));
         const int left = c.X + static_cast<int>(i) * 13;
-        for (int y = 0; y < TMyNumber::DigitHeight; ++y) {
-            for (int x = 0; x < TMyNumber::DigitWidth; ++x) {
+        for (int y = 0; y < TDigitPictures::DigitHeight; ++y) {
+            for (int x = 0; x < TDigitPictures::DigitWidth; ++x) {
                 if (left + x >= 0 && left + x < Width && c.Y + y >= 0 && c.Y + y < Height) {
                     expected[static_cast<std::size_t>(c.Y + y)][static_cast<std::size_t>(left + x)] =
                         digit[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)];

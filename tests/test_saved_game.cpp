@@ -12,8 +12,6 @@
 #include <string>
 #include <vector>
 
-#include <fcntl.h>
-#include <sys/file.h>
 #include <unistd.h>
 
 using namespace fixtures;
@@ -147,7 +145,6 @@ TEST(SavedGameLayout, GrownSequenceIsSavedAndLoadedWhole)
     auto loaded = LoadSavedGame(bytes);
     loaded->ComputeReach();
     EXPECT_EQ(LimitedSupply(*loaded).Sequence, supply.Sequence);
-    EXPECT_EQ(loaded->Factory->Options.FigureLimit(), 16);
     ExpectSameGame(*core, *loaded);
 }
 
@@ -309,7 +306,7 @@ TEST_P(SavedGameFigureAtTheFrame, FallingFigureValueMapsToTheSavedWordsAndBack)
                 window.SetRotateLeft(rotateLeft);
                 auto core = TCore::Create(window);
                 core->Board->AddFrame();
-                const TFigure shape = core->ShapeOf({kind, quarter, 2, 2});
+                const TFigure shape = ShapeOf(*core, {kind, quarter, 2, 2});
                 ASSERT_EQ(BoardRows(shape.Shape), drawing);
                 PlaceFigure(*core, drawing, 2, 2);
                 TFallingFigure moved = core->Falling();
@@ -336,7 +333,7 @@ TEST_P(SavedGameFigureAtTheFrame, FallingFigureValueMapsToTheSavedWordsAndBack)
                 std::unique_ptr<TCore> loaded;
                 ASSERT_NO_THROW(loaded = LoadEngineBytes(bytes));
                 EXPECT_EQ(loaded->Falling(), value);
-                EXPECT_EQ(BoardRows(loaded->ShapeOf(value).Shape), drawing);
+                EXPECT_EQ(BoardRows(ShapeOf(*loaded, value).Shape), drawing);
             }
         }
 }
@@ -623,48 +620,6 @@ TEST(SavedGameFile, ReadOnlySavedGameLoads)
     auto loaded = TCore::Load(reader);
     loaded->ComputeReach();
     ExpectSameGame(*core, *loaded);
-}
-
-// A write killed before its rename leaves its temporary file hidden beside the
-// target; the next write of that file removes it. Anything else beside it stays:
-// names that only resemble the pattern, other files' temporaries, a folder, and
-// a temporary that a living writer still holds.
-TEST(SavedGameFile, NextSaveRemovesTheTemporariesOfKilledSavesAndNothingElse)
-{
-    TTempFolder folder;
-    const std::vector<std::string> leftovers{".game.sav.AbC123", ".game.sav.zzzzzz", ".game.sav.000000"};
-    const std::vector<std::string> foreign{
-        ".game.sav.AbC12",   ".game.sav.AbC1234", ".game.sav.AbC-23",      ".game.sav.AbC12 ",  "game.sav.AbC123",
-        ".game.sav.AbC123~", ".game.sav..AbC12",  ".game.sav.AbC123.bak", ".other.sav.AbC123", ".game.sav2.AbC12",
-        ".game.sa.AbC123",   "game.sav.bak",      ".game.sav.",            "..game.sav.AbC123",
-    };
-    for (const std::string &name : leftovers)
-        std::ofstream(folder.File(name), std::ios::binary) << "half a game";
-    for (const std::string &name : foreign)
-        std::ofstream(folder.File(name), std::ios::binary) << "not ours";
-    fs::create_directory(folder.File(".game.sav.Folder"));
-    fs::create_symlink("game.sav.bak", folder.File(".game.sav.Link00"));
-    // A writer still at work holds its temporary locked.
-    std::ofstream(folder.File(".game.sav.Busy00"), std::ios::binary) << "being written";
-    const int busy = ::open(folder.File(".game.sav.Busy00").c_str(), O_RDONLY);
-    ASSERT_GE(busy, 0);
-    ASSERT_EQ(::flock(busy, LOCK_EX), 0);
-
-    SaveGameFile(folder.File("game.sav"), *SmallGame(8, 10, 2));
-    ::close(busy);
-
-    std::vector<std::string> expected = foreign;
-    expected.insert(expected.end(), {"game.sav", ".game.sav.Folder", ".game.sav.Link00", ".game.sav.Busy00"});
-    std::sort(expected.begin(), expected.end());
-    EXPECT_EQ(folder.Names(), expected);
-    for (const std::string &name : foreign)
-        EXPECT_EQ(ReadWholeFile(folder.File(name)), "not ours") << name;
-}
-
-TEST(SavedGameFile, MissingFileIsAnInOutError)
-{
-    TTempFolder folder;
-    EXPECT_THROW(TIntReader(folder.File("nothing.sav")), EInOutError);
 }
 
 } // namespace

@@ -221,7 +221,7 @@ TEST(DrawCommon, NewGameBuildsTheKindThatLimitedSelectsWithReachReady)
         screen.options.SetLimited(limited);
         screen.box->Common->NewGame();
         ASSERT_NE(screen.core(), nullptr);
-        EXPECT_EQ(dynamic_cast<const TCoreWithLim *>(screen.core()) != nullptr, limited);
+        EXPECT_EQ(screen.core()->Limited(), limited);
         EXPECT_EQ(screen.core()->DownReach->Get(screen.core()->Falling().Column + 2, screen.core()->Falling().Row + 2),
                   1);
     }
@@ -384,16 +384,13 @@ TEST(DrawCommon, GameEndIsToldOncePerGameAcrossSaveLoadLeaveAndGameOver)
     for (const TCase &c : cases) {
         TScreen screen;
         TBestGames table;
-        std::vector<TCategory> told;
-        screen.box->Common->Session.GameEnded = [&](const TGameSession::TGameEnd &end) {
-            told.push_back(CategoryOf(end.Start));
-            table.Count(told.back(), end.Final.Score(), end.Final.Lines(), end.Finished);
-        };
         std::string saved;
         c.play(screen, saved);
         const TCategory category = CategoryOf(TOption());
-        for (const TCategory &each : told)
-            EXPECT_EQ(each, category) << c.what;
+        for (const TGameEnd &end : screen.box->Common->Session.TakeNews().Ended) {
+            EXPECT_EQ(end.Category, category) << c.what;
+            CountGameEnd(table, end, 0, false);
+        }
         EXPECT_EQ(table.Categories[category].Stats, c.stats) << c.what;
     }
 }
@@ -410,13 +407,12 @@ TEST(DrawCommon, LoadedGameIsCountedUnderTheFigureLimitItStartedWith)
     saved->Options->SetLines(4);
     saved->Options->SetFigureLimit(32);
     saved->Factory->AddFigures(12);
-    saved->Factory->Options.SetFigureLimit(32);
     std::istringstream in(SavedBytes(*saved), std::ios::binary);
     TIntReader reader(in);
     TScreen screen;
-    int limit = 0;
-    screen.box->Common->Session.GameEnded = [&](const TGameSession::TGameEnd &end) { limit = CategoryOf(end.Start).FigureLimit; };
     screen.box->Common->LoadGame(reader);
     screen.box->Common->LeaveGame();
-    EXPECT_EQ(limit, 20);
+    const std::vector<TGameEnd> ended = screen.box->Common->Session.TakeNews().Ended;
+    ASSERT_EQ(ended.size(), 1U);
+    EXPECT_EQ(ended[0].Category.FigureLimit, 20);
 }

@@ -51,7 +51,7 @@ std::ostream &operator<<(std::ostream &out, const TStripBox &box)
     return out << "{" << box.Pattern << " #" << box.Number << "}";
 }
 
-std::vector<TStripBox> ReadStrip(const TBitmap &image, const TMyNumber &digits)
+std::vector<TStripBox> ReadStrip(const TBitmap &image, const TDigitPictures &digits)
 {
     std::vector<TStripBox> boxes;
     for (int b = 0; b < 3; ++b) {

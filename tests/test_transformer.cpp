@@ -240,11 +240,8 @@ TEST(TransformerStamp, WritesCoveredCellsInsideTheBoardOnly)
         SCOPED_TRACE(c.Name);
         TField board = FieldFromRows(Board8x6);
         TFigure figure(options);
-        TFallingFigure at;
         SetShape(figure, KindShape(c.Kind));
-        at.Column = c.X;
-        at.Row = c.Y;
-        transformer.Stamp(c.Value, board, at, figure);
+        transformer.StampAt(c.Value, board, c.X, c.Y, figure);
         EXPECT_EQ(BoardRows(board), c.Expected);
     }
 }

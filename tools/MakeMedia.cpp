@@ -1,5 +1,7 @@
 // Draws every picture that the game loads from its media folder and writes them
-// as 24-bit BMP files into the folder named on the command line.
+// as 24-bit BMP files into the folder named on the command line: the English
+// set there, each other language's pictures with words in a folder below it
+// named for the language ("de/").
 //
 // The pictures are pixel art built from integer arithmetic and fixed tables
 // only (no floating point, no fonts of the system, no image library), so the
@@ -99,31 +101,98 @@ private:
 // A character of a font: its rows from the top, '#' inked.
 template <int Width, int Height> struct TGlyphOf {
     static constexpr int Columns = Width;
-    char Code;
+    char32_t Code;
     std::array<std::string_view, Height> Rows;
 };
 
+// The characters of a UTF-8 text. The words are the tool's own constants, so
+// a broken sequence is a mistake in this file and stops the tool.
+std::u32string DecodeUtf8(std::string_view text)
+{
+    std::u32string decoded;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const int length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : 0;
+        if (length == 0 || i + length > text.size())
+            throw std::invalid_argument("bad UTF-8 in \"" + std::string(text) + "\"");
+        char32_t code = length == 1 ? lead : length == 2 ? lead & 0x1F : lead & 0x0F;
+        for (int k = 1; k < length; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + k]);
+            if ((next >> 6) != 0x2)
+                throw std::invalid_argument("bad UTF-8 in \"" + std::string(text) + "\"");
+            code = code << 6 | (next & 0x3F);
+        }
+        decoded.push_back(code);
+        i += length;
+    }
+    return decoded;
+}
+
+// The accents of the capitals that the translated words need: a letter of the
+// font with a mark of two font rows above it, one blank row between, so the
+// letters keep their height and line up with the plain ones.
+constexpr int AccentRows = 2;
+constexpr int AccentGap = 1;
+
+struct TAccented {
+    char32_t Code;
+    char32_t Letter;
+    std::array<std::string_view, AccentRows> Mark;
+};
+
+constexpr std::array<std::string_view, AccentRows> Acute{"...#.", "..#.."};
+constexpr std::array<std::string_view, AccentRows> Grave{".#...", "..#.."};
+constexpr std::array<std::string_view, AccentRows> Circumflex{"..#..", ".#.#."};
+constexpr std::array<std::string_view, AccentRows> Diaeresis{".....", ".#.#."};
+constexpr std::array<std::string_view, AccentRows> Tilde{".##.#", "#..#."};
+
+constexpr std::array AccentedCapitals{
+    TAccented{U'\u00C4', U'A', Diaeresis},  TAccented{U'\u00D6', U'O', Diaeresis},
+    TAccented{U'\u00DC', U'U', Diaeresis},  TAccented{U'\u00C1', U'A', Acute},
+    TAccented{U'\u00C9', U'E', Acute},      TAccented{U'\u00CD', U'I', Acute},
+    TAccented{U'\u00D3', U'O', Acute},      TAccented{U'\u00DA', U'U', Acute},
+    TAccented{U'\u00C0', U'A', Grave},      TAccented{U'\u00C8', U'E', Grave},
+    TAccented{U'\u00CC', U'I', Grave},      TAccented{U'\u00D2', U'O', Grave},
+    TAccented{U'\u00D9', U'U', Grave},      TAccented{U'\u00CA', U'E', Circumflex},
+    TAccented{U'\u00D1', U'N', Tilde},
+};
+
+const TAccented *FindAccented(char32_t code)
+{
+    for (const TAccented &accented : AccentedCapitals)
+        if (accented.Code == code)
+            return &accented;
+    return nullptr;
+}
+
 // The glyph of a character in a font; a character the font lacks stops the tool.
-template <typename TFont> const auto &FindGlyph(const TFont &font, char code)
+template <typename TFont> const auto &FindGlyph(const TFont &font, char32_t code)
 {
     for (const auto &glyph : font)
         if (glyph.Code == code)
             return glyph;
-    throw std::invalid_argument(std::string("no glyph for '") + code + "'");
+    throw std::invalid_argument("no glyph for U+" + std::to_string(static_cast<unsigned long>(code)));
 }
 
 // Calls ink(column, row) for every inked cell of the text, counted in font
-// cells from its top-left corner; glyphs stand one blank column apart.
+// cells from its top-left corner; glyphs stand one blank column apart. An
+// accent's rows lie above the text, at negative rows.
 template <typename TFont, typename TInk> void ForEachInkedCell(const TFont &font, std::string_view text, const TInk &ink)
 {
     int left = 0;
-    for (char code : text) {
-        const auto &glyph = FindGlyph(font, code);
+    for (char32_t code : DecodeUtf8(text)) {
+        const TAccented *accented = FindAccented(code);
+        const auto &glyph = FindGlyph(font, accented ? accented->Letter : code);
         const int width = glyph.Columns;
         for (int row = 0; row < static_cast<int>(glyph.Rows.size()); ++row)
             for (int column = 0; column < width; ++column)
                 if (glyph.Rows[row][column] == '#')
                     ink(left + column, row);
+        if (accented)
+            for (int row = 0; row < AccentRows; ++row)
+                for (int column = 0; column < width; ++column)
+                    if (accented->Mark[row][column] == '#')
+                        ink(left + column, row - AccentRows - AccentGap);
         left += width + 1;
     }
 }
@@ -182,9 +251,10 @@ constexpr std::array Font{
 // Glyphs are one blank font column apart.
 int TextWidth(std::string_view text, int scale)
 {
-    if (text.empty())
+    const std::size_t characters = DecodeUtf8(text).size();
+    if (characters == 0)
         return 0;
-    return (static_cast<int>(text.size()) * (GlyphWidth + 1) - 1) * scale;
+    return (static_cast<int>(characters) * (GlyphWidth + 1) - 1) * scale;
 }
 
 int TextHeight(int scale) { return GlyphHeight * scale; }
@@ -202,6 +272,15 @@ void DrawShadedText(TImage &image, int x, int y, std::string_view text, int scal
 {
     DrawText(image, x + 1, y + 1, text, scale, shade);
     DrawText(image, x, y, text, scale, color);
+}
+
+// A word that does not fit the room the layout leaves for it stops the tool,
+// so no language's set is written with a word cut off or over a control.
+void RequireFit(std::string_view text, int scale, int room)
+{
+    if (TextWidth(text, scale) > room)
+        throw std::length_error("\"" + std::string(text) + "\" is " + std::to_string(TextWidth(text, scale)) +
+                                " pixels wide, its place " + std::to_string(room));
 }
 
 // ---------------------------------------------------------------------------
@@ -442,6 +521,8 @@ struct TRect {
 };
 
 constexpr int StepperWidth = 232;
+// The least room between a label and the control to its right.
+constexpr int LabelGap = 4;
 constexpr int SelectorHeight = 45;
 
 struct TStepperLayout {
@@ -454,13 +535,14 @@ struct TStepperLayout {
 TImage MakeStepper(const TStepperLayout &layout)
 {
     TImage image(StepperWidth, SelectorHeight);
+    RequireFit(layout.Label, 2, layout.Minus.Left - LabelGap);
     DrawText(image, 0, layout.LabelTop, layout.Label, 2, LabelColor);
     DrawStepKey(image, layout.Minus.Left, layout.Minus.Top, layout.Minus.Width, -1, false);
     DrawStepKey(image, layout.Plus.Left, layout.Plus.Top, layout.Plus.Width, +1, false);
     return image;
 }
 
-TImage MakeFiguresStepper()
+TImage MakeFiguresStepper(std::string_view label)
 {
     // Two rows of keys around one number: the upper row steps by 10, the lower by 100.
     constexpr TRect MinusTen{99, 4, 15, 15};
@@ -468,7 +550,8 @@ TImage MakeFiguresStepper()
     constexpr TRect PlusTen{198, 4, 15, 15};
     constexpr TRect PlusHundred{198, 21, 15, 15};
     TImage image(StepperWidth, SelectorHeight);
-    DrawText(image, 0, 14, "FIGURES", 2, LabelColor);
+    RequireFit(label, 2, MinusTen.Left - LabelGap);
+    DrawText(image, 0, 14, label, 2, LabelColor);
     DrawStepKey(image, MinusTen.Left, MinusTen.Top, MinusTen.Width, -1, false);
     DrawStepKey(image, MinusHundred.Left, MinusHundred.Top, MinusHundred.Width, -1, true);
     DrawStepKey(image, PlusTen.Left, PlusTen.Top, PlusTen.Width, +1, false);
@@ -500,6 +583,12 @@ constexpr int MarkInset = 3;
 TImage MakeSwitch(std::string_view firstLine, std::string_view secondLine)
 {
     TImage image(SwitchWidth, SelectorHeight);
+    RequireFit(firstLine, 2, TrueFrameLeft - LabelGap);
+    RequireFit(secondLine, 2, TrueFrameLeft - LabelGap);
+    // The second line's accents would run into the first line.
+    for (char32_t code : DecodeUtf8(secondLine))
+        if (FindAccented(code))
+            throw std::invalid_argument("\"" + std::string(secondLine) + "\" has an accent on the second line");
     if (secondLine.empty()) {
         DrawText(image, 0, 15, firstLine, 2, LabelColor);
     } else {
@@ -511,9 +600,9 @@ TImage MakeSwitch(std::string_view firstLine, std::string_view secondLine)
     return image;
 }
 
-TImage MakeRotateSwitch()
+TImage MakeRotateSwitch(std::string_view label)
 {
-    TImage image = MakeSwitch("ROTATE", "");
+    TImage image = MakeSwitch(label, "");
     DrawTurnArrow(image, TrueFrameLeft + MarkInset, FrameTop + MarkInset, SmallTurnArrow, false,
                   Yellow);
     DrawTurnArrow(image, FalseFrameLeft + MarkInset, FrameTop + MarkInset, SmallTurnArrow, true,
@@ -529,7 +618,7 @@ TImage MakeYesNoSwitch(std::string_view firstLine, std::string_view secondLine)
     return image;
 }
 
-TImage MakeLimitSwitch()
+TImage MakeLimitSwitch(std::string_view label, std::string_view endless, std::string_view limit)
 {
     // Unlimited on the left, limited on the right. The game's green frame runs
     // along the top and bottom rows of the boxes, so each box is a dark panel
@@ -545,16 +634,19 @@ TImage MakeLimitSwitch()
     constexpr int SignTop = 4;
     constexpr int WordTop = 16;
     TImage image(Width, Height);
-    const int labelWidth = TextWidth("GAME MODE", 2);
-    DrawText(image, EndlessLeft - 14 - labelWidth, 8, "GAME MODE", 2, LabelColor);
+    constexpr int LabelRight = EndlessLeft - 14;
+    RequireFit(label, 2, LabelRight - LabelGap);
+    RequireFit(endless, 1, EndlessRight - EndlessLeft - 4);
+    RequireFit(limit, 1, LimitRight - LimitLeft - 4);
+    DrawText(image, LabelRight - TextWidth(label, 2), 8, label, 2, LabelColor);
     image.Fill(EndlessLeft + 2, BoxTop + 2, EndlessRight - 2, BoxBottom - 2, PanelGrey);
     image.Fill(LimitLeft + 2, BoxTop + 2, LimitRight - 2, BoxBottom - 2, PanelGrey);
     const int endlessMid = (EndlessLeft + EndlessRight - 1) / 2;
     DrawPattern(image, endlessMid - 8, SignTop, InfinitySign, Yellow);
-    DrawText(image, endlessMid - TextWidth("ENDLESS", 1) / 2, WordTop, "ENDLESS", 1, LabelColor);
+    DrawText(image, endlessMid - TextWidth(endless, 1) / 2, WordTop, endless, 1, LabelColor);
     const int limitMid = (LimitLeft + LimitRight - 1) / 2;
     DrawPattern(image, limitMid - 5, SignTop, FinishFlag, Wood);
-    DrawText(image, limitMid - TextWidth("LIMIT", 1) / 2, WordTop, "LIMIT", 1, LabelColor);
+    DrawText(image, limitMid - TextWidth(limit, 1) / 2, WordTop, limit, 1, LabelColor);
     return image;
 }
 
@@ -567,6 +659,8 @@ TImage MakeButton(int width, int height, std::string_view text, int scale, int a
     DrawPlate(image, 0, 0, width, height);
     const int half = scale * 3;
     const int arrowWidth = arrowDirection == 0 ? 0 : half + 1 + 3 * scale;
+    // The plate's face lies inside its two lines and its light and shaded edges.
+    RequireFit(text, scale, width - 8 - arrowWidth);
     const int contentWidth = TextWidth(text, scale) + arrowWidth;
     int x = (width - 1 - contentWidth) / 2;
     const int y = (height - 1 - TextHeight(scale)) / 2;
@@ -581,7 +675,7 @@ TImage MakeButton(int width, int height, std::string_view text, int scale, int a
     return image;
 }
 
-TImage MakeTitle()
+TImage MakeTitle(std::string_view heading)
 {
     // The record block sits just below the title, at the left; its heading is
     // part of this picture, right above the record numbers, and the title
@@ -592,7 +686,8 @@ TImage MakeTitle()
     constexpr int HeadingTop = Height - 14;
     TImage image(TitleLeft + BlockTextWidth("PLENKO", Block) + 2, Height);
     DrawBlockText(image, TitleLeft, 0, "PLENKO", Block);
-    DrawText(image, 6, HeadingTop, "RECORD", 2, LabelColor);
+    RequireFit(heading, 2, TitleLeft - 6 - LabelGap);
+    DrawText(image, 6, HeadingTop, heading, 2, LabelColor);
     return image;
 }
 
@@ -605,18 +700,18 @@ TImage MakeLabel(std::string_view text)
     return image;
 }
 
-TImage MakeFiguresLeftLabel()
+TImage MakeFiguresLeftLabel(std::string_view word)
 {
     // "figures left" in words does not fit before the number, so a figure stands
     // for the first word.
     constexpr int Block = 8;
     constexpr int IconTop = 6;
     constexpr int WordLeft = 3 * Block + 5;
-    TImage image(WordLeft + TextWidth("LEFT", 2) + 2, 28);
+    TImage image(WordLeft + TextWidth(word, 2) + 2, 28);
     for (int column = 0; column < 3; ++column)
         DrawBlock(image, column * Block, IconTop, Block);
     DrawBlock(image, Block, IconTop + Block, Block);
-    DrawText(image, WordLeft, 7, "LEFT", 2, LabelColor);
+    DrawText(image, WordLeft, 7, word, 2, LabelColor);
     return image;
 }
 
@@ -627,7 +722,7 @@ TImage MakeTurnSign(bool clockwise)
     return image;
 }
 
-TImage MakeGameOver()
+TImage MakeGameOver(std::string_view text)
 {
     // Over the board, clear of the notes panel below (from y 230 on screen) and
     // of the strip of coming figures on the right (from x 430).
@@ -636,54 +731,129 @@ TImage MakeGameOver()
     TImage image(Width, Height);
     DrawPlate(image, 0, 0, Width, Height);
     image.Fill(8, 8, Width - 9, Height - 9, Black);
-    const int scale = 4;
-    const int x = (Width - 1 - TextWidth("GAME OVER", scale)) / 2;
+    // Words longer than the English ones are drawn a size smaller rather
+    // than cut short.
+    constexpr int Room = Width - 24;
+    const int scale = TextWidth(text, 4) <= Room ? 4 : 3;
+    RequireFit(text, scale, Room);
+    const int x = (Width - 1 - TextWidth(text, scale)) / 2;
     const int y = (Height - 1 - TextHeight(scale)) / 2;
-    DrawShadedText(image, x, y, "GAME OVER", scale, Red, RedRim);
+    DrawShadedText(image, x, y, text, scale, Red, RedRim);
     return image;
 }
+
+// ---------------------------------------------------------------------------
+// The words in the pictures, in each language the game ships. English is
+// the set in the media folder itself; each other language's set lies in the
+// folder named for its code and holds the pictures with words only (the game
+// takes the English one of the rest). The words are the ones players of the
+// language use for the game's things; where the full word does not fit its
+// place, the short form players know.
+
+struct TWords {
+    std::string_view Record;
+    std::string_view Basic;
+    std::string_view Advanced;
+    std::string_view Start;
+    std::string_view Rows;
+    std::string_view Score;
+    std::string_view Speed;
+    std::string_view Level;
+    std::string_view NextChoices;
+    std::string_view Skill;
+    std::string_view Figures;
+    std::string_view Width;
+    std::string_view Height;
+    std::string_view GameMode;
+    std::string_view Endless;
+    std::string_view Limited;
+    std::string_view RotateOption;
+    std::array<std::string_view, 2> LevelChange;
+    std::array<std::string_view, 2> Invisible;
+    std::string_view FiguresLeft;
+    std::string_view RotateNote;
+    std::string_view Menu;
+    std::string_view GameOver;
+};
+
+struct TLanguage {
+    std::string_view Folder;
+    TWords Words;
+};
+
+constexpr std::array Languages{
+    TLanguage{"",
+              {"RECORD", "BASIC", "ADVANCED", "START", "ROWS", "SCORE", "SPEED", "LEVEL", "NEXT CHOICES",
+               "SKILL", "FIGURES", "WIDTH", "HEIGHT", "GAME MODE", "ENDLESS", "LIMIT", "ROTATE",
+               {"LEVEL UP", "ON CLEAR"}, {"INVISIBLE", "BLOCKS"}, "LEFT", "ROTATE", "MENU", "GAME OVER"}},
+    TLanguage{"de",
+              {"REKORD", "EINFACH", "ERWEITERT", "START", "REIHEN", "PUNKTE", "TEMPO", "STUFE", "AUSWAHL",
+               "KÖNNEN", "FIGUREN", "BREITE", "HÖHE", "SPIELMODUS", "ENDLOS", "ZIEL", "DREHEN",
+               {"LEERES FELD", "STUFE +1"}, {"UNSICHTBARE", "STEINE"}, "ÜBRIG", "DREHEN", "MENÜ",
+               "SPIELENDE"}},
+    TLanguage{"fr",
+              {"RECORD", "SIMPLE", "AVANCÉ", "JOUER", "LIGNES", "SCORE", "VITESSE", "NIVEAU", "CHOIX",
+               "HABILETÉ", "PIÈCES", "LARGEUR", "HAUTEUR", "MODE DE JEU", "LIBRE", "BUT", "ROTATION",
+               {"TOUT EFFACÉ", "NIVEAU +1"}, {"BLOCS", "INVISIBLES"}, "RESTE", "ROTATION", "MENU",
+               "FIN DE PARTIE"}},
+    TLanguage{"es",
+              {"RÉCORD", "BÁSICO", "AVANZADO", "JUGAR", "LÍNEAS", "PUNTOS", "VELOCIDAD", "NIVEL", "OPCIONES",
+               "HABILIDAD", "PIEZAS", "ANCHO", "ALTO", "MODO DE JUEGO", "SIN FIN", "META", "GIRO",
+               {"TODO LIMPIO", "NIVEL +1"}, {"BLOQUES", "INVISIBLES"}, "QUEDAN", "GIRO", "MENÚ",
+               "FIN DEL JUEGO"}},
+    TLanguage{"it",
+              {"RECORD", "BASE", "AVANZATE", "GIOCA", "RIGHE", "PUNTI", "VELOCITÀ", "LIVELLO", "SCELTE",
+               "ABILITÀ", "PEZZI", "LARGHEZZA", "ALTEZZA", "MODALITÀ", "LIBERA", "META", "ROTAZIONE",
+               {"CAMPO VUOTO", "LIVELLO +1"}, {"BLOCCHI", "INVISIBILI"}, "RESTANO", "ROTAZ.", "MENU",
+               "FINE PARTITA"}},
+};
 
 // ---------------------------------------------------------------------------
 // The pictures and their file names.
 
 struct TPicture {
     std::string_view Name;
-    TImage (*Make)();
+    bool HasWords;
+    TImage (*Make)(const TWords &);
 };
 
 constexpr std::array Pictures{
-    TPicture{"title.bmp", [] { return MakeTitle(); }},
-    TPicture{"basic.bmp", [] { return MakeButton(195, 45, "BASIC", 2, -1); }},
-    TPicture{"advanced.bmp", [] { return MakeButton(215, 45, "ADVANCED", 2, +1); }},
-    TPicture{"start.bmp", [] { return MakeButton(150, 80, "START", 3, +1); }},
-    TPicture{"lines.bmp", [] { return MakeLabel("ROWS"); }},
-    TPicture{"score.bmp", [] { return MakeLabel("SCORE"); }},
-    TPicture{"menu_speed.bmp",
-             [] { return MakeStepper({"SPEED", 17, {131, 16, 17, 17}, {199, 16, 17, 17}}); }},
-    TPicture{"menu_level.bmp",
-             [] { return MakeStepper({"LEVEL", 17, {131, 16, 15, 15}, {199, 16, 15, 15}}); }},
-    TPicture{"menu_next.bmp", [] {
-                 return MakeStepper({"NEXT CHOICES", 14, {176, 13, 15, 15}, {216, 13, 15, 15}});
+    TPicture{"title.bmp", true, [](const TWords &w) { return MakeTitle(w.Record); }},
+    TPicture{"basic.bmp", true, [](const TWords &w) { return MakeButton(195, 45, w.Basic, 2, -1); }},
+    TPicture{"advanced.bmp", true, [](const TWords &w) { return MakeButton(215, 45, w.Advanced, 2, +1); }},
+    TPicture{"start.bmp", true, [](const TWords &w) { return MakeButton(150, 80, w.Start, 3, +1); }},
+    TPicture{"lines.bmp", true, [](const TWords &w) { return MakeLabel(w.Rows); }},
+    TPicture{"score.bmp", true, [](const TWords &w) { return MakeLabel(w.Score); }},
+    TPicture{"menu_speed.bmp", true,
+             [](const TWords &w) { return MakeStepper({w.Speed, 17, {131, 16, 17, 17}, {199, 16, 17, 17}}); }},
+    TPicture{"menu_level.bmp", true,
+             [](const TWords &w) { return MakeStepper({w.Level, 17, {131, 16, 15, 15}, {199, 16, 15, 15}}); }},
+    TPicture{"menu_next.bmp", true,
+             [](const TWords &w) {
+                 return MakeStepper({w.NextChoices, 14, {176, 13, 15, 15}, {216, 13, 15, 15}});
              }},
-    TPicture{"menu_skill.bmp",
-             [] { return MakeStepper({"SKILL", 14, {132, 13, 15, 15}, {200, 13, 15, 15}}); }},
-    TPicture{"menu_figures.bmp", [] { return MakeFiguresStepper(); }},
-    TPicture{"menu_width.bmp",
-             [] { return MakeStepper({"WIDTH", 14, {132, 13, 15, 15}, {200, 13, 15, 15}}); }},
-    TPicture{"menu_height.bmp",
-             [] { return MakeStepper({"HEIGHT", 14, {132, 13, 15, 15}, {200, 13, 15, 15}}); }},
-    TPicture{"menu_limit.bmp", [] { return MakeLimitSwitch(); }},
-    TPicture{"menu_rotate.bmp", [] { return MakeRotateSwitch(); }},
-    TPicture{"menu_level_change.bmp", [] { return MakeYesNoSwitch("LEVEL UP", "ON CLEAR"); }},
-    TPicture{"menu_invisible.bmp", [] { return MakeYesNoSwitch("INVISIBLE", "BLOCKS"); }},
-    TPicture{"figures.bmp", [] { return MakeFiguresLeftLabel(); }},
-    TPicture{"rotate.bmp", [] { return MakeLabel("ROTATE"); }},
-    TPicture{"rotateleft.bmp", [] { return MakeTurnSign(false); }},
-    TPicture{"rotateright.bmp", [] { return MakeTurnSign(true); }},
-    TPicture{"speed.bmp", [] { return MakeLabel("SPEED"); }},
-    TPicture{"level.bmp", [] { return MakeLabel("LEVEL"); }},
-    TPicture{"exit.bmp", [] { return MakeButton(100, 50, "MENU", 2, -1); }},
-    TPicture{"gameover.bmp", [] { return MakeGameOver(); }},
+    TPicture{"menu_skill.bmp", true,
+             [](const TWords &w) { return MakeStepper({w.Skill, 14, {132, 13, 15, 15}, {200, 13, 15, 15}}); }},
+    TPicture{"menu_figures.bmp", true, [](const TWords &w) { return MakeFiguresStepper(w.Figures); }},
+    TPicture{"menu_width.bmp", true,
+             [](const TWords &w) { return MakeStepper({w.Width, 14, {132, 13, 15, 15}, {200, 13, 15, 15}}); }},
+    TPicture{"menu_height.bmp", true,
+             [](const TWords &w) { return MakeStepper({w.Height, 14, {132, 13, 15, 15}, {200, 13, 15, 15}}); }},
+    TPicture{"menu_limit.bmp", true,
+             [](const TWords &w) { return MakeLimitSwitch(w.GameMode, w.Endless, w.Limited); }},
+    TPicture{"menu_rotate.bmp", true, [](const TWords &w) { return MakeRotateSwitch(w.RotateOption); }},
+    TPicture{"menu_level_change.bmp", true,
+             [](const TWords &w) { return MakeYesNoSwitch(w.LevelChange[0], w.LevelChange[1]); }},
+    TPicture{"menu_invisible.bmp", true,
+             [](const TWords &w) { return MakeYesNoSwitch(w.Invisible[0], w.Invisible[1]); }},
+    TPicture{"figures.bmp", true, [](const TWords &w) { return MakeFiguresLeftLabel(w.FiguresLeft); }},
+    TPicture{"rotate.bmp", true, [](const TWords &w) { return MakeLabel(w.RotateNote); }},
+    TPicture{"rotateleft.bmp", false, [](const TWords &) { return MakeTurnSign(false); }},
+    TPicture{"rotateright.bmp", false, [](const TWords &) { return MakeTurnSign(true); }},
+    TPicture{"speed.bmp", true, [](const TWords &w) { return MakeLabel(w.Speed); }},
+    TPicture{"level.bmp", true, [](const TWords &w) { return MakeLabel(w.Level); }},
+    TPicture{"exit.bmp", true, [](const TWords &w) { return MakeButton(100, 50, w.Menu, 2, -1); }},
+    TPicture{"gameover.bmp", true, [](const TWords &w) { return MakeGameOver(w.GameOver); }},
 };
 
 // ---------------------------------------------------------------------------
@@ -763,10 +933,14 @@ int main(int argc, char **argv)
         return 2;
     }
     try {
-        const std::filesystem::path folder = argv[1];
-        std::filesystem::create_directories(folder);
-        for (const TPicture &picture : Pictures)
-            WriteFile(folder / picture.Name, EncodeBmp(picture.Make()));
+        for (const TLanguage &language : Languages) {
+            const bool english = language.Folder.empty();
+            const std::filesystem::path folder = std::filesystem::path(argv[1]) / language.Folder;
+            std::filesystem::create_directories(folder);
+            for (const TPicture &picture : Pictures)
+                if (english || picture.HasWords)
+                    WriteFile(folder / picture.Name, EncodeBmp(picture.Make(language.Words)));
+        }
     } catch (const std::exception &error) {
         std::cerr << "plenko_make_media: " << error.what() << '\n';
         return 1;

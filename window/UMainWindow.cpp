@@ -110,7 +110,7 @@ void TMainWindow::BuildHelpMenu()
 void TMainWindow::BuildViewMenu()
 {
     safeBoardAction = ViewMenu.addAction("Colour-blind-safe board", QKeySequence(Qt::CTRL | Qt::Key_B), this,
-                                 [this](bool on) { SafeBoard1Click(on); });
+                                 [this](bool on) { SetSafeBoard(on); });
     safeBoardAction->setObjectName("SafeBoardAction");
     safeBoardAction->setCheckable(true);
     ViewMenu.addSeparator();
@@ -146,8 +146,6 @@ void TMainWindow::Start()
     Options = std::move(settings.Options);
     savedRecord = std::pair(Options->RecordScore(), Options->RecordLines());
     Box = std::make_unique<TDrawBox>(*Options, CreateScreenItems);
-    Box->Common->Session.GameEnded = [this](const TGameSession::TGameEnd &end) { GameEnded(end); };
-    Box->Common->Session.KeepFailed = [this](const std::string &why) { KeepFailed(QString::fromStdString(why)); };
     LoadBestGamesTable();
     view.Screen = Box.get();
     ApplyPreferences();
@@ -237,8 +235,10 @@ void TMainWindow::KeepForNextStart()
 {
     // Closing is not leaving: the record and the best games hear of the game
     // when it ends or is left in a later run.
-    if (Box)
-        Box->Common->Session.KeepGame();
+    if (!Box)
+        return;
+    Box->Common->Session.KeepGame();
+    HearSession();
 }
 
 void TMainWindow::KeepFailed(const QString &why)
@@ -276,6 +276,7 @@ void TMainWindow::TellSettingsReset(const QString &kept)
 void TMainWindow::Redraw()
 {
     EnableHistoryActions();
+    HearSession();
     Box->Render();
     // Every change of the screen ends here, so listeners hear of it once.
     accessibility.ScreenChanged();
@@ -307,22 +308,51 @@ void TMainWindow::KeyPress(const TKeyPress &key)
     OfferBestGame();
 }
 
-void TMainWindow::GameEnded(const TGameSession::TGameEnd &end)
+void TMainWindow::HearSession()
 {
-    const TCategory category = CategoryOf(end.Start);
-    const int score = end.Final.Score();
-    const int rows = end.Final.Lines();
-    bestGames.Table.Count(category, score, rows, end.Finished);
-    const std::int64_t now = std::time(nullptr);
-    if (bestGames.ReadOnlyBecause.empty() && bestGames.Table.Qualifies(category, score, rows, now)) {
-        TBestGame game;
-        game.Score = score;
-        game.Rows = rows;
-        game.Figures = end.Final.FiguresUsed();
-        game.Date = now;
-        pendingBestGame = TPendingBestGame{category, game};
+    if (!Box)
+        return;
+    TGameSession::TNews news = Box->Common->Session.TakeNews();
+    // By now the session has removed the kept game of an ended game, so a
+    // kill before the statistics are written loses that count rather than
+    // bringing the game back to be counted again.
+    for (const TGameEnd &end : news.Ended) {
+        std::optional<TBestGameOffer> offer =
+            CountGameEnd(bestGames.Table, end, std::time(nullptr), bestGames.ReadOnlyBecause.empty());
+        if (offer)
+            pendingBestGame = std::move(offer);
     }
+    if (!news.Ended.empty())
+        SaveBestGamesTable();
+    for (const std::string &why : news.KeepFailures)
+        KeepFailed(QString::fromStdString(why));
+}
+
+bool TMainWindow::AskNameAndEnter(TBestGameOffer &offer, int &rank)
+{
+    // The last name entered, else the account's.
+    QString offered;
+    std::int64_t latest = -1;
+    for (const auto &[category, entry] : bestGames.Table.Categories)
+        for (const TBestGame &game : entry.Games)
+            if (game.Date > latest) {
+                latest = game.Date;
+                offered = QString::fromStdString(game.Name);
+            }
+    if (offered.isEmpty())
+        offered = AccountName();
+    askingName = true;
+    const QString name = AskBestGameName(this, offered, offer.Game.Score, offer.Game.Rows);
+    askingName = false;
+    // Cancel keeps the game out of the table; its statistics stay counted.
+    if (name.isEmpty())
+        return false;
+    offer.Game.Name = name.toStdString();
+    bestGames.Table.Enter(offer.Category, offer.Game);
     SaveBestGamesTable();
+    // Found again: the save merged in what another window entered.
+    rank = bestGames.Table.RankOf(offer.Category, offer.Game);
+    return true;
 }
 
 void TMainWindow::OfferBestGame()
@@ -334,39 +364,34 @@ void TMainWindow::OfferBestGame()
     SaveChangedRecord();
     if (!pendingBestGame)
         return;
-    TPendingBestGame pending = std::move(*pendingBestGame);
+    TBestGameOffer pending = std::move(*pendingBestGame);
     pendingBestGame.reset();
     askingName = true;
     // After the click or key that left the game has been painted.
     QTimer::singleShot(0, this, [this, pending = std::move(pending)]() mutable {
-        // The last name entered, else the account's.
-        QString offered;
-        std::int64_t latest = -1;
-        for (const auto &[category, entry] : bestGames.Table.Categories)
-            for (const TBestGame &game : entry.Games)
-                if (game.Date > latest) {
-                    latest = game.Date;
-                    offered = QString::fromStdString(game.Name);
-                }
-        if (offered.isEmpty())
-            offered = AccountName();
-        const QString name = AskBestGameName(this, offered, pending.Game.Score, pending.Game.Rows);
-        askingName = false;
-        // Cancel keeps the game out of the table; its statistics stay counted.
-        if (name.isEmpty()) {
+        int rank = -1;
+        if (!AskNameAndEnter(pending, rank)) {
             TellNotSaved();
             return;
         }
-        pending.Game.Name = name.toStdString();
-        bestGames.Table.Enter(pending.Category, pending.Game);
-        SaveBestGamesTable();
-        // Found again: the save merged in what another window entered.
-        const int rank = bestGames.Table.RankOf(pending.Category, pending.Game);
         if (!bestGamesWindow)
             bestGamesWindow = std::make_unique<TBestGamesWindow>(this);
         bestGamesWindow->Show(bestGames.Table, pending.Category, rank, {});
         TellNotSaved();
     });
+}
+
+void TMainWindow::CountEndedGameBeforeClose()
+{
+    if (!Box || !Box->Common->Session.EndedAndNotLeft())
+        return;
+    Box->Common->Session.CountEndBeforeClose();
+    if (!pendingBestGame)
+        return;
+    TBestGameOffer pending = std::move(*pendingBestGame);
+    pendingBestGame.reset();
+    int rank = -1;
+    AskNameAndEnter(pending, rank);
 }
 
 void TMainWindow::SaveBestGamesTable()
@@ -600,7 +625,7 @@ void TMainWindow::BringForward()
     ActivateForAnotherStart(front);
 }
 
-void TMainWindow::SafeBoard1Click(bool on)
+void TMainWindow::SetSafeBoard(bool on)
 {
     if (!Box)
         return;
@@ -626,6 +651,10 @@ void TMainWindow::SetZoom(int zoom)
 
 void TMainWindow::closeEvent(QCloseEvent *event)
 {
+    // Asked while the window still stands; a quit that closes no window (the
+    // desktop session ending) counts the record but asks no name.
+    if (!closed)
+        CountEndedGameBeforeClose();
     SaveSettingsAndClose();
     event->accept();
 }
@@ -636,6 +665,8 @@ void TMainWindow::SaveSettingsAndClose()
         return;
     closed = true;
     KeepForNextStart();
+    if (Box)
+        Box->Common->Session.CountEndBeforeClose();
     // The last chance for what an earlier write could not save. The close
     // goes on either way: the earlier files are still intact.
     if (bestGames.Unsaved())

@@ -3,6 +3,7 @@
 
 #include "UBestGames.h"
 #include "UDrawBox.h"
+#include "UGameEnd.h"
 #include "UScreenAccessible.h"
 #include "UScreenView.h"
 
@@ -56,7 +57,7 @@ public:
     void Exit();
     // The View menu: the colour-blind-safe board and the zoom, both kept in
     // the player's preferences.
-    void SafeBoard1Click(bool on);
+    void SetSafeBoard(bool on);
     void SetZoom(int zoom);
     void Redraw();
     // A second start in the same folder asks for the window: it comes
@@ -84,12 +85,20 @@ private:
     void ApplyPreferences();
     void TellDamageOnceShown(const QString &settingsKept, const TKeptGame::TFound &kept);
     void KeepOnSessionEnd();
-    // A game ended or was left: its statistics are counted and saved, and a
-    // game that makes the best games waits for its name until it is left.
-    void GameEnded(const TGameSession::TGameEnd &end);
+    // What the session did since it was last asked: each game that ended or
+    // was left is counted and saved (a game that makes the best games waits
+    // for its name until it is left or the window closes), and each failure
+    // to keep the game is told.
+    void HearSession();
     // Once the game is left: the name dialog for a game that makes the best
     // games, then the table with its row marked.
     void OfferBestGame();
+    // The window closes on a game that has ended and was not left: the record
+    // counts it, and a game that makes the best games asks its name now, as
+    // leaving it would have; the next start does not continue an ended game.
+    void CountEndedGameBeforeClose();
+    // The name dialog; false when the player cancels.
+    bool AskNameAndEnter(TBestGameOffer &offer, int &rank);
     void SaveBestGamesTable();
     // The record changed since config.ini was last written (a game was
     // left): it is written now, so that a crash or the other window does not
@@ -141,11 +150,7 @@ private:
     std::optional<std::pair<int, int>> savedRecord;
 
     TBestGamesFile bestGames;
-    struct TPendingBestGame {
-        TCategory Category;
-        TBestGame Game;
-    };
-    std::optional<TPendingBestGame> pendingBestGame;
+    std::optional<TBestGameOffer> pendingBestGame;
     std::unique_ptr<TBestGamesWindow> bestGamesWindow;
     // Enabled where there is a turn to take back or play again, in a game.
     void EnableHistoryActions();

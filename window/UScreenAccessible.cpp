@@ -111,18 +111,30 @@ QString MoveWords(const TTurn &turn)
     return {};
 }
 
+// The things on the screen that assistive technology reads.
+enum class TPartKind { Option, Board, Counter, Cell };
+
 // Children are keyed so that the same thing keeps the same interface while
-// the screen stays the same.
-constexpr int BoardKey = -1;
-constexpr int CounterKey = -10;
-constexpr int CellKey = 100000;
+// the screen stays the same: an option by its place in the screen's item list,
+// a counter by which it is, a cell by its row and column on the board.
+struct TPartKey {
+    TPartKind Kind;
+    int Index = 0;  // the option's item, the counter, the cell's row
+    int Column = 0; // the cell's column
+    auto operator<=>(const TPartKey &) const = default;
+};
+
+TPartKey OptionKey(std::size_t item) { return {TPartKind::Option, static_cast<int>(item)}; }
+constexpr TPartKey BoardKey{TPartKind::Board};
+TPartKey CounterKey(TCounter counter) { return {TPartKind::Counter, static_cast<int>(counter)}; }
+TPartKey CellKey(int row, int column) { return {TPartKind::Cell, row, column}; }
 
 class TScreenAccessible;
 
 // The parts share the root's reading of the screen.
 class TPartAccessible : public QAccessibleInterface {
 public:
-    TPartAccessible(TScreenAccessible &root, int key) : root(root), key(key) {}
+    TPartAccessible(TScreenAccessible &root, TPartKey key) : root(root), key(key) {}
     QObject *object() const override { return nullptr; }
     QAccessibleInterface *parent() const override;
     QAccessibleInterface *child(int) const override { return nullptr; }
@@ -134,7 +146,7 @@ public:
 
 protected:
     TScreenAccessible &root;
-    int key;
+    TPartKey key;
 };
 
 class TScreenAccessible : public QAccessibleWidget {
@@ -152,9 +164,9 @@ public:
     TScreenView &View() const { return view; }
 
     // The keys of the children now shown, in order.
-    std::vector<int> Keys() const
+    std::vector<TPartKey> Keys() const
     {
-        std::vector<int> keys;
+        std::vector<TPartKey> keys;
         const TDrawBox *box = Box();
         if (!box || !box->Common)
             return keys;
@@ -163,30 +175,30 @@ public:
             for (std::size_t i = 0; i < box->Items.size(); ++i) {
                 TDrawSimple &item = *box->Items[i];
                 if (NameOf(item) && item.IsShown() && item.FocusBox())
-                    keys.push_back(static_cast<int>(i));
+                    keys.push_back(OptionKey(i));
             }
         } else if (common.InGame && common.Core()) {
             keys.push_back(BoardKey);
-            for (std::size_t i = 0; i < CounterNames.size(); ++i)
-                if (CounterNames[i].first != TCounter::FiguresLeft || common.Core()->Options->Limited())
-                    keys.push_back(CounterKey - static_cast<int>(i));
+            for (const auto &[counter, name] : CounterNames)
+                if (counter != TCounter::FiguresLeft || common.Core()->Options->Limited())
+                    keys.push_back(CounterKey(counter));
         }
         return keys;
     }
 
-    QAccessibleInterface *Part(int key) const;
+    QAccessibleInterface *Part(TPartKey key) const;
 
     int childCount() const override { return static_cast<int>(Keys().size()); }
     QAccessibleInterface *child(int index) const override
     {
-        const std::vector<int> keys = Keys();
+        const std::vector<TPartKey> keys = Keys();
         if (index < 0 || index >= static_cast<int>(keys.size()))
             return nullptr;
         return Part(keys[static_cast<std::size_t>(index)]);
     }
     int indexOfChild(const QAccessibleInterface *child) const override
     {
-        const std::vector<int> keys = Keys();
+        const std::vector<TPartKey> keys = Keys();
         for (std::size_t i = 0; i < keys.size(); ++i)
             if (Part(keys[i]) == child)
                 return static_cast<int>(i);
@@ -219,7 +231,7 @@ public:
 
 private:
     TScreenView &view;
-    mutable std::map<int, QAccessible::Id> parts;
+    mutable std::map<TPartKey, QAccessible::Id> parts;
 };
 
 QAccessibleInterface *TPartAccessible::parent() const { return const_cast<TScreenAccessible *>(&root); }
@@ -231,9 +243,9 @@ public:
     TDrawSimple *Item() const
     {
         TDrawBox *box = root.Box();
-        if (!box || key < 0 || key >= static_cast<int>(box->Items.size()))
+        if (!box || key.Index < 0 || key.Index >= static_cast<int>(box->Items.size()))
             return nullptr;
-        return box->Items[static_cast<std::size_t>(key)].get();
+        return box->Items[static_cast<std::size_t>(key.Index)].get();
     }
     bool isValid() const override { return Item() && NameOf(*Item()); }
     QString text(QAccessible::Text t) const override
@@ -279,13 +291,15 @@ public:
 class TCounterAccessible : public TPartAccessible, public QAccessibleValueInterface {
 public:
     using TPartAccessible::TPartAccessible;
-    TCounter Counter() const { return CounterNames[static_cast<std::size_t>(CounterKey - key)].first; }
+    TCounter Counter() const { return static_cast<TCounter>(key.Index); }
     const TCore *Core() const { return root.Box() && root.Box()->Common ? root.Box()->Common->Core() : nullptr; }
     bool isValid() const override { return Core() != nullptr; }
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Name)
-            return CounterNames[static_cast<std::size_t>(CounterKey - key)].second;
+            for (const auto &[counter, name] : CounterNames)
+                if (counter == Counter())
+                    return name;
         if ((t == QAccessible::Value || t == QAccessible::Description) && Core())
             return QString::number(CounterValue(*Core(), Counter()));
         return {};
@@ -313,8 +327,8 @@ class TBoardAccessible;
 
 class TCellAccessible : public TPartAccessible, public QAccessibleTableCellInterface {
 public:
-    TCellAccessible(TScreenAccessible &root, int key, int row, int column)
-        : TPartAccessible(root, key), row(row), column(column)
+    TCellAccessible(TScreenAccessible &root, TPartKey key)
+        : TPartAccessible(root, key), row(key.Index), column(key.Column)
     {
     }
     const TBoardView *Board() const { return root.Box() ? BoardOf(*root.Box()) : nullptr; }
@@ -386,7 +400,7 @@ public:
     {
         if (row < 0 || column < 0 || row >= rowCount() || column >= columnCount())
             return nullptr;
-        return root.Part(CellKey + row * 100 + column);
+        return root.Part(CellKey(row, column));
     }
     int childCount() const override { return rowCount() * columnCount(); }
     QAccessibleInterface *child(int index) const override
@@ -444,7 +458,7 @@ public:
     void modelChange(QAccessibleTableModelChangeEvent *) override {}
 };
 
-QAccessibleInterface *TScreenAccessible::Part(int key) const
+QAccessibleInterface *TScreenAccessible::Part(TPartKey key) const
 {
     const auto found = parts.find(key);
     if (found != parts.end())
@@ -452,14 +466,12 @@ QAccessibleInterface *TScreenAccessible::Part(int key) const
     auto *self = const_cast<TScreenAccessible *>(this);
     // Qt owns registered interfaces; this root deletes them by id when it goes.
     QAccessibleInterface *part = nullptr;
-    if (key >= CellKey)
-        part = new TCellAccessible(*self, key, (key - CellKey) / 100, (key - CellKey) % 100);
-    else if (key == BoardKey)
-        part = new TBoardAccessible(*self, key);
-    else if (key <= CounterKey)
-        part = new TCounterAccessible(*self, key);
-    else
-        part = new TOptionAccessible(*self, key);
+    switch (key.Kind) {
+    case TPartKind::Cell: part = new TCellAccessible(*self, key); break;
+    case TPartKind::Board: part = new TBoardAccessible(*self, key); break;
+    case TPartKind::Counter: part = new TCounterAccessible(*self, key); break;
+    case TPartKind::Option: part = new TOptionAccessible(*self, key); break;
+    }
     parts[key] = QAccessible::registerAccessibleInterface(part);
     return part;
 }
@@ -473,7 +485,7 @@ QAccessibleInterface *TScreenAccessible::focusChild() const
     if (common.InMenu) {
         for (std::size_t i = 0; i < box->Items.size(); ++i)
             if (common.HasFocus(*box->Items[i]))
-                return Part(static_cast<int>(i));
+                return Part(OptionKey(i));
         return nullptr;
     }
     if (common.InGame && common.Cursor.Shown)

@@ -35,18 +35,18 @@ int main(int argc, char *argv[])
         !TellAlreadyOpen(claim))
         return 0;
 
-    TWebPageWindow Form2;
-    TAboutWindow Form4;
-    TMainWindow Plenko(Form2, Form4);
+    TWebPageWindow webPageWindow;
+    TAboutWindow aboutWindow;
+    TMainWindow mainWindow(webPageWindow, aboutWindow);
     try {
-        Plenko.Start();
+        mainWindow.Start();
     } catch (const std::exception &error) {
         Report("Plenko", QString("The game cannot start. %1").arg(error.what()));
         QMessageBox::critical(nullptr, "Plenko", QString("The game cannot start.\n\n%1").arg(error.what()));
         return 1;
     }
-    Plenko.show();
+    mainWindow.show();
     if (claim == TSingleInstance::TClaim::First)
-        instance.Listen([&Plenko] { Plenko.BringForward(); });
+        instance.Listen([&mainWindow] { mainWindow.BringForward(); });
     return application.exec();
 }

@@ -1,0 +1,80 @@
+// The main window under test, headless: opened in a folder of the test's own, with the preferences in a configuration folder of its own, and its menu commands by name.
+#pragma once
+
+#include "UAboutWindow.h"
+#include "UMainWindow.h"
+#include "UWebPageWindow.h"
+#include "TempFolder.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSettings>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <ostream>
+#include <string>
+
+inline void PrintTo(const QString &text, std::ostream *os) { *os << '"' << text.toStdString() << '"'; }
+
+class ViewWindow : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        static int argc = 1;
+        static char name[] = "view_window_tests";
+        static char *argv[] = {name, nullptr};
+        if (!QApplication::instance())
+            application = std::make_unique<QApplication>(argc, argv);
+    }
+    static void TearDownTestSuite() { application.reset(); }
+    static inline std::unique_ptr<QApplication> application;
+
+    ViewWindow() : source(std::filesystem::current_path())
+    {
+        // The game reads its pictures from, and writes config.ini to, the
+        // working folder; the preferences go to a configuration folder of the
+        // test's own, never the user's.
+        std::filesystem::create_directory_symlink(source / "media", folder.path / "media");
+        std::filesystem::current_path(folder.path);
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, QString::fromStdString(folder.File("config")));
+    }
+    ~ViewWindow() override
+    {
+        window.reset();
+        std::filesystem::current_path(source);
+    }
+
+    TMainWindow &Open()
+    {
+        window.reset();
+        window = std::make_unique<TMainWindow>(web, about);
+        window->Start();
+        return *window;
+    }
+
+    // A command of the menu bar's menus, by its object name.
+    QAction &Action(const char *name)
+    {
+        for (QAction *top : window->menuBar()->actions())
+            if (top->menu())
+                for (QAction *action : top->menu()->actions())
+                    if (action->objectName() == name)
+                        return *action;
+        ADD_FAILURE() << "no command " << name;
+        static QAction none;
+        return none;
+    }
+    QWidget &View() { return *window->centralWidget(); }
+    std::string PreferencesFile() const { return folder.File("config/plenko/plenko.ini"); }
+
+    std::filesystem::path source;
+    TTempFolder folder;
+    TWebPageWindow web;
+    TAboutWindow about;
+    std::unique_ptr<TMainWindow> window;
+};
