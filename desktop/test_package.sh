@@ -32,14 +32,30 @@ field() { dpkg-deb --field "$deb" "$1"; }
 [ "$(field Version)" = "$version" ] || fail "version $(field Version)"
 [ "$(field Section)" = games ] || fail "section $(field Section)"
 [ -n "$(field Maintainer)" ] || fail "no maintainer"
-# The dependencies come from the binaries' shared libraries.
+# The dependencies come from the binaries' shared libraries, and Qt's Wayland
+# plugin, which no library names.
 depends=$(field Depends)
 names=" $(sed 's/ ([^)]*)//g; s/[,|]/ /g' <<<"$depends") "
-for library in libc6 libstdc++6 libqt6widgets6 libqt6webenginewidgets6; do
+for library in libc6 libstdc++6 libqt6widgets6 libqt6webenginewidgets6 qt6-wayland; do
   [[ $names == *" $library "* ]] || fail "no dependency on $library: $depends"
 done
 summary=$(sed -n 's:.*<summary>\(.*\)</summary>.*:\1:p' "$source_dir/desktop/org.plenko.Plenko.metainfo.xml.in")
 [ "$(field Description | head -n1)" = "$summary" ] || fail "synopsis '$(field Description | head -n1)', not the metainfo's summary"
+# The long description is the metainfo's description in English, paragraph
+# for paragraph, without its translations.
+paragraphs() {
+  python3 -c '
+import sys, xml.etree.ElementTree as ET
+lang = "{http://www.w3.org/XML/1998/namespace}lang"
+root = ET.parse(sys.argv[1]).getroot()
+for p in root.find("description"):
+    if lang not in p.attrib:
+        print(" ".join("".join(p.itertext()).split()))' "$1"
+}
+long=$(field Description | tail -n +2 | sed 's/^ //' | awk '$0 == "." { print line; line = ""; next }
+  { line = line == "" ? $0 : line " " $0 } END { print line }')
+[ "$long" = "$(paragraphs "$source_dir/desktop/org.plenko.Plenko.metainfo.xml.in")" ] ||
+  fail "the package's description is not the metainfo's: $long"
 
 "$lintian" --fail-on error "$deb" >"$WORK/lintian.log" 2>&1 ||
   { cat "$WORK/lintian.log" >&2; fail "lintian reports errors"; }

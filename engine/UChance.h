@@ -10,7 +10,7 @@ enum class TDrawPurpose : std::uint64_t {
     Candidates = 1, // an unlimited game's candidates and secret choice, by figure number
     Sequence = 2,   // a limited game's sequence, by position
     Bonus = 3,      // a limited game's bonus figures, by position in the sequence
-    Debris = 4,     // debris rows, by the level the board is filled for
+    Debris = 4,     // debris rows, by the rows removed before the board is filled
 };
 
 // The uniform draws that serve one index of one purpose: the same values every

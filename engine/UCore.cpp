@@ -337,10 +337,11 @@ int StartingFigureLimit(const TOption &game)
 
 void TCore::AddDebris()
 {
-    // The level tells the cleared boards apart: it starts at the chosen level
-    // and rises by one with each, so the n-th cleared board of a game gets the
-    // same rows whatever was played before it.
-    Board->AddDebris(Options->Level(), Chance().Draws(TDrawPurpose::Debris, Options->Level()));
+    // Drawn by the rows removed so far: a new game's debris at 0, and every
+    // cleared board after at least one more row, so no two fillings of one
+    // game draw alike (the level stops rising at its top, the row count does
+    // not). The count is in the saved game, so undo meets the same debris.
+    Board->AddDebris(Options->Level(), Chance().Draws(TDrawPurpose::Debris, Options->Lines()));
 }
 
 void TCore::ClearReach()
@@ -362,6 +363,13 @@ void TCore::ComputeReach()
 
 void SaveGameFile(const std::string &path, const TCore &core)
 {
+    // An ended game's figure is the one that found no room, or the last one of
+    // a limited game where it landed: it covers filled cells, which the loader
+    // refuses. Nor could a file tell a limited game whose last figure landed
+    // from one where it is still to be played. So an ended game is never
+    // written: the file would be refused, or would give a figure again.
+    if (core.IsGameOver())
+        throw EGameOver("a game that is over is not saved");
     ReplaceFile(path, [&core](TIntWriter &file) {
         file.Write(SavedGameMagic);
         core.SaveTo(file);

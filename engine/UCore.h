@@ -9,8 +9,11 @@
 #include "UTurn.h"
 
 #include <cstdint>
+#include <experimental/propagate_const>
 #include <memory>
 #include <optional>
+#include <stdexcept>
+#include <string>
 
 class TIntReader;
 class TIntWriter;
@@ -122,15 +125,19 @@ public:
     // Writes the kind code and the whole engine.
     void SaveTo(TIntWriter &file) const;
 
+    // Its parts. Each is reached through a pointer that passes constness on,
+    // so a reader holding a `const TCore &` (the screen's items, the hint)
+    // reads them and cannot write: `Board->Put` through it does not compile.
+    template <typename T> using TPart = std::experimental::propagate_const<std::unique_ptr<T>>;
     bool GameOver = false;
-    std::unique_ptr<TFigureFactory> Factory;
+    TPart<TFigureFactory> Factory;
     // The geometry depends only on the box size: one for a game and its copies.
     std::shared_ptr<const TTransformer> Transformer;
-    std::unique_ptr<TField> Board;
-    std::unique_ptr<TField> LeftReach;
-    std::unique_ptr<TField> RightReach;
-    std::unique_ptr<TField> DownReach;
-    std::unique_ptr<TOption> Options;
+    TPart<TField> Board;
+    TPart<TField> LeftReach;
+    TPart<TField> RightReach;
+    TPart<TField> DownReach;
+    TPart<TOption> Options;
 
 private:
     // What a saved game holds of the falling figure, kept from loading the
@@ -160,7 +167,7 @@ private:
     bool MoveBy(int dx, int dy);
     void ScoreRows(const TLanding &landing);
     void CheckClearBonus(int points);
-    // Debris for the board at the current level, drawn by that level.
+    // Debris for the board at the current level, drawn by the rows removed so far.
     void AddDebris();
 
     // The kind of game, from the kind code or the options it was made with
@@ -171,8 +178,15 @@ private:
     TFallingFigure twin;
 };
 
+// A game that is over was given to SaveGameFile.
+class EGameOver : public std::logic_error {
+public:
+    using std::logic_error::logic_error;
+};
+
 // Writes a saved game (magic number, then the engine) to `path`, replacing any
-// earlier file only once the new one is complete.
+// earlier file only once the new one is complete. A game that is over raises
+// EGameOver and writes nothing: every file written here loads again.
 void SaveGameFile(const std::string &path, const TCore &core);
 // Reads a saved game that SaveGameFile wrote, opened for reading only so that a
 // read-only file loads as well. Another magic number or a damaged engine raises

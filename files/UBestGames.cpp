@@ -367,9 +367,19 @@ void AppendLines(const std::string &path, const std::vector<std::string> &lines)
     std::string bytes;
     for (const std::string &line : lines)
         bytes += line + '\n';
-    const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666);
+    // Only into a file of its own: never through a link, never into a named
+    // pipe (which would hold the start until someone read it) or a device.
+    struct stat there {};
+    if (::lstat(path.c_str(), &there) == 0 && !S_ISREG(there.st_mode))
+        throw EInOutError("cannot keep damaged lines in " + path + ": it is not a file");
+    const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0666);
     if (fd < 0)
         throw EInOutError("cannot keep damaged lines in " + path + ": " + std::strerror(errno));
+    struct stat opened {};
+    if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+        ::close(fd);
+        throw EInOutError("cannot keep damaged lines in " + path + ": it is not a file");
+    }
     const char *p = bytes.data();
     std::size_t left = bytes.size();
     while (left > 0) {

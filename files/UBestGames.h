@@ -8,8 +8,9 @@
 //   stats<TAB><category><TAB><played> <finished> <rows> <score sum> <best>
 //   game<TAB><category><TAB><score> <rows> <figures> <date> <taken back><TAB><name>
 //
-// <category> is "12x22 speed 8 level 0 limited 10 skill 0 change 0 invisible 0"
-// (or "unlimited 3": the candidate count instead of the figure limit); <date>
+// <category> is "10x20 speed 8 level 0 limited 10 skill 0 change 0 invisible 0",
+// the playable size first (the first-start board, 12 by 22 with its frame),
+// or "unlimited 3" (the candidate count) in place of the figure limit; <date>
 // is UTC, "2026-12-16T16:30:05Z"; <taken back> is 1 for a game in which a
 // turn was taken back, else 0; <name> runs to the end of the line. Numbers are
 // plain decimals. A line is read only if writing what it says gives the same
@@ -54,7 +55,7 @@ struct TCategory {
     auto operator<=>(const TCategory &) const = default;
 };
 
-// "12x22 speed 8 level 0 limited 10 skill 0 change 0 invisible 0".
+// "10x20 speed 8 level 0 limited 10 skill 0 change 0 invisible 0".
 std::string CategoryText(const TCategory &category);
 // The category a text names, if it is one spelled as CategoryText spells it
 // and every value lies in the range the options allow.

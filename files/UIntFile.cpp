@@ -9,6 +9,7 @@
 #include <sstream>
 #include <streambuf>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 #include <fcntl.h>
@@ -19,16 +20,17 @@
 namespace {
 
 // What a name holds when it is not an ordinary file, for messages.
-std::string NotAFile(mode_t mode)
+const char *KindOfNonFile(mode_t mode)
 {
-    const char *what = S_ISDIR(mode)    ? "a folder"
-                       : S_ISFIFO(mode) ? "a named pipe"
-                       : S_ISCHR(mode)  ? "a character device"
-                       : S_ISBLK(mode)  ? "a block device"
-                       : S_ISSOCK(mode) ? "a socket"
-                                        : "something else";
-    return std::string("it is ") + what + ", not a file";
+    return S_ISDIR(mode)    ? "a folder"
+           : S_ISFIFO(mode) ? "a named pipe"
+           : S_ISCHR(mode)  ? "a character device"
+           : S_ISBLK(mode)  ? "a block device"
+           : S_ISSOCK(mode) ? "a socket"
+                            : "something else";
 }
+
+std::string NotAFile(mode_t mode) { return std::string("it is ") + KindOfNonFile(mode) + ", not a file"; }
 
 } // namespace
 
@@ -330,14 +332,54 @@ private:
 
 } // namespace
 
+void RemoveLeftoverTemporaries(const std::string &path)
+{
+    std::string target = path;
+    try {
+        target = FinalTarget(path);
+    } catch (const EInOutError &) {
+        // A link that cannot be followed has no temporaries of ours beside
+        // its end; those beside the name itself may still go.
+    }
+    RemoveLeftovers(target);
+}
+
 std::string DamagedPath(const std::string &path) { return path + ".damaged"; }
+
+std::string LinkFound(const std::string &path)
+{
+    struct stat found {};
+    if (::lstat(path.c_str(), &found) != 0 || !S_ISLNK(found.st_mode))
+        return {};
+    std::error_code error;
+    const std::string to = std::filesystem::read_symlink(path, error).string();
+    const std::string quoted = "\"" + to + "\"";
+    struct stat end {};
+    if (::stat(path.c_str(), &end) != 0) {
+        if (errno == ENOENT || errno == ENOTDIR)
+            return "a dangling link: " + quoted + ", where it leads, does not exist";
+        return "a link that leads nowhere: " + quoted + " (" + std::strerror(errno) + ")";
+    }
+    if (S_ISREG(end.st_mode))
+        return "a link to the file " + quoted;
+    return std::string("a link to ") + KindOfNonFile(end.st_mode) + " (" + quoted + "), not to a file";
+}
 
 std::string MoveAside(const std::string &path, const std::string &damage)
 {
-    const std::string damaged = FinalTarget(path);
-    const std::string kept = DamagedPath(damaged);
-    if (std::rename(damaged.c_str(), kept.c_str()) != 0)
-        throw EInOutError(damage + " Moving it aside to \"" + kept + "\" failed: " + std::strerror(errno) + ".");
+    // The name itself, never what a link at it leads to: that may lie anywhere
+    // and be anything, and is not the game's to move.
+    const std::string kept = DamagedPath(path);
+    const auto failed = [&](const std::string &why) {
+        return EInOutError(damage + " Moving it aside to \"" + kept + "\" failed: " + why + ".");
+    };
+    // An older damaged file, or a link set aside before, may go; anything
+    // else under that name stays where it is.
+    struct stat older {};
+    if (::lstat(kept.c_str(), &older) == 0 && !S_ISREG(older.st_mode) && !S_ISLNK(older.st_mode))
+        throw failed(std::string("the name holds ") + KindOfNonFile(older.st_mode));
+    if (std::rename(path.c_str(), kept.c_str()) != 0)
+        throw failed(std::strerror(errno));
     return kept;
 }
 

@@ -68,16 +68,30 @@ private:
     std::ostream &out;
 };
 
+// Removes what killed writes of `path` (ReplaceFile) left: hidden files beside
+// the file a write lands in of exactly the temporary names the writes give
+// (a dot, the name, a dot, six letters or digits), ordinary files only, none a
+// living writer still holds. Every write does it after its rename; the start
+// does it too, so that leftovers do not wait for the next write of that file.
+// Failures are ignored: the next write tries again.
+void RemoveLeftoverTemporaries(const std::string &path);
+
 // Where a damaged file at `path` is kept: the same name with ".damaged".
 std::string DamagedPath(const std::string &path);
 // Sets a damaged file at `path` aside under DamagedPath, in one rename: it is
 // either still under its own name or whole under the new one, an older damaged
-// file goes only when this one takes its place, and nothing is deleted, so
-// what it held can still be recovered by hand. A link is left in place for the
-// next write to write through; the file it leads to is moved, beside itself.
-// Gives the name it now lies under. A failed rename raises EInOutError that
-// begins with `damage` (what was wrong with the file) and says what failed.
+// file (or link) goes only when this one takes its place, anything else under
+// that name stays, and nothing is deleted, so what it held can still be
+// recovered by hand. A link is itself moved aside, never what it leads to:
+// nothing outside the folder of `path` is renamed, and the next write makes a
+// file of the game's own under the name. Gives the name it now lies under. A
+// failed rename raises EInOutError that begins with `damage` (what was wrong
+// with the file) and says what failed.
 std::string MoveAside(const std::string &path, const std::string &damage);
+// What a symbolic link at `path` is, for messages: "a dangling link: ...",
+// "a link to a folder (...), not to a file", "a link to the file ...";
+// empty when `path` is no link.
+std::string LinkFound(const std::string &path);
 
 // Writes a whole file through `write` into a temporary file in the target's
 // folder and renames it over the target only when everything was written and

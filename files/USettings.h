@@ -66,8 +66,8 @@ std::string DamagedSettingsPath(const std::string &path);
 struct TStartSettingsValues {
     std::optional<TSettingsValues> Values;
     // Empty, or the file was damaged: it now lies under this name, untouched.
-    // For a link to the settings that is beside the file the link leads to, so
-    // the link stays whole.
+    // A link to a damaged file is itself set aside under this name, and the
+    // file it leads to is left as it was (MoveAside).
     std::string DamagedKeptAs;
 };
 TStartSettingsValues ReadStartSettingsFile(const std::string &path);

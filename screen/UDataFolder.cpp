@@ -129,23 +129,18 @@ QString PageInFolder(const QString &folder, const QString &page)
 
 namespace {
 
-// The configured site, or the folder of the pages shipped with the game.
-QString SiteFolder()
+// A page shipped with the game, in the first of the player's languages it
+// comes in: the file itself, wherever FindDataFile finds that language's page.
+QString ShippedPage(const QString &page)
 {
-    const QString configured = PLENKO_HOME_PAGE;
-    if (!configured.isEmpty())
-        return configured;
-    const QString local = QString::fromStdString(FindDataFile("pages/index.html"));
-    return QUrl::fromLocalFile(QFileInfo(local).absolutePath()).toString();
+    const QString local = QString::fromStdString(FindLocalizedDataFile("pages/" + page.toStdString()));
+    return QUrl::fromLocalFile(QFileInfo(local).absoluteFilePath()).toString();
 }
 
-} // namespace
-
-namespace {
-
-// A page's place in the site's folder: in the first of the player's
-// languages whose page the game ships, else the English page.
-QString LocalizedPage(const QString &page)
+// A page's place in the configured site, which is the pages folder
+// published: in the folder of the first of the player's languages whose
+// page the game ships ("de/review.html"), else the English page.
+QString SitePage(const QString &page)
 {
     for (const std::string &language : DesktopLanguages()) {
         const QString translated = QString::fromStdString(language) + "/" + page;
@@ -160,10 +155,14 @@ QString LocalizedPage(const QString &page)
 QString HomePageAddress()
 {
     const QString configured = PLENKO_HOME_PAGE;
-    const QString page = LocalizedPage("index.html");
-    if (!configured.isEmpty() && page == "index.html")
-        return configured;
-    return PageInFolder(SiteFolder(), page);
+    if (configured.isEmpty())
+        return ShippedPage("index.html");
+    const QString page = SitePage("index.html");
+    return page == "index.html" ? configured : PageInFolder(configured, page);
 }
 
-QString RulesPageAddress() { return PageInFolder(SiteFolder(), LocalizedPage("review.html")); }
+QString RulesPageAddress()
+{
+    const QString configured = PLENKO_HOME_PAGE;
+    return configured.isEmpty() ? ShippedPage("review.html") : PageInFolder(configured, SitePage("review.html"));
+}

@@ -30,10 +30,15 @@ public:
         // What was wrong with it, or why it could not be moved aside (then
         // DamagedKeptAs is empty and the file is still under its name).
         std::string Damage;
+        // Empty, or the name was a symbolic link: what it was (LinkFound),
+        // such as "a dangling link: ...". Then DamagedKeptAs is the link.
+        std::string LinkFound;
     };
-    // Reads the kept game, checked completely as a loaded game is. A file the
-    // game cannot continue is moved aside (MoveAside), never deleted, and the
-    // start goes on without it; no failure here stops the start.
+    // Reads the kept game, checked completely as a loaded game is, through a
+    // link to it. A file the game cannot continue is moved aside (MoveAside),
+    // never deleted, and the start goes on without it; a link that leads to
+    // anything but a saved game is itself moved aside, and what it leads to
+    // is left as it was. No failure here stops the start.
     TFound Take() const;
     // Writes the game as it stands. Raises EInOutError; the earlier file stays.
     void Keep(const TCore &game) const;

@@ -228,6 +228,21 @@ inline void PrepareRowsForBar(TCore &core, int rows, int gap)
     PlaceFigure(core, VerticalBar, gap - 2, 1);
 }
 
+// Full but for the right column from row 3 down, and a square on rows 1 and 2
+// in the entry columns: landing it leaves no room for the next figure.
+inline std::unique_ptr<TCore> NoRoomAfterLanding(std::unique_ptr<TCore> core)
+{
+    const int width = core->Options->Width();
+    const int height = core->Options->Height();
+    TRows board = FramedRows(width, height);
+    for (int r = 3; r <= height - 2; ++r)
+        for (int c = 1; c <= width - 3; ++c)
+            board[r][c] = '#';
+    SetBoard(*core, board);
+    PlaceFigure(*core, KindShape(4), EntryColumn(*core->Options), 0);
+    return core;
+}
+
 // The five forms of a turn, as the tests name them.
 enum class TMove { Fall, Right, Left, Turn, Drop };
 

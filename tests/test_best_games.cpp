@@ -6,10 +6,19 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdlib>
+#include <ctime>
 #include <fstream>
+#include <future>
+#include <iostream>
+#include <optional>
 #include <sstream>
+#include <string>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -198,31 +207,64 @@ TEST(BestGamesTable, StatisticsCountEveryGameOnce)
     EXPECT_DOUBLE_EQ(stats.MeanScore(), 60.0);
 }
 
+// The time zone of the process for one scope, the earlier one back after it.
+class TTimeZone {
+public:
+    explicit TTimeZone(const char *zone)
+    {
+        if (const char *was = std::getenv("TZ"))
+            earlier = was;
+        ::setenv("TZ", zone, 1);
+        ::tzset();
+    }
+    ~TTimeZone()
+    {
+        if (earlier)
+            ::setenv("TZ", earlier->c_str(), 1);
+        else
+            ::unsetenv("TZ");
+        ::tzset();
+    }
+    TTimeZone(const TTimeZone &) = delete;
+    TTimeZone &operator=(const TTimeZone &) = delete;
+
+private:
+    std::optional<std::string> earlier;
+};
+
+// In every time zone, the dates are the same UTC words. Regression guard: dates
+// written in local time but marked "Z" passed in UTC only; outside it, every
+// game line read back as damaged. The zones are POSIX rules, which need no
+// time zone files: UTC, either side of it, half an hour off, and a day apart.
 TEST(BestGamesFile, WritesTheDocumentedLinesAndReadsThemBack)
 {
-    TBestGames table;
-    TCategory unlimited = Wide;
-    unlimited.Limited = false;
-    unlimited.FigureLimit = 0;
-    unlimited.NextCount = 2;
-    table.Count(Wide, 120, 3, true);
-    table.Enter(Wide, Game("Zoë", 120, 3, Noon));
-    TBestGame marked = Game("Bo", 40, 1, Noon + 60);
-    marked.TurnTakenBack = true;
-    table.Count(unlimited, 40, 1, false);
-    table.Enter(unlimited, marked);
-    const std::string text = "plenko-best-games 1\n"
-                             "stats\t10x20 speed 8 level 0 unlimited 2 skill 0 change 0 invisible 0\t1 0 1 40 40\n"
-                             "game\t10x20 speed 8 level 0 unlimited 2 skill 0 change 0 invisible 0\t40 1 30 "
-                             "2026-12-16T16:31:05Z 1\tBo\n"
-                             "stats\t10x20 speed 8 level 0 limited 10 skill 0 change 0 invisible 0\t1 1 3 120 120\n"
-                             "game\t10x20 speed 8 level 0 limited 10 skill 0 change 0 invisible 0\t120 3 30 "
-                             "2026-12-16T16:30:05Z 0\tZoë\n";
-    EXPECT_EQ(table.Text(), text);
-    const TBestGamesRead read = ReadBestGames(text);
-    EXPECT_EQ(read.Table, table);
-    EXPECT_TRUE(read.Damaged.empty());
-    EXPECT_FALSE(read.Newer);
+    for (const char *zone : {"UTC0", "EST5EDT,M3.2.0,M11.1.0", "<+0530>-5:30", "<+14>-14", "<-11>11"}) {
+        SCOPED_TRACE(zone);
+        const TTimeZone inZone(zone);
+        TBestGames table;
+        TCategory unlimited = Wide;
+        unlimited.Limited = false;
+        unlimited.FigureLimit = 0;
+        unlimited.NextCount = 2;
+        table.Count(Wide, 120, 3, true);
+        table.Enter(Wide, Game("Zoë", 120, 3, Noon));
+        TBestGame marked = Game("Bo", 40, 1, Noon + 60);
+        marked.TurnTakenBack = true;
+        table.Count(unlimited, 40, 1, false);
+        table.Enter(unlimited, marked);
+        const std::string text = "plenko-best-games 1\n"
+                                 "stats\t10x20 speed 8 level 0 unlimited 2 skill 0 change 0 invisible 0\t1 0 1 40 40\n"
+                                 "game\t10x20 speed 8 level 0 unlimited 2 skill 0 change 0 invisible 0\t40 1 30 "
+                                 "2026-12-16T16:31:05Z 1\tBo\n"
+                                 "stats\t10x20 speed 8 level 0 limited 10 skill 0 change 0 invisible 0\t1 1 3 120 120\n"
+                                 "game\t10x20 speed 8 level 0 limited 10 skill 0 change 0 invisible 0\t120 3 30 "
+                                 "2026-12-16T16:30:05Z 0\tZoë\n";
+        EXPECT_EQ(table.Text(), text);
+        const TBestGamesRead read = ReadBestGames(text);
+        EXPECT_EQ(read.Table, table);
+        EXPECT_TRUE(read.Damaged.empty());
+        EXPECT_FALSE(read.Newer);
+    }
 }
 
 // Each damaged line is kept aside exactly as it was and the rest still loads.
@@ -335,6 +377,43 @@ TEST_F(BestGamesOnDisk, DamagedLinesMoveToTheSideFileAndNothingIsLost)
     // Loading again finds nothing more to set aside.
     EXPECT_EQ(LoadBestGames(path).KeptAside, 0);
     EXPECT_EQ(ReadAll(DamagedBestGamesPath(path)), "older\n" + bad1 + "\n" + bad2 + "\n");
+}
+
+// Regression guard: a named pipe under the side file's name held the start
+// until someone read it, and a device there would have been written to. The
+// damaged lines stay where they are and the table is not rewritten.
+TEST_F(BestGamesOnDisk, SideFileThatIsNoFileTakesNothingAndTheTableStays)
+{
+    const std::string text = TBestGames().Text() + "game\tgarbage\n";
+    const struct {
+        const char *Name;
+        bool (*Make)(const std::string &path);
+    } cases[] = {
+        {"a named pipe", [](const std::string &p) { return ::mkfifo(p.c_str(), 0600) == 0; }},
+        {"a character device", [](const std::string &p) { return ::mknod(p.c_str(), S_IFCHR | 0600, makedev(1, 3)) == 0; }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Name);
+        const std::string side = DamagedBestGamesPath(path);
+        std::filesystem::remove(side);
+        WriteAll(path, text);
+        if (!c.Make(side)) {
+            std::cout << "cannot make " << c.Name << " here, not tried\n";
+            continue;
+        }
+        auto load = std::async(std::launch::async, [this] { return LoadBestGames(path); });
+        if (load.wait_for(std::chrono::seconds(2)) != std::future_status::ready) {
+            ADD_FAILURE() << "the load waits on the side file";
+            const int reader = ::open(side.c_str(), O_RDONLY | O_NONBLOCK);
+            load.wait();
+            ::close(reader);
+            continue;
+        }
+        const TBestGamesFile file = load.get();
+        EXPECT_NE(file.ReadOnlyBecause.find("not a file"), std::string::npos) << file.ReadOnlyBecause;
+        EXPECT_EQ(file.KeptAside, 0);
+        EXPECT_EQ(ReadAll(path), text);
+    }
 }
 
 TEST_F(BestGamesOnDisk, LaterVersionIsShownButNeverWritten)

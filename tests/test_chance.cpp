@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <map>
 #include <random>
 #include <set>
@@ -70,6 +71,37 @@ TEST(Chance, UnlimitedGamePlayedTwiceDifferentlyDrawsTheSameFigures)
     EXPECT_NE(BoardRows(*dropped->Board), BoardRows(*wandering->Board)) << "the two games were played alike";
 }
 
+// Regression guard: the candidates were drawn by the wrong figure number, so
+// the second figure repeated the first and each later one came from its
+// neighbour's draws, and no test saw it, as every game still drew the same
+// figures at the same place. Successive figures are drawn apart: over many
+// games the second figure is the first one's kind about one time in seven,
+// and so is any figure the one before it.
+TEST(Chance, SuccessiveFiguresOfAnUnlimitedGameAreDrawnApart)
+{
+    TOption options;
+    SetBoardSize(options, 12, 22, 3);
+    options.SetLimited(false);
+    options.SetNextCount(3);
+    constexpr int Games = 200;
+    int secondRepeatsFirst = 0;
+    int pairs = 0;
+    int repeats = 0;
+    for (int seed = 1; seed <= Games; ++seed) {
+        const std::unique_ptr<TCore> game = TCore::Create(options, TChance(static_cast<std::uint64_t>(seed)));
+        const std::map<int, TFigureDraw> seen = PlayUnlimited(*game, nullptr, 12);
+        ASSERT_TRUE(seen.contains(1) && seen.contains(2));
+        secondRepeatsFirst += seen.at(1).Kind == seen.at(2).Kind;
+        for (auto it = seen.begin(); std::next(it) != seen.end(); ++it) {
+            ++pairs;
+            repeats += it->second.Kind == std::next(it)->second.Kind;
+        }
+    }
+    // One in seven is about 29 of 200; all of them is the fault.
+    EXPECT_LT(secondRepeatsFirst, Games / 4) << "the second figure repeats the first";
+    EXPECT_LT(repeats, pairs / 4) << "successive figures repeat";
+}
+
 TEST(Chance, LimitedSequenceAndBonusFiguresGoByPosition)
 {
     TOption options = TOption(TOption());
@@ -89,8 +121,8 @@ TEST(Chance, LimitedSequenceAndBonusFiguresGoByPosition)
               std::vector<int>(inOneBatch.Sequence.begin() + 30, inOneBatch.Sequence.end()));
 }
 
-// The debris of a cleared board depends on the level it is filled for, not on
-// the figures, score or rows that came before.
+// The debris of a cleared board depends on the rows removed so far, not on the
+// figures or score that came before.
 TEST(Chance, ClearedBoardGetsTheSameDebrisWhateverCameBefore)
 {
     const auto levelChange = [](TOption &options) {
@@ -101,7 +133,6 @@ TEST(Chance, ClearedBoardGetsTheSameDebrisWhateverCameBefore)
     const std::unique_ptr<TCore> second = first->Clone();
     second->Options->SetFiguresUsed(9);
     second->Options->SetScore(4700);
-    second->Options->SetLines(12);
     std::vector<TRows> debris;
     for (TCore *core : {first.get(), second.get()}) {
         core->Options->SetLevel(2);

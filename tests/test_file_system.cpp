@@ -181,6 +181,17 @@ TEST_P(NotAFile, IsRefusedAtOnceAndLeftAsItWas)
     EXPECT_THROW(kind.Save(path, kind.Marks[0]), EInOutError);
     EXPECT_EQ(ModeOf(path), made);
     EXPECT_EQ(folder.Names(), std::vector<std::string>{kind.FileName});
+
+    // Nor through a link to it: the save is refused and the link stays.
+    const fs::path play = folder.path / "play";
+    fs::create_directory(play);
+    const std::string linked = (play / kind.FileName).string();
+    fs::create_symlink(path, linked);
+    EXPECT_THROW(kind.Save(linked, kind.Marks[0]), EInOutError);
+    EXPECT_TRUE(fs::is_symlink(linked));
+    EXPECT_EQ(fs::read_symlink(linked).string(), path);
+    EXPECT_EQ(ModeOf(path), made);
+    EXPECT_EQ(NamesIn(play), std::vector<std::string>{kind.FileName});
 }
 
 INSTANTIATE_TEST_SUITE_P(FileKinds, NotAFile, testing::Combine(testing::ValuesIn(FileKinds), testing::ValuesIn(NotAFileCases)),
@@ -258,9 +269,10 @@ TEST_P(ThroughALink, SaveKeepsTheLinkAndUpdatesTheFileItNames)
 INSTANTIATE_TEST_SUITE_P(FileKinds, ThroughALink, testing::Combine(testing::ValuesIn(FileKinds), testing::ValuesIn(LinkCases)),
                          KindAndCaseName<TLinkCase>);
 
-// A damaged settings file behind a link is set aside beside the file it is,
-// not in place of the link, which the next save writes through again.
-TEST(SettingsThroughALink, DamagedFileIsKeptBesideItselfAndTheLinkStays)
+// Regression guard: a damaged settings file behind a link was renamed where
+// the link led, outside the player's folder. The link itself is set aside; the
+// file it leads to stays as it was, and the next save makes a file of its own.
+TEST(SettingsThroughALink, DamagedFileBehindALinkIsLeftAloneAndTheLinkSetAside)
 {
     TTempFolder folder;
     const fs::path play = folder.path / "play";
@@ -268,19 +280,22 @@ TEST(SettingsThroughALink, DamagedFileIsKeptBesideItselfAndTheLinkStays)
     fs::create_directories(play);
     fs::create_directories(dotfiles);
     std::ofstream(dotfiles / "config.ini", std::ios::binary) << "cut";
-    fs::create_symlink(fs::path("..") / "dotfiles" / "config.ini", play / "config.ini");
+    const fs::path link = fs::path("..") / "dotfiles" / "config.ini";
+    fs::create_symlink(link, play / "config.ini");
 
     const TStartSettings settings = LoadStartSettings((play / "config.ini").string());
 
-    ASSERT_FALSE(settings.DamagedKeptAs.empty());
-    EXPECT_TRUE(fs::equivalent(settings.DamagedKeptAs, dotfiles / "config.ini.damaged")) << settings.DamagedKeptAs;
-    EXPECT_TRUE(fs::is_symlink(play / "config.ini"));
-    EXPECT_EQ(NamesIn(play), std::vector<std::string>{"config.ini"});
-    EXPECT_EQ(NamesIn(dotfiles), std::vector<std::string>{"config.ini.damaged"});
+    EXPECT_EQ(settings.DamagedKeptAs, (play / "config.ini.damaged").string());
+    EXPECT_EQ(NamesIn(play), std::vector<std::string>{"config.ini.damaged"});
+    ASSERT_TRUE(fs::is_symlink(play / "config.ini.damaged"));
+    EXPECT_EQ(fs::read_symlink(play / "config.ini.damaged"), link);
+    EXPECT_EQ(NamesIn(dotfiles), std::vector<std::string>{"config.ini"});
 
     SaveOptions((play / "config.ini").string(), 900);
-    EXPECT_TRUE(fs::is_symlink(play / "config.ini"));
-    EXPECT_EQ(LoadOptions((dotfiles / "config.ini").string()), 900);
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(play / "config.ini")));
+    EXPECT_EQ(LoadOptions((play / "config.ini").string()), 900);
+    std::ifstream left(dotfiles / "config.ini", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(left), {}), "cut");
 }
 
 // ---------------------------------------------------------------- permissions and owners

@@ -45,21 +45,6 @@ std::unique_ptr<TCore> WithRowsForBar(std::unique_ptr<TCore> core, int rows = 2)
     return core;
 }
 
-// Full but for the right column from row 3 down, and a square on rows 1 and 2
-// in the entry columns: landing it leaves no room for the next figure.
-std::unique_ptr<TCore> NoRoomAfterLanding(std::unique_ptr<TCore> core)
-{
-    const int width = core->Options->Width();
-    const int height = core->Options->Height();
-    TRows board = FramedRows(width, height);
-    for (int r = 3; r <= height - 2; ++r)
-        for (int c = 1; c <= width - 3; ++c)
-            board[r][c] = '#';
-    SetBoard(*core, board);
-    PlaceFigure(*core, KindShape(4), EntryColumn(*core->Options), 0);
-    return core;
-}
-
 const std::vector<TPosition> &Positions()
 {
     static const std::vector<TPosition> positions{
@@ -212,6 +197,103 @@ TEST(TurnHistory, RestartEqualsTheStartAndTheSameTurnsPlayTheSameGame)
     }
 }
 
+// Regression guard: the debris of a cleared board was drawn by the level it is
+// filled for, which stops rising at its top, so from there every cleared board
+// got the rows of the one before, and a game started at the top level got its
+// starting debris again at its first clear.
+TEST(TurnHistory, EveryClearedBoardAtTheTopLevelGetsFreshDebrisAndUndoMeetsItAgain)
+{
+    TOption options;
+    SetBoardSize(options, 8, 12, 2);
+    options.SetLimited(true);
+    options.SetFigureLimit(40);
+    options.SetLevelChange(true);
+    options.SetLevel(4);
+    ASSERT_EQ(options.LevelAfterClear(), 4) << "the fixture starts at the top level";
+    std::unique_ptr<TCore> game = TCore::Create(options, TChance(0xDEB815));
+    const auto debris = [](const TCore &core) {
+        const TRows rows = BoardRows(*core.Board);
+        return TRows(rows.end() - 1 - core.Options->Level(), rows.end() - 1);
+    };
+    std::vector<TRows> seen{debris(*game)};
+    TGameSession session(options);
+    for (int clear = 1; clear <= 6; ++clear) {
+        SCOPED_TRACE(clear);
+        PrepareRowsForBar(*game, 4, 3);
+        session.AdoptGame(std::move(game));
+        ASSERT_TRUE(session.PlayTurn({TTurnKind::Drop, 0}).Cleared);
+        const TRows fresh = debris(*session.Core());
+        for (const TRows &before : seen)
+            EXPECT_NE(fresh, before) << "debris repeated";
+        session.Undo(0);
+        session.PlayTurn({TTurnKind::Drop, 0});
+        EXPECT_EQ(debris(*session.Core()), fresh) << "undo met other debris";
+        seen.push_back(fresh);
+        game = session.Core()->Clone();
+    }
+}
+
+// Regression guard: after exactly one turn was taken back, the turn played
+// next kept the one taken back in the history, and a later undo seemed to do
+// nothing. However many were taken back, a new turn replaces them all, and
+// undo then walks back through the new turn and the ones before it.
+TEST(TurnHistory, TurnPlayedAfterUndoReplacesTheTurnsTakenBack)
+{
+    for (const std::size_t takenBack : {std::size_t{1}, std::size_t{2}, std::size_t{4}}) {
+        SCOPED_TRACE(std::to_string(takenBack) + " taken back");
+        TOption options;
+        SetBoardSize(options, 10, 20, 2);
+        options.SetFigureLimit(30);
+        TGameSession session(options);
+        session.AdoptGame(TCore::Create(options, TChance(7)));
+        std::vector<std::string> seen{EngineBytes(*session.Core())};
+        for (int k = 0; k < 4; ++k) {
+            session.PlayTurn({k % 2 == 0 ? TTurnKind::Fall : TTurnKind::Drop, 2});
+            seen.push_back(EngineBytes(*session.Core()));
+        }
+        for (std::size_t k = 0; k < takenBack; ++k)
+            session.Undo(0);
+        seen.resize(seen.size() - takenBack);
+        ASSERT_EQ(EngineBytes(*session.Core()), seen.back());
+        session.PlayTurn({TTurnKind::Right, 2});
+        ASSERT_NE(EngineBytes(*session.Core()), seen.back()) << "the new turn changed nothing";
+        EXPECT_FALSE(session.CanRedo());
+        for (std::size_t k = seen.size(); k-- > 0;) {
+            ASSERT_TRUE(session.CanUndo()) << "nothing to undo at turn " << k;
+            session.Undo(0);
+            ASSERT_EQ(EngineBytes(*session.Core()), seen[k]) << "undo to turn " << k;
+        }
+        EXPECT_FALSE(session.CanUndo());
+    }
+}
+
+// Regression guard: undo and restart kept the hint of the position taken back.
+// The hint belongs to one position: every way back, and forth, drops it.
+TEST(TurnHistory, UndoRedoAndRestartDropTheHint)
+{
+    const struct {
+        const char *Name;
+        void (*Move)(TGameSession &session);
+    } moves[] = {
+        {"undo", [](TGameSession &session) { session.Undo(0); }},
+        {"restart", [](TGameSession &session) { session.Restart(0); }},
+        {"redo", [](TGameSession &session) { session.Redo(0); }},
+    };
+    for (const auto &move : moves) {
+        SCOPED_TRACE(move.Name);
+        TOption options;
+        TGameSession session(options);
+        session.AdoptGame(TCore::Create(options, TChance(9)));
+        session.PlayTurn({TTurnKind::Drop, 0});
+        session.PlayTurn({TTurnKind::Drop, 0});
+        session.Undo(0);
+        session.ShowHint();
+        ASSERT_NE(session.Hint(), nullptr);
+        move.Move(session);
+        EXPECT_EQ(session.Hint(), nullptr);
+    }
+}
+
 // Regression guard: the history keeps a copy of the game every
 // CheckpointTurns turns and replays from the nearest one. A turn played after
 // taking back turns past a copy must forget the copies of the turns dropped;
@@ -305,20 +387,20 @@ TEST(TurnHistory, StripPositionComesBackWithThePosition)
     common.FutureOffset = 9;
     common.PlayTurn({TTurnKind::Drop, 0});
     common.FutureOffset = 12;
-    common.Undo();
+    box.Undo();
     EXPECT_EQ(common.FutureOffset, 9);
-    common.Undo();
+    box.Undo();
     EXPECT_EQ(common.FutureOffset, 4);
-    common.Redo();
+    box.Redo();
     EXPECT_EQ(common.FutureOffset, 9);
-    common.Redo();
+    box.Redo();
     EXPECT_EQ(common.FutureOffset, 12);
-    common.Restart();
+    box.Restart();
     EXPECT_EQ(common.FutureOffset, 4);
     // On the menu the commands do nothing.
     common.LeaveGame();
     common.FutureOffset = 0;
-    common.Redo();
+    box.Redo();
     EXPECT_EQ(common.FutureOffset, 0);
 }
 

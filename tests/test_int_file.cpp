@@ -79,39 +79,55 @@ TEST(IntFile, MissingFileIsAnInOutError)
 }
 
 // A write killed before its rename leaves its temporary file hidden beside the
-// target; the next write of that file removes it. Anything else beside it stays:
-// names that only resemble the pattern, other files' temporaries, a folder, and
-// a temporary that a living writer still holds.
-TEST(IntFile, NextWriteRemovesTheTemporariesOfKilledWritesAndNothingElse)
+// target; the next write of that file removes it, and so does the sweep at the
+// start (regression guard: leftovers stayed until the next write of the same
+// file). Anything else beside it stays: names that only resemble the pattern,
+// other files' temporaries, a folder, and a temporary that a living writer
+// still holds.
+TEST(IntFile, NextWriteOrTheStartRemovesTheTemporariesOfKilledWritesAndNothingElse)
 {
-    TTempFolder folder;
-    const std::vector<std::string> leftovers{".game.sav.AbC123", ".game.sav.zzzzzz", ".game.sav.000000"};
-    const std::vector<std::string> foreign{
-        ".game.sav.AbC12",   ".game.sav.AbC1234", ".game.sav.AbC-23",      ".game.sav.AbC12 ",  "game.sav.AbC123",
-        ".game.sav.AbC123~", ".game.sav..AbC12",  ".game.sav.AbC123.bak", ".other.sav.AbC123", ".game.sav2.AbC12",
-        ".game.sa.AbC123",   "game.sav.bak",      ".game.sav.",            "..game.sav.AbC123",
+    const struct {
+        const char *Name;
+        void (*Remove)(const std::string &path);
+    } ways[] = {
+        {"the next write", [](const std::string &path) { ReplaceFile(path, [](TIntWriter &file) { file.Write(42); }); }},
+        {"the start",
+         [](const std::string &path) {
+             RemoveLeftoverTemporaries(path);
+             std::ofstream(path, std::ios::binary) << "a game";
+         }},
     };
-    for (const std::string &name : leftovers)
-        std::ofstream(folder.File(name), std::ios::binary) << "half a game";
-    for (const std::string &name : foreign)
-        std::ofstream(folder.File(name), std::ios::binary) << "not ours";
-    fs::create_directory(folder.File(".game.sav.Folder"));
-    fs::create_symlink("game.sav.bak", folder.File(".game.sav.Link00"));
-    // A writer still at work holds its temporary locked.
-    std::ofstream(folder.File(".game.sav.Busy00"), std::ios::binary) << "being written";
-    const int busy = ::open(folder.File(".game.sav.Busy00").c_str(), O_RDONLY);
-    ASSERT_GE(busy, 0);
-    ASSERT_EQ(::flock(busy, LOCK_EX), 0);
+    for (const auto &way : ways) {
+        SCOPED_TRACE(way.Name);
+        TTempFolder folder;
+        const std::vector<std::string> leftovers{".game.sav.AbC123", ".game.sav.zzzzzz", ".game.sav.000000"};
+        const std::vector<std::string> foreign{
+            ".game.sav.AbC12",   ".game.sav.AbC1234", ".game.sav.AbC-23",      ".game.sav.AbC12 ",  "game.sav.AbC123",
+            ".game.sav.AbC123~", ".game.sav..AbC12",  ".game.sav.AbC123.bak", ".other.sav.AbC123", ".game.sav2.AbC12",
+            ".game.sa.AbC123",   "game.sav.bak",      ".game.sav.",            "..game.sav.AbC123",
+        };
+        for (const std::string &name : leftovers)
+            std::ofstream(folder.File(name), std::ios::binary) << "half a game";
+        for (const std::string &name : foreign)
+            std::ofstream(folder.File(name), std::ios::binary) << "not ours";
+        fs::create_directory(folder.File(".game.sav.Folder"));
+        fs::create_symlink("game.sav.bak", folder.File(".game.sav.Link00"));
+        // A writer still at work holds its temporary locked.
+        std::ofstream(folder.File(".game.sav.Busy00"), std::ios::binary) << "being written";
+        const int busy = ::open(folder.File(".game.sav.Busy00").c_str(), O_RDONLY);
+        ASSERT_GE(busy, 0);
+        ASSERT_EQ(::flock(busy, LOCK_EX), 0);
 
-    ReplaceFile(folder.File("game.sav"), [](TIntWriter &file) { file.Write(42); });
-    ::close(busy);
+        way.Remove(folder.File("game.sav"));
+        ::close(busy);
 
-    std::vector<std::string> expected = foreign;
-    expected.insert(expected.end(), {"game.sav", ".game.sav.Folder", ".game.sav.Link00", ".game.sav.Busy00"});
-    std::sort(expected.begin(), expected.end());
-    EXPECT_EQ(folder.Names(), expected);
-    for (const std::string &name : foreign)
-        EXPECT_EQ(ReadWholeFile(folder.File(name)), "not ours") << name;
+        std::vector<std::string> expected = foreign;
+        expected.insert(expected.end(), {"game.sav", ".game.sav.Folder", ".game.sav.Link00", ".game.sav.Busy00"});
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(folder.Names(), expected);
+        for (const std::string &name : foreign)
+            EXPECT_EQ(ReadWholeFile(folder.File(name)), "not ours") << name;
+    }
 }
 
 } // namespace

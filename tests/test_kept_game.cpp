@@ -14,11 +14,13 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iostream>
 #include <iterator>
 #include <string>
 #include <vector>
 
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 namespace {
 
@@ -229,6 +231,84 @@ TEST(KeptGame, OneThatCannotBeReadIsMovedAsideUntouched)
         if (type == fs::file_type::regular) {
             EXPECT_EQ(FileBytes(found.DamagedKeptAs), c.bytes) << c.what;
         }
+    }
+}
+
+// Regression guard: a link at the kept game's name that led to a folder, a
+// device or a file that is no saved game had what it led to renamed, wherever
+// it was (a "Documents" folder became "Documents.damaged"), and the next
+// landing wrote a game there. The link itself is moved aside in the player's
+// folder, what it leads to stays as it was, the message says what was found,
+// and the next write makes a file of the game's own; a link to a saved game
+// is followed.
+TEST(KeptGame, ALinkToAnythingButASavedGameIsItselfMovedAsideAndWhatItLeadsToStays)
+{
+    struct TCase {
+        const char *what;
+        // Makes what the link leads to at `target`; false if it cannot here.
+        std::function<bool(const std::string &target)> make;
+        const char *found; // in the message, with the link's text
+        bool game = false;
+    };
+    const std::vector<TCase> cases{
+        {"a folder", [](const std::string &t) { return fs::create_directory(t); }, "is a link to a folder"},
+        {"a file that is no saved game", [](const std::string &t) { WriteBytes(t, "my notes"); return true; },
+         "is a link to the file"},
+        {"a named pipe", [](const std::string &t) { return ::mkfifo(t.c_str(), 0600) == 0; },
+         "is a link to a named pipe"},
+        {"a character device",
+         [](const std::string &t) { return ::mknod(t.c_str(), S_IFCHR | 0600, makedev(1, 3)) == 0; },
+         "is a link to a character device"},
+        {"nothing", [](const std::string &) { return true; }, "is a dangling link"},
+        {"a saved game",
+         [](const std::string &t) {
+             SaveGameFile(t, *TCore::Create(TOption()));
+             return true;
+         },
+         "", true},
+    };
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.what);
+        TTempFolder folder;
+        const fs::path play = folder.path / "play";
+        const fs::path elsewhere = folder.path / "elsewhere";
+        fs::create_directories(play);
+        fs::create_directories(elsewhere);
+        const std::string target = (elsewhere / "Documents").string();
+        if (!c.make(target)) {
+            std::cout << "cannot make " << c.what << " here, not tried\n";
+            continue;
+        }
+        const fs::file_type targetType = fs::symlink_status(target).type();
+        const std::vector<std::string> there = TTempFolder::NamesIn(elsewhere);
+        const std::string path = (play / KeptGameFileName).string();
+        fs::create_symlink(target, path);
+
+        const TKeptGame kept(path);
+        const TKeptGame::TFound found = kept.Take();
+        EXPECT_EQ(TTempFolder::NamesIn(elsewhere), there) << "what the link leads to was moved";
+        EXPECT_EQ(fs::symlink_status(target).type(), targetType);
+        if (c.game) {
+            ASSERT_NE(found.Game, nullptr);
+            EXPECT_TRUE(found.Damage.empty());
+            EXPECT_TRUE(found.LinkFound.empty());
+            EXPECT_TRUE(fs::is_symlink(path));
+            continue;
+        }
+        EXPECT_EQ(found.Game, nullptr);
+        EXPECT_NE(found.Damage.find(c.found), std::string::npos) << found.Damage;
+        EXPECT_NE(found.Damage.find(target), std::string::npos) << found.Damage;
+        EXPECT_NE(("is " + found.LinkFound).find(c.found), std::string::npos) << found.LinkFound;
+        EXPECT_EQ(found.DamagedKeptAs, DamagedPath(path));
+        EXPECT_EQ(TTempFolder::NamesIn(play), std::vector<std::string>{std::string(KeptGameFileName) + ".damaged"});
+        ASSERT_TRUE(fs::is_symlink(found.DamagedKeptAs));
+        EXPECT_EQ(fs::read_symlink(found.DamagedKeptAs).string(), target);
+
+        kept.Keep(*TCore::Create(TOption()));
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(path))) << "the next write did not make a file of its own";
+        EXPECT_EQ(TTempFolder::NamesIn(elsewhere), there);
+        if (targetType == fs::file_type::regular)
+            EXPECT_EQ(FileBytes(target), "my notes");
     }
 }
 

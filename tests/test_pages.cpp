@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <ostream>
 
 // A failed comparison shows the text, not its UTF-16 code units.
@@ -21,8 +22,21 @@ namespace {
 // "https://host/review.html", one folder too high.
 TEST(PageAddresses, RulesPageIsReviewHtmlInTheConfiguredSiteFolder)
 {
+    if (std::getenv("PLENKO_EXPECTED_SET"))
+        GTEST_SKIP() << "an English desktop's pages";
     EXPECT_EQ(HomePageAddress(), QString(PLENKO_HOME_PAGE));
     EXPECT_EQ(RulesPageAddress(), QString("https://host/plenko/review.html"));
+}
+
+// The site is the pages folder published, so a language's pages lie in its
+// folder there. Run by ctest on a German desktop, in the source folder, whose
+// pages say which languages the game has.
+TEST(PageAddresses, OnAGermanDesktopTheSitesGermanPages)
+{
+    if (!std::getenv("PLENKO_EXPECTED_SET"))
+        GTEST_SKIP() << "run by ctest on a German desktop";
+    EXPECT_EQ(HomePageAddress(), QString("https://host/plenko/de/index.html"));
+    EXPECT_EQ(RulesPageAddress(), QString("https://host/plenko/de/review.html"));
 }
 #else
 // Tests run in the source folder, which holds the shipped pages.

@@ -9,6 +9,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <random>
 #include <string>
 
 namespace {
@@ -99,6 +101,50 @@ TEST_F(Preferences, FailedWriteSaysSoAndThrowsNothing)
     const std::string said = testing::internal::GetCapturedStderr();
     EXPECT_NE(said.find("could not be written"), std::string::npos) << said;
     EXPECT_NE(said.find("plenko.ini"), std::string::npos) << said;
+}
+
+// Regression guard: a preferences file full of garbage was rewritten with the
+// view at the first change while the standard error said it "could not be
+// written". What is said is what happened: written anew, or not written.
+TEST_F(ViewWindow, GarbagePreferencesAreWrittenAnewAndTheLineSaysSo)
+{
+    std::mt19937 random(32);
+    std::string noise(2000, '\0');
+    for (char &byte : noise)
+        byte = static_cast<char>(random());
+    const struct {
+        const char *Name;
+        std::string Content;
+    } cases[] = {
+        {"a section never closed", "[View\n\x01\xff=[[garbage\n"},
+        {"random bytes", noise},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Name);
+        std::filesystem::remove_all(PreferencesFile());
+        std::filesystem::create_directories(folder.File("config/plenko"));
+        std::ofstream(PreferencesFile(), std::ios::binary | std::ios::trunc) << c.Content;
+        Open();
+        const bool safe = !window->Box->Common->View.SafeBoard;
+        testing::internal::CaptureStderr();
+        Action("SafeBoardAction").trigger();
+        const std::string said = testing::internal::GetCapturedStderr();
+        std::ifstream written(PreferencesFile(), std::ios::binary);
+        const std::string text((std::istreambuf_iterator<char>(written)), std::istreambuf_iterator<char>());
+        EXPECT_NE(text.find(safe ? "SafeBoard=true" : "SafeBoard=false"), std::string::npos) << "not rewritten";
+        EXPECT_EQ(said.find("could not be written"), std::string::npos) << said;
+        EXPECT_NE(said.find("written anew"), std::string::npos) << said;
+        Open();
+        EXPECT_EQ(window->Box->Common->View.SafeBoard, safe);
+    }
+
+    // Where the file cannot be written, the line says that.
+    std::filesystem::remove(PreferencesFile());
+    std::filesystem::create_directories(PreferencesFile());
+    testing::internal::CaptureStderr();
+    Action("SafeBoardAction").trigger();
+    const std::string failed = testing::internal::GetCapturedStderr();
+    EXPECT_NE(failed.find("could not be written"), std::string::npos) << failed;
 }
 
 } // namespace

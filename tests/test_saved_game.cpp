@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <random>
@@ -587,6 +588,44 @@ TEST(SavedGameFile, FailedSaveLeavesTheEarlierFileUntouched)
     EXPECT_THROW(SaveGameFile(folder.File("missing/game.sav"), *core), EInOutError);
     EXPECT_EQ(folder.Names(), (std::vector<std::string>{"game.sav"}));
     ExpectSameBytes(ReadWholeFile(path), earlier);
+}
+
+// Regression guard: a game at its end was written as any other, and loading
+// refused the file ("falling figure is off the board"): the figure that found
+// no room, or a limited game's last figure where it landed, covers filled
+// cells. Each way a game ends, the game just before its end is written and
+// loads back, and the ended one is not written and leaves the file as it was.
+TEST(SavedGameFile, GameAtItsEndIsNotWrittenAndTheEarlierFileStays)
+{
+    const struct {
+        const char *Name;
+        std::function<std::unique_ptr<TCore>()> Make;
+    } cases[] = {
+        {"limited, the last figure lands",
+         [] {
+             auto core = SmallGame(8, 10, 2);
+             core->Options->SetFiguresUsed(core->Options->FigureLimit());
+             return core;
+         }},
+        {"limited, no room for the next figure", [] { return NoRoomAfterLanding(SmallGame(8, 10, 2)); }},
+        {"unlimited, no room for the next figure",
+         [] { return NoRoomAfterLanding(SmallGame(8, 10, 2, [](TOption &o) { o.SetLimited(false); })); }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Name);
+        TTempFolder folder;
+        const std::string path = folder.File("game.sav");
+        const std::unique_ptr<TCore> core = c.Make();
+        core->ComputeReach();
+        SaveGameFile(path, *core);
+        const std::string before = ReadWholeFile(path);
+        ExpectSameBytes(SavedGameBytes(*LoadGameFile(path)), before);
+
+        ASSERT_TRUE(core->Play({TTurnKind::Drop, 0}).GameOver);
+        EXPECT_THROW(SaveGameFile(path, *core), EGameOver);
+        ExpectSameBytes(ReadWholeFile(path), before);
+        EXPECT_EQ(folder.Names(), (std::vector<std::string>{"game.sav"}));
+    }
 }
 
 TEST(SavedGameFile, FailedSaveIntoAReadOnlyFolderLeavesTheEarlierFileUntouched)

@@ -9,6 +9,7 @@
 #include "UCore.h"
 #include "UDrawCommon.h"
 #include "UOption.h"
+#include "UViewOptions.h"
 
 #include <QAccessible>
 
@@ -17,6 +18,7 @@
 #include <map>
 #include <set>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -119,6 +121,84 @@ TEST_F(Accessible, BoardIsATableOfCellsSayingWhatAClickPlays)
     EXPECT_TRUE(words.count("drop") || words.count("turn"));
     EXPECT_TRUE(words.count("move left 1"));
     EXPECT_TRUE(words.count("fall 3"));
+}
+
+// Regression guard: with invisible blocks on, the screen reader named every
+// hidden block; it says no more than the screen shows.
+TEST_F(Accessible, HiddenBlocksAreEmptyToTheReaderAsOnTheScreen)
+{
+    for (const bool invisible : {false, true}) {
+        SCOPED_TRACE(invisible ? "invisible blocks" : "blocks shown");
+        window->Options->SetInvisible(invisible);
+        window->Box->Common->NewGame();
+        window->Box->ClickAt(1000, 1000);
+        Key(TKey::Space);
+        window->Redraw();
+        const TCore &core = *window->Box->Common->Core();
+        QAccessibleTableInterface *table = nullptr;
+        for (int i = 0; i < Root().childCount(); ++i)
+            if (Root().child(i)->role() == QAccessible::Table)
+                table = Root().child(i)->tableInterface();
+        ASSERT_NE(table, nullptr);
+        int blocks = 0;
+        for (int r = 1; r <= core.Options->Height() - 2; ++r)
+            for (int c = 1; c <= core.Options->Width() - 2; ++c) {
+                const bool figure =
+                    core.Figure().Shape.Get(c - core.Falling().Column, r - core.Falling().Row) == 1;
+                if (core.Board->Get(c, r) == 0 || figure)
+                    continue;
+                ++blocks;
+                EXPECT_EQ(table->cellAt(r - 1, c - 1)->text(QAccessible::Name), invisible ? "empty" : "block")
+                    << "row " << r << ", column " << c;
+            }
+        EXPECT_EQ(blocks, 4) << "the dropped figure's blocks";
+        window->Box->Common->LeaveGame();
+    }
+}
+
+// Regression guard: zoomed in, the boxes a screen reader and a magnifier get
+// for the options, the board and its cells were a zoom factor too small. At
+// every zoom each box is the one of actual size scaled from the view's corner.
+TEST_F(Accessible, BoxesOfOptionsBoardAndCellsGrowWithTheZoom)
+{
+    window->show();
+    // The boxes at one zoom, relative to the view's corner on the screen.
+    const auto boxes = [this](bool inGame) {
+        std::vector<QRect> found;
+        const QPoint corner = View().mapToGlobal(QPoint(0, 0));
+        for (int i = 0; i < Root().childCount(); ++i) {
+            QAccessibleInterface *part = Root().child(i);
+            if (!part->rect().isEmpty())
+                found.push_back(part->rect().translated(-corner));
+            if (inGame && part->role() == QAccessible::Table)
+                for (const auto &[r, c] : {std::pair{0, 0}, std::pair{7, 3}, std::pair{19, 9}}) {
+                    QAccessibleInterface *cell = part->tableInterface()->cellAt(r, c);
+                    found.push_back(cell == nullptr ? QRect() : cell->rect().translated(-corner));
+                }
+        }
+        return found;
+    };
+    for (const bool inGame : {false, true}) {
+        SCOPED_TRACE(inGame ? "the game screen" : "the menu");
+        if (inGame) {
+            window->Box->Common->NewGame();
+            window->Box->ClickAt(1000, 1000);
+            window->Redraw();
+        }
+        while (window->Box->Common->View.Zoom > 1)
+            Action("ZoomOutAction").trigger();
+        const std::vector<QRect> actual = boxes(inGame);
+        ASSERT_GT(actual.size(), inGame ? 3u : 5u);
+        for (int zoom = 2; zoom <= TViewOptions::MaxZoom; ++zoom) {
+            Action("ZoomInAction").trigger();
+            ASSERT_EQ(window->Box->Common->View.Zoom, zoom);
+            const std::vector<QRect> zoomed = boxes(inGame);
+            ASSERT_EQ(zoomed.size(), actual.size());
+            for (std::size_t k = 0; k < actual.size(); ++k)
+                EXPECT_EQ(zoomed[k], QRect(actual[k].topLeft() * zoom, actual[k].size() * zoom))
+                    << "box " << k << " at zoom " << zoom;
+        }
+    }
 }
 
 TEST_F(Accessible, CursorCellTakesTheFocusCountersChangeAfterATurnAndTheEndIsNamed)

@@ -8,12 +8,16 @@
 #include "EngineFixtures.h"
 #include "UBoardView.h"
 #include "UOption.h"
+#include "UBestGames.h"
+#include "UViewOptions.h"
 
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -110,10 +114,91 @@ TEST_F(ViewWindow, SafeBoardAndZoomComeBackAtTheNextStart)
     EXPECT_EQ(std::filesystem::file_size(folder.File("config.ini")), 56u);
 }
 
+// Regression guards: the largest zoom was refused when the preferences were
+// read (the next start was at actual size), and turning the colour-blind-safe
+// board on or off was not saved until a zoom change happened to save it. Each
+// change alone comes back at the next start.
+TEST_F(ViewWindow, EachViewChangeAloneComesBackAtTheNextStart)
+{
+    const struct {
+        const char *Name;
+        std::vector<const char *> Actions;
+        bool SafeBoard;
+        int Zoom;
+    } cases[] = {
+        {"the safe board on", {"SafeBoardAction"}, true, 1},
+        {"the safe board on and off again", {"SafeBoardAction", "SafeBoardAction"}, false, 1},
+        {"zoom 2", {"ZoomInAction"}, false, 2},
+        {"the largest zoom", {"ZoomInAction", "ZoomInAction", "ZoomInAction"}, false, TViewOptions::MaxZoom},
+        {"zoomed in and out", {"ZoomInAction", "ZoomInAction", "ZoomOutAction"}, false, 2},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Name);
+        std::filesystem::remove_all(folder.File("config"));
+        Open();
+        for (const char *action : c.Actions)
+            Action(action).trigger();
+        Open();
+        EXPECT_EQ(window->Box->Common->View.SafeBoard, c.SafeBoard);
+        EXPECT_EQ(Action("SafeBoardAction").isChecked(), c.SafeBoard);
+        EXPECT_EQ(window->Box->Common->View.Zoom, c.Zoom);
+    }
+}
+
 TEST_F(ViewWindow, ShortcutTurnsTheSafeBoardOn)
 {
     Open();
     EXPECT_EQ(Action("SafeBoardAction").shortcut(), QKeySequence("Ctrl+B"));
+}
+
+// Regression guard: what a kill left beside the game's own files stayed until
+// the next write of the same file. The start removes those, and only those.
+TEST_F(ViewWindow, StartRemovesWhatKilledWritesOfTheGamesFilesLeft)
+{
+    const std::vector<std::string> leftovers{".config.ini.k1ll3d", ".current.sav.AbC123", ".bestgames.txt.zz0099"};
+    const std::vector<std::string> kept{".notes.txt.AbC123", ".config.ini.short", ".current.sav.AbC123.bak"};
+    for (const std::string &name : leftovers)
+        std::ofstream(folder.File(name), std::ios::binary) << "half written";
+    for (const std::string &name : kept)
+        std::ofstream(folder.File(name), std::ios::binary) << "not the game's";
+    Open();
+    for (const std::string &name : leftovers)
+        EXPECT_FALSE(std::filesystem::exists(folder.File(name))) << name;
+    for (const std::string &name : kept)
+        EXPECT_TRUE(std::filesystem::exists(folder.File(name))) << name;
+}
+
+// Regression guard: the window counted a game under the options it ended with,
+// the figure limit grown by the skill bonus and the level raised by a cleared
+// board, not those it started with. A loaded game's start is its file's
+// options with the bonus figures taken off.
+TEST_F(ViewWindow, GameIsCountedUnderTheOptionsItStartedWith)
+{
+    Open();
+    TOption start;
+    start.SetLimited(true);
+    start.SetFigureLimit(10);
+    start.SetSkill(1);
+    start.SetLevelChange(true);
+    std::unique_ptr<TCore> game = TCore::Create(start, TChance(5));
+    fixtures::PrepareRowsForBar(*game, 4, 3);
+    game->Options->SetFiguresUsed(10);
+    window->Box->Common->LoadGame(std::move(game));
+    ASSERT_TRUE(window->Box->Common->PlayTurn({TTurnKind::Drop, 0}).Cleared);
+    const TCore &core = *window->Box->Common->Core();
+    ASSERT_EQ(core.Options->FigureLimit(), 14);
+    ASSERT_EQ(core.Options->Level(), 1);
+    for (int k = 0; k < 20 && !core.IsGameOver(); ++k)
+        window->Box->Common->PlayTurn({TTurnKind::Drop, 0});
+    ASSERT_TRUE(core.IsGameOver());
+    // The window takes the game's end from the session as it redraws.
+    window->Redraw();
+
+    std::ifstream file(folder.File(BestGamesFileName), std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const std::string started = "stats\t" + CategoryText(CategoryOf(start)) + "\t1 1 4 ";
+    EXPECT_NE(text.find(started), std::string::npos) << text;
+    EXPECT_EQ(text.find(CategoryText(CategoryOf(*core.Options))), std::string::npos) << text;
 }
 
 // ---------------------------------------------------------------------------

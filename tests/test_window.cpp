@@ -11,6 +11,7 @@
 #include "UScreenView.h"
 #include "UWebPageWindow.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -245,7 +246,7 @@ TEST_F(Windows, AFailureToKeepTheGameIsShownOnceARun)
             for (int spin = 0; spin < 20; ++spin)
                 QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         }
-        EXPECT_TRUE(common.InGame);
+        EXPECT_TRUE(common.Page == TPage::Game);
         window.close();
     }
     answer.stop();
@@ -306,4 +307,14 @@ TEST_F(Windows, BestGamesWindowPutsTheCurrentKindFirstAndMarksTheNewRow)
     EXPECT_FALSE(fresh.Note.isHidden());
     for (QWidget *part : std::initializer_list<QWidget *>{&window.Chooser, &window.Table, &window.Statistics})
         EXPECT_FALSE(part->accessibleName().isEmpty()) << part->metaObject()->className();
+
+    // Regression guard: the statistics line and the note said only their names
+    // ("Statistics", "Note") to a screen reader, not what they read.
+    const auto readerText = [](QWidget &part) {
+        QAccessibleInterface *read = QAccessible::queryAccessibleInterface(&part);
+        return read == nullptr ? QString() : read->text(QAccessible::Name) + " | " + read->text(QAccessible::Description);
+    };
+    EXPECT_TRUE(readerText(window.Statistics).contains(window.Statistics.text()))
+        << readerText(window.Statistics).toStdString();
+    EXPECT_TRUE(readerText(fresh.Note).contains("This table is not saved.")) << readerText(fresh.Note).toStdString();
 }

@@ -171,7 +171,11 @@ template <typename TFont> const auto &FindGlyph(const TFont &font, char32_t code
     for (const auto &glyph : font)
         if (glyph.Code == code)
             return glyph;
-    throw std::invalid_argument("no glyph for U+" + std::to_string(static_cast<unsigned long>(code)));
+    constexpr char Hex[] = "0123456789ABCDEF";
+    std::string name;
+    for (int shift = 12; shift >= 0; shift -= 4)
+        name += Hex[(code >> shift) & 0xF];
+    throw std::invalid_argument("no glyph for U+" + name);
 }
 
 // Calls ink(column, row) for every inked cell of the text, counted in font

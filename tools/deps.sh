@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev qt6-webengine-dev libqt6opengl6-dev libxcb1-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool x11-utils xauth imagemagick python3
+  weston qt6-wayland
   dbus at-spi2-core python3-pyatspi
   clang-14 libclang-rt-14-dev
   desktop-file-utils appstream

@@ -13,6 +13,8 @@
 #
 # Builds nothing. Each run starts the game in a fresh working folder holding a
 # copy of media/ and pages/ and measures:
+#   - the time from exec to the window mapped on the X server, as a client
+#     listening on the root window hears of it (tools/map_watch.py);
 #   - the time from exec to the end of the first paint of the screen: the time
 #     is taken just before exec and the game prints its own when asked to by
 #     PLENKO_FIRST_PAINT_STAMP (both on the monotonic clock), with the part of
@@ -24,6 +26,10 @@
 # Then prints the median, min and max of each. Goals: start-up under 300 ms,
 # resident memory under 60 MB. VERBOSE=1 lists the shared libraries mapped in
 # the last run with their resident size.
+#
+# The environment is passed on to both programs, so the game can be measured
+# in another language: LANGUAGE=de LANG=de_DE.UTF-8 tools/measure_startup.sh ...
+# (the baseline has no texts to translate and starts as before).
 set -euo pipefail
 
 if [ $# -lt 2 ]; then
@@ -40,15 +46,18 @@ if [ -n "${BASELINE:-}" ]; then
   [ -x "$BASELINE" ] || { echo "not an executable: $BASELINE" >&2; exit 2; }
 fi
 [ -d "$SOURCE/media" ] && [ -d "$SOURCE/pages" ] || { echo "no media/ and pages/ in $SOURCE" >&2; exit 2; }
-for tool in Xvfb xdotool import perl; do
+for tool in Xvfb xdotool import perl python3; do
   command -v "$tool" >/dev/null || { echo "missing tool: $tool" >&2; exit 2; }
 done
 
 WORK=$(mktemp -d /tmp/plenko-startup.XXXXXX)
 XVFB_PID=
 GAME_PID=
+WATCH_PID=
+MAP_WATCH="$(dirname "$(realpath "$0")")/map_watch.py"
 cleanup() {
   [ -n "$GAME_PID" ] && kill "$GAME_PID" 2>/dev/null || true
+  [ -n "$WATCH_PID" ] && kill "$WATCH_PID" 2>/dev/null || true
   [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
   rm -rf "$WORK"
 }
@@ -86,6 +95,20 @@ painted() {
   awk -v m="$brightest" 'BEGIN { exit !(m > 0) }'
 }
 
+# wait_line FILE PATTERN PID WHAT: waits up to 20 s for a line of FILE that
+# starts with PATTERN, or until process PID has ended; fails saying WHAT.
+wait_line() {
+  for _ in $(seq 2000); do
+    grep -q "^$2" "$1" && return 0
+    kill -0 "$3" 2>/dev/null || break
+    sleep 0.01
+  done
+  grep -q "^$2" "$1" && return 0
+  cat "$1" >&2
+  echo "run $run: $4" >&2
+  exit 1
+}
+
 # measure PROGRAM NAME RUN: one start of PROGRAM, whose main window's name
 # matches NAME; appends a line to $WORK/results.PROGRAM-LABEL.
 measure() {
@@ -94,6 +117,10 @@ measure() {
   mkdir -p "$PLAY"
   cp -r "$SOURCE/media" "$SOURCE/pages" "$PLAY/"
   LOG="$PLAY/game.log"
+  # The watcher listens before the program starts, so no map goes unheard.
+  python3 "$MAP_WATCH" "$name" >"$PLAY/map.log" 2>&1 &
+  WATCH_PID=$!
+  wait_line "$PLAY/map.log" ready "$WATCH_PID" "the map watcher did not start"
   # perl takes the time and execs the program in the same process, so its
   # PID is the one started here.
   (
@@ -106,22 +133,18 @@ measure() {
   ) >"$LOG" 2>&1 &
   GAME_PID=$!
 
-  for _ in $(seq 2000); do
-    grep -q '^plenko-first-paint ' "$LOG" && break
-    kill -0 "$GAME_PID" 2>/dev/null || break
-    sleep 0.01
-  done
-  if ! grep -q '^plenko-first-paint ' "$LOG"; then
-    cat "$LOG" >&2
-    echo "run $run: $label painted nothing" >&2
-    exit 1
-  fi
+  wait_line "$LOG" 'plenko-first-paint ' "$GAME_PID" "$label painted nothing"
   read -r CPU WAIT <<<"$(cpu_and_wait "$GAME_PID")"
   START_NS=$(awk '$1 == "plenko-exec" { print $2 }' "$LOG")
   # What perl itself used before the exec does not count.
   CPU=$(awk -v t="$CPU" '$1 == "plenko-exec" { printf "%.1f", t - $3 / 1e6 }' "$LOG")
   WAIT=$(awk -v t="$WAIT" '$1 == "plenko-exec" { printf "%.1f", t - $4 / 1e6 }' "$LOG")
   PAINT_NS=$(awk '$1 == "plenko-first-paint" { print $2 }' "$LOG")
+  # The map comes before the first paint, which answers its exposure.
+  wait_line "$PLAY/map.log" 'mapped ' "$WATCH_PID" "no map of $label was heard"
+  wait "$WATCH_PID" 2>/dev/null || true
+  WATCH_PID=
+  MAP_NS=$(awk '$1 == "mapped" { print $2 }' "$PLAY/map.log")
 
   sleep "$SETTLE"
   painted "$name" || { echo "run $run: the window of $label is not mapped or its screen is black" >&2; exit 1; }
@@ -143,10 +166,11 @@ measure() {
   rm -rf "$PLAY"
 
   MS=$(awk -v a="$START_NS" -v b="$PAINT_NS" 'BEGIN { printf "%.1f", (b - a) / 1e6 }')
-  printf 'run %2d %-8s: first paint %7.1f ms (cpu %6.1f, waiting for a cpu %6.1f)  VmRSS %5.1f MB  VmHWM %5.1f MB  web engine %s\n' \
-    "$run" "$label" "$MS" "$CPU" "$WAIT" "$(awk -v k="$RSS" 'BEGIN { print k / 1024 }')" \
+  MAPPED=$(awk -v a="$START_NS" -v b="$MAP_NS" 'BEGIN { printf "%.1f", (b - a) / 1e6 }')
+  printf 'run %2d %-8s: mapped %7.1f ms, first paint %7.1f ms (cpu %6.1f, waiting for a cpu %6.1f)  VmRSS %5.1f MB  VmHWM %5.1f MB  web engine %s\n' \
+    "$run" "$label" "$MAPPED" "$MS" "$CPU" "$WAIT" "$(awk -v k="$RSS" 'BEGIN { print k / 1024 }')" \
     "$(awk -v k="$HWM" 'BEGIN { print k / 1024 }')" "$WEB"
-  echo "$MS $RSS $HWM $WEB $CPU $WAIT" >>"$WORK/results.$label"
+  echo "$MS $RSS $HWM $WEB $CPU $WAIT $MAPPED" >>"$WORK/results.$label"
 }
 
 : >"$WORK/results.game"
@@ -186,7 +210,8 @@ summary() {
 }
 RESULTS="$WORK/results.game"
 echo
-echo "$RUNS runs of $GAME"
+echo "$RUNS runs of $GAME (LANGUAGE=${LANGUAGE:-} LANG=${LANG:-} LC_ALL=${LC_ALL:-})"
+summary "$RESULTS" 7 1 "exec to window mapped" ms
 summary "$RESULTS" 1 1 "exec to first paint" ms
 summary "$RESULTS" 5 1 "  of it on a cpu" ms
 summary "$RESULTS" 6 1 "  waiting for a cpu" ms
@@ -195,17 +220,20 @@ summary "$RESULTS" 3 1024 "VmHWM on the menu" MB
 if [ -n "${BASELINE:-}" ]; then
   echo
   echo "$RUNS runs of the baseline $BASELINE, in turns with the game"
+  summary "$WORK/results.baseline" 7 1 "exec to window mapped" ms
   summary "$WORK/results.baseline" 1 1 "exec to first paint" ms
   summary "$WORK/results.baseline" 5 1 "  of it on a cpu" ms
   summary "$WORK/results.baseline" 2 1024 "VmRSS" MB
   # The ratio of each run's pair, so that the spread shows how far one run's
   # load moved it.
-  paste -d' ' "$WORK/results.game" "$WORK/results.baseline" | awk '{ print $1 / $7, $5 / $11 }' >"$WORK/ratios"
+  paste -d' ' "$WORK/results.game" "$WORK/results.baseline" | awk '{ print $1 / $8, $5 / $12, $7 / $14 }' >"$WORK/ratios"
   awk -v g="$(median "$RESULTS" 1)" -v b="$(median "$WORK/results.baseline" 1)" -v gc="$(median "$RESULTS" 5)" \
-      -v bc="$(median "$WORK/results.baseline" 5)" 'BEGIN {
-    printf "game / baseline, ratio of the medians: first paint %.2f, cpu %.2f\n", g / b, gc / bc }'
-  summary "$WORK/ratios" 1 1 "  ratio of each pair" x 2
-  summary "$WORK/ratios" 2 1 "  cpu ratio of each pair" x 2
+      -v bc="$(median "$WORK/results.baseline" 5)" -v gm="$(median "$RESULTS" 7)" \
+      -v bm="$(median "$WORK/results.baseline" 7)" 'BEGIN {
+    printf "game / baseline, ratio of the medians: mapped %.2f, first paint %.2f, cpu %.2f\n", gm / bm, g / b, gc / bc }'
+  summary "$WORK/ratios" 3 1 "  mapped, pairs" x 2
+  summary "$WORK/ratios" 1 1 "  first paint, pairs" x 2
+  summary "$WORK/ratios" 2 1 "  cpu, pairs" x 2
 fi
 if grep -q loaded "$RESULTS"; then
   echo "libQt6WebEngineCore: LOADED at start-up in $(grep -c loaded "$RESULTS") of $RUNS runs"

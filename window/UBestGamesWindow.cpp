@@ -94,6 +94,9 @@ void TBestGamesWindow::Show(const TBestGames &table, const TCategory &current, i
         Chooser.setCurrentIndex(0);
     }
     Note.setText(note);
+    // A label with a name of its own gives a screen reader that name only: its
+    // text goes in the description.
+    Note.setAccessibleDescription(note);
     Note.setVisible(!note.isEmpty());
     ShowCategory(0);
     show();
@@ -140,6 +143,7 @@ void TBestGamesWindow::ShowCategory(int index)
                            .arg(stats.Rows)
                            .arg(stats.Best)
                            .arg(stats.MeanScore(), 0, 'f', 1));
+    Statistics.setAccessibleDescription(Statistics.text());
 }
 
 QString AskBestGameName(QWidget *parent, const QString &offered, int score, int rows)

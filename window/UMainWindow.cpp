@@ -142,6 +142,9 @@ TMainWindow::~TMainWindow() = default;
 
 void TMainWindow::Start()
 {
+    // What a write killed half-way left beside the game's files.
+    for (const char *file : {SettingsFileName, KeptGameFileName, BestGamesFileName})
+        RemoveLeftoverTemporaries(file);
     TStartSettings settings = LoadStartSettings(SettingsFileName);
     Options = std::move(settings.Options);
     savedRecord = std::pair(Options->RecordScore(), Options->RecordLines());
@@ -173,7 +176,7 @@ void TMainWindow::LoadBestGamesTable()
 void TMainWindow::ApplyPreferences()
 {
     const TViewOptions preferences = TPreferences::Load();
-    Box->Common->View = preferences;
+    Box->SetView(preferences);
     safeBoardAction->setChecked(preferences.SafeBoard);
     SetZoom(preferences.Zoom);
 }
@@ -184,12 +187,13 @@ void TMainWindow::TellDamageOnceShown(const QString &settingsKept, const TKeptGa
 {
     const QString gameKept = QString::fromStdString(kept.DamagedKeptAs);
     const QString gameDamage = QString::fromStdString(kept.Damage);
+    const QString gameLink = QString::fromStdString(kept.LinkFound);
     if (!settingsKept.isEmpty() || !gameDamage.isEmpty())
-        QTimer::singleShot(0, this, [this, settingsKept, gameKept, gameDamage] {
+        QTimer::singleShot(0, this, [this, settingsKept, gameKept, gameDamage, gameLink] {
             if (!settingsKept.isEmpty())
                 TellSettingsReset(settingsKept);
             if (!gameDamage.isEmpty())
-                TellKeptGameDamaged(gameKept, gameDamage);
+                TellKeptGameDamaged(gameKept, gameDamage, gameLink);
         });
 }
 
@@ -208,17 +212,24 @@ TKeptGame::TFound TMainWindow::ResumeKeptGame()
 {
     TKeptGame::TFound found = TKeptGame(KeptGameFileName).Take();
     if (found.Game)
-        Box->Common->LoadGame(std::move(found.Game));
+        Box->LoadGame(std::move(found.Game));
     else if (!found.Damage.empty())
         Report("Game not continued", QString::fromStdString(found.Damage));
-    Box->Common->Session.KeepGameIn(KeptGameFileName);
+    Box->Session().KeepGameIn(KeptGameFileName);
     return found;
 }
 
-void TMainWindow::TellKeptGameDamaged(const QString &keptAs, const QString &damage)
+void TMainWindow::TellKeptGameDamaged(const QString &keptAs, const QString &damage, const QString &link)
 {
     QString text;
-    if (keptAs.isEmpty()) {
+    if (!link.isEmpty() && !keptAs.isEmpty()) {
+        // What the link led to may be anything of the player's; it was not moved.
+        const QFileInfo where(keptAs);
+        text = QString("The game kept from your last session was not continued: \"%1\" was %2. "
+                       "The link is kept as \"%3\" in %4; what it leads to was left as it was.")
+                   .arg(QString::fromUtf8(KeptGameFileName), link, where.fileName(),
+                        QDir::toNativeSeparators(where.absolutePath()));
+    } else if (keptAs.isEmpty()) {
         text = QString("The game kept from your last session could not be read, so it was not continued. %1")
                    .arg(damage);
     } else {
@@ -237,7 +248,7 @@ void TMainWindow::KeepForNextStart()
     // when it ends or is left in a later run.
     if (!Box)
         return;
-    Box->Common->Session.KeepGame();
+    Box->Session().KeepGame();
     HearSession();
 }
 
@@ -312,7 +323,7 @@ void TMainWindow::HearSession()
 {
     if (!Box)
         return;
-    TGameSession::TNews news = Box->Common->Session.TakeNews();
+    TGameSession::TNews news = Box->Session().TakeNews();
     // By now the session has removed the kept game of an ended game, so a
     // kill before the statistics are written loses that count rather than
     // bringing the game back to be counted again.
@@ -359,7 +370,7 @@ void TMainWindow::OfferBestGame()
 {
     // Asked on the menu, once the game is left: a game that has ended keeps
     // its screen and banner until then.
-    if (!Box || !Box->Common->InMenu)
+    if (!Box || Box->Page() != TPage::Menu)
         return;
     SaveChangedRecord();
     if (!pendingBestGame)
@@ -383,9 +394,9 @@ void TMainWindow::OfferBestGame()
 
 void TMainWindow::CountEndedGameBeforeClose()
 {
-    if (!Box || !Box->Common->Session.EndedAndNotLeft())
+    if (!Box || !Box->Session().EndedAndNotLeft())
         return;
-    Box->Common->Session.CountEndBeforeClose();
+    Box->Session().CountEndBeforeClose();
     if (!pendingBestGame)
         return;
     TBestGameOffer pending = std::move(*pendingBestGame);
@@ -501,8 +512,8 @@ QString TMainWindow::ChooseSavedGame(const QString &caption, QFileDialog::Accept
 
 void TMainWindow::Save()
 {
-    const TCore *core = Box->Common->Core();
-    if (!Box->Common->InGame || !core || core->IsGameOver()) {
+    const TCore *core = Box->Core();
+    if (Box->Page() != TPage::Game || !core || core->IsGameOver()) {
         Message("Save error", "Begin new game and try to save game again.");
         RedrawAndRepaint();
         return;
@@ -513,7 +524,7 @@ void TMainWindow::Save()
         return;
     }
     try {
-        Box->Common->Session.SaveGame(path.toStdString());
+        Box->Session().SaveGame(path.toStdString());
     } catch (const std::exception &) {
         IOError();
     }
@@ -522,7 +533,7 @@ void TMainWindow::Save()
 
 void TMainWindow::Load()
 {
-    if (!Box->Common->InMenu) {
+    if (Box->Page() != TPage::Menu) {
         Message("Load error", "Leave to menu and try to load game again or at first save your game.");
         RedrawAndRepaint();
         return;
@@ -533,7 +544,7 @@ void TMainWindow::Load()
         return;
     }
     try {
-        Box->Common->LoadGame(LoadGameFile(path.toStdString()));
+        Box->LoadGame(LoadGameFile(path.toStdString()));
     } catch (const EInvalidSave &) {
         Message("Load error", "Invalid save file!");
     } catch (const std::exception &) {
@@ -544,26 +555,26 @@ void TMainWindow::Load()
 
 void TMainWindow::LeaveToMenu()
 {
-    if (Box->Common->InMenu)
+    if (Box->Page() == TPage::Menu)
         return;
-    Box->Common->LeaveGame();
+    Box->LeaveGame();
     RedrawAndRepaint();
     OfferBestGame();
 }
 
 void TMainWindow::EnableHistoryActions()
 {
-    const bool inGame = Box && Box->Common->InGame;
-    undoAction->setEnabled(inGame && Box->Common->Session.CanUndo());
-    redoAction->setEnabled(inGame && Box->Common->Session.CanRedo());
-    restartAction->setEnabled(inGame && Box->Common->Session.CanUndo());
+    const bool inGame = Box && Box->Page() == TPage::Game;
+    undoAction->setEnabled(inGame && Box->Session().CanUndo());
+    redoAction->setEnabled(inGame && Box->Session().CanRedo());
+    restartAction->setEnabled(inGame && Box->Session().CanUndo());
 }
 
 void TMainWindow::Undo()
 {
     if (!Box)
         return;
-    Box->Common->Undo();
+    Box->Undo();
     RedrawAndRepaint();
 }
 
@@ -571,7 +582,7 @@ void TMainWindow::Redo()
 {
     if (!Box)
         return;
-    Box->Common->Redo();
+    Box->Redo();
     RedrawAndRepaint();
 }
 
@@ -579,15 +590,15 @@ void TMainWindow::Restart()
 {
     if (!Box)
         return;
-    Box->Common->Restart();
+    Box->Restart();
     RedrawAndRepaint();
 }
 
 void TMainWindow::ShowHint()
 {
-    if (!Box->Common->InGame)
+    if (Box->Page() != TPage::Game)
         return;
-    Box->Common->ShowHint();
+    Box->ShowHint();
     RedrawAndRepaint();
 }
 
@@ -629,8 +640,10 @@ void TMainWindow::SetSafeBoard(bool on)
 {
     if (!Box)
         return;
-    Box->Common->View.SafeBoard = on;
-    TPreferences::Save(Box->Common->View);
+    TViewOptions choices = Box->View();
+    choices.SafeBoard = on;
+    Box->SetView(choices);
+    TPreferences::Save(choices);
     RedrawAndRepaint();
 }
 
@@ -644,8 +657,10 @@ void TMainWindow::SetZoom(int zoom)
     if (zoom == view.Zoom())
         return;
     view.SetZoom(zoom);
-    Box->Common->View.Zoom = zoom;
-    TPreferences::Save(Box->Common->View);
+    TViewOptions choices = Box->View();
+    choices.Zoom = zoom;
+    Box->SetView(choices);
+    TPreferences::Save(choices);
     adjustSize();
 }
 
@@ -666,7 +681,7 @@ void TMainWindow::SaveSettingsAndClose()
     closed = true;
     KeepForNextStart();
     if (Box)
-        Box->Common->Session.CountEndBeforeClose();
+        Box->Session().CountEndBeforeClose();
     // The last chance for what an earlier write could not save. The close
     // goes on either way: the earlier files are still intact.
     if (bestGames.Unsaved())

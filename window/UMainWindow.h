@@ -66,7 +66,7 @@ public:
 
     // Declared in this order so that the screen, which refers to the options,
     // goes first when the window is destroyed. The engine of the game in play
-    // is the screen's game session's (Box->Common->Core()).
+    // is the screen's game session's (Box->Core()).
     std::unique_ptr<TOption> Options;
     std::unique_ptr<TDrawBox> Box;
 
@@ -123,7 +123,7 @@ private:
     void NotSaved(const QString &what, const QString &why);
     void TellNotSaved();
     void TellSettingsReset(const QString &kept);
-    void TellKeptGameDamaged(const QString &keptAs, const QString &damage);
+    void TellKeptGameDamaged(const QString &keptAs, const QString &damage, const QString &link);
     void RedrawAndRepaint();
     void Message(const QString &caption, const QString &text);
     void IOError();

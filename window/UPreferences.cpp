@@ -1,5 +1,8 @@
 #include "UPreferences.h"
 
+#include <QByteArray>
+#include <QFile>
+#include <QList>
 #include <QSettings>
 
 #include <cstdio>
@@ -17,6 +20,33 @@ void Warn(const QString &text)
     std::fflush(stderr);
 }
 
+// The file at the start did not read as preferences; the first write that
+// works says it replaced it.
+bool unreadableAtStart = false;
+
+// Whether the file on disk holds `view`, as QSettings writes it: the [View]
+// group with both keys.
+bool HoldsView(const QString &path, const TViewOptions &view)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    const QByteArray safe = QByteArray("SafeBoard=") + (view.SafeBoard ? "true" : "false");
+    const QByteArray zoom = "Zoom=" + QByteArray::number(view.Zoom);
+    bool inView = false, safeFound = false, zoomFound = false;
+    for (QByteArray line : lines) {
+        line = line.trimmed();
+        if (line.startsWith('['))
+            inView = line == "[View]";
+        else if (inView) {
+            safeFound = safeFound || line == safe;
+            zoomFound = zoomFound || line == zoom;
+        }
+    }
+    return safeFound && zoomFound;
+}
+
 } // namespace
 
 QString TPreferences::FilePath()
@@ -29,6 +59,7 @@ TViewOptions TPreferences::Load()
     const TViewOptions defaults;
     QSettings file(QSettings::IniFormat, QSettings::UserScope, Organisation, Application);
     if (file.status() != QSettings::NoError) {
+        unreadableAtStart = true;
         Warn(QString("the preferences file \"%1\" cannot be read; the view starts with its defaults.")
                  .arg(file.fileName()));
         return defaults;
@@ -58,6 +89,19 @@ void TPreferences::Save(const TViewOptions &view)
     file.setValue(SafeBoardKey, view.SafeBoard);
     file.setValue(ZoomKey, view.Zoom);
     file.sync();
-    if (file.status() != QSettings::NoError)
+    // Neither the status nor another QSettings tells whether the write worked:
+    // a file that did not read keeps its FormatError though sync() rewrote it,
+    // and a second QSettings may answer from the first one's memory. The
+    // file's own lines do.
+    if (!HoldsView(file.fileName(), view)) {
         Warn(QString("the preferences could not be written to \"%1\".").arg(file.fileName()));
+        return;
+    }
+    // Garbage may read at the start without an error and only show as one
+    // when sync() reads the file again before it writes.
+    if (unreadableAtStart || file.status() == QSettings::FormatError) {
+        unreadableAtStart = false;
+        Warn(QString("the preferences file \"%1\", which could not be read, is written anew with the view as it is now.")
+                 .arg(file.fileName()));
+    }
 }

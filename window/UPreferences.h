@@ -14,7 +14,8 @@ public:
     // error, for a file that cannot be read or holds values out of range.
     static TViewOptions Load();
     // Writes the preferences; a failure is written to the standard error and
-    // the game goes on with what it shows.
+    // the game goes on with what it shows. A file that did not read as
+    // preferences is replaced by the write, and the standard error says so.
     static void Save(const TViewOptions &view);
     // Where the file is, for messages and tests.
     static QString FilePath();

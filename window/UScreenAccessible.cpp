@@ -171,13 +171,13 @@ public:
         if (!box || !box->Common)
             return keys;
         const TDrawCommon &common = *box->Common;
-        if (common.InMenu) {
+        if (common.Page == TPage::Menu) {
             for (std::size_t i = 0; i < box->Items.size(); ++i) {
                 TDrawSimple &item = *box->Items[i];
                 if (NameOf(item) && item.IsShown() && item.FocusBox())
                     keys.push_back(OptionKey(i));
             }
-        } else if (common.InGame && common.Core()) {
+        } else if (common.Page == TPage::Game && common.Core()) {
             keys.push_back(BoardKey);
             for (const auto &[counter, name] : CounterNames)
                 if (counter != TCounter::FiguresLeft || common.Core()->Options->Limited())
@@ -209,7 +209,7 @@ public:
     {
         if (t == QAccessible::Name) {
             const TDrawBox *box = Box();
-            if (!box || !box->Common || box->Common->InMenu || !box->Common->Core())
+            if (!box || !box->Common || box->Common->Page == TPage::Menu || !box->Common->Core())
                 return "Menu";
             const TCore &core = *box->Common->Core();
             if (!core.IsGameOver())
@@ -335,7 +335,7 @@ public:
     bool isValid() const override
     {
         const TBoardView *board = Board();
-        return board && root.Box()->Common->InGame && row < board->Place.Rows && column < board->Place.Columns;
+        return board && root.Box()->Common->Page == TPage::Game && row < board->Place.Rows && column < board->Place.Columns;
     }
     QAccessibleInterface *parent() const override { return root.Part(BoardKey); }
     QString text(QAccessible::Text t) const override
@@ -393,7 +393,7 @@ class TBoardAccessible : public TPartAccessible, public QAccessibleTableInterfac
 public:
     using TPartAccessible::TPartAccessible;
     const TBoardView *Board() const { return root.Box() ? BoardOf(*root.Box()) : nullptr; }
-    bool isValid() const override { return Board() && root.Box()->Common->InGame; }
+    bool isValid() const override { return Board() && root.Box()->Common->Page == TPage::Game; }
     int rowCount() const override { return isValid() ? Board()->Place.Rows : 0; }
     int columnCount() const override { return isValid() ? Board()->Place.Columns : 0; }
     QAccessibleInterface *cellAt(int row, int column) const override
@@ -482,13 +482,13 @@ QAccessibleInterface *TScreenAccessible::focusChild() const
     if (!box || !box->Common)
         return nullptr;
     const TDrawCommon &common = *box->Common;
-    if (common.InMenu) {
+    if (common.Page == TPage::Menu) {
         for (std::size_t i = 0; i < box->Items.size(); ++i)
             if (common.HasFocus(*box->Items[i]))
                 return Part(OptionKey(i));
         return nullptr;
     }
-    if (common.InGame && common.Cursor.Shown)
+    if (common.Page == TPage::Game && common.Cursor.Shown)
         return Part(BoardKey)->focusChild();
     return nullptr;
 }
@@ -562,13 +562,12 @@ TScreenAccessibility::TState TScreenAccessibility::Read() const
     if (!box || !box->Common)
         return state;
     const TDrawCommon &common = *box->Common;
-    state.InMenu = common.InMenu;
-    state.InGame = common.InGame;
+    state.Page = common.Page;
     state.Focus = common.Focus;
     state.CursorColumn = common.Cursor.Column;
     state.CursorRow = common.Cursor.Row;
     state.CursorShown = common.Cursor.Shown;
-    if (const TCore *core = common.Core(); core && common.InGame) {
+    if (const TCore *core = common.Core(); core && common.Page == TPage::Game) {
         state.GameOver = core->IsGameOver();
         state.Score = CounterValue(*core, TCounter::Score);
         state.Rows = CounterValue(*core, TCounter::Rows);
@@ -591,7 +590,7 @@ void TScreenAccessibility::ScreenChanged()
     // Sent whether or not a reader listens: Qt drops them cheaply when none
     // does, and isActive() says false on platforms that still deliver them.
     QAccessibleInterface *root = Root();
-    if (!before || before->InMenu != now.InMenu || before->InGame != now.InGame) {
+    if (!before || before->Page != now.Page) {
         QAccessibleEvent reorder(root, QAccessible::ObjectReorder);
         QAccessible::updateAccessibility(&reorder);
         QAccessibleEvent named(root, QAccessible::NameChanged);
@@ -618,8 +617,8 @@ void TScreenAccessibility::ScreenChanged()
     }
     const bool focusMoved = !before || before->Focus != now.Focus || before->CursorColumn != now.CursorColumn ||
                             before->CursorRow != now.CursorRow || before->CursorShown != now.CursorShown ||
-                            before->InMenu != now.InMenu;
-    if (QAccessibleInterface *focused = root->focusChild(); focused && (focusMoved || now.InGame)) {
+                            before->Page != now.Page;
+    if (QAccessibleInterface *focused = root->focusChild(); focused && (focusMoved || now.Page == TPage::Game)) {
         QAccessibleEvent focus(focused, QAccessible::Focus);
         QAccessible::updateAccessibility(&focus);
     }

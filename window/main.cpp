@@ -21,6 +21,10 @@ int main(int argc, char *argv[])
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
     QApplication application(argc, argv);
     application.setApplicationName("Plenko");
+    // The desktop entry's name: Wayland desktops match the window to its
+    // launcher and icon by this application id. On X11 the window's class
+    // stays "Plenko", which the entry names as StartupWMClass.
+    QGuiApplication::setDesktopFileName("org.plenko.Plenko");
 
     // One window per data folder (the working folder): a second start, such
     // as a second click on the launcher, brings the first window forward and

@@ -166,7 +166,7 @@ const std::unique_ptr<TCore> &SampleGame(int which)
             TOption options;
             options.SetLimited(true);
             options.SetFigureLimit(120);
-            return TCore::Create(options);
+            return TCore::Create(options, TChance(0x5A4E1));
         }(),
         [] {
             TOption options;
@@ -175,7 +175,9 @@ const std::unique_ptr<TCore> &SampleGame(int which)
             options.SetHeight(11);
             options.SetLevel(2);
             options.SetNextCount(3);
-            auto game = TCore::Create(options);
+            // A fixed seed: from a fresh one, some games end on the second
+            // drop, and a game that is over is not saved.
+            auto game = TCore::Create(options, TChance(0x5A4E2));
             game->Drop();
             game->Drop();
             return game;

@@ -3,7 +3,9 @@
 # button, it comes back at the next start in the game screen exactly as it
 # stood, turns since the last landing included; after a kill it comes back as
 # of the last landing. Leaving to the menu removes it, and a damaged kept game
-# is set aside with a message while the start goes on to the menu.
+# is set aside with a message while the start goes on to the menu; a link there
+# that leads to anything but a saved game is itself set aside, never what it
+# leads to.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/look.sh"
 source "$(dirname "$0")/play.sh"
@@ -107,4 +109,44 @@ grab_menu damaged-menu
 cmp -s "$WORK/damaged" "$WORK/play/current.sav.damaged" || fail "current.sav.damaged is not the damaged file"
 [ ! -e "$KEPT" ] || fail "the damaged kept game is still under its name"
 exit_game
+
+# A link at the kept game's name to anything but a saved game: the link itself
+# is set aside in the player's folder, what it leads to stays where and as it
+# was, the player is told what was found, and the next game is kept in a file
+# of the game's own. Regression: the folder a link named was renamed.
+mkdir -p "$WORK/Documents"
+printf 'my notes' >"$WORK/Documents/notes.txt"
+for target in folder:"$WORK/Documents" file:"$WORK/Documents/notes.txt" dangling:"$WORK/gone"; do
+  kind=${target%%:*}
+  target=${target#*:}
+  rm -f "$WORK/play/current.sav.damaged"
+  ln -s "$target" "$KEPT"
+  start_game
+  client_origin
+  box=$(wait_window "^Game not continued$" "$GAME_PID") || fail "no message about the kept game that is a link ($kind)"
+  shot "resume-link-$kind"
+  case $kind in
+    folder) said="is a link to a folder (\"$target\")" ;;
+    file) said="is a link to the file \"$target\"" ;;
+    dangling) said="is a dangling link: \"$target\"" ;;
+  esac
+  grep -Fq "Game not continued: The kept game \"current.sav\" $said" "$WORK/game.log" ||
+    fail "the message does not say what the link at current.sav was ($kind): $(grep -F 'Game not continued' "$WORK/game.log")"
+  xdotool windowfocus "$box" 2>/dev/null || true
+  sleep 0.3
+  xdotool key Return
+  wait_gone "^Game not continued$" || fail "the message about the link stays ($kind)"
+  grab_menu "link-menu-$kind"
+  [ -L "$WORK/play/current.sav.damaged" ] && [ "$(readlink "$WORK/play/current.sav.damaged")" = "$target" ] ||
+    fail "the link was not set aside as current.sav.damaged ($kind)"
+  [ -d "$WORK/Documents" ] && [ "$(cat "$WORK/Documents/notes.txt")" = 'my notes' ] &&
+    [ "$(ls "$WORK/Documents")" = notes.txt ] && [ ! -e "$WORK/gone" ] ||
+    fail "what the link led to was moved or changed ($kind): $(ls "$WORK" "$WORK/Documents")"
+  act start 275 365
+  [ -f "$KEPT" ] && [ ! -L "$KEPT" ] || fail "the game started after the link is not kept in a file of its own ($kind)"
+  [ "$(words "$KEPT" | cut -d' ' -f1)" = 111111111 ] || fail "the kept game is not a saved game ($kind)"
+  exit_game
+  [ -f "$KEPT" ] && [ ! -L "$KEPT" ] || fail "the game closed after the link is not kept in a file of its own ($kind)"
+  rm "$KEPT"
+done
 echo "window resume test passed"
