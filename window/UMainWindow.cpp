@@ -11,8 +11,10 @@
 #include "UWebPageWindow.h"
 #include "UAboutWindow.h"
 #include "UBestGamesWindow.h"
+#include "USingleInstance.h"
 #include "ULowerWords.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
@@ -145,6 +147,7 @@ void TMainWindow::Start()
         RemoveLeftoverTemporaries(file);
     TStartSettings settings = LoadStartSettings(SettingsFileName);
     Options = std::move(settings.Options);
+    savedRecord = std::pair(Options->RecordScore(), Options->RecordLines());
     Box = std::make_unique<TDrawBox>(*Options, CreateScreenItems);
     LoadBestGamesTable();
     view.Screen = Box.get();
@@ -349,13 +352,17 @@ bool TMainWindow::AskNameAndEnter(TBestGameOffer &offer, int &rank)
             }
     if (offered.isEmpty())
         offered = AccountName();
+    askingName = true;
     const QString name = AskBestGameName(this, offered, offer.Game.Score, offer.Game.Rows);
+    askingName = false;
     // Cancel keeps the game out of the table; its statistics stay counted.
     if (name.isEmpty())
         return false;
     offer.Game.Name = name.toStdString();
-    rank = bestGames.Table.Enter(offer.Category, offer.Game);
+    bestGames.Table.Enter(offer.Category, offer.Game);
     SaveBestGamesTable();
+    // Found again: the save merged in what another window entered.
+    rank = bestGames.Table.RankOf(offer.Category, offer.Game);
     return true;
 }
 
@@ -363,18 +370,25 @@ void TMainWindow::OfferBestGame()
 {
     // Asked on the menu, once the game is left: a game that has ended keeps
     // its screen and banner until then.
-    if (!pendingBestGame || !Box || Box->Page() != TPage::Menu)
+    if (!Box || Box->Page() != TPage::Menu)
+        return;
+    SaveChangedRecord();
+    if (!pendingBestGame)
         return;
     TBestGameOffer pending = std::move(*pendingBestGame);
     pendingBestGame.reset();
+    askingName = true;
     // After the click or key that left the game has been painted.
     QTimer::singleShot(0, this, [this, pending = std::move(pending)]() mutable {
         int rank = -1;
-        if (!AskNameAndEnter(pending, rank))
+        if (!AskNameAndEnter(pending, rank)) {
+            TellNotSaved();
             return;
+        }
         if (!bestGamesWindow)
             bestGamesWindow = std::make_unique<TBestGamesWindow>(this);
         bestGamesWindow->Show(bestGames.Table, pending.Category, rank, {});
+        TellNotSaved();
     });
 }
 
@@ -398,9 +412,55 @@ void TMainWindow::SaveBestGamesTable()
     try {
         SaveBestGames(BestGamesFileName, bestGames);
     } catch (const std::exception &error) {
-        Report(tr("Best games"), tr("The best games could not be saved to \"%1\": %2")
-                                 .arg(BestGamesFileName, LowerWords(error.what())));
+        NotSaved(QString("Your best games could not be saved to \"%1\"").arg(BestGamesFileName), error.what());
     }
+}
+
+void TMainWindow::SaveChangedRecord()
+{
+    if (Options && savedRecord != std::pair(Options->RecordScore(), Options->RecordLines()))
+        SaveSettingsFile();
+}
+
+void TMainWindow::SaveSettingsFile()
+{
+    try {
+        SaveSettings(SettingsFileName, *Options);
+        savedRecord = std::pair(Options->RecordScore(), Options->RecordLines());
+    } catch (const std::exception &error) {
+        NotSaved(QString("Your options and record could not be saved to \"%1\"").arg(SettingsFileName),
+                 error.what());
+    }
+}
+
+void TMainWindow::NotSaved(const QString &what, const QString &why)
+{
+    Report("Not saved", what + ": " + why);
+    if (saveFailureTold)
+        return;
+    if (!untoldNotSaved.contains(what))
+        untoldNotSaved.append(what);
+    if (closed) {
+        TellNotSaved();
+        return;
+    }
+    // After the click or key that ended the game has been painted.
+    QTimer::singleShot(0, this, [this] { TellNotSaved(); });
+}
+
+void TMainWindow::TellNotSaved()
+{
+    if (untoldNotSaved.isEmpty() || askingName || saveFailureTold)
+        return;
+    saveFailureTold = true;
+    const QString what = untoldNotSaved.join(". ") + ".";
+    untoldNotSaved.clear();
+    const QString text =
+        closed ? what + " They are lost when Plenko closes."
+               : what + " Plenko keeps them and saves them again when a game ends and when you close it. "
+                        "Later failures are only written to the error output.";
+    QMessageBox box(QMessageBox::Warning, "Not saved", text, QMessageBox::Ok, this);
+    box.exec();
 }
 
 void TMainWindow::ShowBestGames()
@@ -560,6 +620,21 @@ void TMainWindow::ShowAbout()
 
 void TMainWindow::Exit() { close(); }
 
+void TMainWindow::BringForward()
+{
+    if (isMinimized())
+        showNormal();
+    // A dialog in front (the name of a best game, a message) stays in front
+    // and takes the keys.
+    QWidget *modal = QApplication::activeModalWidget();
+    QWidget &front = modal ? *modal : static_cast<QWidget &>(*this);
+    raise();
+    if (modal)
+        modal->raise();
+    front.activateWindow();
+    ActivateForAnotherStart(front);
+}
+
 void TMainWindow::SetSafeBoard(bool on)
 {
     if (!Box)
@@ -606,16 +681,12 @@ void TMainWindow::SaveSettingsAndClose()
     KeepForNextStart();
     if (Box)
         Box->Session().CountEndBeforeClose();
-    if (Options) {
-        try {
-            SaveSettings(SettingsFileName, *Options);
-        } catch (const std::exception &error) {
-            // The close goes on: the earlier settings file is still intact.
-            QMessageBox::warning(this, "Plenko",
-                                 tr("Your options and record could not be saved to \"%1\": %2")
-                                     .arg(SettingsFileName, LowerWords(error.what())));
-        }
-    }
+    // The last chance for what an earlier write could not save. The close
+    // goes on either way: the earlier files are still intact.
+    if (bestGames.Unsaved())
+        SaveBestGamesTable();
+    if (Options)
+        SaveSettingsFile();
     view.Screen = nullptr;
     Box.reset();
     Options.reset();

@@ -78,6 +78,9 @@ public:
     void SetSafeBoard(bool on);
     void SetZoom(int zoom);
     void Redraw();
+    // A second start in the same folder asks for the window: it comes
+    // forward, and so does a dialog it shows.
+    void BringForward();
 
     // Declared in this order so that the screen, which refers to the options,
     // goes first when the window is destroyed. The engine of the game in play
@@ -115,6 +118,11 @@ private:
     // The name dialog; false when the player cancels.
     bool AskNameAndEnter(TBestGameOffer &offer, int &rank);
     void SaveBestGamesTable();
+    // The record changed since config.ini was last written (a game was
+    // left): it is written now, so that a crash or the other window does not
+    // lose it, and what fails is written again at the next chance.
+    void SaveChangedRecord();
+    void SaveSettingsFile();
     void SaveSettingsAndClose();
     // The game left by the last run's close, continued in the game screen.
     // One that cannot be read was moved aside and the start goes on to the
@@ -126,6 +134,12 @@ private:
     // A failure to keep the game is told once a run in a box, and always on
     // the standard error, so a full disk does not stop every landing.
     void KeepFailed(const QString &why);
+    // A failure to write the best games or the settings: the standard error
+    // always, and one box a run, once no name dialog is up; what was not
+    // written stays in memory and is written at the next game's end or the
+    // close.
+    void NotSaved(const QString &what, const QString &why);
+    void TellNotSaved();
     void TellSettingsReset(const QString &kept);
     void TellKeptGameDamaged(const QString &keptAs, const QString &damage, const QString &link);
     void RedrawAndRepaint();
@@ -144,6 +158,14 @@ private:
     QMenu HelpMenu{MenuBarWords::tr("Help")};
     bool closed = false;
     bool keepFailureTold = false;
+    bool saveFailureTold = false;
+    // What failed to be written and is not yet told, one sentence each.
+    QStringList untoldNotSaved;
+    // While the name dialog is up the failure box waits, so the two do not
+    // stack.
+    bool askingName = false;
+    // The record as config.ini last took it.
+    std::optional<std::pair<int, int>> savedRecord;
 
     TBestGamesFile bestGames;
     std::optional<TBestGameOffer> pendingBestGame;

@@ -1,11 +1,13 @@
 #include "UMainWindow.h"
 #include "UWebPageWindow.h"
 #include "UAboutWindow.h"
+#include "USingleInstance.h"
 #include "ULowerWords.h"
 #include "UTranslations.h"
 #include "UDataFolder.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QMessageBox>
 
 #include <exception>
@@ -28,6 +30,19 @@ int main(int argc, char *argv[])
     QGuiApplication::setDesktopFileName("org.plenko.Plenko");
     InstallTranslations(application, DesktopLanguages());
 
+    // One window per data folder (the working folder): a second start, such
+    // as a second click on the launcher, brings the first window forward and
+    // starts nothing, since two windows would play on the same kept game.
+    TSingleInstance instance(QDir::currentPath());
+    const TSingleInstance::TClaim claim = instance.Claim();
+    if (claim == TSingleInstance::TClaim::Raised) {
+        Report("Plenko", "Plenko is already open; its window was brought forward.");
+        return 0;
+    }
+    if ((claim == TSingleInstance::TClaim::Refused || claim == TSingleInstance::TClaim::NoAnswer) &&
+        !TellAlreadyOpen(claim))
+        return 0;
+
     TWebPageWindow webPageWindow;
     TAboutWindow aboutWindow;
     TMainWindow mainWindow(webPageWindow, aboutWindow);
@@ -41,5 +56,7 @@ int main(int argc, char *argv[])
         return 1;
     }
     mainWindow.show();
+    if (claim == TSingleInstance::TClaim::First)
+        instance.Listen([&mainWindow] { mainWindow.BringForward(); });
     return application.exec();
 }
