@@ -589,10 +589,6 @@ Abbrechen lässt es aus der Tabelle; in der Statistik zählt es trotzdem.
         <translation>Die Einstellungsdatei war beschädigt, daher wurden Ihre Optionen und Ihr Rekord zurückgesetzt. Die beschädigte Datei liegt als „%1“ in %2.</translation>
     </message>
     <message>
-        <source>The best games could not be saved to &quot;%1&quot;: %2</source>
-        <translation>Die besten Spiele konnten nicht in „%1“ gespeichert werden: %2</translation>
-    </message>
-    <message>
         <source>This table is not saved: %1.</source>
         <translation>Diese Tabelle wird nicht gespeichert: %1.</translation>
     </message>
@@ -632,10 +628,6 @@ Abbrechen lässt es aus der Tabelle; in der Statistik zählt es trotzdem.
         <source>The web page window cannot be opened: %1</source>
         <translation>Das Fenster für Webseiten kann nicht geöffnet werden: %1</translation>
     </message>
-    <message>
-        <source>Your options and record could not be saved to &quot;%1&quot;: %2</source>
-        <translation>Ihre Optionen und Ihr Rekord konnten nicht in „%1“ gespeichert werden: %2</translation>
-    </message>
     <message numerus="yes">
         <source>%n damaged lines of &quot;%1&quot; were kept in &quot;%2&quot;.</source>
         <translation>
@@ -653,6 +645,26 @@ Abbrechen lässt es aus der Tabelle; in der Statistik zählt es trotzdem.
     <message>
         <source>The game kept from your last session was not continued: &quot;%1&quot; was %2. The link is kept as &quot;%3&quot; in %4; what it leads to was left as it was.</source>
         <translation>Das aus Ihrer letzten Sitzung aufbewahrte Spiel wurde nicht fortgesetzt: „%1“ war %2. Der Verweis liegt als „%3“ in %4; wohin er führt, blieb unverändert.</translation>
+    </message>
+    <message>
+        <source>Your best games could not be saved to &quot;%1&quot;</source>
+        <translation>Ihre besten Spiele konnten nicht in „%1“ gespeichert werden</translation>
+    </message>
+    <message>
+        <source>Your options and record could not be saved to &quot;%1&quot;</source>
+        <translation>Ihre Optionen und Ihr Rekord konnten nicht in „%1“ gespeichert werden</translation>
+    </message>
+    <message>
+        <source>Not saved</source>
+        <translation>Nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>They are lost when Plenko closes.</source>
+        <translation>Sie gehen verloren, wenn Plenko sich schließt.</translation>
+    </message>
+    <message>
+        <source>Plenko keeps them and saves them again when a game ends and when you close it. Later failures are only written to the error output.</source>
+        <translation>Plenko behält sie und speichert sie erneut, wenn ein Spiel endet und wenn Sie es schließen. Spätere Fehler werden nur in die Fehlerausgabe geschrieben.</translation>
     </message>
 </context>
 <context>

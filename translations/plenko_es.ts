@@ -589,10 +589,6 @@ Cancelar la deja fuera de la tabla; sigue contando en las estadísticas.
         <translation>El archivo de ajustes estaba dañado, así que sus opciones y su récord se restablecieron. El archivo dañado se conserva como «%1» en %2.</translation>
     </message>
     <message>
-        <source>The best games could not be saved to &quot;%1&quot;: %2</source>
-        <translation>No se pudieron guardar las mejores partidas en «%1»: %2</translation>
-    </message>
-    <message>
         <source>This table is not saved: %1.</source>
         <translation>Esta tabla no se guarda: %1.</translation>
     </message>
@@ -632,10 +628,6 @@ Cancelar la deja fuera de la tabla; sigue contando en las estadísticas.
         <source>The web page window cannot be opened: %1</source>
         <translation>No se puede abrir la ventana de páginas web: %1</translation>
     </message>
-    <message>
-        <source>Your options and record could not be saved to &quot;%1&quot;: %2</source>
-        <translation>No se pudieron guardar sus opciones y su récord en «%1»: %2</translation>
-    </message>
     <message numerus="yes">
         <source>%n damaged lines of &quot;%1&quot; were kept in &quot;%2&quot;.</source>
         <translation>
@@ -653,6 +645,26 @@ Cancelar la deja fuera de la tabla; sigue contando en las estadísticas.
     <message>
         <source>The game kept from your last session was not continued: &quot;%1&quot; was %2. The link is kept as &quot;%3&quot; in %4; what it leads to was left as it was.</source>
         <translation>La partida guardada de su última sesión no se continuó: «%1» era %2. El enlace se conserva como «%3» en %4; aquello a lo que lleva quedó como estaba.</translation>
+    </message>
+    <message>
+        <source>Your best games could not be saved to &quot;%1&quot;</source>
+        <translation>No se pudieron guardar sus mejores partidas en «%1»</translation>
+    </message>
+    <message>
+        <source>Your options and record could not be saved to &quot;%1&quot;</source>
+        <translation>No se pudieron guardar sus opciones y su récord en «%1»</translation>
+    </message>
+    <message>
+        <source>Not saved</source>
+        <translation>No guardado</translation>
+    </message>
+    <message>
+        <source>They are lost when Plenko closes.</source>
+        <translation>Se perderán cuando Plenko se cierre.</translation>
+    </message>
+    <message>
+        <source>Plenko keeps them and saves them again when a game ends and when you close it. Later failures are only written to the error output.</source>
+        <translation>Plenko los conserva y vuelve a guardarlos cuando termina una partida y cuando usted lo cierra. Los fallos posteriores solo se escriben en la salida de errores.</translation>
     </message>
 </context>
 <context>

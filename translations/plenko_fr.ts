@@ -589,10 +589,6 @@ Annuler la laisse hors du tableau ; elle compte quand même dans les statistique
         <translation>Le fichier de réglages était endommagé ; vos options et votre record ont donc été réinitialisés. Le fichier endommagé est gardé sous le nom « %1 » dans %2.</translation>
     </message>
     <message>
-        <source>The best games could not be saved to &quot;%1&quot;: %2</source>
-        <translation>Les meilleures parties n’ont pas pu être enregistrées dans « %1 » : %2</translation>
-    </message>
-    <message>
         <source>This table is not saved: %1.</source>
         <translation>Ce tableau n’est pas enregistré : %1.</translation>
     </message>
@@ -632,10 +628,6 @@ Annuler la laisse hors du tableau ; elle compte quand même dans les statistique
         <source>The web page window cannot be opened: %1</source>
         <translation>La fenêtre des pages web ne peut pas s’ouvrir : %1</translation>
     </message>
-    <message>
-        <source>Your options and record could not be saved to &quot;%1&quot;: %2</source>
-        <translation>Vos options et votre record n’ont pas pu être enregistrés dans « %1 » : %2</translation>
-    </message>
     <message numerus="yes">
         <source>%n damaged lines of &quot;%1&quot; were kept in &quot;%2&quot;.</source>
         <translation>
@@ -653,6 +645,26 @@ Annuler la laisse hors du tableau ; elle compte quand même dans les statistique
     <message>
         <source>The game kept from your last session was not continued: &quot;%1&quot; was %2. The link is kept as &quot;%3&quot; in %4; what it leads to was left as it was.</source>
         <translation>La partie gardée de votre dernière session n’a pas été reprise : « %1 » était %2. Le lien est gardé sous le nom « %3 » dans %4 ; ce vers quoi il mène est resté tel quel.</translation>
+    </message>
+    <message>
+        <source>Your best games could not be saved to &quot;%1&quot;</source>
+        <translation>Vos meilleures parties n’ont pas pu être enregistrées dans « %1 »</translation>
+    </message>
+    <message>
+        <source>Your options and record could not be saved to &quot;%1&quot;</source>
+        <translation>Vos options et votre record n’ont pas pu être enregistrés dans « %1 »</translation>
+    </message>
+    <message>
+        <source>Not saved</source>
+        <translation>Non enregistré</translation>
+    </message>
+    <message>
+        <source>They are lost when Plenko closes.</source>
+        <translation>Ils seront perdus à la fermeture de Plenko.</translation>
+    </message>
+    <message>
+        <source>Plenko keeps them and saves them again when a game ends and when you close it. Later failures are only written to the error output.</source>
+        <translation>Plenko les garde et les enregistre à nouveau à la fin d’une partie et à la fermeture. Les échecs suivants ne sont écrits que dans la sortie d’erreur.</translation>
     </message>
 </context>
 <context>

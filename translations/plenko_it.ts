@@ -589,10 +589,6 @@ Annulla la lascia fuori dalla tabella; conta comunque nelle statistiche.
         <translation>Il file delle impostazioni era danneggiato, quindi le tue opzioni e il tuo record sono stati ripristinati. Il file danneggiato è conservato come «%1» in %2.</translation>
     </message>
     <message>
-        <source>The best games could not be saved to &quot;%1&quot;: %2</source>
-        <translation>Non è stato possibile salvare le migliori partite in «%1»: %2</translation>
-    </message>
-    <message>
         <source>This table is not saved: %1.</source>
         <translation>Questa tabella non viene salvata: %1.</translation>
     </message>
@@ -632,10 +628,6 @@ Annulla la lascia fuori dalla tabella; conta comunque nelle statistiche.
         <source>The web page window cannot be opened: %1</source>
         <translation>Impossibile aprire la finestra delle pagine web: %1</translation>
     </message>
-    <message>
-        <source>Your options and record could not be saved to &quot;%1&quot;: %2</source>
-        <translation>Non è stato possibile salvare le tue opzioni e il tuo record in «%1»: %2</translation>
-    </message>
     <message numerus="yes">
         <source>%n damaged lines of &quot;%1&quot; were kept in &quot;%2&quot;.</source>
         <translation>
@@ -653,6 +645,26 @@ Annulla la lascia fuori dalla tabella; conta comunque nelle statistiche.
     <message>
         <source>The game kept from your last session was not continued: &quot;%1&quot; was %2. The link is kept as &quot;%3&quot; in %4; what it leads to was left as it was.</source>
         <translation>La partita conservata dall’ultima sessione non è stata ripresa: «%1» era %2. Il collegamento è conservato come «%3» in %4; ciò a cui porta è rimasto com’era.</translation>
+    </message>
+    <message>
+        <source>Your best games could not be saved to &quot;%1&quot;</source>
+        <translation>Non è stato possibile salvare le tue migliori partite in «%1»</translation>
+    </message>
+    <message>
+        <source>Your options and record could not be saved to &quot;%1&quot;</source>
+        <translation>Non è stato possibile salvare le tue opzioni e il tuo record in «%1»</translation>
+    </message>
+    <message>
+        <source>Not saved</source>
+        <translation>Non salvato</translation>
+    </message>
+    <message>
+        <source>They are lost when Plenko closes.</source>
+        <translation>Andranno persi alla chiusura di Plenko.</translation>
+    </message>
+    <message>
+        <source>Plenko keeps them and saves them again when a game ends and when you close it. Later failures are only written to the error output.</source>
+        <translation>Plenko li conserva e li salva di nuovo quando una partita finisce e quando lo chiudi. Gli errori successivi vengono scritti solo nell’output degli errori.</translation>
     </message>
 </context>
 <context>

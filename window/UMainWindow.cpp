@@ -412,7 +412,7 @@ void TMainWindow::SaveBestGamesTable()
     try {
         SaveBestGames(BestGamesFileName, bestGames);
     } catch (const std::exception &error) {
-        NotSaved(QString("Your best games could not be saved to \"%1\"").arg(BestGamesFileName), error.what());
+        NotSaved(tr("Your best games could not be saved to \"%1\"").arg(BestGamesFileName), LowerWords(error.what()));
     }
 }
 
@@ -428,14 +428,14 @@ void TMainWindow::SaveSettingsFile()
         SaveSettings(SettingsFileName, *Options);
         savedRecord = std::pair(Options->RecordScore(), Options->RecordLines());
     } catch (const std::exception &error) {
-        NotSaved(QString("Your options and record could not be saved to \"%1\"").arg(SettingsFileName),
-                 error.what());
+        NotSaved(tr("Your options and record could not be saved to \"%1\"").arg(SettingsFileName),
+                 LowerWords(error.what()));
     }
 }
 
 void TMainWindow::NotSaved(const QString &what, const QString &why)
 {
-    Report("Not saved", what + ": " + why);
+    Report(tr("Not saved"), what + ": " + why);
     if (saveFailureTold)
         return;
     if (!untoldNotSaved.contains(what))
@@ -456,10 +456,11 @@ void TMainWindow::TellNotSaved()
     const QString what = untoldNotSaved.join(". ") + ".";
     untoldNotSaved.clear();
     const QString text =
-        closed ? what + " They are lost when Plenko closes."
-               : what + " Plenko keeps them and saves them again when a game ends and when you close it. "
-                        "Later failures are only written to the error output.";
-    QMessageBox box(QMessageBox::Warning, "Not saved", text, QMessageBox::Ok, this);
+        closed ? what + " " + tr("They are lost when Plenko closes.")
+               : what + " " +
+                     tr("Plenko keeps them and saves them again when a game ends and when you close it. "
+                        "Later failures are only written to the error output.");
+    QMessageBox box(QMessageBox::Warning, tr("Not saved"), text, QMessageBox::Ok, this);
     box.exec();
 }
 
