@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>AlreadyOpenWords</name>
+    <message>
+        <source>Plenko is already open.</source>
+        <translation>Plenko ist bereits geöffnet.</translation>
+    </message>
+    <message>
+        <source>Plenko is already open; the desktop did not let its window come forward.</source>
+        <translation>Plenko ist bereits geöffnet; die Arbeitsumgebung hat sein Fenster nicht in den Vordergrund gelassen.</translation>
+    </message>
+    <message>
+        <source>Its window is on your desktop: look for it in the taskbar or the window list.</source>
+        <translation>Sein Fenster ist auf Ihrem Bildschirm: Suchen Sie es in der Taskleiste oder der Fensterliste.</translation>
+    </message>
+    <message>
+        <source>Plenko is already open with this folder, but does not answer.</source>
+        <translation>Plenko ist mit diesem Ordner bereits geöffnet, antwortet aber nicht.</translation>
+    </message>
+    <message>
+        <source>Another Plenko is using your games, but its window does not answer: it may be busy, or open on another computer that shares your home folder.
+
+Open Plenko here as well? Your best games and record are kept either way; a game in progress is best continued in one window only.</source>
+        <translation>Ein anderes Plenko verwendet Ihre Spiele, aber sein Fenster antwortet nicht: Es ist vielleicht beschäftigt oder auf einem anderen Rechner geöffnet, der Ihren persönlichen Ordner mitbenutzt.
+
+Plenko trotzdem auch hier öffnen? Ihre besten Spiele und Ihr Rekord bleiben in jedem Fall erhalten; ein laufendes Spiel setzen Sie am besten nur in einem Fenster fort.</translation>
+    </message>
+    <message>
+        <source>Open Anyway</source>
+        <translation>Trotzdem öffnen</translation>
+    </message>
+</context>
+<context>
     <name>GameMenuWords</name>
     <message>
         <source>Save game</source>

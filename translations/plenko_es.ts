@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>AlreadyOpenWords</name>
+    <message>
+        <source>Plenko is already open.</source>
+        <translation>Plenko ya está abierto.</translation>
+    </message>
+    <message>
+        <source>Plenko is already open; the desktop did not let its window come forward.</source>
+        <translation>Plenko ya está abierto; el escritorio no dejó que su ventana pasara al frente.</translation>
+    </message>
+    <message>
+        <source>Its window is on your desktop: look for it in the taskbar or the window list.</source>
+        <translation>Su ventana está en el escritorio: búsquela en la barra de tareas o en la lista de ventanas.</translation>
+    </message>
+    <message>
+        <source>Plenko is already open with this folder, but does not answer.</source>
+        <translation>Plenko ya está abierto con esta carpeta, pero no responde.</translation>
+    </message>
+    <message>
+        <source>Another Plenko is using your games, but its window does not answer: it may be busy, or open on another computer that shares your home folder.
+
+Open Plenko here as well? Your best games and record are kept either way; a game in progress is best continued in one window only.</source>
+        <translation>Otro Plenko está usando sus partidas, pero su ventana no responde: puede que esté ocupado o abierto en otro equipo que comparte su carpeta personal.
+
+¿Abrir Plenko aquí también? Sus mejores partidas y su récord se conservan en cualquier caso; una partida en curso conviene continuarla en una sola ventana.</translation>
+    </message>
+    <message>
+        <source>Open Anyway</source>
+        <translation>Abrir de todos modos</translation>
+    </message>
+</context>
+<context>
     <name>GameMenuWords</name>
     <message>
         <source>Save game</source>

@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>AlreadyOpenWords</name>
+    <message>
+        <source>Plenko is already open.</source>
+        <translation>Plenko est déjà ouvert.</translation>
+    </message>
+    <message>
+        <source>Plenko is already open; the desktop did not let its window come forward.</source>
+        <translation>Plenko est déjà ouvert ; le bureau n’a pas laissé sa fenêtre passer au premier plan.</translation>
+    </message>
+    <message>
+        <source>Its window is on your desktop: look for it in the taskbar or the window list.</source>
+        <translation>Sa fenêtre est sur votre bureau : cherchez-la dans la barre des tâches ou la liste des fenêtres.</translation>
+    </message>
+    <message>
+        <source>Plenko is already open with this folder, but does not answer.</source>
+        <translation>Plenko est déjà ouvert avec ce dossier, mais ne répond pas.</translation>
+    </message>
+    <message>
+        <source>Another Plenko is using your games, but its window does not answer: it may be busy, or open on another computer that shares your home folder.
+
+Open Plenko here as well? Your best games and record are kept either way; a game in progress is best continued in one window only.</source>
+        <translation>Un autre Plenko utilise vos parties, mais sa fenêtre ne répond pas : il est peut-être occupé, ou ouvert sur un autre ordinateur qui partage votre dossier personnel.
+
+Ouvrir Plenko ici aussi ? Vos meilleures parties et votre record sont gardés dans tous les cas ; mieux vaut continuer une partie en cours dans une seule fenêtre.</translation>
+    </message>
+    <message>
+        <source>Open Anyway</source>
+        <translation>Ouvrir quand même</translation>
+    </message>
+</context>
+<context>
     <name>GameMenuWords</name>
     <message>
         <source>Save game</source>

@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT">
 <context>
+    <name>AlreadyOpenWords</name>
+    <message>
+        <source>Plenko is already open.</source>
+        <translation>Plenko è già aperto.</translation>
+    </message>
+    <message>
+        <source>Plenko is already open; the desktop did not let its window come forward.</source>
+        <translation>Plenko è già aperto; il desktop non ha lasciato venire in primo piano la sua finestra.</translation>
+    </message>
+    <message>
+        <source>Its window is on your desktop: look for it in the taskbar or the window list.</source>
+        <translation>La sua finestra è sul desktop: cercala nella barra delle applicazioni o nell’elenco delle finestre.</translation>
+    </message>
+    <message>
+        <source>Plenko is already open with this folder, but does not answer.</source>
+        <translation>Plenko è già aperto con questa cartella, ma non risponde.</translation>
+    </message>
+    <message>
+        <source>Another Plenko is using your games, but its window does not answer: it may be busy, or open on another computer that shares your home folder.
+
+Open Plenko here as well? Your best games and record are kept either way; a game in progress is best continued in one window only.</source>
+        <translation>Un altro Plenko sta usando le tue partite, ma la sua finestra non risponde: forse è occupato, o aperto su un altro computer che condivide la tua cartella personale.
+
+Aprire Plenko anche qui? Le tue migliori partite e il tuo record sono conservati in ogni caso; è meglio continuare una partita in corso in una sola finestra.</translation>
+    </message>
+    <message>
+        <source>Open Anyway</source>
+        <translation>Apri comunque</translation>
+    </message>
+</context>
+<context>
     <name>GameMenuWords</name>
     <message>
         <source>Save game</source>

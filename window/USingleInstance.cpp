@@ -3,6 +3,7 @@
 #include "UMainWindow.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
@@ -182,23 +183,29 @@ void TSingleInstance::Listen(std::function<void()> raiseWindow)
     });
 }
 
+// The words of the box a second start shows, in the player's language.
+struct AlreadyOpenWords {
+    Q_DECLARE_TR_FUNCTIONS(AlreadyOpenWords)
+};
+
 bool TellAlreadyOpen(TSingleInstance::TClaim claim)
 {
     const QString caption = "Plenko";
+    const QString alreadyOpen = AlreadyOpenWords::tr("Plenko is already open.");
     if (claim == TSingleInstance::TClaim::Refused) {
-        Report(caption, "Plenko is already open; the desktop did not let its window come forward.");
-        QMessageBox box(QMessageBox::Information, caption, "Plenko is already open.", QMessageBox::Ok);
-        box.setInformativeText("Its window is on your desktop: look for it in the taskbar or the window list.");
+        Report(caption, AlreadyOpenWords::tr("Plenko is already open; the desktop did not let its window come forward."));
+        QMessageBox box(QMessageBox::Information, caption, alreadyOpen, QMessageBox::Ok);
+        box.setInformativeText(AlreadyOpenWords::tr("Its window is on your desktop: look for it in the taskbar or the window list."));
         box.exec();
         return false;
     }
-    Report(caption, "Plenko is already open with this folder, but does not answer.");
-    QMessageBox box(QMessageBox::Question, caption, "Plenko is already open.", QMessageBox::Cancel);
+    Report(caption, AlreadyOpenWords::tr("Plenko is already open with this folder, but does not answer."));
+    QMessageBox box(QMessageBox::Question, caption, alreadyOpen, QMessageBox::Cancel);
     box.setInformativeText(
-        "Another Plenko is using your games, but its window does not answer: it may be busy, or open on another "
-        "computer that shares your home folder.\n\nOpen Plenko here as well? Your best games and record are kept "
-        "either way; a game in progress is best continued in one window only.");
-    QPushButton *open = box.addButton("Open Anyway", QMessageBox::AcceptRole);
+        AlreadyOpenWords::tr("Another Plenko is using your games, but its window does not answer: it may be busy, or open on another "
+              "computer that shares your home folder.\n\nOpen Plenko here as well? Your best games and record are kept "
+              "either way; a game in progress is best continued in one window only."));
+    QPushButton *open = box.addButton(AlreadyOpenWords::tr("Open Anyway"), QMessageBox::AcceptRole);
     box.setDefaultButton(QMessageBox::Cancel);
     box.exec();
     return box.clickedButton() == open;
