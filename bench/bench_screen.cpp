@@ -154,7 +154,7 @@ void LoadPosition(TScreen &screen, const std::string &position)
 {
     std::istringstream file(position, std::ios::in | std::ios::binary);
     TIntReader reader(file);
-    screen.Common().LoadGame(reader);
+    screen.Box->LoadGame(reader);
 }
 
 // The reached cell furthest right, with the middle of it on the screen: a
@@ -211,7 +211,7 @@ template <typename TPlay> void TimeTurns(benchmark::State &state, TPlay play)
             screen.Common().MoveCursor(target.Column, target.Row);
         },
         [&] { play(screen, target); });
-    if (screen.Core()->Falling().Column == startX || screen.Core()->IsGameOver() || !screen.Common().InGame)
+    if (screen.Core()->Falling().Column == startX || screen.Core()->IsGameOver() || screen.Common().Page != TPage::Game)
         state.SkipWithError("the turn did not play a sideways move that keeps the game going");
     state.counters["blocks"] = blocks;
 }

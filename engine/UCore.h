@@ -9,6 +9,7 @@
 #include "UTurn.h"
 
 #include <cstdint>
+#include <experimental/propagate_const>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -124,16 +125,20 @@ public:
     // Writes the kind code and the whole engine.
     void SaveTo(TIntWriter &file) const;
 
+    // Its parts. Each is reached through a pointer that passes constness on,
+    // so a reader holding a `const TCore &` (the screen's items, the hint)
+    // reads them and cannot write: `Board->Put` through it does not compile.
+    template <typename T> using TPart = std::experimental::propagate_const<std::unique_ptr<T>>;
     bool GameOver = false;
-    // A value: a copy of the game copies its supply exactly.
+    // A value, const with the game: a copy of the game copies it exactly.
     TFigureFactory Factory;
     // The geometry depends only on the box size: one for a game and its copies.
     std::shared_ptr<const TTransformer> Transformer;
-    std::unique_ptr<TField> Board;
-    std::unique_ptr<TField> LeftReach;
-    std::unique_ptr<TField> RightReach;
-    std::unique_ptr<TField> DownReach;
-    std::unique_ptr<TOption> Options;
+    TPart<TField> Board;
+    TPart<TField> LeftReach;
+    TPart<TField> RightReach;
+    TPart<TField> DownReach;
+    TPart<TOption> Options;
 
 private:
     // What a saved game holds of the falling figure, kept from loading the

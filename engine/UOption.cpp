@@ -181,9 +181,9 @@ std::unique_ptr<TOption> OptionsFrom(const std::optional<TSettingsValues> &store
 
 std::unique_ptr<TOption> LoadSettings(const std::string &path) { return OptionsFrom(ReadSettingsFile(path)); }
 
-void SaveSettings(const std::string &path, const TOption &options)
+void SaveSettings(const std::string &path, TOption &options)
 {
-    WriteSettingsFile(path, {
+    const TSettingsValues written = WriteSettingsFile(path, {
                                 .RecordLines = options.RecordLines(),
                                 .RecordScore = options.RecordScore(),
                                 .Width = options.Width(),
@@ -198,6 +198,8 @@ void SaveSettings(const std::string &path, const TOption &options)
                                 .NextCount = options.NextCount(),
                                 .FigureLimit = options.FigureLimit(),
                             });
+    options.SetRecordScore(written.RecordScore);
+    options.SetRecordLines(written.RecordLines);
 }
 
 TStartSettings LoadStartSettings(const std::string &path)

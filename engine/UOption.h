@@ -144,8 +144,10 @@ private:
 // another magic number, gives the options of a first start; the errors are
 // those of ReadSettingsFile.
 std::unique_ptr<TOption> LoadSettings(const std::string &path);
-// Replaces the file only once the new one is completely written.
-void SaveSettings(const std::string &path, const TOption &options);
+// Replaces the file only once the new one is completely written. A better
+// record that another window on the same folder wrote in the meantime is
+// kept, in the file and in `options` (WriteSettingsFile).
+void SaveSettings(const std::string &path, TOption &options);
 
 struct TStartSettings {
     std::unique_ptr<TOption> Options;

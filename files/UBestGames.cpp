@@ -1,5 +1,6 @@
 #include "UBestGames.h"
 
+#include "UFileLock.h"
 #include "UIntFile.h"
 
 #include <algorithm>
@@ -402,78 +403,152 @@ void AppendLines(const std::string &path, const std::vector<std::string> &lines)
 
 } // namespace
 
-TBestGamesFile LoadBestGames(const std::string &path)
+namespace {
+
+// What the file at `path` holds now. A missing file (or a link to none yet,
+// which the first save creates) is an empty table; one that cannot be read as
+// a whole raises EInOutError with the reason for the player.
+TBestGamesRead ReadBestGamesFile(const std::string &path)
 {
-    TBestGamesFile file;
     struct stat found {};
-    // None yet (or a link to none yet, which the first save creates).
     if (::stat(path.c_str(), &found) != 0 && errno == ENOENT)
-        return file;
+        return {};
     std::string whyNot;
     const int fd = OpenOrdinaryFile(path, whyNot);
-    if (fd < 0) {
-        file.ReadOnlyBecause = "\"" + path + "\" cannot be read: " + whyNot;
-        return file;
-    }
+    if (fd < 0)
+        throw EInOutError("\"" + path + "\" cannot be read: " + whyNot);
+    const std::string tooLarge = "\"" + path + "\" is larger than a table this game writes";
     std::string text;
     struct stat opened {};
     bool readFailed = ::fstat(fd, &opened) != 0;
     if (!readFailed && opened.st_size > BestGamesMaxFileBytes) {
         ::close(fd);
-        file.ReadOnlyBecause = "\"" + path + "\" is larger than a table this game writes";
-        return file;
+        throw EInOutError(tooLarge);
     }
     char chunk[65536];
+    int error = 0;
     while (!readFailed) {
         const ssize_t n = ::read(fd, chunk, sizeof chunk);
         if (n < 0 && errno == EINTR)
             continue;
-        if (n < 0)
+        if (n < 0) {
             readFailed = true;
-        else if (n == 0)
+            error = errno;
+        } else if (n == 0) {
             break;
-        else
+        } else {
             text.append(chunk, static_cast<std::size_t>(n));
+        }
         // The file may grow while it is read.
         if (static_cast<std::int64_t>(text.size()) > BestGamesMaxFileBytes) {
             ::close(fd);
-            file.ReadOnlyBecause = "\"" + path + "\" is larger than a table this game writes";
-            return file;
+            throw EInOutError(tooLarge);
         }
     }
     ::close(fd);
-    if (readFailed) {
-        file.ReadOnlyBecause = "\"" + path + "\" cannot be read: " + std::strerror(errno);
+    if (readFailed)
+        throw EInOutError("\"" + path + "\" cannot be read: " + std::strerror(error));
+    return ReadBestGames(text);
+}
+
+std::string NewerVersion(const std::string &path) { return "\"" + path + "\" was written by a later version of Plenko"; }
+
+} // namespace
+
+TBestGames MergeBestGames(const TBestGames &onDisk, const TBestGames &readBefore, const TBestGames &mine)
+{
+    TBestGames merged = onDisk;
+    for (const auto &[category, table] : mine.Categories) {
+        const auto before = readBefore.Categories.find(category);
+        const TCategoryTable empty;
+        const TCategoryTable &old = before == readBefore.Categories.end() ? empty : before->second;
+        TCategoryTable &into = merged.Categories[category];
+
+        const auto added = [](std::int64_t now, std::int64_t then) { return std::max<std::int64_t>(now - then, 0); };
+        into.Stats.Played = AddCapped(into.Stats.Played, added(table.Stats.Played, old.Stats.Played));
+        into.Stats.Finished = AddCapped(into.Stats.Finished, added(table.Stats.Finished, old.Stats.Finished));
+        into.Stats.Rows = AddCapped(into.Stats.Rows, added(table.Stats.Rows, old.Stats.Rows));
+        into.Stats.ScoreSum = AddCapped(into.Stats.ScoreSum, added(table.Stats.ScoreSum, old.Stats.ScoreSum));
+        into.Stats.Best = std::max(into.Stats.Best, table.Stats.Best);
+        // Read back as the file keeps it: no more finished games than played.
+        into.Stats.Finished = std::min(into.Stats.Finished, into.Stats.Played);
+
+        // This run's games are those it has beyond what it read, counted as a
+        // multiset: two equal games are two games.
+        std::vector<TBestGame> gone = old.Games;
+        for (const TBestGame &game : table.Games) {
+            const auto seen = std::find(gone.begin(), gone.end(), game);
+            if (seen != gone.end()) {
+                gone.erase(seen);
+                continue;
+            }
+            // Behind every game that ranks as well, as Enter places it.
+            const auto at = std::upper_bound(into.Games.begin(), into.Games.end(), game, RanksBefore);
+            into.Games.insert(at, game);
+            if (into.Games.size() > BestGamesPerCategory)
+                into.Games.resize(BestGamesPerCategory);
+        }
+    }
+    return merged;
+}
+
+int TBestGames::RankOf(const TCategory &category, const TBestGame &game) const
+{
+    const auto found = Categories.find(category);
+    if (found == Categories.end())
+        return -1;
+    const std::vector<TBestGame> &games = found->second.Games;
+    const auto at = std::find(games.begin(), games.end(), game);
+    return at == games.end() ? -1 : static_cast<int>(at - games.begin());
+}
+
+TBestGamesFile LoadBestGames(const std::string &path)
+{
+    TBestGamesFile file;
+    TBestGamesRead read;
+    try {
+        read = ReadBestGamesFile(path);
+    } catch (const EInOutError &error) {
+        file.ReadOnlyBecause = error.what();
         return file;
     }
-
-    TBestGamesRead read = ReadBestGames(text);
-    file.Table = std::move(read.Table);
+    file.Table = read.Table;
+    file.OnDisk = std::move(read.Table);
     if (read.Newer) {
-        file.ReadOnlyBecause = "\"" + path + "\" was written by a later version of Plenko";
+        file.ReadOnlyBecause = NewerVersion(path);
         return file;
     }
     if (read.Damaged.empty())
         return file;
-    try {
-        AppendLines(DamagedBestGamesPath(path), read.Damaged);
-    } catch (const EInOutError &error) {
-        // Not rewritten: the damaged lines stay where they are.
-        file.ReadOnlyBecause = error.what();
-        return file;
-    }
-    file.KeptAside = static_cast<int>(read.Damaged.size());
+    // The save reads the file again under its lock and keeps the damaged
+    // lines aside before it rewrites the file without them.
     try {
         SaveBestGames(path, file);
     } catch (const EInOutError &error) {
+        // Not rewritten: the damaged lines stay where they are.
         file.ReadOnlyBecause = error.what();
     }
     return file;
 }
 
-void SaveBestGames(const std::string &path, const TBestGamesFile &file)
+void SaveBestGames(const std::string &path, TBestGamesFile &file)
 {
     if (!file.ReadOnlyBecause.empty())
         throw EInOutError("the best games are not saved: " + file.ReadOnlyBecause);
-    ReplaceFileBytes(path, file.Table.Text());
+    // Another window on the same folder may have written since this one read:
+    // what is on disk now is merged with what this run added, never replaced
+    // by this run's view of it.
+    const TFileLock lock(path);
+    TBestGamesRead now = ReadBestGamesFile(path);
+    if (now.Newer) {
+        file.ReadOnlyBecause = NewerVersion(path);
+        throw EInOutError("the best games are not saved: " + file.ReadOnlyBecause);
+    }
+    if (!now.Damaged.empty())
+        AppendLines(DamagedBestGamesPath(path), now.Damaged);
+    TBestGames merged = MergeBestGames(now.Table, file.OnDisk, file.Table);
+    ReplaceFileBytes(path, merged.Text());
+    file.KeptAside += static_cast<int>(now.Damaged.size());
+    file.Table = merged;
+    file.OnDisk = std::move(merged);
 }

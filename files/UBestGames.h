@@ -116,6 +116,8 @@ public:
     bool Qualifies(const TCategory &category, int score, int rows, std::int64_t date) const;
     // Enters a game that qualifies; gives its rank from 0, or -1 if it does not.
     int Enter(const TCategory &category, const TBestGame &game);
+    // Where an entered game stands now, from 0; -1 if it is not in the ten.
+    int RankOf(const TCategory &category, const TBestGame &game) const;
 
     // The whole file, version line first, categories in order.
     std::string Text() const;
@@ -136,12 +138,27 @@ struct TBestGamesRead {
 // statistics line for one) is damaged too, so rewriting loses nothing.
 TBestGamesRead ReadBestGames(std::string_view text);
 
+// Two windows on one folder (or a second computer on a shared home) each
+// keep a table: what is on disk now, plus what this run added since it last
+// read or wrote the file (`readBefore` to `mine`), so that no write drops
+// what another wrote. This run's new games are entered among those on disk
+// (the ten best stay); its statistics are added as the counts it grew by,
+// and the best score is the higher one.
+TBestGames MergeBestGames(const TBestGames &onDisk, const TBestGames &readBefore, const TBestGames &mine);
+
 struct TBestGamesFile {
+    // This run's table: what the file held, with this run's games.
     TBestGames Table;
+    // The file as this run last read or wrote it. Table differs from it by
+    // what is not yet written: a failed save keeps it for the next.
+    TBestGames OnDisk;
     // Empty if the file may be written; otherwise why not, for the player.
     std::string ReadOnlyBecause;
     // How many damaged lines were moved to DamagedBestGamesPath.
     int KeptAside = 0;
+
+    // Whether this run has games the file does not hold yet.
+    bool Unsaved() const { return Table != OnDisk; }
 };
 
 std::string DamagedBestGamesPath(const std::string &path);
@@ -153,6 +170,10 @@ std::string DamagedBestGamesPath(const std::string &path);
 // later version, is left as it is and the table is read-only (ReadOnlyBecause
 // says why).
 TBestGamesFile LoadBestGames(const std::string &path);
-// Replaces the file atomically (temporary file, then rename). Raises
-// EInOutError on failure, and for a read-only table, without writing.
-void SaveBestGames(const std::string &path, const TBestGamesFile &file);
+// Reads the file again, merges this run's games into it (MergeBestGames) and
+// replaces it atomically (temporary file, then rename), all under the
+// data folder's lock (TFileLock); both tables are then the merged one, which
+// holds the other windows' games too. Damaged lines found are kept aside
+// first, as at loading. Raises EInOutError on failure, leaving `file` as it
+// was, and for a read-only table, without writing.
+void SaveBestGames(const std::string &path, TBestGamesFile &file);

@@ -1,5 +1,8 @@
 #include "USettings.h"
 
+#include "UFileLock.h"
+
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdio>
@@ -106,8 +109,28 @@ std::optional<TSettingsValues> ReadSettingsFile(const std::string &path)
     return values;
 }
 
-void WriteSettingsFile(const std::string &path, const TSettingsValues &values)
+bool RecordBeats(std::int32_t score, std::int32_t rows, std::int32_t recordScore, std::int32_t recordRows)
 {
+    return score > recordScore || (score == recordScore && rows < recordRows);
+}
+
+TSettingsValues WriteSettingsFile(const std::string &path, const TSettingsValues &mine)
+{
+    const TFileLock lock(path);
+    TSettingsValues values = mine;
+    std::optional<TSettingsValues> onDisk;
+    try {
+        onDisk = ReadSettingsFile(path);
+    } catch (const EInOutError &) {
+        // Nothing to keep from a file that does not read as settings; the
+        // write itself says if it cannot replace it.
+    }
+    // As the options would read them: a negative count is 0.
+    if (onDisk && RecordBeats(std::max(onDisk->RecordScore, 0), std::max(onDisk->RecordLines, 0), values.RecordScore,
+                              values.RecordLines)) {
+        values.RecordScore = std::max(onDisk->RecordScore, 0);
+        values.RecordLines = std::max(onDisk->RecordLines, 0);
+    }
     ReplaceFile(path, [&values](TIntWriter &file) {
         file.Write(SettingsMagic);
         ForEachStoredValue(values, [&file](const auto &value) {
@@ -117,6 +140,7 @@ void WriteSettingsFile(const std::string &path, const TSettingsValues &values)
                 file.Write(value);
         });
     });
+    return values;
 }
 
 std::string DamagedSettingsPath(const std::string &path) { return DamagedPath(path); }

@@ -42,8 +42,16 @@ struct TSettingsValues {
 // EInOutError; one that can be opened but not read as settings raises
 // EDamagedSettings. A link is followed, and a write replaces the file at its end.
 std::optional<TSettingsValues> ReadSettingsFile(const std::string &path);
-// Replaces the file only once the new one is completely written.
-void WriteSettingsFile(const std::string &path, const TSettingsValues &values);
+// The record rule: a game beats the record with a higher score, or with the
+// same score reached in fewer rows.
+bool RecordBeats(std::int32_t score, std::int32_t rows, std::int32_t recordScore, std::int32_t recordRows);
+
+// Replaces the file only once the new one is completely written. Another
+// window on the same folder may have set a better record since this one read
+// the file: under the data folder's lock (TFileLock) the file is read again
+// and the better of the two records is written, with these options. Gives
+// what was written.
+TSettingsValues WriteSettingsFile(const std::string &path, const TSettingsValues &values);
 
 // Where a damaged settings file at `path` is kept: the same name with ".damaged".
 std::string DamagedSettingsPath(const std::string &path);

@@ -224,11 +224,12 @@ void WriteSavedGames(const fs::path &folder)
 void WriteSettings(const fs::path &folder)
 {
     int written = 0;
-    auto save = [&](const std::string &name, const TOption &options) {
+    auto save = [&](const std::string &name, TOption &options) {
         SaveSettings((folder / name).string(), options);
         ++written;
     };
-    save("first-start", TOption());
+    TOption firstStart;
+    save("first-start", firstStart);
 
     TOption smallest;
     smallest.SetWidth(8);

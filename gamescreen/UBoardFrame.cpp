@@ -40,9 +40,9 @@ void TBoardFrame::Paint(TCanvas &canvas)
     canvas.Draw(rightWall, floor, *Pieces[CornerPiece]);
 }
 
-bool TBoardFrame::IsShown() { return Common->InGame; }
+bool TBoardFrame::IsShown() { return Common->Page == TPage::Game; }
 
-bool TBoardFrame::NeedsRelayout() { return Common->InGame; }
+bool TBoardFrame::NeedsRelayout() { return Common->Page == TPage::Game; }
 
 void TBoardFrame::Prepare()
 {

@@ -85,7 +85,7 @@ std::optional<BoardRule::TMark> TBoardView::HintMark()
 void TBoardView::Paint(TCanvas &canvas)
 {
     const TCore &core = *Common->Core();
-    const bool figureShown = Common->InGame && !core.IsGameOver();
+    const bool figureShown = Common->Page == TPage::Game && !core.IsGameOver();
     Painter.PaintBoard(canvas, core, Place, figureShown, Common->View.SafeBoard);
     if (figureShown && Common->Hint())
         Painter.PaintHint(canvas, *Common->Hint(), HintMark(), Place);
@@ -94,11 +94,11 @@ void TBoardView::Paint(TCanvas &canvas)
         Painter.PaintCursor(canvas, Common->Cursor.Column, Common->Cursor.Row, Place);
 }
 
-bool TBoardView::AcceptsClicks() { return Common->InGame && Common->Core() && !Common->Core()->IsGameOver(); }
+bool TBoardView::AcceptsClicks() { return Common->Page == TPage::Game && Common->Core() && !Common->Core()->IsGameOver(); }
 
-bool TBoardView::IsShown() { return Common->InGame; }
+bool TBoardView::IsShown() { return Common->Page == TPage::Game; }
 
-bool TBoardView::NeedsRelayout() { return Common->InGame; }
+bool TBoardView::NeedsRelayout() { return Common->Page == TPage::Game; }
 
 void TBoardView::Relayout()
 {

@@ -35,7 +35,7 @@ void TFutureStrip::Paint(TCanvas &canvas)
 bool TFutureStrip::IsShown()
 {
     const TCore *core = Common->Core();
-    return Common->InGame && core && core->Options->Limited();
+    return Common->Page == TPage::Game && core && core->Options->Limited();
 }
 
 // The strip's smaller cells have one light rim less than the preview's.

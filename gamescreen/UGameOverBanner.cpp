@@ -10,5 +10,5 @@ void TGameOverBanner::Paint(TCanvas &canvas) { canvas.Draw(Left, Top, *Picture);
 bool TGameOverBanner::IsShown()
 {
     const TCore *core = Common->Core();
-    return Common->InGame && core && core->IsGameOver();
+    return Common->Page == TPage::Game && core && core->IsGameOver();
 }

@@ -62,7 +62,7 @@ void TNextFigure::Paint(TCanvas &canvas)
     }
 }
 
-bool TNextFigure::IsShown() { return Common->InGame; }
+bool TNextFigure::IsShown() { return Common->Page == TPage::Game; }
 
 // Two light rims and a darker one inside them.
 void TNextFigure::Prepare() { CellPictures = DrawCellPictures(CellWidth, CellHeight, {0x00A000, 0x00A000, 0x009000}); }

@@ -45,4 +45,4 @@ void TNotesPanel::Paint(TCanvas &canvas)
                 options.RotateLeft() ? *RotateLeftPicture : *RotateRightPicture);
 }
 
-bool TNotesPanel::IsShown() { return Common->InGame; }
+bool TNotesPanel::IsShown() { return Common->Page == TPage::Game; }

@@ -14,7 +14,7 @@ namespace MenuKeys {
 // page (either for one on both), and the options set the kind of game it belongs to.
 inline bool OnShownPage(TDrawCommon &common, TMenuPage page, TMenuGames games)
 {
-    if (!common.InMenu || (page != TMenuPage::Both && common.BasicPage != (page == TMenuPage::Basic)))
+    if (common.Page != TPage::Menu || (page != TMenuPage::Both && common.BasicPage != (page == TMenuPage::Basic)))
         return false;
     switch (games) {
     case TMenuGames::Limited: return common.Options().Limited();

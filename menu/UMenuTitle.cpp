@@ -11,7 +11,7 @@ TMenuTitle::TMenuTitle() : Picture(TBitmap::FromFile("media/title.bmp")) {}
 
 void TMenuTitle::Paint(TCanvas &canvas) { canvas.Draw(Left, Top, *Picture); }
 
-bool TMenuTitle::IsShown() { return Common->InMenu; }
+bool TMenuTitle::IsShown() { return Common->Page == TPage::Menu; }
 
 void TMenuTitle::Prepare()
 {

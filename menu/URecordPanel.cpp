@@ -29,7 +29,7 @@ void TRecordPanel::Paint(TCanvas &canvas)
     Common->Digits->DrawNumber(canvas, Left + NumberLeft, Top + LinesRowTop + NumberTop, options.RecordLines());
 }
 
-bool TRecordPanel::IsShown() { return Common->InMenu; }
+bool TRecordPanel::IsShown() { return Common->Page == TPage::Menu; }
 
 void TRecordPanel::Prepare()
 {

@@ -3,6 +3,7 @@
 #include "UDataFolder.h"
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPen>
 #include <QPoint>
@@ -391,7 +392,9 @@ void TBitmap::LoadFromFile(const std::string &path)
 {
     QImage loaded;
     if (!loaded.load(QString::fromStdString(FindLocalizedDataFile(path)), "BMP")) {
-        throw EPictureError("Cannot read the picture \"" + path + "\".");
+        throw EPictureError(QCoreApplication::translate("TBitmap", "Cannot read the picture \"%1\".")
+                               .arg(QString::fromStdString(path))
+                               .toStdString());
     }
     loaded.convertTo(QImage::Format_RGB32);
     image = std::move(loaded);

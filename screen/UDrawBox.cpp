@@ -9,14 +9,46 @@
 
 TDrawBox::TDrawBox(TOption &options, TItemMaker itemMaker)
 {
-    Common = std::make_unique<TDrawCommon>(*this, options, std::move(itemMaker));
-    Common->CreateItems(Items);
+    Common = std::make_unique<TDrawCommon>(options);
+    if (itemMaker)
+        itemMaker(Items);
     Buffer = std::make_unique<TBitmap>(BufferWidth, BufferHeight);
     Common->ClearScreen(Buffer->Canvas());
     PrepareItems();
 }
 
 TDrawBox::~TDrawBox() = default;
+
+void TDrawBox::LoadGame(std::unique_ptr<TCore> loaded)
+{
+    Common->LoadGame(std::move(loaded));
+    // The board items lay themselves out for the loaded game before it is painted.
+    Relayout();
+}
+
+void TDrawBox::LoadGame(TIntReader &file)
+{
+    Common->LoadGame(file);
+    Relayout();
+}
+
+void TDrawBox::Undo()
+{
+    Common->Undo();
+    Relayout();
+}
+
+void TDrawBox::Redo()
+{
+    Common->Redo();
+    Relayout();
+}
+
+void TDrawBox::Restart()
+{
+    Common->Restart();
+    Relayout();
+}
 
 void TDrawBox::PrepareItems()
 {

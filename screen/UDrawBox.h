@@ -36,6 +36,30 @@ public:
     // what a click or key does after the items have had it, and what a game
     // changed from outside the screen (a loaded one) asks for.
     void Relayout();
+    // The commands that change the game from outside the items (the window's
+    // menus, a loaded or resumed game): each changes the shared state and the
+    // session, then lays the items out for what it did, before the next paint.
+    void LoadGame(std::unique_ptr<TCore> loaded);
+    // Reads the engine behind the magic number; if reading fails the error
+    // passes on and the screen stays as it was, with its old engine.
+    void LoadGame(TIntReader &file);
+    void Undo();
+    void Redo();
+    void Restart();
+    // Leaves the game for the menu (its end is told to the session's news).
+    void LeaveGame() { Common->LeaveGame(); }
+    // The hint for the falling figure, in a game only.
+    void ShowHint() { Common->ShowHint(); }
+
+    // What the window reads and sets of the screen, so that it never reaches
+    // into the shared state the items work on: the page shown, the game in
+    // play (its session: save, keep, undo state, news), the view choices.
+    TPage Page() const { return Common->Page; }
+    TGameSession &Session() { return Common->Session; }
+    const TCore *Core() const { return Common->Core(); }
+    const TViewOptions &View() const { return Common->View; }
+    void SetView(const TViewOptions &view) { Common->View = view; }
+
     // Repaints the whole back buffer: a black fill, then every shown item, the
     // focused one with its focus frame.
     void Render();

@@ -2,15 +2,13 @@
 
 #include "UCanvas.h"
 #include "UCore.h"
-#include "UDrawBox.h"
 #include "UDrawSimple.h"
 #include "UIntFile.h"
 #include "UOption.h"
 
 #include <algorithm>
 
-TDrawCommon::TDrawCommon(TDrawBox &box, TOption &options, TItemMaker itemMaker)
-    : Digits(std::make_unique<TDigitPictures>()), Session(options), box(box), itemMaker(std::move(itemMaker))
+TDrawCommon::TDrawCommon(TOption &options) : Digits(std::make_unique<TDigitPictures>()), Session(options)
 {
     Reset();
 }
@@ -19,22 +17,20 @@ TDrawCommon::~TDrawCommon() = default;
 
 void TDrawCommon::Reset()
 {
-    InMenu = true;
-    InGame = false;
+    Page = TPage::Menu;
     FutureOffset = 0;
     BasicPage = true;
 }
 
 void TDrawCommon::EnterGame()
 {
-    InMenu = false;
-    InGame = true;
+    Page = TPage::Game;
     FutureOffset = 0;
 }
 
 void TDrawCommon::ShowHint()
 {
-    if (InGame)
+    if (Page == TPage::Game)
         Session.ShowHint();
     else
         Session.ClearHint();
@@ -42,8 +38,7 @@ void TDrawCommon::ShowHint()
 
 void TDrawCommon::LeaveGame()
 {
-    InGame = false;
-    InMenu = true;
+    Page = TPage::Menu;
     Session.LeaveGame();
 }
 
@@ -56,26 +51,23 @@ void TDrawCommon::NewGame()
 
 void TDrawCommon::Undo()
 {
-    if (!InGame)
+    if (Page != TPage::Game)
         return;
     FutureOffset = Session.Undo(FutureOffset);
-    box.Relayout();
 }
 
 void TDrawCommon::Redo()
 {
-    if (!InGame)
+    if (Page != TPage::Game)
         return;
     FutureOffset = Session.Redo(FutureOffset);
-    box.Relayout();
 }
 
 void TDrawCommon::Restart()
 {
-    if (!InGame)
+    if (Page != TPage::Game)
         return;
     FutureOffset = Session.Restart(FutureOffset);
-    box.Relayout();
 }
 
 void TDrawCommon::LoadGame(TIntReader &file) { LoadGame(TCore::Load(file)); }
@@ -85,14 +77,6 @@ void TDrawCommon::LoadGame(std::unique_ptr<TCore> loaded)
     Session.AdoptGame(std::move(loaded));
     EnterGame();
     PlaceCursor();
-    // The board items lay themselves out for the loaded game before it is painted.
-    box.Relayout();
-}
-
-void TDrawCommon::CreateItems(TItemList &list)
-{
-    if (itemMaker)
-        itemMaker(list);
 }
 
 void TDrawCommon::ClearScreen(TCanvas &canvas)

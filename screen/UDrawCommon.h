@@ -11,7 +11,6 @@
 
 class TCanvas;
 class TCore;
-class TDrawBox;
 class TDrawSimple;
 class TIntReader;
 class TOption;
@@ -29,19 +28,23 @@ template <typename T, typename... TArgs> T *AppendItem(TItemList &list, const TA
 // Appends the screen items, in their fixed order, to an empty list.
 using TItemMaker = std::function<void(TItemList &)>;
 
-// The state all screen items share: the page flags, the strip offset, the board
+// Which screen the items make up; each item knows on which it shows.
+enum class TPage { Menu, Game };
+
+// The state all screen items share: the page, the strip offset, the board
 // cursor and the menu focus, and the game in play (Session) that they follow.
 // Starting, loading and leaving a game, undo, redo and restart change both, so
 // those pass through here; a turn and the hint are the session's alone.
 class TDrawCommon {
 public:
-    TDrawCommon(TDrawBox &box, TOption &options, TItemMaker itemMaker);
+    explicit TDrawCommon(TOption &options);
     ~TDrawCommon();
     TDrawCommon(const TDrawCommon &) = delete;
     TDrawCommon &operator=(const TDrawCommon &) = delete;
 
-    bool InMenu = true;
-    bool InGame = false;
+    // The screen shown: the menu (with its basic or advanced page) or the
+    // game (in play or ended, with its banner).
+    TPage Page = TPage::Menu;
     int FutureOffset = 0;
     std::unique_ptr<TDigitPictures> Digits;
     bool BasicPage = true;
@@ -67,7 +70,6 @@ public:
     TOption &Options() { return Session.Options(); }
     // The game, for items to read (see TGameSession::Core).
     const TCore *Core() const { return Session.Core(); }
-    TDrawBox &Box() { return box; }
 
     void Reset();
     void EnterGame();
@@ -80,7 +82,6 @@ public:
     // Reads the engine behind the magic number; if reading fails the error
     // passes on and the screen stays as it was, with its old engine.
     void LoadGame(TIntReader &file);
-    void CreateItems(TItemList &list);
     void ClearScreen(TCanvas &canvas);
     void RaiseFutureOffset(int n);
     // Puts the board cursor on the cell, or the nearest playable cell to it,
@@ -94,7 +95,8 @@ public:
     unsigned HintSerial() const { return Session.HintSerial(); }
     TTurnResult PlayTurn(TTurn turn) { return Session.PlayTurn(turn, FutureOffset); }
     // Undo, redo and restart of the session, in a game only; the strip
-    // position comes back with the position.
+    // position comes back with the position. The screen's commands of the
+    // same names lay the items out after them (TDrawBox).
     void Undo();
     void Redo();
     void Restart();
@@ -114,6 +116,4 @@ private:
     // The cursor starts hidden on the centre of the new figure's box.
     void PlaceCursor();
 
-    TDrawBox &box;
-    TItemMaker itemMaker;
 };

@@ -2,6 +2,7 @@
 
 #include "UCore.h"
 #include "UOption.h"
+#include "USettings.h"
 
 #include <algorithm>
 
@@ -71,11 +72,8 @@ void TGameSession::UpdateRecords()
         return;
     const TGameEnd end = *lastEnd;
     lastEnd.reset();
-    if (end.Score > options.RecordScore()) {
+    if (RecordBeats(end.Score, end.Rows, options.RecordScore(), options.RecordLines())) {
         options.SetRecordScore(end.Score);
-        options.SetRecordLines(end.Rows);
-    } else if (end.Score == options.RecordScore() && end.Rows < options.RecordLines()) {
-        // The same score reached with fewer rows is the better record.
         options.SetRecordLines(end.Rows);
     }
 }

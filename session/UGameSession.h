@@ -28,10 +28,9 @@ public:
     TGameSession(const TGameSession &) = delete;
     TGameSession &operator=(const TGameSession &) = delete;
 
-    // The game, read-only; null before the first game. The engine keeps its
-    // parts behind std::unique_ptr, and constness does not pass through a
-    // pointer: through this view `Core()->Board` is still writable.
-    // Readers must only read it; the compiler stops them from playing a move.
+    // The game, read-only; null before the first game. The engine's parts pass
+    // constness on, so through this view neither a move nor a write to a part
+    // compiles.
     const TCore *Core() const { return core.get(); }
     // The main window's options: the settings of the next game and the records.
     TOption &Options() { return options; }

@@ -91,8 +91,7 @@ struct TState {
     bool RotateLeft;
     bool LevelChange;
     bool Invisible;
-    bool InMenu;
-    bool InGame;
+    TPage Page;
     bool BasicPage;
     bool HasEngine;
 
@@ -104,7 +103,7 @@ inline void PrintTo(const TState &s, std::ostream *os)
     *os << "{Speed " << s.Speed << ", Level " << s.Level << ", NextCount " << s.NextCount << ", Skill " << s.Skill
         << ", FigureLimit " << s.FigureLimit << ", Width " << s.Width << ", Height " << s.Height << ", Limited "
         << s.Limited << ", RotateLeft " << s.RotateLeft << ", LevelChange " << s.LevelChange << ", Invisible "
-        << s.Invisible << ", InMenu " << s.InMenu << ", InGame " << s.InGame << ", BasicPage " << s.BasicPage
+        << s.Invisible << ", Page " << (s.Page == TPage::Menu ? "menu" : "game") << ", BasicPage " << s.BasicPage
         << ", HasEngine " << s.HasEngine << "}";
 }
 
@@ -114,7 +113,7 @@ inline TState StateOf(TMenuScreen &screen)
     const TDrawCommon &c = screen.Common();
     return {o.Speed(),      o.Level(),      o.NextCount(),   o.Skill(),     o.FigureLimit(),
             o.Width(),      o.Height(),     o.Limited(),     o.RotateLeft(), o.LevelChange(),
-            o.Invisible(),  c.InMenu,       c.InGame,        c.BasicPage,   screen.Box.Common->Core() != nullptr};
+            o.Invisible(),  c.Page,         c.BasicPage,   screen.Box.Common->Core() != nullptr};
 }
 
 // A menu whose Speed and Level sit at 0, so that changing the board's size

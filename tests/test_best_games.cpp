@@ -19,6 +19,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -503,4 +504,130 @@ TEST_F(BestGamesOnDisk, SaveReplacesTheFileAtomically)
     SaveBestGames(path, file);
     EXPECT_EQ(LoadBestGames(path).Table, file.Table);
     EXPECT_EQ(folder.Names(), std::vector<std::string>{BestGamesFileName}) << "no temporary file left";
+}
+
+// Two windows on one folder, their writes interleaved: each save merges into
+// what the other wrote. Guards the last-writer-wins table, in which the first
+// window's best game and statistics vanished.
+TEST_F(BestGamesOnDisk, TwoWindowsInterleavedLoseNothing)
+{
+    TBestGamesFile before;
+    before.Table.Count(Wide, 50, 2, true);
+    before.Table.Enter(Wide, Game("Old", 50, 2, Noon - 100));
+    SaveBestGames(path, before);
+
+    TBestGamesFile first = LoadBestGames(path), second = LoadBestGames(path);
+    first.Table.Count(Wide, 400, 9, true);
+    first.Table.Enter(Wide, Game("Ann", 400, 9, Noon));
+    second.Table.Count(Wide, 100, 3, false);
+    second.Table.Enter(Wide, Game("Bo", 100, 3, Noon + 1));
+    SaveBestGames(path, first);
+    SaveBestGames(path, second);
+    // The first window plays on after the second saved: it counts only what
+    // it added since its own save.
+    first.Table.Count(Wide, 100, 3, true);
+    first.Table.Enter(Wide, Game("Ann", 100, 3, Noon + 1));
+    SaveBestGames(path, first);
+
+    TBestGames expected;
+    expected.Categories[Wide].Stats = {.Played = 4, .Finished = 3, .Rows = 17, .ScoreSum = 650, .Best = 400};
+    expected.Categories[Wide].Games = {Game("Ann", 400, 9, Noon), Game("Bo", 100, 3, Noon + 1),
+                                       Game("Ann", 100, 3, Noon + 1), Game("Old", 50, 2, Noon - 100)};
+    EXPECT_EQ(LoadBestGames(path).Table, expected);
+    EXPECT_EQ(first.Table, expected) << "a save shows the window what the other wrote";
+    EXPECT_FALSE(first.Unsaved());
+}
+
+// Tables of what is on disk, what this run read, and what it has now.
+TEST(MergeBestGames, AddsWhatThisRunAddedToWhatIsOnDisk)
+{
+    const auto tenFrom = [](int lowest) {
+        TBestGames table;
+        for (int k = 0; k < BestGamesPerCategory; ++k)
+            table.Enter(Wide, Game("d" + std::to_string(k), lowest + 10 * k, 1, Noon));
+        return table;
+    };
+    const auto with = [](TBestGames table, const TBestGame &game) {
+        table.Enter(Wide, game);
+        return table;
+    };
+    struct TCase {
+        const char *what;
+        TBestGames onDisk, readBefore, mine;
+        std::vector<TBestGame> expected;
+    };
+    const TBestGame ann = Game("Ann", 95, 1, Noon);
+    std::vector<TCase> cases = {
+        {"an equal game entered by each window is two games", with({}, ann), {}, with({}, ann), {ann, ann}},
+        {"among ten on disk, this run's game takes its rank and the lowest goes", tenFrom(10), {}, with({}, ann),
+         {}},
+        {"a game the other window's ten push out stays out", tenFrom(100), {}, with({}, ann), {}},
+        {"a game this run read is not entered again", with({}, ann), with({}, ann), with({}, ann), {ann}},
+    };
+    cases[1].expected = with(tenFrom(10), ann).Categories[Wide].Games;
+    cases[2].expected = tenFrom(100).Categories[Wide].Games;
+    for (const TCase &c : cases)
+        EXPECT_EQ(MergeBestGames(c.onDisk, c.readBefore, c.mine).Categories[Wide].Games, c.expected) << c.what;
+}
+
+TEST(MergeBestGames, StatisticsAddTheCountsThisRunGrewByAndKeepTheHigherBest)
+{
+    TBestGames onDisk, readBefore, mine;
+    onDisk.Categories[Wide].Stats = {.Played = 10, .Finished = 8, .Rows = 100, .ScoreSum = 5000, .Best = 900};
+    readBefore.Categories[Wide].Stats = {.Played = 4, .Finished = 4, .Rows = 40, .ScoreSum = 2000, .Best = 700};
+    mine = readBefore;
+    mine.Count(Wide, 800, 7, false);
+    mine.Count(Wide, 300, 2, true);
+    const TGameStats merged = MergeBestGames(onDisk, readBefore, mine).Categories.at(Wide).Stats;
+    EXPECT_EQ(merged, (TGameStats{.Played = 12, .Finished = 9, .Rows = 109, .ScoreSum = 6100, .Best = 900}));
+}
+
+// A save that fails (a full disk) keeps this run's games, and the next save
+// writes them. Guards the best game that was shown and lost at the next start.
+TEST_F(BestGamesOnDisk, FailedSaveKeepsWhatItCouldNotWriteForTheNext)
+{
+    TBestGamesFile file = LoadBestGames(path);
+    // Something else under the name for a moment: the save cannot read it.
+    std::filesystem::create_directory(path);
+    file.Table.Count(Wide, 120, 3, true);
+    file.Table.Enter(Wide, Game("Ann", 120, 3, Noon));
+    const TBestGames played = file.Table;
+    EXPECT_THROW(SaveBestGames(path, file), EInOutError);
+    EXPECT_EQ(file.Table, played);
+    EXPECT_TRUE(file.Unsaved());
+    std::filesystem::remove(path);
+    SaveBestGames(path, file);
+    EXPECT_EQ(LoadBestGames(path).Table, played);
+    EXPECT_FALSE(file.Unsaved());
+}
+
+// Two programs saving at the same moment, many times over: the lock beside the
+// file lets one read, merge and replace at a time, so no count is lost.
+TEST_F(BestGamesOnDisk, SimultaneousSavesOfTwoProgramsLoseNoCount)
+{
+    constexpr int Saves = 40;
+    std::vector<pid_t> children;
+    for (int child = 0; child < 2; ++child) {
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            TBestGamesFile file = LoadBestGames(path);
+            for (int k = 0; k < Saves; ++k) {
+                file.Table.Count(Wide, 1, 1, true);
+                try {
+                    SaveBestGames(path, file);
+                } catch (...) {
+                    ::_exit(2);
+                }
+            }
+            ::_exit(0);
+        }
+        children.push_back(pid);
+    }
+    for (const pid_t pid : children) {
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    EXPECT_EQ(LoadBestGames(path).Table.Categories[Wide].Stats.Played, 2 * Saves);
 }

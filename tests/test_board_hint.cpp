@@ -101,7 +101,7 @@ TEST_F(GameScreen, EveryTurnAndALoadTakeTheHintAway)
         {"load", [this, &saved] {
              std::istringstream in(saved, std::ios::binary);
              TIntReader reader(in);
-             Common().LoadGame(reader);
+             Box->LoadGame(reader);
          }},
     };
     for (const auto &[name, act] : actions) {

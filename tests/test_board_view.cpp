@@ -427,7 +427,7 @@ TEST_F(GameScreen, LoadedGameOfAnotherSizeIsLaidOutBeforeItsFirstPaint)
 
     std::istringstream in(saved.str(), std::ios::binary);
     TIntReader reader(in);
-    Common().LoadGame(reader);
+    Box->LoadGame(reader);
     Box->Render();
     EXPECT_EQ((std::array{Cell->Place.Left, Cell->Place.Top, Cell->Place.Columns, Cell->Place.Rows}), (std::array{48, 140, 6, 6}))
         << "board view";

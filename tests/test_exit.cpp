@@ -9,7 +9,7 @@ TEST_F(GameScreen, ExitButtonLeavesOnlyForClicksInsideItsEdges)
     for (const TEdgePoint &c : EdgePoints(GameLayout::ExitButton.Box)) {
         Common().EnterGame();
         Box->ClickAt(c.X, c.Y);
-        EXPECT_EQ(Common().InMenu, c.Inside) << "click at " << c.X << ", " << c.Y;
+        EXPECT_EQ(Common().Page == TPage::Menu, c.Inside) << "click at " << c.X << ", " << c.Y;
     }
 }
 
@@ -20,7 +20,7 @@ TEST_F(GameScreen, ExitButtonStillLeavesAfterTheGameEndsAndRecordsTheScore)
     Core()->Options->SetLines(5);
     Core()->GameOver = true;
     Box->ClickAt(500, 380);
-    EXPECT_TRUE(Common().InMenu);
+    EXPECT_TRUE(Common().Page == TPage::Menu);
     EXPECT_EQ(Options.RecordScore(), 700);
     EXPECT_EQ(Options.RecordLines(), 5);
 }
@@ -57,7 +57,7 @@ TEST_F(GameScreen, AfterTheGameEndsKeysPlayNothingAndEscapeStillLeaves)
         EXPECT_EQ(Common().FutureOffset, 5);
     }
     Box->KeyAt({TKey::Escape});
-    EXPECT_TRUE(Common().InMenu);
+    EXPECT_TRUE(Common().Page == TPage::Menu);
 }
 
 TEST_F(GameScreen, EscapeLeavesAsTheExitButtonDoesAndRecordsTheScore)
@@ -66,8 +66,7 @@ TEST_F(GameScreen, EscapeLeavesAsTheExitButtonDoesAndRecordsTheScore)
     Core()->Options->SetScore(700);
     Core()->Options->SetLines(5);
     Box->KeyAt({TKey::Escape});
-    EXPECT_TRUE(Common().InMenu);
-    EXPECT_FALSE(Common().InGame);
+    EXPECT_TRUE(Common().Page == TPage::Menu);
     EXPECT_EQ(Options.RecordScore(), 700);
     EXPECT_EQ(Options.RecordLines(), 5);
 }

@@ -387,20 +387,20 @@ TEST(TurnHistory, StripPositionComesBackWithThePosition)
     common.FutureOffset = 9;
     common.PlayTurn({TTurnKind::Drop, 0});
     common.FutureOffset = 12;
-    common.Undo();
+    box.Undo();
     EXPECT_EQ(common.FutureOffset, 9);
-    common.Undo();
+    box.Undo();
     EXPECT_EQ(common.FutureOffset, 4);
-    common.Redo();
+    box.Redo();
     EXPECT_EQ(common.FutureOffset, 9);
-    common.Redo();
+    box.Redo();
     EXPECT_EQ(common.FutureOffset, 12);
-    common.Restart();
+    box.Restart();
     EXPECT_EQ(common.FutureOffset, 4);
     // On the menu the commands do nothing.
     common.LeaveGame();
     common.FutureOffset = 0;
-    common.Redo();
+    box.Redo();
     EXPECT_EQ(common.FutureOffset, 0);
 }
 

@@ -74,8 +74,7 @@ TEST_P(StartClick, StartsAGameOnlyInsideTheButton)
     screen.Common().BasicPage = c.BasicPage;
     TState expected = StateOf(screen);
     if (c.Starts) {
-        expected.InMenu = false;
-        expected.InGame = true;
+        expected.Page = TPage::Game;
         expected.HasEngine = true;
     }
 
@@ -124,8 +123,7 @@ TEST_P(MenuKey, PressesTheTabOrTheStartButtonOrNothing)
     TState expected = StateOf(screen);
     expected.BasicPage = c.NewBasicPage;
     if (c.Starts) {
-        expected.InMenu = false;
-        expected.InGame = true;
+        expected.Page = TPage::Game;
         expected.HasEngine = true;
     }
     screen.Box.KeyAt(c.Key);

@@ -31,15 +31,13 @@ public:
     void Click(int x, int y) override
     {
         log.push_back(name + ".Click(" + std::to_string(x) + "," + std::to_string(y) + ")");
-        if (startsGame) {
-            Common->InMenu = false;
-            Common->InGame = true;
-        }
+        if (startsGame)
+            Common->Page = TPage::Game;
     }
     bool AcceptsClicks() override
     {
         log.push_back(name + ".AcceptsClicks");
-        return inMenuOnly ? Common->InMenu : Common->InGame;
+        return accepting && (inMenuOnly ? Common->Page == TPage::Menu : Common->Page == TPage::Game);
     }
     bool NeedsRelayout() override
     {
@@ -51,10 +49,8 @@ public:
     {
         log.push_back(name + ".Key(" + std::to_string(static_cast<int>(key.Key)) + (key.Shift ? "+shift" : "") +
                       ")");
-        if (startsGame && takesKeys) {
-            Common->InMenu = false;
-            Common->InGame = true;
-        }
+        if (startsGame && takesKeys)
+            Common->Page = TPage::Game;
         return takesKeys;
     }
     void Prepare() override { log.push_back(name + ".Prepare" + (Common ? "+common" : "")); }
@@ -67,6 +63,7 @@ public:
 
     TColor color = 0;
     bool takesKeys = false;
+    bool accepting = true;
 
 private:
     std::string name;
@@ -115,7 +112,8 @@ TEST(DrawBox, AsksEachItemAtItsOwnTurnSoAnEarlierClickChangesWhoAccepts)
 TEST(DrawBox, RunsTheRelayoutPassAfterAClickThatNoItemTakes)
 {
     TScreen screen;
-    screen.box->Common->InMenu = false; // neither menu nor game: nobody accepts
+    for (int i = 0; i < 3; ++i)
+        screen.Item(i).accepting = false;
     screen.log.clear();
     screen.box->ClickAt(1000, 1000);
     EXPECT_EQ(screen.log, (TLog{"a.AcceptsClicks", "b.AcceptsClicks", "c.AcceptsClicks", "a.NeedsRelayout",
@@ -193,22 +191,20 @@ TEST(DrawCommon, StateSwitchesKeepThePageAndResetTheStrip)
 {
     TScreen screen;
     TDrawCommon &common = *screen.box->Common;
-    EXPECT_TRUE(common.InMenu);
-    EXPECT_FALSE(common.InGame);
+    EXPECT_TRUE(common.Page == TPage::Menu);
     EXPECT_TRUE(common.BasicPage);
     common.BasicPage = false;
     common.FutureOffset = 7;
     common.NewGame();
-    EXPECT_FALSE(common.InMenu);
-    EXPECT_TRUE(common.InGame);
+    EXPECT_FALSE(common.Page == TPage::Menu);
+    EXPECT_TRUE(common.Page == TPage::Game);
     EXPECT_EQ(common.FutureOffset, 0);
     EXPECT_FALSE(common.BasicPage);
     common.RaiseFutureOffset(5);
     common.RaiseFutureOffset(3);
     EXPECT_EQ(common.FutureOffset, 5);
     common.LeaveGame();
-    EXPECT_TRUE(common.InMenu);
-    EXPECT_FALSE(common.InGame);
+    EXPECT_TRUE(common.Page == TPage::Menu);
     EXPECT_EQ(common.FutureOffset, 5);
     EXPECT_FALSE(common.BasicPage);
     EXPECT_NE(screen.core(), nullptr); // the finished game stays until the next one
@@ -244,9 +240,12 @@ TEST(DrawCommon, RecordsTakeTheHigherScoreOrTheSameScoreWithFewerRows)
         TScreen screen;
         screen.options.SetRecordScore(c.recordScore);
         screen.options.SetRecordLines(c.recordLines);
-        screen.box->Common->NewGame();
-        screen.core()->Options->SetScore(c.score);
-        screen.core()->Options->SetLines(c.lines);
+        // A game with these counters, played from its load on: the screen's
+        // view of the game in play cannot write them.
+        std::unique_ptr<TCore> game = TCore::Create(screen.options);
+        game->Options->SetScore(c.score);
+        game->Options->SetLines(c.lines);
+        screen.box->LoadGame(std::move(game));
         screen.box->Common->LeaveGame();
         EXPECT_EQ(screen.options.RecordScore(), c.newScore) << c.score << "/" << c.lines;
         EXPECT_EQ(screen.options.RecordLines(), c.newLines) << c.score << "/" << c.lines;
@@ -291,8 +290,8 @@ TEST(DrawCommon, LoadGameSwitchesToTheGameAndRunsTheRelayoutPass)
 
     TScreen screen;
     screen.log.clear();
-    screen.box->Common->LoadGame(reader);
-    EXPECT_TRUE(screen.box->Common->InGame);
+    screen.box->LoadGame(reader);
+    EXPECT_TRUE(screen.box->Common->Page == TPage::Game);
     ASSERT_NE(screen.core(), nullptr);
     EXPECT_EQ(*screen.core()->Board, *saved->Board);
     EXPECT_EQ(*screen.core()->Options, *saved->Options);
@@ -320,12 +319,12 @@ TEST(DrawCommon, LoadThatFailsHalfWayKeepsTheOldEngineAndTheMenu)
         std::istringstream in(c.bytes, std::ios::binary);
         TIntReader reader(in);
         if (c.invalid)
-            EXPECT_THROW(screen.box->Common->LoadGame(reader), EInvalidSave);
+            EXPECT_THROW(screen.box->LoadGame(reader), EInvalidSave);
         else
-            EXPECT_THROW(screen.box->Common->LoadGame(reader), EInOutError);
+            EXPECT_THROW(screen.box->LoadGame(reader), EInOutError);
         EXPECT_EQ(screen.core(), before);
-        EXPECT_TRUE(screen.box->Common->InMenu);
-        EXPECT_FALSE(screen.box->Common->InGame);
+        EXPECT_TRUE(screen.box->Common->Page == TPage::Menu);
+        EXPECT_FALSE(screen.box->Common->Page == TPage::Game);
     }
 }
 
@@ -362,12 +361,14 @@ TEST(DrawCommon, GameEndIsToldOncePerGameAcrossSaveLoadLeaveAndGameOver)
              s.box->Common->NewGame();
              s.box->Common->PlayTurn({TTurnKind::Drop, 0});
              saved = SavedBytes(*s.core());
-             s.core()->Options->SetScore(40);
-             s.core()->Options->SetLines(1);
+             std::unique_ptr<TCore> scored = s.core()->Clone();
+             scored->Options->SetScore(40);
+             scored->Options->SetLines(1);
+             s.box->LoadGame(std::move(scored));
              s.box->Common->LeaveGame();
              std::istringstream in(saved, std::ios::binary);
              TIntReader reader(in);
-             s.box->Common->LoadGame(reader);
+             s.box->LoadGame(reader);
              dropToTheEnd(*s.box->Common, s.core());
              s.box->Common->LeaveGame();
          }, {2, 1, 1, 40, 40}},
@@ -377,7 +378,7 @@ TEST(DrawCommon, GameEndIsToldOncePerGameAcrossSaveLoadLeaveAndGameOver)
              std::istringstream in(saved, std::ios::binary);
              TIntReader reader(in);
              s.box->Common->LeaveGame();
-             s.box->Common->LoadGame(reader);
+             s.box->LoadGame(reader);
              s.box->Common->LeaveGame();
          }, {2, 0, 0, 0, 0}},
     };
@@ -410,7 +411,7 @@ TEST(DrawCommon, LoadedGameIsCountedUnderTheFigureLimitItStartedWith)
     std::istringstream in(SavedBytes(*saved), std::ios::binary);
     TIntReader reader(in);
     TScreen screen;
-    screen.box->Common->LoadGame(reader);
+    screen.box->LoadGame(reader);
     screen.box->Common->LeaveGame();
     const std::vector<TGameEnd> ended = screen.box->Common->Session.TakeNews().Ended;
     ASSERT_EQ(ended.size(), 1U);

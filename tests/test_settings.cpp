@@ -107,6 +107,35 @@ TEST_F(SettingsFile, WritesTheFiftySixBytesInTheirOrder)
     EXPECT_EQ(ReadWords(), (TWords{123456789, 12, 3400, 10, 15, 3, 2, 1, 0, 1, 0, 4, 3, 250}));
 }
 
+// Two windows on one folder: the record written is the better of the one on
+// disk and this window's, by the menu's rule, with this window's options; the
+// window then shows it. Guards the record that was whatever window closed
+// last (400 became 100).
+TEST_F(SettingsFile, WriteKeepsTheBetterRecordAnotherWindowWrote)
+{
+    struct TCase {
+        const char *what;
+        std::int32_t diskScore, diskLines, myScore, myLines, score, lines;
+    };
+    const TCase cases[] = {
+        {"a higher score on disk stays", 400, 9, 100, 3, 400, 9},
+        {"this window's higher score replaces it", 100, 3, 400, 9, 400, 9},
+        {"the same score in fewer rows on disk stays", 400, 5, 400, 9, 400, 5},
+        {"this window's same score in fewer rows replaces it", 400, 9, 400, 5, 400, 5},
+        {"a negative record on disk counts as none", -5, -5, 0, 0, 0, 0},
+    };
+    for (const TCase &c : cases) {
+        WriteWords({123456789, c.diskLines, c.diskScore, 10, 15, 3, 2, 1, 0, 1, 0, 4, 3, 250});
+        TOption options;
+        options.SetRecordScore(c.myScore);
+        options.SetRecordLines(c.myLines);
+        SaveSettings(path, options);
+        EXPECT_EQ(ReadWords(), (TWords{123456789, c.lines, c.score, 12, 22, 8, 0, 0, 0, 0, 1, 0, 1, 10})) << c.what;
+        EXPECT_EQ(options.RecordScore(), c.score) << c.what;
+        EXPECT_EQ(options.RecordLines(), c.lines) << c.what;
+    }
+}
+
 TEST_F(SettingsFile, DefaultOptionsWriteTheFirstStartValues)
 {
     TOption options;

@@ -395,7 +395,7 @@ private:
 
         Click(x, y);
 
-        SOAK_REQUIRE(Common().InMenu, "a menu control left the menu");
+        SOAK_REQUIRE(Common().Page == ::TPage::Menu, "a menu control left the menu");
         SOAK_REQUIRE(SettingsOf(options) == SettingsOf(expected),
                      "menu control " << control.Name << (shown ? " (shown)" : " (hidden)") << " gave "
                                      << SettingsOf(options) << ", expected " << SettingsOf(expected));
@@ -503,7 +503,7 @@ private:
         lastAction = "start button";
         ClickInside(200, 325, 150, 80);
 
-        SOAK_REQUIRE(Common().InGame && !Common().InMenu, "the start button did not start a game");
+        SOAK_REQUIRE(Common().Page == ::TPage::Game, "the start button did not start a game");
         SOAK_REQUIRE(core() != nullptr, "no engine after the start button");
         SOAK_REQUIRE(Common().BasicPage == basicPage, "starting a game changed the menu page");
         SOAK_REQUIRE(SettingsOf(options) == chosen, "starting a game changed the options");
@@ -535,12 +535,11 @@ private:
     void CheckAlways()
     {
         TDrawCommon &common = Common();
-        SOAK_REQUIRE(common.InMenu != common.InGame, "InMenu and InGame agree");
-        SOAK_REQUIRE(!common.InGame || core() != nullptr, "a game screen without an engine");
+        SOAK_REQUIRE(common.Page != ::TPage::Game || core() != nullptr, "a game screen without an engine");
         SOAK_REQUIRE(options.Speed() >= 0 && options.Speed() <= options.Width() - 4 && options.Level() >= 0 &&
                          options.Level() <= options.Height() - 8,
                      "menu options out of range " << SettingsOf(options));
-        if (!common.InGame)
+        if (common.Page != ::TPage::Game)
             return;
 
         const TCore &game = *core();
@@ -585,7 +584,7 @@ private:
 
     void PlayUntilLeft()
     {
-        while (Common().InGame) {
+        while (Common().Page == ::TPage::Game) {
             if (core()->IsGameOver()) {
                 FinishOverGame();
                 return;
@@ -659,7 +658,7 @@ private:
         const TCore *engine = core();
         lastAction = "exit button";
         ClickInside(455, 355, 100, 50);
-        SOAK_REQUIRE(Common().InMenu && !Common().InGame, "the exit button did not leave the game");
+        SOAK_REQUIRE(Common().Page == ::TPage::Menu, "the exit button did not leave the game");
         SOAK_REQUIRE(core() == engine, "leaving the game dropped its engine");
         SOAK_REQUIRE(Common().BasicPage == pageInGame, "the menu came back on the other page");
         SOAK_REQUIRE(options.RecordScore() == recordScore && options.RecordLines() == recordLines,
@@ -1005,7 +1004,7 @@ private:
         lastAction = "render";
         box->Render();
         SOAK_REQUIRE(SavedBytes(*core()) == before, "painting changed the game");
-        if (Common().InGame && core()->Options->Limited())
+        if (Common().Page == ::TPage::Game && core()->Options->Limited())
             SOAK_REQUIRE(Common().FutureOffset >= core()->Options->FiguresUsed(),
                          "the strip starts before the next figure");
     }
@@ -1038,9 +1037,9 @@ private:
         std::unique_ptr<TIntReader> reader =
             throughFile ? std::make_unique<TIntReader>(path) : std::make_unique<TIntReader>(memory);
         SOAK_REQUIRE(reader->Read() == SavedGameMagic, "no magic number at the start of the saved game");
-        Common().LoadGame(*reader);
+        box->LoadGame(*reader);
 
-        SOAK_REQUIRE(Common().InGame && !Common().InMenu && Common().FutureOffset == 0,
+        SOAK_REQUIRE(Common().Page == ::TPage::Game && Common().FutureOffset == 0,
                      "loading did not bring the game screen");
         SOAK_REQUIRE(SavedBytes(*core()) == bytes, "the loaded game differs from the saved one");
         SOAK_REQUIRE(*core()->LeftReach == left && *core()->RightReach == right && *core()->DownReach == down,

@@ -246,7 +246,7 @@ TEST_F(Windows, AFailureToKeepTheGameIsShownOnceARun)
             for (int spin = 0; spin < 20; ++spin)
                 QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         }
-        EXPECT_TRUE(common.InGame);
+        EXPECT_TRUE(common.Page == TPage::Game);
         window.close();
     }
     answer.stop();

@@ -5,7 +5,7 @@
 
 TAboutWindow::TAboutWindow() : QWidget(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
 {
-    setWindowTitle("About Plenko ");
+    setWindowTitle(tr("About Plenko "));
     setFixedSize(205, 120);
     move(286, 187);
     QFont font("MS Sans Serif");
@@ -23,11 +23,11 @@ TAboutWindow::TAboutWindow() : QWidget(nullptr, Qt::Dialog | Qt::MSWindowsFixedS
     NameLabel.move(8, 16);
     NameLabel.adjustSize();
 
-    VersionLabel.setText("Version :Plenko for windows 1.04");
+    VersionLabel.setText(tr("Version :Plenko for windows 1.04"));
     VersionLabel.move(8, 56);
     VersionLabel.adjustSize();
 
-    ReleaseLabel.setText("Released 16 December 2026");
+    ReleaseLabel.setText(tr("Released 16 December 2026"));
     ReleaseLabel.move(8, 72);
     ReleaseLabel.adjustSize();
 }

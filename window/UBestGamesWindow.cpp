@@ -12,7 +12,12 @@
 
 namespace {
 
-constexpr const char *ColumnCaptions[] = {"Rank", "Name", "Score", "Rows", "Figures", "Date"};
+constexpr const char *ColumnCaptions[] = {QT_TRANSLATE_NOOP("TBestGamesWindow", "Rank"),
+                                          QT_TRANSLATE_NOOP("TBestGamesWindow", "Name"),
+                                          QT_TRANSLATE_NOOP("TBestGamesWindow", "Score"),
+                                          QT_TRANSLATE_NOOP("TBestGamesWindow", "Rows"),
+                                          QT_TRANSLATE_NOOP("TBestGamesWindow", "Figures"),
+                                          QT_TRANSLATE_NOOP("TBestGamesWindow", "Date")};
 
 QTableWidgetItem *Cell(const QString &text, bool number)
 {
@@ -27,33 +32,34 @@ QTableWidgetItem *Cell(const QString &text, bool number)
 
 QString CategoryCaption(const TCategory &c)
 {
-    QString caption = QString("%1 x %2, speed %3, level %4, ")
+    QString caption = TBestGamesWindow::tr("%1 x %2, speed %3, level %4, ")
                           .arg(c.Width - 2)
                           .arg(c.Height - 2)
                           .arg(c.Speed)
                           .arg(c.Level);
-    caption += c.Limited ? QString("%1 figures").arg(c.FigureLimit) : QString("unlimited, %1 shown").arg(c.NextCount);
-    caption += QString(", skill %1").arg(c.Skill);
+    caption += c.Limited ? TBestGamesWindow::tr("%1 figures").arg(c.FigureLimit)
+                         : TBestGamesWindow::tr("unlimited, %1 shown").arg(c.NextCount);
+    caption += TBestGamesWindow::tr(", skill %1").arg(c.Skill);
     if (c.LevelChange)
-        caption += ", level change";
+        caption += TBestGamesWindow::tr(", level change");
     if (c.Invisible)
-        caption += ", invisible";
+        caption += TBestGamesWindow::tr(", invisible");
     return caption;
 }
 
 TBestGamesWindow::TBestGamesWindow(QWidget *parent) : QDialog(parent)
 {
-    setWindowTitle("Best games");
-    setAccessibleName("Best games");
+    setWindowTitle(tr("Best games"));
+    setAccessibleName(tr("Best games"));
     auto *layout = new QVBoxLayout(this);
-    auto *chooserLabel = new QLabel("&Kind of game:", this);
+    auto *chooserLabel = new QLabel(tr("&Kind of game:"), this);
     chooserLabel->setBuddy(&Chooser);
-    Chooser.setAccessibleName("Kind of game");
-    Table.setAccessibleName("Best games of this kind");
+    Chooser.setAccessibleName(tr("Kind of game"));
+    Table.setAccessibleName(tr("Best games of this kind"));
     Table.setColumnCount(std::size(ColumnCaptions));
     QStringList captions;
     for (const char *caption : ColumnCaptions)
-        captions << caption;
+        captions << tr(caption);
     Table.setHorizontalHeaderLabels(captions);
     Table.verticalHeader()->hide();
     Table.setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -61,11 +67,11 @@ TBestGamesWindow::TBestGamesWindow(QWidget *parent) : QDialog(parent)
     Table.setSelectionMode(QAbstractItemView::SingleSelection);
     Table.horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     Table.setMinimumSize(520, 300);
-    Statistics.setAccessibleName("Statistics");
+    Statistics.setAccessibleName(tr("Statistics"));
     Statistics.setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     Statistics.setFocusPolicy(Qt::StrongFocus);
     Note.setWordWrap(true);
-    Note.setAccessibleName("Note");
+    Note.setAccessibleName(tr("Note"));
     layout->addWidget(chooserLabel);
     layout->addWidget(&Chooser);
     layout->addWidget(&Table);
@@ -118,7 +124,7 @@ void TBestGamesWindow::ShowCategory(int index)
     for (int row = 0; row < static_cast<int>(entry.Games.size()); ++row) {
         const TBestGame &game = entry.Games[static_cast<std::size_t>(row)];
         // A game in which a turn was taken back is marked, not hidden.
-        const QString name = QString::fromStdString(game.Name) + (game.TurnTakenBack ? " (turn taken back)" : "");
+        const QString name = QString::fromStdString(game.Name) + (game.TurnTakenBack ? tr(" (turn taken back)") : QString());
         const QString date =
             QDateTime::fromSecsSinceEpoch(game.Date).toLocalTime().toString("yyyy-MM-dd hh:mm");
         Table.setItem(row, 0, Cell(QString::number(row + 1), true));
@@ -137,7 +143,7 @@ void TBestGamesWindow::ShowCategory(int index)
         Table.clearSelection();
     }
     const TGameStats &stats = entry.Stats;
-    Statistics.setText(QString("Games played: %1    finished: %2    rows: %3    best score: %4    mean score: %5")
+    Statistics.setText(tr("Games played: %1    finished: %2    rows: %3    best score: %4    mean score: %5")
                            .arg(stats.Played)
                            .arg(stats.Finished)
                            .arg(stats.Rows)
@@ -149,16 +155,17 @@ void TBestGamesWindow::ShowCategory(int index)
 QString AskBestGameName(QWidget *parent, const QString &offered, int score, int rows)
 {
     QDialog dialog(parent);
-    dialog.setWindowTitle("New best game");
+    dialog.setWindowTitle(TBestGamesWindow::tr("New best game"));
     auto *layout = new QVBoxLayout(&dialog);
     auto *label = new QLabel(
-        QString("%1 points in %2 rows: one of the best games of this kind.\n"
-                "Cancel keeps it out of the table; it still counts in the statistics.\n&Your name:")
-            .arg(score)
-            .arg(rows),
+        // The rows as %n, for the languages that say "1 row" otherwise than "2 rows".
+        TBestGamesWindow::tr("%1 points in %n rows: one of the best games of this kind.\n"
+                             "Cancel keeps it out of the table; it still counts in the statistics.\n&Your name:",
+                             nullptr, rows)
+            .arg(score),
         &dialog);
     auto *field = new QLineEdit(&dialog);
-    field->setAccessibleName("Your name");
+    field->setAccessibleName(TBestGamesWindow::tr("Your name"));
     label->setBuddy(field);
     field->setMaxLength(BestGamesNameMaxLength);
     // No control characters, no line or paragraph separators.

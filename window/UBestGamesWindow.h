@@ -4,6 +4,7 @@
 #include "UBestGames.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -15,6 +16,8 @@
 // (Tab, the arrow keys in the chooser and the table, Escape to close) and a
 // screen reader reach every part.
 class TBestGamesWindow : public QDialog {
+    Q_DECLARE_TR_FUNCTIONS(TBestGamesWindow)
+
 public:
     explicit TBestGamesWindow(QWidget *parent);
 

@@ -11,7 +11,10 @@
 #include "UWebPageWindow.h"
 #include "UAboutWindow.h"
 #include "UBestGamesWindow.h"
+#include "USingleInstance.h"
+#include "ULowerWords.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
@@ -27,7 +30,6 @@
 #include <ctime>
 
 namespace {
-const QString SavedGameFilter = "Saved game (*.sav)";
 } // namespace
 
 void Report(const QString &caption, const QString &text)
@@ -79,47 +81,47 @@ void TMainWindow::SetColours()
 void TMainWindow::BuildGameMenu()
 {
     // The standard shortcuts; the captions stay as they are.
-    GameMenu.addAction("Save game", QKeySequence(Qt::CTRL | Qt::Key_S), this, [this] { Save(); })->setObjectName("SaveGameAction");
-    GameMenu.addAction("Load Game", QKeySequence(Qt::CTRL | Qt::Key_O), this, [this] { Load(); })->setObjectName("LoadGameAction");
-    GameMenu.addAction("Leave to menu", this, [this] { LeaveToMenu(); })->setObjectName("LeaveToMenuAction");
-    GameMenu.addAction("Hint", this, [this] { ShowHint(); })->setObjectName("HintAction");
-    GameMenu.addAction("Best games...", this, [this] { ShowBestGames(); })->setObjectName("BestGamesAction");
+    GameMenu.addAction(GameMenuWords::tr("Save game"), QKeySequence(Qt::CTRL | Qt::Key_S), this, [this] { Save(); })->setObjectName("SaveGameAction");
+    GameMenu.addAction(GameMenuWords::tr("Load Game"), QKeySequence(Qt::CTRL | Qt::Key_O), this, [this] { Load(); })->setObjectName("LoadGameAction");
+    GameMenu.addAction(GameMenuWords::tr("Leave to menu"), this, [this] { LeaveToMenu(); })->setObjectName("LeaveToMenuAction");
+    GameMenu.addAction(GameMenuWords::tr("Hint"), this, [this] { ShowHint(); })->setObjectName("HintAction");
+    GameMenu.addAction(GameMenuWords::tr("Best games..."), this, [this] { ShowBestGames(); })->setObjectName("BestGamesAction");
     // After the entries that were there before, so that the keys reach those
     // with the same presses.
     GameMenu.addSeparator();
-    undoAction = GameMenu.addAction("Undo", QKeySequence(Qt::CTRL | Qt::Key_Z), this, [this] { Undo(); });
+    undoAction = GameMenu.addAction(GameMenuWords::tr("Undo"), QKeySequence(Qt::CTRL | Qt::Key_Z), this, [this] { Undo(); });
     undoAction->setObjectName("UndoAction");
-    redoAction = GameMenu.addAction("Redo", this, [this] { Redo(); });
+    redoAction = GameMenu.addAction(GameMenuWords::tr("Redo"), this, [this] { Redo(); });
     redoAction->setObjectName("RedoAction");
     redoAction->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
-    restartAction = GameMenu.addAction("Restart", this, [this] { Restart(); });
+    restartAction = GameMenu.addAction(GameMenuWords::tr("Restart"), this, [this] { Restart(); });
     restartAction->setObjectName("RestartAction");
     EnableHistoryActions();
 }
 
 void TMainWindow::BuildHelpMenu()
 {
-    HelpMenu.addAction("Game rules(online)", QKeySequence(Qt::Key_F1), this, [this] { ShowRules(); })
+    HelpMenu.addAction(HelpMenuWords::tr("Game rules(online)"), QKeySequence(Qt::Key_F1), this, [this] { ShowRules(); })
         ->setObjectName("GameRulesAction");
-    HelpMenu.addAction("Go to homepage", this, [this] { OpenHomePage(); })->setObjectName("HomePageAction");
-    HelpMenu.addAction("About", this, [this] { ShowAbout(); })->setObjectName("AboutAction");
+    HelpMenu.addAction(HelpMenuWords::tr("Go to homepage"), this, [this] { OpenHomePage(); })->setObjectName("HomePageAction");
+    HelpMenu.addAction(HelpMenuWords::tr("About"), this, [this] { ShowAbout(); })->setObjectName("AboutAction");
 }
 
 void TMainWindow::BuildViewMenu()
 {
-    safeBoardAction = ViewMenu.addAction("Colour-blind-safe board", QKeySequence(Qt::CTRL | Qt::Key_B), this,
+    safeBoardAction = ViewMenu.addAction(ViewMenuWords::tr("Colour-blind-safe board"), QKeySequence(Qt::CTRL | Qt::Key_B), this,
                                  [this](bool on) { SetSafeBoard(on); });
     safeBoardAction->setObjectName("SafeBoardAction");
     safeBoardAction->setCheckable(true);
     ViewMenu.addSeparator();
-    zoomInAction = ViewMenu.addAction("Zoom In", this, [this] { SetZoom(view.Zoom() + 1); });
+    zoomInAction = ViewMenu.addAction(ViewMenuWords::tr("Zoom In"), this, [this] { SetZoom(view.Zoom() + 1); });
     zoomInAction->setObjectName("ZoomInAction");
     // Ctrl+= as well, for '+' needs Shift on most layouts.
     zoomInAction->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
-    zoomOutAction = ViewMenu.addAction("Zoom Out", QKeySequence(Qt::CTRL | Qt::Key_Minus), this,
+    zoomOutAction = ViewMenu.addAction(ViewMenuWords::tr("Zoom Out"), QKeySequence(Qt::CTRL | Qt::Key_Minus), this,
                                [this] { SetZoom(view.Zoom() - 1); });
     zoomOutAction->setObjectName("ZoomOutAction");
-    ViewMenu.addAction("Actual Size", QKeySequence(Qt::CTRL | Qt::Key_0), this, [this] { SetZoom(1); })
+    ViewMenu.addAction(ViewMenuWords::tr("Actual Size"), QKeySequence(Qt::CTRL | Qt::Key_0), this, [this] { SetZoom(1); })
         ->setObjectName("ActualSizeAction");
 }
 
@@ -130,7 +132,7 @@ void TMainWindow::BuildMenuBar()
     bar->addMenu(&GameMenu);
     bar->addMenu(&ViewMenu);
     bar->addMenu(&HelpMenu);
-    QAction *exitAction = bar->addAction("Exit", this, [this] { Exit(); });
+    QAction *exitAction = bar->addAction(MenuBarWords::tr("Exit"), this, [this] { Exit(); });
     exitAction->setObjectName("exitAction");
     // Ctrl+Q closes the window as Exit does, and so does its close button.
     exitAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
@@ -145,6 +147,7 @@ void TMainWindow::Start()
         RemoveLeftoverTemporaries(file);
     TStartSettings settings = LoadStartSettings(SettingsFileName);
     Options = std::move(settings.Options);
+    savedRecord = std::pair(Options->RecordScore(), Options->RecordLines());
     Box = std::make_unique<TDrawBox>(*Options, CreateScreenItems);
     LoadBestGamesTable();
     view.Screen = Box.get();
@@ -162,18 +165,17 @@ void TMainWindow::LoadBestGamesTable()
 {
     bestGames = LoadBestGames(BestGamesFileName);
     if (!bestGames.ReadOnlyBecause.empty())
-        Report("Best games", QString::fromStdString(bestGames.ReadOnlyBecause));
+        Report(tr("Best games"), LowerWords(bestGames.ReadOnlyBecause));
     if (bestGames.KeptAside > 0)
-        Report("Best games", QString("%1 damaged lines of \"%2\" were kept in \"%3\".")
-                                 .arg(bestGames.KeptAside)
-                                 .arg(BestGamesFileName)
+        Report(tr("Best games"), tr("%n damaged lines of \"%1\" were kept in \"%2\".", nullptr, bestGames.KeptAside)
+                                     .arg(BestGamesFileName)
                                  .arg(QString::fromStdString(DamagedBestGamesPath(BestGamesFileName))));
 }
 
 void TMainWindow::ApplyPreferences()
 {
     const TViewOptions preferences = TPreferences::Load();
-    Box->Common->View = preferences;
+    Box->SetView(preferences);
     safeBoardAction->setChecked(preferences.SafeBoard);
     SetZoom(preferences.Zoom);
 }
@@ -183,8 +185,8 @@ void TMainWindow::ApplyPreferences()
 void TMainWindow::TellDamageOnceShown(const QString &settingsKept, const TKeptGame::TFound &kept)
 {
     const QString gameKept = QString::fromStdString(kept.DamagedKeptAs);
-    const QString gameDamage = QString::fromStdString(kept.Damage);
-    const QString gameLink = QString::fromStdString(kept.LinkFound);
+    const QString gameDamage = LowerWords(kept.Damage);
+    const QString gameLink = LowerWords(kept.LinkFound);
     if (!settingsKept.isEmpty() || !gameDamage.isEmpty())
         QTimer::singleShot(0, this, [this, settingsKept, gameKept, gameDamage, gameLink] {
             if (!settingsKept.isEmpty())
@@ -209,10 +211,10 @@ TKeptGame::TFound TMainWindow::ResumeKeptGame()
 {
     TKeptGame::TFound found = TKeptGame(KeptGameFileName).Take();
     if (found.Game)
-        Box->Common->LoadGame(std::move(found.Game));
+        Box->LoadGame(std::move(found.Game));
     else if (!found.Damage.empty())
-        Report("Game not continued", QString::fromStdString(found.Damage));
-    Box->Common->Session.KeepGameIn(KeptGameFileName);
+        Report(tr("Game not continued"), LowerWords(found.Damage));
+    Box->Session().KeepGameIn(KeptGameFileName);
     return found;
 }
 
@@ -222,20 +224,20 @@ void TMainWindow::TellKeptGameDamaged(const QString &keptAs, const QString &dama
     if (!link.isEmpty() && !keptAs.isEmpty()) {
         // What the link led to may be anything of the player's; it was not moved.
         const QFileInfo where(keptAs);
-        text = QString("The game kept from your last session was not continued: \"%1\" was %2. "
-                       "The link is kept as \"%3\" in %4; what it leads to was left as it was.")
+        text = tr("The game kept from your last session was not continued: \"%1\" was %2. "
+                   "The link is kept as \"%3\" in %4; what it leads to was left as it was.")
                    .arg(QString::fromUtf8(KeptGameFileName), link, where.fileName(),
                         QDir::toNativeSeparators(where.absolutePath()));
     } else if (keptAs.isEmpty()) {
-        text = QString("The game kept from your last session could not be read, so it was not continued. %1")
+        text = tr("The game kept from your last session could not be read, so it was not continued. %1")
                    .arg(damage);
     } else {
         const QFileInfo where(keptAs);
-        text = QString("The game kept from your last session was damaged, so it was not continued. "
-                       "The damaged file is kept as \"%1\" in %2.")
+        text = tr("The game kept from your last session was damaged, so it was not continued. "
+                   "The damaged file is kept as \"%1\" in %2.")
                    .arg(where.fileName(), QDir::toNativeSeparators(where.absolutePath()));
     }
-    QMessageBox box(QMessageBox::Warning, "Game not continued", text, QMessageBox::Ok, this);
+    QMessageBox box(QMessageBox::Warning, tr("Game not continued"), text, QMessageBox::Ok, this);
     box.exec();
 }
 
@@ -245,25 +247,26 @@ void TMainWindow::KeepForNextStart()
     // when it ends or is left in a later run.
     if (!Box)
         return;
-    Box->Common->Session.KeepGame();
+    Box->Session().KeepGame();
     HearSession();
 }
 
 void TMainWindow::KeepFailed(const QString &why)
 {
-    Report("Game not kept", why);
+    Report(tr("Game not kept"), why);
     if (keepFailureTold)
         return;
     keepFailureTold = true;
     if (closed) {
-        QMessageBox::warning(this, "Game not kept", why + " It cannot be continued at the next start.");
+        QMessageBox::warning(this, tr("Game not kept"), why + " " + tr("It cannot be continued at the next start."));
         return;
     }
     // After the click or key that landed the figure has been painted.
     QTimer::singleShot(0, this, [this, why] {
-        QMessageBox box(QMessageBox::Warning, "Game not kept",
-                        why + " Play goes on, and Save game still saves it where you choose. "
-                              "Later failures are only written to the error output.",
+        QMessageBox box(QMessageBox::Warning, tr("Game not kept"),
+                        why + " " +
+                            tr("Play goes on, and Save game still saves it where you choose. "
+                               "Later failures are only written to the error output."),
                         QMessageBox::Ok, this);
         box.exec();
     });
@@ -273,9 +276,9 @@ void TMainWindow::TellSettingsReset(const QString &kept)
 {
     const QFileInfo where(kept);
     const QString folder = QDir::toNativeSeparators(where.absolutePath());
-    QMessageBox box(QMessageBox::Warning, "Settings reset",
-                    QString("The settings file was damaged, so your options and record were reset. "
-                            "The damaged file is kept as \"%1\" in %2.")
+    QMessageBox box(QMessageBox::Warning, tr("Settings reset"),
+                    tr("The settings file was damaged, so your options and record were reset. "
+                       "The damaged file is kept as \"%1\" in %2.")
                         .arg(where.fileName(), folder),
                     QMessageBox::Ok, this);
     box.exec();
@@ -320,7 +323,7 @@ void TMainWindow::HearSession()
 {
     if (!Box)
         return;
-    TGameSession::TNews news = Box->Common->Session.TakeNews();
+    TGameSession::TNews news = Box->Session().TakeNews();
     // By now the session has removed the kept game of an ended game, so a
     // kill before the statistics are written loses that count rather than
     // bringing the game back to be counted again.
@@ -333,7 +336,7 @@ void TMainWindow::HearSession()
     if (!news.Ended.empty())
         SaveBestGamesTable();
     for (const std::string &why : news.KeepFailures)
-        KeepFailed(QString::fromStdString(why));
+        KeepFailed(LowerWords(why));
 }
 
 bool TMainWindow::AskNameAndEnter(TBestGameOffer &offer, int &rank)
@@ -349,13 +352,17 @@ bool TMainWindow::AskNameAndEnter(TBestGameOffer &offer, int &rank)
             }
     if (offered.isEmpty())
         offered = AccountName();
+    askingName = true;
     const QString name = AskBestGameName(this, offered, offer.Game.Score, offer.Game.Rows);
+    askingName = false;
     // Cancel keeps the game out of the table; its statistics stay counted.
     if (name.isEmpty())
         return false;
     offer.Game.Name = name.toStdString();
-    rank = bestGames.Table.Enter(offer.Category, offer.Game);
+    bestGames.Table.Enter(offer.Category, offer.Game);
     SaveBestGamesTable();
+    // Found again: the save merged in what another window entered.
+    rank = bestGames.Table.RankOf(offer.Category, offer.Game);
     return true;
 }
 
@@ -363,26 +370,33 @@ void TMainWindow::OfferBestGame()
 {
     // Asked on the menu, once the game is left: a game that has ended keeps
     // its screen and banner until then.
-    if (!pendingBestGame || !Box || !Box->Common->InMenu)
+    if (!Box || Box->Page() != TPage::Menu)
+        return;
+    SaveChangedRecord();
+    if (!pendingBestGame)
         return;
     TBestGameOffer pending = std::move(*pendingBestGame);
     pendingBestGame.reset();
+    askingName = true;
     // After the click or key that left the game has been painted.
     QTimer::singleShot(0, this, [this, pending = std::move(pending)]() mutable {
         int rank = -1;
-        if (!AskNameAndEnter(pending, rank))
+        if (!AskNameAndEnter(pending, rank)) {
+            TellNotSaved();
             return;
+        }
         if (!bestGamesWindow)
             bestGamesWindow = std::make_unique<TBestGamesWindow>(this);
         bestGamesWindow->Show(bestGames.Table, pending.Category, rank, {});
+        TellNotSaved();
     });
 }
 
 void TMainWindow::CountEndedGameBeforeClose()
 {
-    if (!Box || !Box->Common->Session.EndedAndNotLeft())
+    if (!Box || !Box->Session().EndedAndNotLeft())
         return;
-    Box->Common->Session.CountEndBeforeClose();
+    Box->Session().CountEndBeforeClose();
     if (!pendingBestGame)
         return;
     TBestGameOffer pending = std::move(*pendingBestGame);
@@ -398,9 +412,56 @@ void TMainWindow::SaveBestGamesTable()
     try {
         SaveBestGames(BestGamesFileName, bestGames);
     } catch (const std::exception &error) {
-        Report("Best games", QString("The best games could not be saved to \"%1\": %2")
-                                 .arg(BestGamesFileName, error.what()));
+        NotSaved(tr("Your best games could not be saved to \"%1\"").arg(BestGamesFileName), LowerWords(error.what()));
     }
+}
+
+void TMainWindow::SaveChangedRecord()
+{
+    if (Options && savedRecord != std::pair(Options->RecordScore(), Options->RecordLines()))
+        SaveSettingsFile();
+}
+
+void TMainWindow::SaveSettingsFile()
+{
+    try {
+        SaveSettings(SettingsFileName, *Options);
+        savedRecord = std::pair(Options->RecordScore(), Options->RecordLines());
+    } catch (const std::exception &error) {
+        NotSaved(tr("Your options and record could not be saved to \"%1\"").arg(SettingsFileName),
+                 LowerWords(error.what()));
+    }
+}
+
+void TMainWindow::NotSaved(const QString &what, const QString &why)
+{
+    Report(tr("Not saved"), what + ": " + why);
+    if (saveFailureTold)
+        return;
+    if (!untoldNotSaved.contains(what))
+        untoldNotSaved.append(what);
+    if (closed) {
+        TellNotSaved();
+        return;
+    }
+    // After the click or key that ended the game has been painted.
+    QTimer::singleShot(0, this, [this] { TellNotSaved(); });
+}
+
+void TMainWindow::TellNotSaved()
+{
+    if (untoldNotSaved.isEmpty() || askingName || saveFailureTold)
+        return;
+    saveFailureTold = true;
+    const QString what = untoldNotSaved.join(". ") + ".";
+    untoldNotSaved.clear();
+    const QString text =
+        closed ? what + " " + tr("They are lost when Plenko closes.")
+               : what + " " +
+                     tr("Plenko keeps them and saves them again when a game ends and when you close it. "
+                        "Later failures are only written to the error output.");
+    QMessageBox box(QMessageBox::Warning, tr("Not saved"), text, QMessageBox::Ok, this);
+    box.exec();
 }
 
 void TMainWindow::ShowBestGames()
@@ -409,13 +470,12 @@ void TMainWindow::ShowBestGames()
         bestGamesWindow = std::make_unique<TBestGamesWindow>(this);
     QString note;
     if (!bestGames.ReadOnlyBecause.empty())
-        note = "This table is not saved: " + QString::fromStdString(bestGames.ReadOnlyBecause) + ".";
+        note = tr("This table is not saved: %1.").arg(LowerWords(bestGames.ReadOnlyBecause));
     // Said where the table is shown rather than at start: the game starts as
     // before, and nothing of the file was lost.
     if (bestGames.KeptAside > 0)
-        note += QString("%1%2 damaged lines of \"%3\" were moved to \"%4\".")
-                    .arg(note.isEmpty() ? "" : " ")
-                    .arg(bestGames.KeptAside)
+        note += (note.isEmpty() ? "" : " ") +
+                tr("%n damaged lines of \"%1\" were moved to \"%2\".", nullptr, bestGames.KeptAside)
                     .arg(BestGamesFileName)
                     .arg(QString::fromStdString(DamagedBestGamesPath(BestGamesFileName)));
     bestGamesWindow->Show(bestGames.Table, CategoryOf(*Options), -1, note);
@@ -430,8 +490,8 @@ void TMainWindow::Message(const QString &caption, const QString &text)
 
 void TMainWindow::IOError()
 {
-    Report("Error", "File I/O error.");
-    QMessageBox box(QMessageBox::Critical, "Error", "File I/O error.", QMessageBox::Ok, this);
+    Report(tr("Error"), tr("File I/O error."));
+    QMessageBox box(QMessageBox::Critical, tr("Error"), tr("File I/O error."), QMessageBox::Ok, this);
     box.exec();
 }
 
@@ -441,7 +501,7 @@ QString TMainWindow::ChooseSavedGame(const QString &caption, QFileDialog::Accept
     dialog.setAcceptMode(mode);
     // Saving asks before it replaces a file; loading takes only one that exists.
     dialog.setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    dialog.setNameFilter(SavedGameFilter);
+    dialog.setNameFilter(tr("Saved game (*.sav)"));
     dialog.setDefaultSuffix("sav");
     dialog.selectFile("my.sav");
     dialog.setOption(QFileDialog::DontUseNativeDialog);
@@ -452,19 +512,19 @@ QString TMainWindow::ChooseSavedGame(const QString &caption, QFileDialog::Accept
 
 void TMainWindow::Save()
 {
-    const TCore *core = Box->Common->Core();
-    if (!Box->Common->InGame || !core || core->IsGameOver()) {
-        Message("Save error", "Begin new game and try to save game again.");
+    const TCore *core = Box->Core();
+    if (Box->Page() != TPage::Game || !core || core->IsGameOver()) {
+        Message(tr("Save error"), tr("Begin new game and try to save game again."));
         RedrawAndRepaint();
         return;
     }
-    const QString path = ChooseSavedGame("Save game", QFileDialog::AcceptSave);
+    const QString path = ChooseSavedGame(GameMenuWords::tr("Save game"), QFileDialog::AcceptSave);
     if (path.isEmpty()) {
         RedrawAndRepaint();
         return;
     }
     try {
-        Box->Common->Session.SaveGame(path.toStdString());
+        Box->Session().SaveGame(path.toStdString());
     } catch (const std::exception &) {
         IOError();
     }
@@ -473,20 +533,20 @@ void TMainWindow::Save()
 
 void TMainWindow::Load()
 {
-    if (!Box->Common->InMenu) {
-        Message("Load error", "Leave to menu and try to load game again or at first save your game.");
+    if (Box->Page() != TPage::Menu) {
+        Message(tr("Load error"), tr("Leave to menu and try to load game again or at first save your game."));
         RedrawAndRepaint();
         return;
     }
-    const QString path = ChooseSavedGame("Load Game", QFileDialog::AcceptOpen);
+    const QString path = ChooseSavedGame(GameMenuWords::tr("Load Game"), QFileDialog::AcceptOpen);
     if (path.isEmpty()) {
         RedrawAndRepaint();
         return;
     }
     try {
-        Box->Common->LoadGame(LoadGameFile(path.toStdString()));
+        Box->LoadGame(LoadGameFile(path.toStdString()));
     } catch (const EInvalidSave &) {
-        Message("Load error", "Invalid save file!");
+        Message(tr("Load error"), tr("Invalid save file!"));
     } catch (const std::exception &) {
         IOError();
     }
@@ -495,26 +555,26 @@ void TMainWindow::Load()
 
 void TMainWindow::LeaveToMenu()
 {
-    if (Box->Common->InMenu)
+    if (Box->Page() == TPage::Menu)
         return;
-    Box->Common->LeaveGame();
+    Box->LeaveGame();
     RedrawAndRepaint();
     OfferBestGame();
 }
 
 void TMainWindow::EnableHistoryActions()
 {
-    const bool inGame = Box && Box->Common->InGame;
-    undoAction->setEnabled(inGame && Box->Common->Session.CanUndo());
-    redoAction->setEnabled(inGame && Box->Common->Session.CanRedo());
-    restartAction->setEnabled(inGame && Box->Common->Session.CanUndo());
+    const bool inGame = Box && Box->Page() == TPage::Game;
+    undoAction->setEnabled(inGame && Box->Session().CanUndo());
+    redoAction->setEnabled(inGame && Box->Session().CanRedo());
+    restartAction->setEnabled(inGame && Box->Session().CanUndo());
 }
 
 void TMainWindow::Undo()
 {
     if (!Box)
         return;
-    Box->Common->Undo();
+    Box->Undo();
     RedrawAndRepaint();
 }
 
@@ -522,7 +582,7 @@ void TMainWindow::Redo()
 {
     if (!Box)
         return;
-    Box->Common->Redo();
+    Box->Redo();
     RedrawAndRepaint();
 }
 
@@ -530,15 +590,15 @@ void TMainWindow::Restart()
 {
     if (!Box)
         return;
-    Box->Common->Restart();
+    Box->Restart();
     RedrawAndRepaint();
 }
 
 void TMainWindow::ShowHint()
 {
-    if (!Box->Common->InGame)
+    if (Box->Page() != TPage::Game)
         return;
-    Box->Common->ShowHint();
+    Box->ShowHint();
     RedrawAndRepaint();
 }
 
@@ -546,7 +606,7 @@ void TMainWindow::OpenPage(const QString &address)
 {
     QString error;
     if (!webPageWindow.Navigate(address, error))
-        QMessageBox::warning(this, "Plenko", "The web page window cannot be opened: " + error);
+        QMessageBox::warning(this, "Plenko", tr("The web page window cannot be opened: %1").arg(error));
 }
 
 void TMainWindow::ShowRules() { OpenPage(RulesPageAddress()); }
@@ -561,12 +621,29 @@ void TMainWindow::ShowAbout()
 
 void TMainWindow::Exit() { close(); }
 
+void TMainWindow::BringForward()
+{
+    if (isMinimized())
+        showNormal();
+    // A dialog in front (the name of a best game, a message) stays in front
+    // and takes the keys.
+    QWidget *modal = QApplication::activeModalWidget();
+    QWidget &front = modal ? *modal : static_cast<QWidget &>(*this);
+    raise();
+    if (modal)
+        modal->raise();
+    front.activateWindow();
+    ActivateForAnotherStart(front);
+}
+
 void TMainWindow::SetSafeBoard(bool on)
 {
     if (!Box)
         return;
-    Box->Common->View.SafeBoard = on;
-    TPreferences::Save(Box->Common->View);
+    TViewOptions choices = Box->View();
+    choices.SafeBoard = on;
+    Box->SetView(choices);
+    TPreferences::Save(choices);
     RedrawAndRepaint();
 }
 
@@ -580,8 +657,10 @@ void TMainWindow::SetZoom(int zoom)
     if (zoom == view.Zoom())
         return;
     view.SetZoom(zoom);
-    Box->Common->View.Zoom = zoom;
-    TPreferences::Save(Box->Common->View);
+    TViewOptions choices = Box->View();
+    choices.Zoom = zoom;
+    Box->SetView(choices);
+    TPreferences::Save(choices);
     adjustSize();
 }
 
@@ -602,17 +681,13 @@ void TMainWindow::SaveSettingsAndClose()
     closed = true;
     KeepForNextStart();
     if (Box)
-        Box->Common->Session.CountEndBeforeClose();
-    if (Options) {
-        try {
-            SaveSettings(SettingsFileName, *Options);
-        } catch (const std::exception &error) {
-            // The close goes on: the earlier settings file is still intact.
-            QMessageBox::warning(this, "Plenko",
-                                 QString("Your options and record could not be saved to \"%1\": %2")
-                                     .arg(SettingsFileName, error.what()));
-        }
-    }
+        Box->Session().CountEndBeforeClose();
+    // The last chance for what an earlier write could not save. The close
+    // goes on either way: the earlier files are still intact.
+    if (bestGames.Unsaved())
+        SaveBestGamesTable();
+    if (Options)
+        SaveSettingsFile();
     view.Screen = nullptr;
     Box.reset();
     Options.reset();

@@ -7,6 +7,7 @@
 #include "UScreenAccessible.h"
 #include "UScreenView.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QMainWindow>
 #include <QMenu>
@@ -20,6 +21,21 @@ class TAboutWindow;
 class TBestGamesWindow;
 class TOption;
 
+// Each menu is a translation context of its own, the bar's titles one more,
+// so that a translation's accelerators can be checked to be unique in each.
+struct MenuBarWords {
+    Q_DECLARE_TR_FUNCTIONS(MenuBarWords)
+};
+struct GameMenuWords {
+    Q_DECLARE_TR_FUNCTIONS(GameMenuWords)
+};
+struct ViewMenuWords {
+    Q_DECLARE_TR_FUNCTIONS(ViewMenuWords)
+};
+struct HelpMenuWords {
+    Q_DECLARE_TR_FUNCTIONS(HelpMenuWords)
+};
+
 // Writes a message the player is shown to the standard error too, which a
 // desktop session keeps in its log and the window tests read.
 void Report(const QString &caption, const QString &text);
@@ -28,6 +44,8 @@ void Report(const QString &caption, const QString &text);
 // holds the engine of the current or last game; it passes clicks to the screen
 // and carries out the menu commands.
 class TMainWindow : public QMainWindow {
+    Q_DECLARE_TR_FUNCTIONS(TMainWindow)
+
 public:
     TMainWindow(TWebPageWindow &webPageWindow, TAboutWindow &aboutWindow);
     ~TMainWindow() override;
@@ -60,10 +78,13 @@ public:
     void SetSafeBoard(bool on);
     void SetZoom(int zoom);
     void Redraw();
+    // A second start in the same folder asks for the window: it comes
+    // forward, and so does a dialog it shows.
+    void BringForward();
 
     // Declared in this order so that the screen, which refers to the options,
     // goes first when the window is destroyed. The engine of the game in play
-    // is the screen's game session's (Box->Common->Core()).
+    // is the screen's game session's (Box->Core()).
     std::unique_ptr<TOption> Options;
     std::unique_ptr<TDrawBox> Box;
 
@@ -97,6 +118,11 @@ private:
     // The name dialog; false when the player cancels.
     bool AskNameAndEnter(TBestGameOffer &offer, int &rank);
     void SaveBestGamesTable();
+    // The record changed since config.ini was last written (a game was
+    // left): it is written now, so that a crash or the other window does not
+    // lose it, and what fails is written again at the next chance.
+    void SaveChangedRecord();
+    void SaveSettingsFile();
     void SaveSettingsAndClose();
     // The game left by the last run's close, continued in the game screen.
     // One that cannot be read was moved aside and the start goes on to the
@@ -108,6 +134,12 @@ private:
     // A failure to keep the game is told once a run in a box, and always on
     // the standard error, so a full disk does not stop every landing.
     void KeepFailed(const QString &why);
+    // A failure to write the best games or the settings: the standard error
+    // always, and one box a run, once no name dialog is up; what was not
+    // written stays in memory and is written at the next game's end or the
+    // close.
+    void NotSaved(const QString &what, const QString &why);
+    void TellNotSaved();
     void TellSettingsReset(const QString &kept);
     void TellKeptGameDamaged(const QString &keptAs, const QString &damage, const QString &link);
     void RedrawAndRepaint();
@@ -121,11 +153,19 @@ private:
     TAboutWindow &aboutWindow;
     TScreenView view;
     TScreenAccessibility accessibility{view};
-    QMenu GameMenu{"Game"};
-    QMenu ViewMenu{"View"};
-    QMenu HelpMenu{"Help"};
+    QMenu GameMenu{MenuBarWords::tr("Game")};
+    QMenu ViewMenu{MenuBarWords::tr("View")};
+    QMenu HelpMenu{MenuBarWords::tr("Help")};
     bool closed = false;
     bool keepFailureTold = false;
+    bool saveFailureTold = false;
+    // What failed to be written and is not yet told, one sentence each.
+    QStringList untoldNotSaved;
+    // While the name dialog is up the failure box waits, so the two do not
+    // stack.
+    bool askingName = false;
+    // The record as config.ini last took it.
+    std::optional<std::pair<int, int>> savedRecord;
 
     TBestGamesFile bestGames;
     std::optional<TBestGameOffer> pendingBestGame;

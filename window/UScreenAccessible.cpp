@@ -11,11 +11,18 @@
 #include "UOption.h"
 
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <array>
 #include <map>
 #include <string_view>
+
+// What the reader says is translated in one context; the tables mark their
+// words with QT_TRANSLATE_NOOP and are translated when read.
+struct ScreenReader {
+    Q_DECLARE_TR_FUNCTIONS(ScreenReader)
+};
 
 namespace {
 
@@ -29,30 +36,30 @@ struct TOptionName {
     QString (*Value)(const TOption &);
 };
 
-QString YesNo(bool on) { return on ? "yes" : "no"; }
+QString YesNo(bool on) { return on ? ScreenReader::tr("yes") : ScreenReader::tr("no"); }
 
 const std::array<TOptionName, 11> OptionNames{{
-    {MenuLayout::GameMode.Picture, "Game mode", QAccessible::ComboBox,
-     [](const TOption &o) { return QString(o.Limited() ? "limited" : "endless"); }},
-    {MenuLayout::Speed.Picture, "Speed", QAccessible::SpinBox,
+    {MenuLayout::GameMode.Picture, QT_TRANSLATE_NOOP("ScreenReader", "Game mode"), QAccessible::ComboBox,
+     [](const TOption &o) { return o.Limited() ? ScreenReader::tr("limited") : ScreenReader::tr("endless"); }},
+    {MenuLayout::Speed.Picture, QT_TRANSLATE_NOOP("ScreenReader", "Speed"), QAccessible::SpinBox,
      [](const TOption &o) { return QString::number(o.Speed()); }},
-    {MenuLayout::Level.Picture, "Level", QAccessible::SpinBox,
+    {MenuLayout::Level.Picture, QT_TRANSLATE_NOOP("ScreenReader", "Level"), QAccessible::SpinBox,
      [](const TOption &o) { return QString::number(o.Level()); }},
-    {MenuLayout::Rotate.Picture, "Rotate", QAccessible::ComboBox,
-     [](const TOption &o) { return QString(o.RotateLeft() ? "left" : "right"); }},
-    {MenuLayout::Figures.Picture, "Figures", QAccessible::SpinBox,
+    {MenuLayout::Rotate.Picture, QT_TRANSLATE_NOOP("ScreenReader", "Rotate"), QAccessible::ComboBox,
+     [](const TOption &o) { return o.RotateLeft() ? ScreenReader::tr("left") : ScreenReader::tr("right"); }},
+    {MenuLayout::Figures.Picture, QT_TRANSLATE_NOOP("ScreenReader", "Figures"), QAccessible::SpinBox,
      [](const TOption &o) { return QString::number(o.FigureLimit()); }},
-    {MenuLayout::Skill.Picture, "Skill", QAccessible::SpinBox,
+    {MenuLayout::Skill.Picture, QT_TRANSLATE_NOOP("ScreenReader", "Skill"), QAccessible::SpinBox,
      [](const TOption &o) { return QString::number(o.Skill()); }},
-    {MenuLayout::Next.Picture, "Next choices", QAccessible::SpinBox,
+    {MenuLayout::Next.Picture, QT_TRANSLATE_NOOP("ScreenReader", "Next choices"), QAccessible::SpinBox,
      [](const TOption &o) { return QString::number(o.NextCount()); }},
-    {MenuLayout::Width.Picture, "Width", QAccessible::SpinBox,
+    {MenuLayout::Width.Picture, QT_TRANSLATE_NOOP("ScreenReader", "Width"), QAccessible::SpinBox,
      [](const TOption &o) { return QString::number(o.Width() - 2); }},
-    {MenuLayout::Height.Picture, "Height", QAccessible::SpinBox,
+    {MenuLayout::Height.Picture, QT_TRANSLATE_NOOP("ScreenReader", "Height"), QAccessible::SpinBox,
      [](const TOption &o) { return QString::number(o.Height() - 2); }},
-    {MenuLayout::Invisible.Picture, "Invisible blocks", QAccessible::CheckBox,
+    {MenuLayout::Invisible.Picture, QT_TRANSLATE_NOOP("ScreenReader", "Invisible blocks"), QAccessible::CheckBox,
      [](const TOption &o) { return YesNo(o.Invisible()); }},
-    {MenuLayout::LevelChange.Picture, "Level up on clear", QAccessible::CheckBox,
+    {MenuLayout::LevelChange.Picture, QT_TRANSLATE_NOOP("ScreenReader", "Level up on clear"), QAccessible::CheckBox,
      [](const TOption &o) { return YesNo(o.LevelChange()); }},
 }};
 
@@ -74,9 +81,9 @@ const TOptionName *NameOf(const TDrawSimple &item)
 // The counters as the notes beside the board label them.
 enum class TCounter { Score, Rows, FiguresLeft };
 const std::array<std::pair<TCounter, const char *>, 3> CounterNames{{
-    {TCounter::Score, "Score"},
-    {TCounter::Rows, "Rows"},
-    {TCounter::FiguresLeft, "Figures left"},
+    {TCounter::Score, QT_TRANSLATE_NOOP("ScreenReader", "Score")},
+    {TCounter::Rows, QT_TRANSLATE_NOOP("ScreenReader", "Rows")},
+    {TCounter::FiguresLeft, QT_TRANSLATE_NOOP("ScreenReader", "Figures left")},
 }};
 
 int CounterValue(const TCore &core, TCounter counter)
@@ -102,11 +109,11 @@ QString MoveWords(const TTurn &turn)
 {
     // A reach step counts the figure's own place as step 1.
     switch (turn.Kind) {
-    case TTurnKind::Right: return QString("move right %1").arg(turn.Step - 1);
-    case TTurnKind::Left: return QString("move left %1").arg(turn.Step - 1);
-    case TTurnKind::Fall: return QString("fall %1").arg(turn.Step - 1);
-    case TTurnKind::Turn: return "turn";
-    case TTurnKind::Drop: return "drop";
+    case TTurnKind::Right: return ScreenReader::tr("move right %1").arg(turn.Step - 1);
+    case TTurnKind::Left: return ScreenReader::tr("move left %1").arg(turn.Step - 1);
+    case TTurnKind::Fall: return ScreenReader::tr("fall %1").arg(turn.Step - 1);
+    case TTurnKind::Turn: return ScreenReader::tr("turn");
+    case TTurnKind::Drop: return ScreenReader::tr("drop");
     }
     return {};
 }
@@ -171,13 +178,13 @@ public:
         if (!box || !box->Common)
             return keys;
         const TDrawCommon &common = *box->Common;
-        if (common.InMenu) {
+        if (common.Page == TPage::Menu) {
             for (std::size_t i = 0; i < box->Items.size(); ++i) {
                 TDrawSimple &item = *box->Items[i];
                 if (NameOf(item) && item.IsShown() && item.FocusBox())
                     keys.push_back(OptionKey(i));
             }
-        } else if (common.InGame && common.Core()) {
+        } else if (common.Page == TPage::Game && common.Core()) {
             keys.push_back(BoardKey);
             for (const auto &[counter, name] : CounterNames)
                 if (counter != TCounter::FiguresLeft || common.Core()->Options->Limited())
@@ -209,13 +216,13 @@ public:
     {
         if (t == QAccessible::Name) {
             const TDrawBox *box = Box();
-            if (!box || !box->Common || box->Common->InMenu || !box->Common->Core())
-                return "Menu";
+            if (!box || !box->Common || box->Common->Page == TPage::Menu || !box->Common->Core())
+                return ScreenReader::tr("Menu");
             const TCore &core = *box->Common->Core();
             if (!core.IsGameOver())
-                return "Game";
+                return ScreenReader::tr("Game");
             // The end, with the counters it ended on.
-            return QString("Game over, score %1, rows %2")
+            return ScreenReader::tr("Game over, score %1, rows %2")
                 .arg(CounterValue(core, TCounter::Score))
                 .arg(CounterValue(core, TCounter::Rows));
         }
@@ -254,7 +261,7 @@ public:
             return {};
         const TOptionName &name = *NameOf(*Item());
         if (t == QAccessible::Name)
-            return name.Name;
+            return ScreenReader::tr(name.Name);
         // The value is the description too: AT-SPI has no text value for a
         // control that is not a number.
         if (t == QAccessible::Value || t == QAccessible::Description)
@@ -299,7 +306,7 @@ public:
         if (t == QAccessible::Name)
             for (const auto &[counter, name] : CounterNames)
                 if (counter == Counter())
-                    return name;
+                    return ScreenReader::tr(name);
         if ((t == QAccessible::Value || t == QAccessible::Description) && Core())
             return QString::number(CounterValue(*Core(), Counter()));
         return {};
@@ -335,7 +342,7 @@ public:
     bool isValid() const override
     {
         const TBoardView *board = Board();
-        return board && root.Box()->Common->InGame && row < board->Place.Rows && column < board->Place.Columns;
+        return board && root.Box()->Common->Page == TPage::Game && row < board->Place.Rows && column < board->Place.Columns;
     }
     QAccessibleInterface *parent() const override { return root.Part(BoardKey); }
     QString text(QAccessible::Text t) const override
@@ -346,7 +353,7 @@ public:
         if (t == QAccessible::Name)
             return CellAction(*root.Box(), place.FirstColumn + column, place.FirstRow + row);
         if (t == QAccessible::Description)
-            return QString("row %1, column %2").arg(row + 1).arg(column + 1);
+            return ScreenReader::tr("row %1, column %2").arg(row + 1).arg(column + 1);
         return {};
     }
     QAccessible::Role role() const override { return QAccessible::Cell; }
@@ -393,7 +400,7 @@ class TBoardAccessible : public TPartAccessible, public QAccessibleTableInterfac
 public:
     using TPartAccessible::TPartAccessible;
     const TBoardView *Board() const { return root.Box() ? BoardOf(*root.Box()) : nullptr; }
-    bool isValid() const override { return Board() && root.Box()->Common->InGame; }
+    bool isValid() const override { return Board() && root.Box()->Common->Page == TPage::Game; }
     int rowCount() const override { return isValid() ? Board()->Place.Rows : 0; }
     int columnCount() const override { return isValid() ? Board()->Place.Columns : 0; }
     QAccessibleInterface *cellAt(int row, int column) const override
@@ -420,7 +427,7 @@ public:
             return nullptr;
         return cellAt(common.Cursor.Row - Board()->Place.FirstRow, common.Cursor.Column - Board()->Place.FirstColumn);
     }
-    QString text(QAccessible::Text t) const override { return t == QAccessible::Name ? "Board" : QString(); }
+    QString text(QAccessible::Text t) const override { return t == QAccessible::Name ? ScreenReader::tr("Board") : QString(); }
     QAccessible::Role role() const override { return QAccessible::Table; }
     QAccessible::State state() const override
     {
@@ -443,8 +450,8 @@ public:
     QAccessibleInterface *summary() const override { return nullptr; }
     int selectedCellCount() const override { return 0; }
     QList<QAccessibleInterface *> selectedCells() const override { return {}; }
-    QString columnDescription(int column) const override { return QString("column %1").arg(column + 1); }
-    QString rowDescription(int row) const override { return QString("row %1").arg(row + 1); }
+    QString columnDescription(int column) const override { return ScreenReader::tr("column %1").arg(column + 1); }
+    QString rowDescription(int row) const override { return ScreenReader::tr("row %1").arg(row + 1); }
     int selectedColumnCount() const override { return 0; }
     int selectedRowCount() const override { return 0; }
     QList<int> selectedColumns() const override { return {}; }
@@ -482,13 +489,13 @@ QAccessibleInterface *TScreenAccessible::focusChild() const
     if (!box || !box->Common)
         return nullptr;
     const TDrawCommon &common = *box->Common;
-    if (common.InMenu) {
+    if (common.Page == TPage::Menu) {
         for (std::size_t i = 0; i < box->Items.size(); ++i)
             if (common.HasFocus(*box->Items[i]))
                 return Part(OptionKey(i));
         return nullptr;
     }
-    if (common.InGame && common.Cursor.Shown)
+    if (common.Page == TPage::Game && common.Cursor.Shown)
         return Part(BoardKey)->focusChild();
     return nullptr;
 }
@@ -512,15 +519,15 @@ QString CellAction(const TDrawBox &box, int column, int row)
     if (core->Board->Get(column, row) != 0 &&
         core->Figure().Shape.Get(column - core->Falling().Column, row - core->Falling().Row) == 0)
         // A hidden block looks empty, and says so.
-        return options.Invisible() ? "empty" : "block";
+        return options.Invisible() ? ScreenReader::tr("empty") : ScreenReader::tr("block");
     // The board view's own rule: a split cell's sideways half, then its fall.
     const BoardRule::TCellTurns turns = BoardRule::CellTurns(*core, column, row);
     const auto &sideways = turns.Main;
     const auto &fall = turns.Fall;
     if (!sideways)
-        return "empty";
+        return ScreenReader::tr("empty");
     if (fall && !(*fall == *sideways))
-        return MoveWords(*sideways) + ", " + MoveWords(*fall);
+        return ScreenReader::tr("%1, %2").arg(MoveWords(*sideways), MoveWords(*fall));
     return MoveWords(*sideways);
 }
 
@@ -562,13 +569,12 @@ TScreenAccessibility::TState TScreenAccessibility::Read() const
     if (!box || !box->Common)
         return state;
     const TDrawCommon &common = *box->Common;
-    state.InMenu = common.InMenu;
-    state.InGame = common.InGame;
+    state.Page = common.Page;
     state.Focus = common.Focus;
     state.CursorColumn = common.Cursor.Column;
     state.CursorRow = common.Cursor.Row;
     state.CursorShown = common.Cursor.Shown;
-    if (const TCore *core = common.Core(); core && common.InGame) {
+    if (const TCore *core = common.Core(); core && common.Page == TPage::Game) {
         state.GameOver = core->IsGameOver();
         state.Score = CounterValue(*core, TCounter::Score);
         state.Rows = CounterValue(*core, TCounter::Rows);
@@ -591,7 +597,7 @@ void TScreenAccessibility::ScreenChanged()
     // Sent whether or not a reader listens: Qt drops them cheaply when none
     // does, and isActive() says false on platforms that still deliver them.
     QAccessibleInterface *root = Root();
-    if (!before || before->InMenu != now.InMenu || before->InGame != now.InGame) {
+    if (!before || before->Page != now.Page) {
         QAccessibleEvent reorder(root, QAccessible::ObjectReorder);
         QAccessible::updateAccessibility(&reorder);
         QAccessibleEvent named(root, QAccessible::NameChanged);
@@ -618,8 +624,8 @@ void TScreenAccessibility::ScreenChanged()
     }
     const bool focusMoved = !before || before->Focus != now.Focus || before->CursorColumn != now.CursorColumn ||
                             before->CursorRow != now.CursorRow || before->CursorShown != now.CursorShown ||
-                            before->InMenu != now.InMenu;
-    if (QAccessibleInterface *focused = root->focusChild(); focused && (focusMoved || now.InGame)) {
+                            before->Page != now.Page;
+    if (QAccessibleInterface *focused = root->focusChild(); focused && (focusMoved || now.Page == TPage::Game)) {
         QAccessibleEvent focus(focused, QAccessible::Focus);
         QAccessible::updateAccessibility(&focus);
     }

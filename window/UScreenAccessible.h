@@ -1,6 +1,8 @@
 // The painted client area as assistive technology sees it: menu options, the board as a table, the counters.
 #pragma once
 
+#include "UDrawCommon.h"
+
 #include <QAccessible>
 #include <QString>
 
@@ -29,8 +31,7 @@ public:
 
 private:
     struct TState {
-        bool InMenu = true;
-        bool InGame = false;
+        TPage Page = TPage::Menu;
         bool GameOver = false;
         const void *Focus = nullptr;
         int CursorColumn = 0;

@@ -1,8 +1,13 @@
 #include "UMainWindow.h"
 #include "UWebPageWindow.h"
 #include "UAboutWindow.h"
+#include "USingleInstance.h"
+#include "ULowerWords.h"
+#include "UTranslations.h"
+#include "UDataFolder.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QMessageBox>
 
 #include <exception>
@@ -23,6 +28,20 @@ int main(int argc, char *argv[])
     // launcher and icon by this application id. On X11 the window's class
     // stays "Plenko", which the entry names as StartupWMClass.
     QGuiApplication::setDesktopFileName("org.plenko.Plenko");
+    InstallTranslations(application, DesktopLanguages());
+
+    // One window per data folder (the working folder): a second start, such
+    // as a second click on the launcher, brings the first window forward and
+    // starts nothing, since two windows would play on the same kept game.
+    TSingleInstance instance(QDir::currentPath());
+    const TSingleInstance::TClaim claim = instance.Claim();
+    if (claim == TSingleInstance::TClaim::Raised) {
+        Report("Plenko", "Plenko is already open; its window was brought forward.");
+        return 0;
+    }
+    if ((claim == TSingleInstance::TClaim::Refused || claim == TSingleInstance::TClaim::NoAnswer) &&
+        !TellAlreadyOpen(claim))
+        return 0;
 
     TWebPageWindow webPageWindow;
     TAboutWindow aboutWindow;
@@ -30,10 +49,14 @@ int main(int argc, char *argv[])
     try {
         mainWindow.Start();
     } catch (const std::exception &error) {
-        Report("Plenko", QString("The game cannot start. %1").arg(error.what()));
-        QMessageBox::critical(nullptr, "Plenko", QString("The game cannot start.\n\n%1").arg(error.what()));
+        const QString why = LowerWords(error.what());
+        const QString cannot = QCoreApplication::translate("main", "The game cannot start.");
+        Report("Plenko", cannot + " " + why);
+        QMessageBox::critical(nullptr, "Plenko", cannot + "\n\n" + why);
         return 1;
     }
     mainWindow.show();
+    if (claim == TSingleInstance::TClaim::First)
+        instance.Listen([&mainWindow] { mainWindow.BringForward(); });
     return application.exec();
 }

@@ -1,6 +1,8 @@
-// An item as the screen framework hands it the game. Built twice by the tests:
-// as it stands it must compile; with PLENKO_ITEM_MOVES_FIGURE it must not,
-// because items see the engine only through a const view; with
+// An item as the screen framework hands it the game. Built four times by the
+// tests: as it stands it must compile; with PLENKO_ITEM_MOVES_FIGURE (a move
+// played on the game) or PLENKO_ITEM_WRITES_BOARD (a block put on its board
+// through the view's parts) it must not, because items see the game only
+// through a const view that passes its constness on to the parts; with
 // PLENKO_ITEM_READS_CHOICE it must not either, because the unlimited game's
 // secret choice among the candidates shown is the supply's alone.
 #include "UCore.h"
@@ -9,13 +11,16 @@
 
 class TItemThatReads : public TDrawSimple {
 public:
-    bool AcceptsClicks() override { return Common->InGame && !Common->Core()->IsGameOver(); }
+    bool AcceptsClicks() override { return Common->Page == TPage::Game && !Common->Core()->IsGameOver(); }
     void Click(int x, int y) override
     {
         (void)x;
         (void)y;
 #ifdef PLENKO_ITEM_MOVES_FIGURE
         Common->Core()->MoveLeft();
+#endif
+#ifdef PLENKO_ITEM_WRITES_BOARD
+        Common->Core()->Board->Put(1, 1, 1);
 #endif
 #ifdef PLENKO_ITEM_READS_CHOICE
         (void)Common->Core()->Factory.chosen;

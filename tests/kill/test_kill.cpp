@@ -231,8 +231,10 @@ std::unique_ptr<TOption> SampleSettings(int which)
         options.SetInvisible(true);
         options.SetLevelChange(true);
         options.SetNextCount(4);
-        options.SetRecordScore(900);
-        options.SetRecordLines(3);
+        // The same record as the other: a write keeps the better record it
+        // finds on disk, so two records would not alternate.
+        options.SetRecordScore(12300);
+        options.SetRecordLines(45);
     }
     return made;
 }

@@ -5,61 +5,15 @@ xdotool keys, and exits non-zero with a message at the first thing that is not
 as a sighted player would see it.
 """
 import subprocess
-import sys
 import time
 
 import pyatspi
 
-
-def fail(message):
-    print("FAIL: " + message, file=sys.stderr)
-    sys.exit(1)
+from atspi_tree import children, fail, game_app, screen, wait_for, walk
 
 
 def key(name):
     subprocess.run(["xdotool", "key", name], check=True)
-
-
-def wait_for(what, find, seconds=60):
-    """Polls find() until it answers something."""
-    end = time.time() + seconds
-    while time.time() < end:
-        try:
-            found = find()
-        except Exception:  # an object that went away while being read
-            found = None
-        if found:
-            return found
-        time.sleep(0.2)
-    fail("no " + what + " within %d seconds" % seconds)
-
-
-def children(node):
-    return [node.getChildAtIndex(i) for i in range(node.childCount)]
-
-
-def walk(node, depth=0):
-    yield node
-    if depth < 12:
-        for child in children(node):
-            if child is not None:
-                yield from walk(child, depth + 1)
-
-
-def game_app():
-    desktop = pyatspi.Registry.getDesktop(0)
-    for app in children(desktop):
-        if app is not None and app.name.lower() == "plenko":
-            return app
-    return None
-
-
-def screen(app, name):
-    """The client area, known by its name: "Menu", "Game" or "Game over, ..."."""
-    for node in walk(app):
-        if node.name.startswith(name) and node.getRoleName() in ("filler", "panel", "client"):
-            return node
-    return None
 
 
 def focused(nodes):

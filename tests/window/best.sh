@@ -53,18 +53,12 @@ SAVED="$WORK/play/points.sav"
 save_game "$SAVED"
 menu 0 3
 grab_changed left-saved "$LAST"; LAST=left-saved
-with_score() {
-  cp "$SAVED" "$WORK/play/score$1.sav"
-  printf "$(printf '\\x%02x\\x%02x\\x%02x\\x%02x' $(($1 & 255)) $(($1 >> 8 & 255)) 0 0)" |
-    dd of="$WORK/play/score$1.sav" bs=1 seek=24 conv=notrunc status=none
-  [ "$(words "$WORK/play/score$1.sav" | cut -d' ' -f7)" = "$1" ] || fail "the score was not written into the saved game"
-}
 
 ROUND=0
 # play_and_leave SCORE: loads the game with SCORE points, leaves it, and
 # waits for the name dialog.
 play_and_leave() {
-  with_score "$1"
+  with_score "$SAVED" "$1"
   ROUND=$((ROUND + 1))
   # The menu after the game before, so that the loaded game is a change.
   [ "$ROUND" -gt 1 ] && { grab_changed "menu-$ROUND" "$LAST"; LAST=menu-$ROUND; }

@@ -313,3 +313,13 @@ decline_name() {
   xdotool key Escape
   wait_gone "^New best game\$" || fail "the name dialog stays open after Escape"
 }
+
+# with_score SAVED SCORE: a copy of saved game SAVED with SCORE points (the
+# sixth word raised in the file), as "$WORK/play/scoreSCORE.sav", so that no
+# bot has to earn them.
+with_score() {
+  cp "$1" "$WORK/play/score$2.sav"
+  printf "$(printf '\\x%02x\\x%02x\\x%02x\\x%02x' $(($2 & 255)) $(($2 >> 8 & 255)) 0 0)" |
+    dd of="$WORK/play/score$2.sav" bs=1 seek=24 conv=notrunc status=none
+  [ "$(words "$WORK/play/score$2.sav" | cut -d' ' -f7)" = "$2" ] || fail "the score was not written into the saved game"
+}

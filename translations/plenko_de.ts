@@ -1,0 +1,727 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>AlreadyOpenWords</name>
+    <message>
+        <source>Plenko is already open.</source>
+        <translation>Plenko ist bereits geöffnet.</translation>
+    </message>
+    <message>
+        <source>Plenko is already open; the desktop did not let its window come forward.</source>
+        <translation>Plenko ist bereits geöffnet; die Arbeitsumgebung hat sein Fenster nicht in den Vordergrund gelassen.</translation>
+    </message>
+    <message>
+        <source>Its window is on your desktop: look for it in the taskbar or the window list.</source>
+        <translation>Sein Fenster ist auf Ihrem Bildschirm: Suchen Sie es in der Taskleiste oder der Fensterliste.</translation>
+    </message>
+    <message>
+        <source>Plenko is already open with this folder, but does not answer.</source>
+        <translation>Plenko ist mit diesem Ordner bereits geöffnet, antwortet aber nicht.</translation>
+    </message>
+    <message>
+        <source>Another Plenko is using your games, but its window does not answer: it may be busy, or open on another computer that shares your home folder.
+
+Open Plenko here as well? Your best games and record are kept either way; a game in progress is best continued in one window only.</source>
+        <translation>Ein anderes Plenko verwendet Ihre Spiele, aber sein Fenster antwortet nicht: Es ist vielleicht beschäftigt oder auf einem anderen Rechner geöffnet, der Ihren persönlichen Ordner mitbenutzt.
+
+Plenko trotzdem auch hier öffnen? Ihre besten Spiele und Ihr Rekord bleiben in jedem Fall erhalten; ein laufendes Spiel setzen Sie am besten nur in einem Fenster fort.</translation>
+    </message>
+    <message>
+        <source>Open Anyway</source>
+        <translation>Trotzdem öffnen</translation>
+    </message>
+</context>
+<context>
+    <name>GameMenuWords</name>
+    <message>
+        <source>Save game</source>
+        <translation>Spiel speichern</translation>
+    </message>
+    <message>
+        <source>Load Game</source>
+        <translation>Spiel laden</translation>
+    </message>
+    <message>
+        <source>Leave to menu</source>
+        <translation>Zurück zum Menü</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Tipp</translation>
+    </message>
+    <message>
+        <source>Best games...</source>
+        <translation>Beste Spiele...</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>Neu beginnen</translation>
+    </message>
+</context>
+<context>
+    <name>HelpMenuWords</name>
+    <message>
+        <source>Game rules(online)</source>
+        <translation>Spielregeln (online)</translation>
+    </message>
+    <message>
+        <source>Go to homepage</source>
+        <translation>Zur Homepage</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+</context>
+<context>
+    <name>LowerWords</name>
+    <message>
+        <source>The game could not be kept in &quot;%1&quot;: %2.</source>
+        <translation>Das Spiel konnte nicht in „%1“ aufbewahrt werden: %2.</translation>
+    </message>
+    <message>
+        <source>The kept game &quot;%1&quot; is damaged: %2.</source>
+        <translation>Das aufbewahrte Spiel „%1“ ist beschädigt: %2.</translation>
+    </message>
+    <message>
+        <source>The kept game &quot;%1&quot; cannot be read: %2.</source>
+        <translation>Das aufbewahrte Spiel „%1“ kann nicht gelesen werden: %2.</translation>
+    </message>
+    <message>
+        <source>The kept game &quot;%1&quot; cannot be removed: %2.</source>
+        <translation>Das aufbewahrte Spiel „%1“ kann nicht entfernt werden: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot open the settings file &quot;%1&quot;: %2.</source>
+        <translation>Die Einstellungsdatei „%1“ kann nicht geöffnet werden: %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be read: %2</source>
+        <translation>„%1“ kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is larger than a table this game writes</source>
+        <translation>„%1“ ist größer als jede Tabelle, die dieses Spiel schreibt</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was written by a later version of Plenko</source>
+        <translation>„%1“ wurde von einer neueren Version von Plenko geschrieben</translation>
+    </message>
+    <message>
+        <source>the best games are not saved: %1</source>
+        <translation>die besten Spiele werden nicht gespeichert: %1</translation>
+    </message>
+    <message>
+        <source>cannot keep damaged lines in %1: %2</source>
+        <translation>beschädigte Zeilen können nicht in %1 aufbewahrt werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 Moving it aside to &quot;%2&quot; failed: %3.</source>
+        <translation>%1 Das Beiseitelegen als „%2“ ist fehlgeschlagen: %3.</translation>
+    </message>
+    <message>
+        <source>cannot follow the link %1: it changed while read</source>
+        <translation>dem Verweis %1 kann nicht gefolgt werden: er änderte sich beim Lesen</translation>
+    </message>
+    <message>
+        <source>cannot follow the link %1: %2</source>
+        <translation>dem Verweis %1 kann nicht gefolgt werden: %2</translation>
+    </message>
+    <message>
+        <source>cannot open %1: %2</source>
+        <translation>%1 kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>cannot replace %1: %2</source>
+        <translation>%1 kann nicht ersetzt werden: %2</translation>
+    </message>
+    <message>
+        <source>cannot create a file next to %1: %2</source>
+        <translation>neben %1 kann keine Datei angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>read failed: %1</source>
+        <translation>Lesen fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>write failed: %1</source>
+        <translation>Schreiben fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>flush failed: %1</source>
+        <translation>Leeren des Puffers fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>close failed: %1</source>
+        <translation>Schließen fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>unexpected end of file</source>
+        <translation>unerwartetes Dateiende</translation>
+    </message>
+    <message>
+        <source>write failed</source>
+        <translation>Schreiben fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>das ist ein Ordner, keine Datei</translation>
+    </message>
+    <message>
+        <source>it is a named pipe, not a file</source>
+        <translation>das ist eine benannte Pipe, keine Datei</translation>
+    </message>
+    <message>
+        <source>it is a character device, not a file</source>
+        <translation>das ist ein zeichenorientiertes Gerät, keine Datei</translation>
+    </message>
+    <message>
+        <source>it is a block device, not a file</source>
+        <translation>das ist ein blockorientiertes Gerät, keine Datei</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a file</source>
+        <translation>das ist ein Socket, keine Datei</translation>
+    </message>
+    <message>
+        <source>it is something else, not a file</source>
+        <translation>das ist etwas anderes, keine Datei</translation>
+    </message>
+    <message>
+        <source>not a saved game</source>
+        <translation>kein gespeichertes Spiel</translation>
+    </message>
+    <message>
+        <source>unknown game kind</source>
+        <translation>unbekannte Spielart</translation>
+    </message>
+    <message>
+        <source>figure box does not match the game</source>
+        <translation>der Rahmen der Figur passt nicht zum Spiel</translation>
+    </message>
+    <message>
+        <source>board frame is broken</source>
+        <translation>der Rand des Spielfelds ist beschädigt</translation>
+    </message>
+    <message>
+        <source>falling figure is not a known figure</source>
+        <translation>die fallende Figur ist keine bekannte Figur</translation>
+    </message>
+    <message>
+        <source>turned figure does not match the falling figure</source>
+        <translation>die gedrehte Figur passt nicht zur fallenden Figur</translation>
+    </message>
+    <message>
+        <source>falling figure is off the board</source>
+        <translation>die fallende Figur liegt außerhalb des Spielfelds</translation>
+    </message>
+    <message>
+        <source>grid size does not match the game</source>
+        <translation>die Größe des Rasters passt nicht zum Spiel</translation>
+    </message>
+    <message>
+        <source>figure kind out of range</source>
+        <translation>Art der Figur außerhalb des Bereichs</translation>
+    </message>
+    <message>
+        <source>chosen candidate out of range</source>
+        <translation>gewählte Figur außerhalb des Bereichs</translation>
+    </message>
+    <message>
+        <source>The kept game &quot;%1&quot; is %2; it is damaged: %3.</source>
+        <translation>Das aufbewahrte Spiel „%1“ ist %2; es ist beschädigt: %3.</translation>
+    </message>
+    <message>
+        <source>The kept game &quot;%1&quot; is %2; it cannot be read: %3.</source>
+        <translation>Das aufbewahrte Spiel „%1“ ist %2; es kann nicht gelesen werden: %3.</translation>
+    </message>
+    <message>
+        <source>a dangling link: %1, where it leads, does not exist</source>
+        <translation>ein Verweis ins Leere: %1, wohin er führt, gibt es nicht</translation>
+    </message>
+    <message>
+        <source>a link that leads nowhere: %1 (%2)</source>
+        <translation>ein Verweis, der nirgends hinführt: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>a link to the file %1, which is not a saved game</source>
+        <translation>ein Verweis auf die Datei %1, die kein gespeichertes Spiel ist</translation>
+    </message>
+    <message>
+        <source>a link to the file %1, which cannot be read</source>
+        <translation>ein Verweis auf die Datei %1, die nicht gelesen werden kann</translation>
+    </message>
+    <message>
+        <source>a link to the file %1</source>
+        <translation>ein Verweis auf die Datei %1</translation>
+    </message>
+    <message>
+        <source>a link to %1 (%2), not to a file</source>
+        <translation>ein Verweis auf %1 (%2), nicht auf eine Datei</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>einen Ordner</translation>
+    </message>
+    <message>
+        <source>a named pipe</source>
+        <translation>eine benannte Pipe</translation>
+    </message>
+    <message>
+        <source>a character device</source>
+        <translation>ein zeichenorientiertes Gerät</translation>
+    </message>
+    <message>
+        <source>a block device</source>
+        <translation>ein blockorientiertes Gerät</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>einen Socket</translation>
+    </message>
+    <message>
+        <source>something else</source>
+        <translation>etwas anderes</translation>
+    </message>
+</context>
+<context>
+    <name>MenuBarWords</name>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Spiel</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Ansicht</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenReader</name>
+    <message>
+        <source>yes</source>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>nein</translation>
+    </message>
+    <message>
+        <source>Game mode</source>
+        <translation>Spielart</translation>
+    </message>
+    <message>
+        <source>limited</source>
+        <translation>begrenzt</translation>
+    </message>
+    <message>
+        <source>endless</source>
+        <translation>endlos</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation>Drehen</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>links</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>rechts</translation>
+    </message>
+    <message>
+        <source>Figures</source>
+        <translation>Figuren</translation>
+    </message>
+    <message>
+        <source>Skill</source>
+        <translation>Können</translation>
+    </message>
+    <message>
+        <source>Next choices</source>
+        <translation>Nächste zur Wahl</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Breite</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Höhe</translation>
+    </message>
+    <message>
+        <source>Invisible blocks</source>
+        <translation>Unsichtbare Blöcke</translation>
+    </message>
+    <message>
+        <source>Level up on clear</source>
+        <translation>Nächstes Level bei leerem Spielfeld</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>Rows</source>
+        <translation>Reihen</translation>
+    </message>
+    <message>
+        <source>Figures left</source>
+        <translation>Figuren übrig</translation>
+    </message>
+    <message>
+        <source>move right %1</source>
+        <translation>nach rechts %1</translation>
+    </message>
+    <message>
+        <source>move left %1</source>
+        <translation>nach links %1</translation>
+    </message>
+    <message>
+        <source>fall %1</source>
+        <translation>fallen %1</translation>
+    </message>
+    <message>
+        <source>turn</source>
+        <translation>drehen</translation>
+    </message>
+    <message>
+        <source>drop</source>
+        <translation>fallen lassen</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menü</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Spiel</translation>
+    </message>
+    <message>
+        <source>Game over, score %1, rows %2</source>
+        <translation>Spiel vorbei, Punkte %1, Reihen %2</translation>
+    </message>
+    <message>
+        <source>row %1, column %2</source>
+        <translation>Reihe %1, Spalte %2</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Spielfeld</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>Spalte %1</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>Reihe %1</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <source>block</source>
+        <translation>Block</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>TAboutWindow</name>
+    <message>
+        <source>About Plenko </source>
+        <translation>Über Plenko </translation>
+    </message>
+    <message>
+        <source>Version :Plenko for windows 1.04</source>
+        <translation>Version: Plenko für Windows 1.04</translation>
+    </message>
+    <message>
+        <source>Released 16 December 2026</source>
+        <translation>Vom 16. Dezember 2026</translation>
+    </message>
+</context>
+<context>
+    <name>TBestGamesWindow</name>
+    <message>
+        <source>Rank</source>
+        <translation>Platz</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>Rows</source>
+        <translation>Reihen</translation>
+    </message>
+    <message>
+        <source>Figures</source>
+        <translation>Figuren</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>%1 x %2, speed %3, level %4, </source>
+        <translation>%1 x %2, Tempo %3, Level %4, </translation>
+    </message>
+    <message>
+        <source>%1 figures</source>
+        <translation>%1 Figuren</translation>
+    </message>
+    <message>
+        <source>unlimited, %1 shown</source>
+        <translation>unbegrenzt, %1 zur Wahl</translation>
+    </message>
+    <message>
+        <source>, skill %1</source>
+        <translation>, Können %1</translation>
+    </message>
+    <message>
+        <source>, level change</source>
+        <translation>, Levelwechsel</translation>
+    </message>
+    <message>
+        <source>, invisible</source>
+        <translation>, unsichtbar</translation>
+    </message>
+    <message>
+        <source>Best games</source>
+        <translation>Beste Spiele</translation>
+    </message>
+    <message>
+        <source>&amp;Kind of game:</source>
+        <translation>Spiel&amp;art:</translation>
+    </message>
+    <message>
+        <source>Kind of game</source>
+        <translation>Spielart</translation>
+    </message>
+    <message>
+        <source>Best games of this kind</source>
+        <translation>Beste Spiele dieser Art</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistik</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source> (turn taken back)</source>
+        <translation> (Zug zurückgenommen)</translation>
+    </message>
+    <message>
+        <source>Games played: %1    finished: %2    rows: %3    best score: %4    mean score: %5</source>
+        <translation>Gespielt: %1    beendet: %2    Reihen: %3    beste Punktzahl: %4    mittlere Punktzahl: %L5</translation>
+    </message>
+    <message>
+        <source>New best game</source>
+        <translation>Neues bestes Spiel</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>Ihr Name</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 points in %n rows: one of the best games of this kind.
+Cancel keeps it out of the table; it still counts in the statistics.
+&amp;Your name:</source>
+        <translation>
+            <numerusform>%1 Punkte in %n Reihe: eines der besten Spiele dieser Art.
+Abbrechen lässt es aus der Tabelle; in der Statistik zählt es trotzdem.
+&amp;Ihr Name:</numerusform>
+            <numerusform>%1 Punkte in %n Reihen: eines der besten Spiele dieser Art.
+Abbrechen lässt es aus der Tabelle; in der Statistik zählt es trotzdem.
+&amp;Ihr Name:</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TBitmap</name>
+    <message>
+        <source>Cannot read the picture &quot;%1&quot;.</source>
+        <translation>Das Bild „%1“ kann nicht gelesen werden.</translation>
+    </message>
+</context>
+<context>
+    <name>TMainWindow</name>
+    <message>
+        <source>Best games</source>
+        <translation>Beste Spiele</translation>
+    </message>
+    <message>
+        <source>Game not continued</source>
+        <translation>Spiel nicht fortgesetzt</translation>
+    </message>
+    <message>
+        <source>The game kept from your last session could not be read, so it was not continued. %1</source>
+        <translation>Das aus Ihrer letzten Sitzung aufbewahrte Spiel konnte nicht gelesen werden und wurde daher nicht fortgesetzt. %1</translation>
+    </message>
+    <message>
+        <source>The game kept from your last session was damaged, so it was not continued. The damaged file is kept as &quot;%1&quot; in %2.</source>
+        <translation>Das aus Ihrer letzten Sitzung aufbewahrte Spiel war beschädigt und wurde daher nicht fortgesetzt. Die beschädigte Datei liegt als „%1“ in %2.</translation>
+    </message>
+    <message>
+        <source>Game not kept</source>
+        <translation>Spiel nicht aufbewahrt</translation>
+    </message>
+    <message>
+        <source>It cannot be continued at the next start.</source>
+        <translation>Es kann beim nächsten Start nicht fortgesetzt werden.</translation>
+    </message>
+    <message>
+        <source>Play goes on, and Save game still saves it where you choose. Later failures are only written to the error output.</source>
+        <translation>Das Spiel geht weiter, und „Spiel speichern“ speichert es weiterhin, wo Sie wollen. Spätere Fehler werden nur in die Fehlerausgabe geschrieben.</translation>
+    </message>
+    <message>
+        <source>Settings reset</source>
+        <translation>Einstellungen zurückgesetzt</translation>
+    </message>
+    <message>
+        <source>The settings file was damaged, so your options and record were reset. The damaged file is kept as &quot;%1&quot; in %2.</source>
+        <translation>Die Einstellungsdatei war beschädigt, daher wurden Ihre Optionen und Ihr Rekord zurückgesetzt. Die beschädigte Datei liegt als „%1“ in %2.</translation>
+    </message>
+    <message>
+        <source>This table is not saved: %1.</source>
+        <translation>Diese Tabelle wird nicht gespeichert: %1.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>File I/O error.</source>
+        <translation>Fehler beim Lesen oder Schreiben der Datei.</translation>
+    </message>
+    <message>
+        <source>Saved game (*.sav)</source>
+        <translation>Gespeichertes Spiel (*.sav)</translation>
+    </message>
+    <message>
+        <source>Save error</source>
+        <translation>Fehler beim Speichern</translation>
+    </message>
+    <message>
+        <source>Begin new game and try to save game again.</source>
+        <translation>Beginnen Sie ein neues Spiel und versuchen Sie dann erneut zu speichern.</translation>
+    </message>
+    <message>
+        <source>Load error</source>
+        <translation>Fehler beim Laden</translation>
+    </message>
+    <message>
+        <source>Leave to menu and try to load game again or at first save your game.</source>
+        <translation>Kehren Sie zum Menü zurück und versuchen Sie dann erneut zu laden, oder speichern Sie zuerst Ihr Spiel.</translation>
+    </message>
+    <message>
+        <source>Invalid save file!</source>
+        <translation>Ungültige Spielstanddatei!</translation>
+    </message>
+    <message>
+        <source>The web page window cannot be opened: %1</source>
+        <translation>Das Fenster für Webseiten kann nicht geöffnet werden: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n damaged lines of &quot;%1&quot; were kept in &quot;%2&quot;.</source>
+        <translation>
+            <numerusform>%n beschädigte Zeile von „%1“ wurde in „%2“ aufbewahrt.</numerusform>
+            <numerusform>%n beschädigte Zeilen von „%1“ wurden in „%2“ aufbewahrt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n damaged lines of &quot;%1&quot; were moved to &quot;%2&quot;.</source>
+        <translation>
+            <numerusform>%n beschädigte Zeile von „%1“ wurde nach „%2“ verschoben.</numerusform>
+            <numerusform>%n beschädigte Zeilen von „%1“ wurden nach „%2“ verschoben.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The game kept from your last session was not continued: &quot;%1&quot; was %2. The link is kept as &quot;%3&quot; in %4; what it leads to was left as it was.</source>
+        <translation>Das aus Ihrer letzten Sitzung aufbewahrte Spiel wurde nicht fortgesetzt: „%1“ war %2. Der Verweis liegt als „%3“ in %4; wohin er führt, blieb unverändert.</translation>
+    </message>
+    <message>
+        <source>Your best games could not be saved to &quot;%1&quot;</source>
+        <translation>Ihre besten Spiele konnten nicht in „%1“ gespeichert werden</translation>
+    </message>
+    <message>
+        <source>Your options and record could not be saved to &quot;%1&quot;</source>
+        <translation>Ihre Optionen und Ihr Rekord konnten nicht in „%1“ gespeichert werden</translation>
+    </message>
+    <message>
+        <source>Not saved</source>
+        <translation>Nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>They are lost when Plenko closes.</source>
+        <translation>Sie gehen verloren, wenn Plenko sich schließt.</translation>
+    </message>
+    <message>
+        <source>Plenko keeps them and saves them again when a game ends and when you close it. Later failures are only written to the error output.</source>
+        <translation>Plenko behält sie und speichert sie erneut, wenn ein Spiel endet und wenn Sie es schließen. Spätere Fehler werden nur in die Fehlerausgabe geschrieben.</translation>
+    </message>
+</context>
+<context>
+    <name>ViewMenuWords</name>
+    <message>
+        <source>Colour-blind-safe board</source>
+        <translation>Spielfeld für Farbenblinde</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Vergrößern</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Verkleinern</translation>
+    </message>
+    <message>
+        <source>Actual Size</source>
+        <translation>Originalgröße</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>The game cannot start.</source>
+        <translation>Das Spiel kann nicht starten.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,727 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR">
+<context>
+    <name>AlreadyOpenWords</name>
+    <message>
+        <source>Plenko is already open.</source>
+        <translation>Plenko est déjà ouvert.</translation>
+    </message>
+    <message>
+        <source>Plenko is already open; the desktop did not let its window come forward.</source>
+        <translation>Plenko est déjà ouvert ; le bureau n’a pas laissé sa fenêtre passer au premier plan.</translation>
+    </message>
+    <message>
+        <source>Its window is on your desktop: look for it in the taskbar or the window list.</source>
+        <translation>Sa fenêtre est sur votre bureau : cherchez-la dans la barre des tâches ou la liste des fenêtres.</translation>
+    </message>
+    <message>
+        <source>Plenko is already open with this folder, but does not answer.</source>
+        <translation>Plenko est déjà ouvert avec ce dossier, mais ne répond pas.</translation>
+    </message>
+    <message>
+        <source>Another Plenko is using your games, but its window does not answer: it may be busy, or open on another computer that shares your home folder.
+
+Open Plenko here as well? Your best games and record are kept either way; a game in progress is best continued in one window only.</source>
+        <translation>Un autre Plenko utilise vos parties, mais sa fenêtre ne répond pas : il est peut-être occupé, ou ouvert sur un autre ordinateur qui partage votre dossier personnel.
+
+Ouvrir Plenko ici aussi ? Vos meilleures parties et votre record sont gardés dans tous les cas ; mieux vaut continuer une partie en cours dans une seule fenêtre.</translation>
+    </message>
+    <message>
+        <source>Open Anyway</source>
+        <translation>Ouvrir quand même</translation>
+    </message>
+</context>
+<context>
+    <name>GameMenuWords</name>
+    <message>
+        <source>Save game</source>
+        <translation>Enregistrer la partie</translation>
+    </message>
+    <message>
+        <source>Load Game</source>
+        <translation>Charger une partie</translation>
+    </message>
+    <message>
+        <source>Leave to menu</source>
+        <translation>Retour au menu</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Indice</translation>
+    </message>
+    <message>
+        <source>Best games...</source>
+        <translation>Meilleures parties...</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rétablir</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>Recommencer</translation>
+    </message>
+</context>
+<context>
+    <name>HelpMenuWords</name>
+    <message>
+        <source>Game rules(online)</source>
+        <translation>Règles du jeu (en ligne)</translation>
+    </message>
+    <message>
+        <source>Go to homepage</source>
+        <translation>Aller au site du jeu</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+</context>
+<context>
+    <name>LowerWords</name>
+    <message>
+        <source>The game could not be kept in &quot;%1&quot;: %2.</source>
+        <translation>La partie n’a pas pu être gardée dans « %1 » : %2.</translation>
+    </message>
+    <message>
+        <source>The kept game &quot;%1&quot; is damaged: %2.</source>
+        <translation>La partie gardée « %1 » est endommagée : %2.</translation>
+    </message>
+    <message>
+        <source>The kept game &quot;%1&quot; cannot be read: %2.</source>
+        <translation>La partie gardée « %1 » ne peut pas être lue : %2.</translation>
+    </message>
+    <message>
+        <source>The kept game &quot;%1&quot; cannot be removed: %2.</source>
+        <translation>La partie gardée « %1 » ne peut pas être supprimée : %2.</translation>
+    </message>
+    <message>
+        <source>Cannot open the settings file &quot;%1&quot;: %2.</source>
+        <translation>Impossible d’ouvrir le fichier de réglages « %1 » : %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be read: %2</source>
+        <translation>« %1 » ne peut pas être lu : %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is larger than a table this game writes</source>
+        <translation>« %1 » est plus grand que tout tableau écrit par ce jeu</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was written by a later version of Plenko</source>
+        <translation>« %1 » a été écrit par une version plus récente de Plenko</translation>
+    </message>
+    <message>
+        <source>the best games are not saved: %1</source>
+        <translation>les meilleures parties ne sont pas enregistrées : %1</translation>
+    </message>
+    <message>
+        <source>cannot keep damaged lines in %1: %2</source>
+        <translation>impossible de garder les lignes endommagées dans %1 : %2</translation>
+    </message>
+    <message>
+        <source>%1 Moving it aside to &quot;%2&quot; failed: %3.</source>
+        <translation>%1 Sa mise de côté sous « %2 » a échoué : %3.</translation>
+    </message>
+    <message>
+        <source>cannot follow the link %1: it changed while read</source>
+        <translation>impossible de suivre le lien %1 : il a changé pendant la lecture</translation>
+    </message>
+    <message>
+        <source>cannot follow the link %1: %2</source>
+        <translation>impossible de suivre le lien %1 : %2</translation>
+    </message>
+    <message>
+        <source>cannot open %1: %2</source>
+        <translation>impossible d’ouvrir %1 : %2</translation>
+    </message>
+    <message>
+        <source>cannot replace %1: %2</source>
+        <translation>impossible de remplacer %1 : %2</translation>
+    </message>
+    <message>
+        <source>cannot create a file next to %1: %2</source>
+        <translation>impossible de créer un fichier à côté de %1 : %2</translation>
+    </message>
+    <message>
+        <source>read failed: %1</source>
+        <translation>échec de la lecture : %1</translation>
+    </message>
+    <message>
+        <source>write failed: %1</source>
+        <translation>échec de l’écriture : %1</translation>
+    </message>
+    <message>
+        <source>flush failed: %1</source>
+        <translation>échec du vidage du tampon : %1</translation>
+    </message>
+    <message>
+        <source>close failed: %1</source>
+        <translation>échec de la fermeture : %1</translation>
+    </message>
+    <message>
+        <source>unexpected end of file</source>
+        <translation>fin de fichier inattendue</translation>
+    </message>
+    <message>
+        <source>write failed</source>
+        <translation>échec de l’écriture</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>c’est un dossier, pas un fichier</translation>
+    </message>
+    <message>
+        <source>it is a named pipe, not a file</source>
+        <translation>c’est un tube nommé, pas un fichier</translation>
+    </message>
+    <message>
+        <source>it is a character device, not a file</source>
+        <translation>c’est un périphérique caractère, pas un fichier</translation>
+    </message>
+    <message>
+        <source>it is a block device, not a file</source>
+        <translation>c’est un périphérique bloc, pas un fichier</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a file</source>
+        <translation>c’est un socket, pas un fichier</translation>
+    </message>
+    <message>
+        <source>it is something else, not a file</source>
+        <translation>c’est autre chose, pas un fichier</translation>
+    </message>
+    <message>
+        <source>not a saved game</source>
+        <translation>ce n’est pas une partie enregistrée</translation>
+    </message>
+    <message>
+        <source>unknown game kind</source>
+        <translation>type de partie inconnu</translation>
+    </message>
+    <message>
+        <source>figure box does not match the game</source>
+        <translation>le cadre de la pièce ne correspond pas à la partie</translation>
+    </message>
+    <message>
+        <source>board frame is broken</source>
+        <translation>le bord du plateau est abîmé</translation>
+    </message>
+    <message>
+        <source>falling figure is not a known figure</source>
+        <translation>la pièce qui tombe n’est pas une pièce connue</translation>
+    </message>
+    <message>
+        <source>turned figure does not match the falling figure</source>
+        <translation>la pièce tournée ne correspond pas à la pièce qui tombe</translation>
+    </message>
+    <message>
+        <source>falling figure is off the board</source>
+        <translation>la pièce qui tombe est hors du plateau</translation>
+    </message>
+    <message>
+        <source>grid size does not match the game</source>
+        <translation>la taille de la grille ne correspond pas à la partie</translation>
+    </message>
+    <message>
+        <source>figure kind out of range</source>
+        <translation>type de pièce hors limites</translation>
+    </message>
+    <message>
+        <source>chosen candidate out of range</source>
+        <translation>pièce choisie hors limites</translation>
+    </message>
+    <message>
+        <source>The kept game &quot;%1&quot; is %2; it is damaged: %3.</source>
+        <translation>La partie gardée « %1 » est %2 ; elle est endommagée : %3.</translation>
+    </message>
+    <message>
+        <source>The kept game &quot;%1&quot; is %2; it cannot be read: %3.</source>
+        <translation>La partie gardée « %1 » est %2 ; elle ne peut pas être lue : %3.</translation>
+    </message>
+    <message>
+        <source>a dangling link: %1, where it leads, does not exist</source>
+        <translation>un lien cassé : %1, où il mène, n’existe pas</translation>
+    </message>
+    <message>
+        <source>a link that leads nowhere: %1 (%2)</source>
+        <translation>un lien qui ne mène nulle part : %1 (%2)</translation>
+    </message>
+    <message>
+        <source>a link to the file %1, which is not a saved game</source>
+        <translation>un lien vers le fichier %1, qui n’est pas une partie enregistrée</translation>
+    </message>
+    <message>
+        <source>a link to the file %1, which cannot be read</source>
+        <translation>un lien vers le fichier %1, qui ne peut pas être lu</translation>
+    </message>
+    <message>
+        <source>a link to the file %1</source>
+        <translation>un lien vers le fichier %1</translation>
+    </message>
+    <message>
+        <source>a link to %1 (%2), not to a file</source>
+        <translation>un lien vers %1 (%2), pas vers un fichier</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>un dossier</translation>
+    </message>
+    <message>
+        <source>a named pipe</source>
+        <translation>un tube nommé</translation>
+    </message>
+    <message>
+        <source>a character device</source>
+        <translation>un périphérique caractère</translation>
+    </message>
+    <message>
+        <source>a block device</source>
+        <translation>un périphérique bloc</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>un socket</translation>
+    </message>
+    <message>
+        <source>something else</source>
+        <translation>autre chose</translation>
+    </message>
+</context>
+<context>
+    <name>MenuBarWords</name>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Partie</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Affichage</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenReader</name>
+    <message>
+        <source>yes</source>
+        <translation>oui</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>non</translation>
+    </message>
+    <message>
+        <source>Game mode</source>
+        <translation>Mode de jeu</translation>
+    </message>
+    <message>
+        <source>limited</source>
+        <translation>limitée</translation>
+    </message>
+    <message>
+        <source>endless</source>
+        <translation>sans fin</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Vitesse</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Niveau</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation>Rotation</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>à gauche</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>à droite</translation>
+    </message>
+    <message>
+        <source>Figures</source>
+        <translation>Pièces</translation>
+    </message>
+    <message>
+        <source>Skill</source>
+        <translation>Habileté</translation>
+    </message>
+    <message>
+        <source>Next choices</source>
+        <translation>Choix suivants</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Largeur</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Hauteur</translation>
+    </message>
+    <message>
+        <source>Invisible blocks</source>
+        <translation>Blocs invisibles</translation>
+    </message>
+    <message>
+        <source>Level up on clear</source>
+        <translation>Niveau suivant au plateau vidé</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>Rows</source>
+        <translation>Lignes</translation>
+    </message>
+    <message>
+        <source>Figures left</source>
+        <translation>Pièces restantes</translation>
+    </message>
+    <message>
+        <source>move right %1</source>
+        <translation>à droite %1</translation>
+    </message>
+    <message>
+        <source>move left %1</source>
+        <translation>à gauche %1</translation>
+    </message>
+    <message>
+        <source>fall %1</source>
+        <translation>descendre %1</translation>
+    </message>
+    <message>
+        <source>turn</source>
+        <translation>tourner</translation>
+    </message>
+    <message>
+        <source>drop</source>
+        <translation>lâcher</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Partie</translation>
+    </message>
+    <message>
+        <source>Game over, score %1, rows %2</source>
+        <translation>Partie terminée, score %1, lignes %2</translation>
+    </message>
+    <message>
+        <source>row %1, column %2</source>
+        <translation>ligne %1, colonne %2</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Plateau</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>colonne %1</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>ligne %1</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vide</translation>
+    </message>
+    <message>
+        <source>block</source>
+        <translation>bloc</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>TAboutWindow</name>
+    <message>
+        <source>About Plenko </source>
+        <translation>À propos de Plenko </translation>
+    </message>
+    <message>
+        <source>Version :Plenko for windows 1.04</source>
+        <translation>Version : Plenko Windows 1.04</translation>
+    </message>
+    <message>
+        <source>Released 16 December 2026</source>
+        <translation>Publié le 16 décembre 2026</translation>
+    </message>
+</context>
+<context>
+    <name>TBestGamesWindow</name>
+    <message>
+        <source>Rank</source>
+        <translation>Rang</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>Rows</source>
+        <translation>Lignes</translation>
+    </message>
+    <message>
+        <source>Figures</source>
+        <translation>Pièces</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>%1 x %2, speed %3, level %4, </source>
+        <translation>%1 x %2, vitesse %3, niveau %4, </translation>
+    </message>
+    <message>
+        <source>%1 figures</source>
+        <translation>%1 pièces</translation>
+    </message>
+    <message>
+        <source>unlimited, %1 shown</source>
+        <translation>illimitée, %1 au choix</translation>
+    </message>
+    <message>
+        <source>, skill %1</source>
+        <translation>, habileté %1</translation>
+    </message>
+    <message>
+        <source>, level change</source>
+        <translation>, changement de niveau</translation>
+    </message>
+    <message>
+        <source>, invisible</source>
+        <translation>, invisible</translation>
+    </message>
+    <message>
+        <source>Best games</source>
+        <translation>Meilleures parties</translation>
+    </message>
+    <message>
+        <source>&amp;Kind of game:</source>
+        <translation>&amp;Type de partie :</translation>
+    </message>
+    <message>
+        <source>Kind of game</source>
+        <translation>Type de partie</translation>
+    </message>
+    <message>
+        <source>Best games of this kind</source>
+        <translation>Meilleures parties de ce type</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistiques</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Remarque</translation>
+    </message>
+    <message>
+        <source> (turn taken back)</source>
+        <translation> (coup annulé)</translation>
+    </message>
+    <message>
+        <source>Games played: %1    finished: %2    rows: %3    best score: %4    mean score: %5</source>
+        <translation>Parties jouées : %1    terminées : %2    lignes : %3    meilleur score : %4    score moyen : %L5</translation>
+    </message>
+    <message>
+        <source>New best game</source>
+        <translation>Nouvelle meilleure partie</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>Votre nom</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 points in %n rows: one of the best games of this kind.
+Cancel keeps it out of the table; it still counts in the statistics.
+&amp;Your name:</source>
+        <translation>
+            <numerusform>%1 points en %n ligne : l’une des meilleures parties de ce type.
+Annuler la laisse hors du tableau ; elle compte quand même dans les statistiques.
+&amp;Votre nom :</numerusform>
+            <numerusform>%1 points en %n lignes : l’une des meilleures parties de ce type.
+Annuler la laisse hors du tableau ; elle compte quand même dans les statistiques.
+&amp;Votre nom :</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TBitmap</name>
+    <message>
+        <source>Cannot read the picture &quot;%1&quot;.</source>
+        <translation>Impossible de lire l’image « %1 ».</translation>
+    </message>
+</context>
+<context>
+    <name>TMainWindow</name>
+    <message>
+        <source>Best games</source>
+        <translation>Meilleures parties</translation>
+    </message>
+    <message>
+        <source>Game not continued</source>
+        <translation>Partie non reprise</translation>
+    </message>
+    <message>
+        <source>The game kept from your last session could not be read, so it was not continued. %1</source>
+        <translation>La partie gardée de votre dernière session n’a pas pu être lue ; elle n’a donc pas été reprise. %1</translation>
+    </message>
+    <message>
+        <source>The game kept from your last session was damaged, so it was not continued. The damaged file is kept as &quot;%1&quot; in %2.</source>
+        <translation>La partie gardée de votre dernière session était endommagée ; elle n’a donc pas été reprise. Le fichier endommagé est gardé sous le nom « %1 » dans %2.</translation>
+    </message>
+    <message>
+        <source>Game not kept</source>
+        <translation>Partie non gardée</translation>
+    </message>
+    <message>
+        <source>It cannot be continued at the next start.</source>
+        <translation>Elle ne pourra pas être reprise au prochain démarrage.</translation>
+    </message>
+    <message>
+        <source>Play goes on, and Save game still saves it where you choose. Later failures are only written to the error output.</source>
+        <translation>Le jeu continue, et « Enregistrer la partie » l’enregistre toujours où vous voulez. Les échecs suivants ne sont écrits que dans la sortie d’erreur.</translation>
+    </message>
+    <message>
+        <source>Settings reset</source>
+        <translation>Réglages réinitialisés</translation>
+    </message>
+    <message>
+        <source>The settings file was damaged, so your options and record were reset. The damaged file is kept as &quot;%1&quot; in %2.</source>
+        <translation>Le fichier de réglages était endommagé ; vos options et votre record ont donc été réinitialisés. Le fichier endommagé est gardé sous le nom « %1 » dans %2.</translation>
+    </message>
+    <message>
+        <source>This table is not saved: %1.</source>
+        <translation>Ce tableau n’est pas enregistré : %1.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>File I/O error.</source>
+        <translation>Erreur de lecture ou d’écriture du fichier.</translation>
+    </message>
+    <message>
+        <source>Saved game (*.sav)</source>
+        <translation>Partie enregistrée (*.sav)</translation>
+    </message>
+    <message>
+        <source>Save error</source>
+        <translation>Erreur d’enregistrement</translation>
+    </message>
+    <message>
+        <source>Begin new game and try to save game again.</source>
+        <translation>Commencez une nouvelle partie, puis réessayez d’enregistrer.</translation>
+    </message>
+    <message>
+        <source>Load error</source>
+        <translation>Erreur de chargement</translation>
+    </message>
+    <message>
+        <source>Leave to menu and try to load game again or at first save your game.</source>
+        <translation>Retournez au menu, puis réessayez de charger, ou enregistrez d’abord votre partie.</translation>
+    </message>
+    <message>
+        <source>Invalid save file!</source>
+        <translation>Fichier de sauvegarde non valide !</translation>
+    </message>
+    <message>
+        <source>The web page window cannot be opened: %1</source>
+        <translation>La fenêtre des pages web ne peut pas s’ouvrir : %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n damaged lines of &quot;%1&quot; were kept in &quot;%2&quot;.</source>
+        <translation>
+            <numerusform>%n ligne endommagée de « %1 » a été gardée dans « %2 ».</numerusform>
+            <numerusform>%n lignes endommagées de « %1 » ont été gardées dans « %2 ».</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n damaged lines of &quot;%1&quot; were moved to &quot;%2&quot;.</source>
+        <translation>
+            <numerusform>%n ligne endommagée de « %1 » a été déplacée dans « %2 ».</numerusform>
+            <numerusform>%n lignes endommagées de « %1 » ont été déplacées dans « %2 ».</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The game kept from your last session was not continued: &quot;%1&quot; was %2. The link is kept as &quot;%3&quot; in %4; what it leads to was left as it was.</source>
+        <translation>La partie gardée de votre dernière session n’a pas été reprise : « %1 » était %2. Le lien est gardé sous le nom « %3 » dans %4 ; ce vers quoi il mène est resté tel quel.</translation>
+    </message>
+    <message>
+        <source>Your best games could not be saved to &quot;%1&quot;</source>
+        <translation>Vos meilleures parties n’ont pas pu être enregistrées dans « %1 »</translation>
+    </message>
+    <message>
+        <source>Your options and record could not be saved to &quot;%1&quot;</source>
+        <translation>Vos options et votre record n’ont pas pu être enregistrés dans « %1 »</translation>
+    </message>
+    <message>
+        <source>Not saved</source>
+        <translation>Non enregistré</translation>
+    </message>
+    <message>
+        <source>They are lost when Plenko closes.</source>
+        <translation>Ils seront perdus à la fermeture de Plenko.</translation>
+    </message>
+    <message>
+        <source>Plenko keeps them and saves them again when a game ends and when you close it. Later failures are only written to the error output.</source>
+        <translation>Plenko les garde et les enregistre à nouveau à la fin d’une partie et à la fermeture. Les échecs suivants ne sont écrits que dans la sortie d’erreur.</translation>
+    </message>
+</context>
+<context>
+    <name>ViewMenuWords</name>
+    <message>
+        <source>Colour-blind-safe board</source>
+        <translation>Plateau adapté au daltonisme</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Zoom avant</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Zoom arrière</translation>
+    </message>
+    <message>
+        <source>Actual Size</source>
+        <translation>Taille réelle</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>The game cannot start.</source>
+        <translation>Le jeu ne peut pas démarrer.</translation>
+    </message>
+</context>
+</TS>

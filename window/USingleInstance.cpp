@@ -1,0 +1,212 @@
+#include "USingleInstance.h"
+
+#include "UMainWindow.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QCryptographicHash>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFileInfo>
+#include <QLocalSocket>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QThread>
+#include <QTimer>
+#include <QWidget>
+
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+#include <xcb/xcb.h>
+
+#include <unistd.h>
+
+namespace {
+
+const QByteArray RaiseRequest = "raise\n";
+const QByteArray RaisedAnswer = "raised\n";
+const QByteArray RefusedAnswer = "refused\n";
+
+// How long the first run waits for the desktop to give its window the focus.
+constexpr int ActivationWaitMs = 1500;
+constexpr int PollMs = 25;
+// How long a later start waits for the first run to listen, and for its
+// answer: the wait above, and time for a loaded machine.
+constexpr int ConnectWaitMs = 8000;
+constexpr int AnswerWaitMs = ActivationWaitMs + 3000;
+
+// Activation is the desktop's to grant, and it arrives later: the answer
+// waits for it, or says that it did not come.
+void AnswerOnceActive(QLocalSocket *socket, QDeadlineTimer deadline)
+{
+    const bool active = QApplication::activeWindow() != nullptr;
+    if (!active && !deadline.hasExpired()) {
+        QTimer::singleShot(PollMs, socket, [socket, deadline] { AnswerOnceActive(socket, deadline); });
+        return;
+    }
+    socket->write(active ? RaisedAnswer : RefusedAnswer);
+    socket->flush();
+    socket->disconnectFromServer();
+}
+
+// A reply of the X library, which the caller frees with free().
+template <class TReply> using TXcbReply = std::unique_ptr<TReply, decltype(&std::free)>;
+template <class TReply> TXcbReply<TReply> Owned(TReply *reply) { return {reply, &std::free}; }
+
+xcb_atom_t Atom(xcb_connection_t *connection, const char *name)
+{
+    const auto reply =
+        Owned(xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, std::strlen(name), name), nullptr));
+    return reply ? reply->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
+}
+
+bool HasWindowManager(xcb_connection_t *connection, xcb_window_t root)
+{
+    const xcb_atom_t check = Atom(connection, "_NET_SUPPORTING_WM_CHECK");
+    const auto reply = Owned(xcb_get_property_reply(
+        connection, xcb_get_property(connection, 0, root, check, XCB_ATOM_WINDOW, 0, 1), nullptr));
+    return reply && xcb_get_property_value_length(reply.get()) > 0;
+}
+
+} // namespace
+
+void ActivateForAnotherStart(QWidget &window)
+{
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || !window.windowHandle())
+        return;
+    // Qt asks with the time of the last input it saw, which is older than
+    // the click that started the second run, so the X server (or the window
+    // manager) lets the window that has the focus since keep it. The player
+    // asked for this window by starting the game again: it is asked for as a
+    // taskbar asks for a window it was clicked in, and without a window
+    // manager the focus is set at once.
+    xcb_connection_t *connection = x11->connection();
+    const auto id = static_cast<xcb_window_t>(window.winId());
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    if (HasWindowManager(connection, root)) {
+        xcb_client_message_event_t event{};
+        event.response_type = XCB_CLIENT_MESSAGE;
+        event.format = 32;
+        event.window = id;
+        event.type = Atom(connection, "_NET_ACTIVE_WINDOW");
+        // Source 2: a pager or taskbar, acting for the player.
+        event.data.data32[0] = 2;
+        event.data.data32[1] = XCB_CURRENT_TIME;
+        xcb_send_event(connection, 0, root,
+                       XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                       reinterpret_cast<const char *>(&event));
+    } else {
+        xcb_set_input_focus(connection, XCB_INPUT_FOCUS_PARENT, id, XCB_CURRENT_TIME);
+    }
+    xcb_flush(connection);
+}
+
+TSingleInstance::TSingleInstance(const QString &folder) : folder(folder), lock(folder + "/plenko.lock")
+{
+    // Only a dead process makes the lock stale, never its age: a game may
+    // stay open for days.
+    lock.setStaleLockTime(0);
+}
+
+TSingleInstance::~TSingleInstance() = default;
+
+QString TSingleInstance::ServerName(const QString &folder)
+{
+    const QString canonical = QFileInfo(folder).canonicalFilePath();
+    const QByteArray hash =
+        QCryptographicHash::hash((canonical.isEmpty() ? folder : canonical).toUtf8(), QCryptographicHash::Sha256)
+            .toHex()
+            .left(16);
+    // In the user's runtime folder where there is one, which only the user
+    // may enter; the socket's own permissions guard the temporary folder.
+    QString where = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (where.isEmpty() || !QFileInfo(where).isDir())
+        where = QDir::tempPath();
+    return where + "/plenko-" + QString::number(::getuid()) + "-" + QString::fromLatin1(hash);
+}
+
+TSingleInstance::TClaim TSingleInstance::Claim()
+{
+    if (lock.tryLock(0))
+        return TClaim::First;
+    if (lock.error() != QLockFile::LockFailedError)
+        return TClaim::Unlocked;
+    // The first run listens once its window is up: a start close behind it
+    // (a double click on the launcher) waits for that.
+    QLocalSocket socket;
+    const QDeadlineTimer giveUp(ConnectWaitMs);
+    while (true) {
+        socket.connectToServer(ServerName(folder));
+        if (socket.waitForConnected(PollMs * 10))
+            break;
+        if (giveUp.hasExpired())
+            return TClaim::NoAnswer;
+        QThread::msleep(PollMs * 4);
+    }
+    socket.write(RaiseRequest);
+    socket.flush();
+    QByteArray answer;
+    while (!answer.endsWith('\n') && socket.waitForReadyRead(AnswerWaitMs))
+        answer += socket.readAll();
+    if (answer == RaisedAnswer)
+        return TClaim::Raised;
+    return answer == RefusedAnswer ? TClaim::Refused : TClaim::NoAnswer;
+}
+
+void TSingleInstance::Listen(std::function<void()> raiseWindow)
+{
+    raise = std::move(raiseWindow);
+    server = std::make_unique<QLocalServer>();
+    server->setSocketOptions(QLocalServer::UserAccessOption);
+    const QString name = ServerName(folder);
+    // This run holds the lock, so a socket under the name is one a crashed
+    // run left behind.
+    QLocalServer::removeServer(name);
+    if (!server->listen(name)) {
+        Report("Plenko", "A second start in this folder cannot reach this window: " + server->errorString());
+        return;
+    }
+    QObject::connect(server.get(), &QLocalServer::newConnection, server.get(), [this] {
+        while (QLocalSocket *socket = server->nextPendingConnection()) {
+            QObject::connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+            QObject::connect(socket, &QLocalSocket::readyRead, socket, [this, socket] {
+                if (!socket->readAll().contains('\n'))
+                    return;
+                raise();
+                AnswerOnceActive(socket, QDeadlineTimer(ActivationWaitMs));
+            });
+        }
+    });
+}
+
+// The words of the box a second start shows, in the player's language.
+struct AlreadyOpenWords {
+    Q_DECLARE_TR_FUNCTIONS(AlreadyOpenWords)
+};
+
+bool TellAlreadyOpen(TSingleInstance::TClaim claim)
+{
+    const QString caption = "Plenko";
+    const QString alreadyOpen = AlreadyOpenWords::tr("Plenko is already open.");
+    if (claim == TSingleInstance::TClaim::Refused) {
+        Report(caption, AlreadyOpenWords::tr("Plenko is already open; the desktop did not let its window come forward."));
+        QMessageBox box(QMessageBox::Information, caption, alreadyOpen, QMessageBox::Ok);
+        box.setInformativeText(AlreadyOpenWords::tr("Its window is on your desktop: look for it in the taskbar or the window list."));
+        box.exec();
+        return false;
+    }
+    Report(caption, AlreadyOpenWords::tr("Plenko is already open with this folder, but does not answer."));
+    QMessageBox box(QMessageBox::Question, caption, alreadyOpen, QMessageBox::Cancel);
+    box.setInformativeText(
+        AlreadyOpenWords::tr("Another Plenko is using your games, but its window does not answer: it may be busy, or open on another "
+              "computer that shares your home folder.\n\nOpen Plenko here as well? Your best games and record are kept "
+              "either way; a game in progress is best continued in one window only."));
+    QPushButton *open = box.addButton(AlreadyOpenWords::tr("Open Anyway"), QMessageBox::AcceptRole);
+    box.setDefaultButton(QMessageBox::Cancel);
+    box.exec();
+    return box.clickedButton() == open;
+}

@@ -1,0 +1,64 @@
+// TSingleInstance: one window of the game per data folder; a second start brings the first forward.
+#pragma once
+
+#include <QLocalServer>
+#include <QLockFile>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+// The data folder (the working folder, where "config.ini" lies) is claimed
+// with the lock file "plenko.lock" in it. Qt's lock holds the process id and
+// host name, so a lock left by a crash on this computer is taken over at
+// once. The run that holds it listens on a local socket named after the
+// folder, where a later start asks it to bring its window forward.
+class TSingleInstance {
+public:
+    enum class TClaim {
+        // This run has the folder to itself; Listen next.
+        First,
+        // The folder could not be locked at all (a folder the game may not
+        // write, a file system without locks): the game runs as it would
+        // alone, and its writes merge with what is on disk anyway.
+        Unlocked,
+        // Another run has the folder and brought its window forward.
+        Raised,
+        // Another run has the folder, but the desktop did not let its window
+        // come forward.
+        Refused,
+        // The folder is locked, but no run here answers: one on another
+        // computer sharing the folder, one that is stuck, or an old lock
+        // from another computer.
+        NoAnswer,
+    };
+
+    explicit TSingleInstance(const QString &folder);
+    ~TSingleInstance();
+    TSingleInstance(const TSingleInstance &) = delete;
+    TSingleInstance &operator=(const TSingleInstance &) = delete;
+
+    TClaim Claim();
+    // Answers later starts: `raise` brings the window forward; the answer
+    // says whether one of this program's windows then has the focus.
+    void Listen(std::function<void()> raise);
+
+    // The socket's name: one per user and folder.
+    static QString ServerName(const QString &folder);
+
+private:
+    QString folder;
+    QLockFile lock;
+    std::unique_ptr<QLocalServer> server;
+    std::function<void()> raise;
+};
+
+class QWidget;
+
+// Brings `window` forward for a second start on an X11 desktop (elsewhere
+// Qt's own activation is all there is, and the desktop may refuse it).
+void ActivateForAnotherStart(QWidget &window);
+
+// What a start that found the folder taken tells the player; true when the
+// player chose to open the game anyway (only offered when no run answered).
+bool TellAlreadyOpen(TSingleInstance::TClaim claim);
