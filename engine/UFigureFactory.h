@@ -148,8 +148,6 @@ public:
 
     // The kind shown in candidate place `index` (EmptyKind where none is).
     int CandidateKind(const TOption &options, int index) const;
-    // The kind of the figure that enters next.
-    int KindToTake(const TOption &options) const;
     // The kind at `index` of the known sequence, EmptyKind outside it.
     int KindAt(const TOption &options, int index) const;
     void Advance(const TOption &options);
@@ -170,11 +168,15 @@ public:
     void SetChance(TChance value) { chance = value; }
 
 private:
+    // The kind of the figure that enters next: in an unlimited game the secret
+    // choice, so only the game taking the figure asks.
+    int KindToTake(const TOption &options) const;
     // Draws the candidates and the secret choice of figure `figure`.
     void Roll(std::int64_t figure, int count);
 
     // The tests set up and read a supply's inner state through their fixture.
     friend struct TSupplyParts;
+    friend class TCore;
 
     bool limited = false;
     TChance chance{0};

@@ -435,7 +435,7 @@ inline void ExpectSameGame(const TCore &a, const TCore &b, bool compareSupply = 
         EXPECT_EQ(BoardRows(a.Factory.Prototype(a.Factory.CandidateKind(*a.Options, index)).Shape),
                   BoardRows(b.Factory.Prototype(b.Factory.CandidateKind(*b.Options, index)).Shape))
             << "CandidateKind " << index;
-    EXPECT_EQ(a.Factory.KindToTake(*a.Options), b.Factory.KindToTake(*b.Options));
+    EXPECT_EQ(TSupplyParts::KindToTake(a.Factory, *a.Options), TSupplyParts::KindToTake(b.Factory, *b.Options));
 }
 
 } // namespace fixtures

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "UFigureFactory.h"
+#include "UOption.h"
 
 #include <array>
 
@@ -26,6 +27,9 @@ struct TSupplyParts {
         const int &Chosen;
         const int &LastKind;
     };
+
+    // The kind the game takes next, the secret choice in an unlimited game.
+    static int KindToTake(const TFigureFactory &supply, const TOption &options) { return supply.KindToTake(options); }
 
     static TLimited Limited(TFigureFactory &supply) { return {supply.sequence}; }
     static TConstLimited Limited(const TFigureFactory &supply) { return {supply.sequence}; }

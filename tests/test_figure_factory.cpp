@@ -78,7 +78,7 @@ TEST(UnlimitedSupply, NextFigureIsAlwaysOneOfTheShownCandidates)
             ASSERT_LT(UnlimitedSupply(supply).Chosen, nextCount);
             chosenSeen.insert(UnlimitedSupply(supply).Chosen);
             const int chosenKind = UnlimitedSupply(supply).Candidates[UnlimitedSupply(supply).Chosen];
-            const TFigure &taken = supply.Prototype(supply.KindToTake(options));
+            const TFigure &taken = supply.Prototype(TSupplyParts::KindToTake(supply, options));
             EXPECT_EQ(BoardRows(taken.Shape), KindShape(chosenKind));
             if (nextCount == 1) {
                 EXPECT_EQ(BoardRows(supply.Prototype(supply.CandidateKind(options, 0)).Shape), BoardRows(taken.Shape));
@@ -123,7 +123,7 @@ TEST(UnlimitedSupply, SavesLastKindChosenAndTheShownCandidates)
     EXPECT_EQ(UnlimitedSupply(loaded).LastKind, 5);
     EXPECT_EQ(UnlimitedSupply(loaded).Chosen, 2);
     EXPECT_EQ(UnlimitedSupply(loaded).Candidates, (std::array<int, 4>{4, 0, 6, EmptyKind}));
-    EXPECT_EQ(BoardRows(loaded.Prototype(loaded.KindToTake(options)).Shape), KindShape(6));
+    EXPECT_EQ(BoardRows(loaded.Prototype(TSupplyParts::KindToTake(loaded, options)).Shape), KindShape(6));
 }
 
 TOption LimitedOptions(int figureLimit)
@@ -168,7 +168,7 @@ TEST(LimitedSupply, NextFigureFollowsFiguresUsedAndEndsWithTheEmptyFigure)
     for (const TCase &c : std::vector<TCase>{{0, 3}, {1, 1}, {5, 2}, {9, 1}, {10, EmptyKind}, {11, EmptyKind}}) {
         SCOPED_TRACE("FiguresUsed " + std::to_string(c.FiguresUsed));
         options.SetFiguresUsed(c.FiguresUsed);
-        EXPECT_EQ(BoardRows(supply.Prototype(supply.KindToTake(options)).Shape), KindShape(c.Expected));
+        EXPECT_EQ(BoardRows(supply.Prototype(TSupplyParts::KindToTake(supply, options)).Shape), KindShape(c.Expected));
         EXPECT_EQ(BoardRows(supply.Prototype(supply.CandidateKind(options, 0)).Shape), KindShape(c.Expected));
         EXPECT_EQ(BoardRows(supply.Prototype(supply.CandidateKind(options, -1)).Shape), KindShape(c.Expected));
         for (int index = 1; index < 4; ++index)
@@ -233,7 +233,7 @@ TEST(SupplyFile, SavedAndLoadedSupplyGivesTheSameFiguresInTheSameOrder)
         EXPECT_EQ(UnlimitedSupply(loaded).LastKind, UnlimitedSupply(supply).LastKind);
         for (int index = 0; index < 4; ++index)
             EXPECT_EQ(loaded.CandidateKind(options, index), supply.CandidateKind(options, index));
-        EXPECT_EQ(loaded.KindToTake(options), supply.KindToTake(options));
+        EXPECT_EQ(TSupplyParts::KindToTake(loaded, options), TSupplyParts::KindToTake(supply, options));
     }
     {
         SCOPED_TRACE("limited");
@@ -243,7 +243,7 @@ TEST(SupplyFile, SavedAndLoadedSupplyGivesTheSameFiguresInTheSameOrder)
         EXPECT_EQ(LimitedSupply(loaded).Sequence, LimitedSupply(supply).Sequence);
         for (int used = 0; used <= 40; ++used) {
             options.SetFiguresUsed(used);
-            EXPECT_EQ(loaded.KindToTake(options), supply.KindToTake(options));
+            EXPECT_EQ(TSupplyParts::KindToTake(loaded, options), TSupplyParts::KindToTake(supply, options));
             EXPECT_EQ(loaded.KindAt(options, used), supply.KindAt(options, used));
         }
     }
