@@ -5,6 +5,7 @@
 #include "USettings.h"
 
 #include <algorithm>
+#include <ctime>
 
 TGameSession::TGameSession(TOption &options) : options(options) {}
 
@@ -61,9 +62,19 @@ void TGameSession::TellGameEnded()
     // Once only: a game that ended and is then left was told when it ended,
     // and taking its end back does not make it a new game.
     const TOption &now = *core->Options;
-    lastEnd = TGameEnd{*gameStart, now.Score(), now.Lines(), now.FiguresUsed(), core->IsGameOver(), turnTakenBack};
+    lastEnd = TGameEnd{*gameStart,       now.Score(),   now.Lines(), now.FiguresUsed(), core->IsGameOver(),
+                       turnTakenBack, std::time(nullptr)};
     gameStart.reset();
     news.Ended.push_back(*lastEnd);
+    // In the record before the kept game goes, so that wherever a kill falls
+    // from here the next start counts this end once, from the record.
+    if (kept && keeping) {
+        try {
+            kept->KeepEnd(*lastEnd);
+        } catch (const std::exception &error) {
+            KeepFailed(error.what());
+        }
+    }
 }
 
 void TGameSession::UpdateRecords()
@@ -127,6 +138,32 @@ int TGameSession::Redo(int strip)
 
 void TGameSession::KeepGameIn(const std::string &path) { kept.emplace(path); }
 
+void TGameSession::KeepGameIn(TKeptGame taken, bool resumedTakenBack)
+{
+    kept.emplace(std::move(taken));
+    if (core && keeping && !core->IsGameOver())
+        turnTakenBack = turnTakenBack || resumedTakenBack;
+}
+
+void TGameSession::EndCountedAs(const TBestGames &merged)
+{
+    if (kept)
+        kept->CountedAs(merged);
+}
+
+void TGameSession::EndSettled()
+{
+    if (!kept)
+        return;
+    try {
+        kept->Settled();
+    } catch (const std::exception &error) {
+        KeepFailed(error.what());
+    }
+}
+
+bool TGameSession::EndPending() const { return kept && kept->End().has_value(); }
+
 void TGameSession::KeepGame()
 {
     if (!kept || !core || !keeping)
@@ -136,7 +173,7 @@ void TGameSession::KeepGame()
         return;
     }
     try {
-        kept->Keep(*core);
+        kept->Keep(*core, turnTakenBack);
     } catch (const std::exception &error) {
         KeepFailed("The game could not be kept in \"" + kept->Path() + "\": " + error.what() + ".");
     }

@@ -100,6 +100,17 @@ public:
     // loses at most the turns of one figure; removed when it ends or is left.
     // Without it no game is kept.
     void KeepGameIn(const std::string &path);
+    // The same with the kept game the start took (TKeptGame::Take), its record
+    // included: `resumedTakenBack` marks the game continued from it as one in
+    // which a turn was taken back in an earlier run.
+    void KeepGameIn(TKeptGame taken, bool resumedTakenBack);
+    // The end told last and not yet settled, as the kept game's record holds
+    // it: the best games are about to be replaced by `merged` (raises
+    // EInOutError, which must stop that write), and the end is settled
+    // (counted, the record written, the name asked) and forgotten.
+    void EndCountedAs(const TBestGames &merged);
+    void EndSettled();
+    bool EndPending() const;
     // Writes the game in play as it stands, turns since the last landing
     // included, for the next start to continue; a game that is over is removed
     // instead, and a game left is not written again. The window calls it when

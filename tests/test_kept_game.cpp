@@ -115,6 +115,9 @@ TEST(KeptGame, IsRemovedWhenTheGameEndsOrIsLeftAndNotWrittenBackAtClose)
         EXPECT_FALSE(keeping.Kept()) << what;
         keeping.session.KeepGame();
         EXPECT_FALSE(keeping.Kept()) << "a game " << what << " came back at close";
+        EXPECT_EQ(keeping.folder.Names(), std::vector<std::string>{KeptRecordFileName})
+            << what << ": the end waits in the record until it is settled";
+        keeping.session.EndSettled();
         EXPECT_TRUE(keeping.folder.Names().empty()) << what;
         keeping.session.NewGame();
         EXPECT_TRUE(keeping.Kept()) << "the next game after one " << what;
@@ -284,7 +287,7 @@ TEST(KeptGame, ALinkToAnythingButASavedGameIsItselfMovedAsideAndWhatItLeadsToSta
         const std::string path = (play / KeptGameFileName).string();
         fs::create_symlink(target, path);
 
-        const TKeptGame kept(path);
+        TKeptGame kept(path);
         const TKeptGame::TFound found = kept.Take();
         EXPECT_EQ(TTempFolder::NamesIn(elsewhere), there) << "what the link leads to was moved";
         EXPECT_EQ(fs::symlink_status(target).type(), targetType);
@@ -304,7 +307,7 @@ TEST(KeptGame, ALinkToAnythingButASavedGameIsItselfMovedAsideAndWhatItLeadsToSta
         ASSERT_TRUE(fs::is_symlink(found.DamagedKeptAs));
         EXPECT_EQ(fs::read_symlink(found.DamagedKeptAs).string(), target);
 
-        kept.Keep(*TCore::Create(TOption()));
+        kept.Keep(*TCore::Create(TOption()), false);
         EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(path))) << "the next write did not make a file of its own";
         EXPECT_EQ(TTempFolder::NamesIn(elsewhere), there);
         if (targetType == fs::file_type::regular)
