@@ -234,9 +234,9 @@ TKeptGame::TFound TKeptGame::Take()
             const TKeptRecordRead read = ReadKeptRecord(RecordBytes(recordPath));
             record = read.Record;
             if (!read.Damage.empty())
-                damage = "The record of the kept game \"" + recordPath + "\" is damaged: " + read.Damage + ".";
+                damage = "The notes of the kept game \"" + recordPath + "\" are damaged: " + read.Damage + ".";
         } catch (const std::exception &failure) {
-            damage = "The record of the kept game \"" + recordPath + "\" cannot be read: " + failure.what() + ".";
+            damage = "The notes of the kept game \"" + recordPath + "\" cannot be read: " + failure.what() + ".";
         }
         if (!damage.empty()) {
             try {
@@ -315,7 +315,7 @@ void TKeptGame::WriteRecord()
     std::error_code error;
     std::filesystem::remove(recordPath, error);
     if (error)
-        throw EInOutError("The record of the kept game \"" + recordPath + "\" cannot be removed: " + error.message() + ".");
+        throw EInOutError("The notes of the kept game \"" + recordPath + "\" cannot be removed: " + error.message() + ".");
     recordOnDisk = false;
 }
 

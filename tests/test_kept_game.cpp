@@ -544,7 +544,7 @@ TEST(KeptGame, DamagedNotesAreSetAsideAndTheGameStillContinues)
     EXPECT_NE(found.Game, nullptr);
     EXPECT_FALSE(found.TurnTakenBack);
     EXPECT_EQ(found.DamagedRecordKeptAs, DamagedPath(notes));
-    EXPECT_NE(found.RecordDamage.find("is damaged"), std::string::npos) << found.RecordDamage;
+    EXPECT_NE(found.RecordDamage.find("are damaged"), std::string::npos) << found.RecordDamage;
     EXPECT_EQ(FileBytes(DamagedPath(notes)), "plenko-kept-game 1\ntaken-back=maybe\n");
     EXPECT_FALSE(fs::exists(notes));
 }

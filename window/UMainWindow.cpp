@@ -143,7 +143,7 @@ TMainWindow::~TMainWindow() = default;
 void TMainWindow::Start()
 {
     // What a write killed half-way left beside the game's files.
-    for (const char *file : {SettingsFileName, KeptGameFileName, BestGamesFileName})
+    for (const char *file : {SettingsFileName, KeptGameFileName, KeptRecordFileName, BestGamesFileName})
         RemoveLeftoverTemporaries(file);
     TStartSettings settings = LoadStartSettings(SettingsFileName);
     Options = std::move(settings.Options);
