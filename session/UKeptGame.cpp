@@ -6,7 +6,6 @@
 #include <charconv>
 #include <cstdio>
 #include <filesystem>
-#include <sstream>
 #include <system_error>
 #include <utility>
 #include <vector>
@@ -81,15 +80,6 @@ std::string RecordBytes(const std::string &path)
     }
     ::close(fd);
     return bytes;
-}
-
-std::string GameBytes(const TCore &game)
-{
-    std::ostringstream buffer(std::ios::binary);
-    TIntWriter writer(buffer);
-    writer.Write(SavedGameMagic);
-    game.SaveTo(writer);
-    return buffer.str();
 }
 
 } // namespace
@@ -263,7 +253,7 @@ TKeptGame::TFound TKeptGame::Take()
     try {
         found.Game = LoadGameFile(path);
         found.LinkFound.clear();
-        const std::uint64_t fingerprint = KeptGameFingerprint(GameBytes(*found.Game));
+        const std::uint64_t fingerprint = KeptGameFingerprint(GameFileBytes(*found.Game));
         if (record.End && fingerprint == record.EndedGame) {
             // The game whose end waits: a kill came between its end and the
             // removal of the file. It is counted from the record, not played.
@@ -321,9 +311,7 @@ void TKeptGame::WriteRecord()
 
 void TKeptGame::Keep(const TCore &game, bool turnTakenBack)
 {
-    if (game.IsGameOver())
-        throw EGameOver("a game that is over is not saved");
-    const std::string bytes = GameBytes(game);
+    const std::string bytes = GameFileBytes(game);
     const std::uint64_t fingerprint = KeptGameFingerprint(bytes);
     if (fingerprint != record.Game) {
         record.Previous = record.Game;

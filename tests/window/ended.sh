@@ -58,6 +58,14 @@ ask_name() {
   wait_gone "^New best game$" || fail "the name dialog stays open"
 }
 
+# close_table: Escape in the table window $TABLE, which closes it.
+close_table() {
+  xdotool windowfocus "$TABLE"
+  sleep 0.5
+  xdotool key Escape
+  wait_gone "^Best games$" || fail "the Best games window stays open"
+}
+
 # A turn taken back, then played to the end and left: the entry is marked.
 with_score 300
 load_game "$WORK/play/score300.sav"
@@ -75,10 +83,7 @@ NAME=$(games | cut -d' ' -f3-)
 timeout 120 /usr/bin/python3 "$SOURCE/tests/window/table_cell.py" "$NAME (turn taken back)" ||
   fail "the table does not show '$NAME (turn taken back)'"
 import -window "$TABLE" "$SHOTS/table-taken-back.png"
-xdotool windowfocus "$TABLE"
-sleep 0.5
-xdotool key Escape
-wait_gone "^Best games$" || fail "the Best games window stays open"
+close_table
 [ "$(stats)" = "2 1 0 300 300" ] || fail "after the marked game the statistics are '$(stats)'"
 
 # A game played to its end and closed with Exit instead of left: the name is
@@ -127,12 +132,8 @@ grab_changed kept-resumed resumed-menu; LAST=kept-resumed
 drop_to_end kept
 menu 0 3
 ask_name "a game continued after a turn taken back"
-wait_window "^Best games$" "$GAME_PID" >/dev/null || fail "no table after the continued game's name"
-TABLE=$(wait_window "^Best games$" "$GAME_PID")
-xdotool windowfocus "$TABLE"
-sleep 0.5
-xdotool key Escape
-wait_gone "^Best games$" || fail "the Best games window stays open"
+TABLE=$(wait_window "^Best games$" "$GAME_PID") || fail "no table after the continued game's name"
+close_table
 [ "$(games | cut -d' ' -f1,2 | tr '\n' '/')" = "500 0/300 1/200 1/" ] ||
   fail "the continued game is not marked: '$(games | tr '\n' '/')'"
 with_score 150
