@@ -12,6 +12,7 @@
 #include "UBestGames.h"
 #include "UCore.h"
 #include "UIntFile.h"
+#include "UKeptGame.h"
 #include "UOption.h"
 #include "USettings.h"
 
@@ -323,6 +324,28 @@ void WriteBestGames(const fs::path &folder)
     std::printf("%d best-games files in %s\n", written, folder.c_str());
 }
 
+void WriteKeptNotes(const fs::path &folder)
+{
+    int written = 0;
+    auto save = [&](const std::string &name, const TKeptRecord &notes) {
+        WriteFile(folder / name, notes.Text());
+        ++written;
+    };
+    save("empty", TKeptRecord());
+    TKeptRecord marked;
+    marked.Game = 0x0123456789abcdefULL;
+    marked.Previous = 0xfedcba9876543210ULL;
+    marked.TurnTakenBack = true;
+    save("marked", marked);
+    TKeptRecord ended;
+    ended.Game = 0x0123456789abcdefULL;
+    ended.EndedGame = 0x0123456789abcdefULL;
+    ended.End = TPendingEnd{TGameEnd{CategoryOf(TOption()), 1200, 9, 40, true, true, 1797438605},
+                            TGameStats{3, 2, 20, 1500, 1200}};
+    save("ended-and-counted", ended);
+    std::printf("%d kept game's notes in %s\n", written, folder.c_str());
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -336,9 +359,11 @@ int main(int argc, char **argv)
         fs::create_directories(corpus / "saved_game");
         fs::create_directories(corpus / "settings");
         fs::create_directories(corpus / "best_games");
+        fs::create_directories(corpus / "kept_notes");
         WriteSavedGames(corpus / "saved_game");
         WriteSettings(corpus / "settings");
         WriteBestGames(corpus / "best_games");
+        WriteKeptNotes(corpus / "kept_notes");
     } catch (const std::exception &error) {
         std::fprintf(stderr, "%s\n", error.what());
         return 1;
