@@ -178,7 +178,7 @@ TBestGamesFile LoadBestGames(const std::string &path);
 // first, as at loading. Raises EInOutError on failure, leaving `file` as it
 // was, and for a read-only table, without writing. `beforeReplace`, when
 // given, is shown the merged table under the lock, just before the file is
-// replaced: a record of what the file is about to hold (TKeptGame's counted
+// replaced: a note of what the file is about to hold (the kept game's counted
 // end) is written there, so that it is on disk before the file can be; what
 // it raises stops the save.
 void SaveBestGames(const std::string &path, TBestGamesFile &file,

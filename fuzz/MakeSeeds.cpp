@@ -327,17 +327,17 @@ void WriteBestGames(const fs::path &folder)
 void WriteKeptNotes(const fs::path &folder)
 {
     int written = 0;
-    auto save = [&](const std::string &name, const TKeptRecord &notes) {
+    auto save = [&](const std::string &name, const TKeptNotes &notes) {
         WriteFile(folder / name, notes.Text());
         ++written;
     };
-    save("empty", TKeptRecord());
-    TKeptRecord marked;
+    save("empty", TKeptNotes());
+    TKeptNotes marked;
     marked.Game = 0x0123456789abcdefULL;
     marked.Previous = 0xfedcba9876543210ULL;
     marked.TurnTakenBack = true;
     save("marked", marked);
-    TKeptRecord ended;
+    TKeptNotes ended;
     ended.Game = 0x0123456789abcdefULL;
     ended.EndedGame = 0x0123456789abcdefULL;
     ended.End = TPendingEnd{TGameEnd{CategoryOf(TOption()), 1200, 9, 40, true, true, 1797438605},

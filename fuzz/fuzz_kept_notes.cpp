@@ -20,16 +20,16 @@ namespace {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const std::string_view text(reinterpret_cast<const char *>(data), size);
-    const TKeptRecordRead read = ReadKeptRecord(text);
+    const TKeptNotesRead read = ReadKeptNotes(text);
     if (!read.Damage.empty() || read.Newer) {
-        if (!(read.Record == TKeptRecord{}))
+        if (!(read.Record == TKeptNotes{}))
             Fail("damaged or later notes still give something: " + read.Record.Text());
         if (!read.Damage.empty() && read.Newer)
             Fail("notes both damaged and of a later version");
         return 0;
     }
     const std::string written = read.Record.Text();
-    const TKeptRecordRead again = ReadKeptRecord(written);
+    const TKeptNotesRead again = ReadKeptNotes(written);
     if (!again.Damage.empty())
         Fail("notes the game writes read as damaged (" + again.Damage + "): " + written);
     if (!(again.Record == read.Record) || again.Record.Text() != written)

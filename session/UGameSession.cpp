@@ -66,7 +66,7 @@ void TGameSession::TellGameEnded()
                        turnTakenBack, std::time(nullptr)};
     gameStart.reset();
     news.Ended.push_back(*lastEnd);
-    // In the record before the kept game goes, so that wherever a kill falls
+    // In the notes before the kept game goes, so that wherever a kill falls
     // from here the next start counts this end once, from the record.
     if (kept && keeping) {
         try {

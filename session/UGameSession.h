@@ -100,11 +100,11 @@ public:
     // loses at most the turns of one figure; removed when it ends or is left.
     // Without it no game is kept.
     void KeepGameIn(const std::string &path);
-    // The same with the kept game the start took (TKeptGame::Take), its record
+    // The same with the kept game the start took (TKeptGame::Take), its notes
     // included: `resumedTakenBack` marks the game continued from it as one in
     // which a turn was taken back in an earlier run.
     void KeepGameIn(TKeptGame taken, bool resumedTakenBack);
-    // The end told last and not yet settled, as the kept game's record holds
+    // The end told last and not yet settled, as the kept game's notes hold
     // it: the best games are about to be replaced by `merged` (raises
     // EInOutError, which must stop that write), and the end is settled
     // (counted, the record written, the name asked) and forgotten.

@@ -54,7 +54,7 @@ bool Fingerprint(std::string_view text, std::uint64_t &out)
 bool Flag(std::int64_t value) { return value == 0 || value == 1; }
 
 // The whole file, read through OpenOrdinaryFile: a pipe or a device under the
-// record's name is not waited on.
+// notes' name is not waited on.
 std::string RecordBytes(const std::string &path)
 {
     std::string whyNot;
@@ -72,10 +72,10 @@ std::string RecordBytes(const std::string &path)
         if (n == 0)
             break;
         bytes.append(buffer, static_cast<std::size_t>(n));
-        // No record of this program comes near; a larger file is none of its.
+        // No notes of this program come near; a larger file is none of its.
         if (bytes.size() > 64 * 1024) {
             ::close(fd);
-            throw EInvalidSave("it is far longer than a record");
+            throw EInvalidSave("it is far longer than notes");
         }
     }
     ::close(fd);
@@ -94,9 +94,9 @@ std::uint64_t KeptGameFingerprint(std::string_view bytes)
     return hash == 0 ? 1 : hash;
 }
 
-std::string TKeptRecord::Text() const
+std::string TKeptNotes::Text() const
 {
-    std::string text = std::string(RecordFormat) + " " + std::to_string(KeptRecordVersion) + "\n";
+    std::string text = std::string(RecordFormat) + " " + std::to_string(KeptNotesVersion) + "\n";
     if (Game != 0)
         text += "game=" + Hex(Game) + "\n";
     if (Previous != 0)
@@ -121,9 +121,9 @@ std::string TKeptRecord::Text() const
     return text;
 }
 
-TKeptRecordRead ReadKeptRecord(std::string_view text)
+TKeptNotesRead ReadKeptNotes(std::string_view text)
 {
-    TKeptRecordRead read;
+    TKeptNotesRead read;
     const auto damaged = [&read](std::string why) {
         read.Record = {};
         read.Damage = std::move(why);
@@ -136,8 +136,8 @@ TKeptRecordRead ReadKeptRecord(std::string_view text)
     const std::string prefix = std::string(RecordFormat) + " ";
     std::vector<int> version;
     if (first.substr(0, prefix.size()) != prefix || !Numbers(first.substr(prefix.size()), version, 1) || version[0] < 1)
-        return damaged("its first line does not name the record's format");
-    if (version[0] > KeptRecordVersion) {
+        return damaged("its first line does not name the notes' format");
+    if (version[0] > KeptNotesVersion) {
         read.Newer = true;
         return read;
     }
@@ -209,7 +209,7 @@ TKeptRecordRead ReadKeptRecord(std::string_view text)
 
 TKeptGame::TKeptGame(std::string path)
     : path(std::move(path)),
-      recordPath((std::filesystem::path(this->path).parent_path() / KeptRecordFileName).string())
+      notesPath((std::filesystem::path(this->path).parent_path() / KeptNotesFileName).string())
 {
 }
 
@@ -217,29 +217,29 @@ TKeptGame::TFound TKeptGame::Take()
 {
     TFound found;
     std::error_code error;
-    record = {};
-    if (std::filesystem::exists(std::filesystem::symlink_status(recordPath, error))) {
+    notes = {};
+    if (std::filesystem::exists(std::filesystem::symlink_status(notesPath, error))) {
         std::string damage;
         try {
-            const TKeptRecordRead read = ReadKeptRecord(RecordBytes(recordPath));
-            record = read.Record;
+            const TKeptNotesRead read = ReadKeptNotes(RecordBytes(notesPath));
+            notes = read.Record;
             if (!read.Damage.empty())
-                damage = "The notes of the kept game \"" + recordPath + "\" are damaged: " + read.Damage + ".";
+                damage = "The notes of the kept game \"" + notesPath + "\" are damaged: " + read.Damage + ".";
         } catch (const std::exception &failure) {
-            damage = "The notes of the kept game \"" + recordPath + "\" cannot be read: " + failure.what() + ".";
+            damage = "The notes of the kept game \"" + notesPath + "\" cannot be read: " + failure.what() + ".";
         }
         if (!damage.empty()) {
             try {
-                found.DamagedRecordKeptAs = MoveAside(recordPath, damage);
-                found.RecordDamage = damage;
+                found.DamagedNotesKeptAs = MoveAside(notesPath, damage);
+                found.NotesDamage = damage;
             } catch (const EInOutError &stuck) {
-                found.RecordDamage = stuck.what();
+                found.NotesDamage = stuck.what();
             }
         }
     } else {
-        recordOnDisk = false;
+        notesOnDisk = false;
     }
-    found.End = record.End;
+    found.End = notes.End;
 
     // A dangling link is a kept game that cannot be read, not a missing one.
     if (!std::filesystem::exists(std::filesystem::symlink_status(path, error)))
@@ -254,9 +254,9 @@ TKeptGame::TFound TKeptGame::Take()
         found.Game = LoadGameFile(path);
         found.LinkFound.clear();
         const std::uint64_t fingerprint = KeptGameFingerprint(GameFileBytes(*found.Game));
-        if (record.End && fingerprint == record.EndedGame) {
+        if (notes.End && fingerprint == notes.EndedGame) {
             // The game whose end waits: a kill came between its end and the
-            // removal of the file. It is counted from the record, not played.
+            // removal of the file. It is counted from the notes, not played.
             found.Game.reset();
             try {
                 Forget();
@@ -265,15 +265,15 @@ TKeptGame::TFound TKeptGame::Take()
             }
             return found;
         }
-        if (record.Names(fingerprint))
-            found.TurnTakenBack = record.TurnTakenBack;
+        if (notes.Names(fingerprint))
+            found.TurnTakenBack = notes.TurnTakenBack;
         else
-            // Another game's record: it marks nothing of this one.
-            record.TurnTakenBack = false;
-        // The record names the game on disk from now on, should it end
+            // Another game's notes: they mark nothing of this one.
+            notes.TurnTakenBack = false;
+        // The notes name the game on disk from now on, should it end
         // before its next write.
-        record.Game = fingerprint;
-        record.Previous = 0;
+        notes.Game = fingerprint;
+        notes.Previous = 0;
         return found;
     } catch (const EInvalidSave &invalid) {
         damage = what + " is damaged: " + invalid.what() + ".";
@@ -293,34 +293,34 @@ TKeptGame::TFound TKeptGame::Take()
     return found;
 }
 
-void TKeptGame::WriteRecord()
+void TKeptGame::WriteNotes()
 {
-    if (!record.Empty()) {
-        ReplaceFileBytes(recordPath, record.Text());
-        recordOnDisk = true;
+    if (!notes.Empty()) {
+        ReplaceFileBytes(notesPath, notes.Text());
+        notesOnDisk = true;
         return;
     }
-    if (!recordOnDisk)
+    if (!notesOnDisk)
         return;
     std::error_code error;
-    std::filesystem::remove(recordPath, error);
+    std::filesystem::remove(notesPath, error);
     if (error)
-        throw EInOutError("The notes of the kept game \"" + recordPath + "\" cannot be removed: " + error.message() + ".");
-    recordOnDisk = false;
+        throw EInOutError("The notes of the kept game \"" + notesPath + "\" cannot be removed: " + error.message() + ".");
+    notesOnDisk = false;
 }
 
 void TKeptGame::Keep(const TCore &game, bool turnTakenBack)
 {
     const std::string bytes = GameFileBytes(game);
     const std::uint64_t fingerprint = KeptGameFingerprint(bytes);
-    if (fingerprint != record.Game) {
-        record.Previous = record.Game;
-        record.Game = fingerprint;
+    if (fingerprint != notes.Game) {
+        notes.Previous = notes.Game;
+        notes.Game = fingerprint;
     }
-    record.TurnTakenBack = turnTakenBack;
-    // Only a record that says something is written; one that said something
+    notes.TurnTakenBack = turnTakenBack;
+    // Only notes that say something are written; notes that said something
     // before and says nothing now is removed, so no old mark outlives it.
-    WriteRecord();
+    WriteNotes();
     ReplaceFileBytes(path, bytes);
 }
 
@@ -330,34 +330,34 @@ void TKeptGame::Forget()
     std::filesystem::remove(path, error);
     if (error)
         throw EInOutError("The kept game \"" + path + "\" cannot be removed: " + error.message() + ".");
-    record.TurnTakenBack = false;
-    WriteRecord();
+    notes.TurnTakenBack = false;
+    WriteNotes();
 }
 
 void TKeptGame::KeepEnd(const TGameEnd &end)
 {
-    record.End = TPendingEnd{end, std::nullopt};
-    record.EndedGame = record.Game;
-    record.TurnTakenBack = false;
-    WriteRecord();
+    notes.End = TPendingEnd{end, std::nullopt};
+    notes.EndedGame = notes.Game;
+    notes.TurnTakenBack = false;
+    WriteNotes();
 }
 
 void TKeptGame::CountedAs(const TBestGames &merged)
 {
-    if (!record.End)
+    if (!notes.End)
         return;
-    const auto kind = merged.Categories.find(record.End->End.Category);
+    const auto kind = merged.Categories.find(notes.End->End.Category);
     if (kind == merged.Categories.end())
         return;
-    record.End->CountedAs = kind->second.Stats;
-    WriteRecord();
+    notes.End->CountedAs = kind->second.Stats;
+    WriteNotes();
 }
 
 void TKeptGame::Settled()
 {
-    if (!record.End)
+    if (!notes.End)
         return;
-    record.End.reset();
-    record.EndedGame = 0;
-    WriteRecord();
+    notes.End.reset();
+    notes.EndedGame = 0;
+    WriteNotes();
 }

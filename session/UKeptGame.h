@@ -1,4 +1,4 @@
-// TKeptGame: the game in play, kept in the player's folder between runs, with its record.
+// TKeptGame: the game in play, kept in the player's folder between runs, with its notes.
 #pragma once
 
 #include "UGameEnd.h"
@@ -29,25 +29,25 @@ inline constexpr const char *KeptGameFileName = "current.sav";
 //   counted-as=<played> <finished> <rows> <score sum> <best>
 //
 // `game` is the fingerprint (FNV-1a, 64 bits) of the bytes of the kept game
-// the record belongs to, `previous` that of the one before it: the record is
+// the notes belong to, `previous` that of the one before it: the notes are
 // written first, so a kill between the two writes finds the earlier game,
-// still named. A record whose fingerprints name neither the kept game there
-// nor none is another game's, and marks nothing. `taken-back=1`: a turn of
-// that game was taken back. `end` and `end-category`: a game ended or was
-// left and its end is not yet settled (counted in the best games, the record
-// written, the name asked); <date> is seconds since 1970; `ended-game` is the
-// fingerprint of the kept game on disk when it ended, which is not continued. `counted-as`: the
-// statistics of its kind that bestgames.txt was about to hold when the end
-// was counted into it. Keys may come in any order; a key this version does
-// not know is ignored (a later version adds keys, such as the code of the
-// game, without a new version number). A first line naming a later version
-// makes the record unknown: it is ignored and replaced at the next write. A
-// record that does not read is set aside as "current.txt.damaged" and the
-// player told; what it held is lost, never the kept game.
-inline constexpr const char *KeptRecordFileName = "current.txt";
-inline constexpr int KeptRecordVersion = 1;
+// still named. Notes whose fingerprints name neither the kept game there nor
+// none are another game's, and mark nothing. `taken-back=1`: a turn of that
+// game was taken back. `end` and `end-category`: a game ended or was left and
+// its end is not yet settled (counted in the best games, the score record
+// written, the name asked); <date> is seconds since 1970. `ended-game`: the
+// fingerprint of the kept game on disk when it ended, which is not continued.
+// `counted-as`: the statistics of its kind that bestgames.txt was about to
+// hold when the end was counted into it. Keys may come in any order; a key
+// this version does not know is ignored (a later version adds keys, such as
+// the code of the game, without a new version number). A first line naming a
+// later version makes the notes unknown: they are ignored and replaced at the
+// next write. Notes that do not read are set aside as "current.txt.damaged"
+// and the player told; what they held is lost, never the kept game.
+inline constexpr const char *KeptNotesFileName = "current.txt";
+inline constexpr int KeptNotesVersion = 1;
 
-struct TKeptRecord {
+struct TKeptNotes {
     std::uint64_t Game = 0;
     std::uint64_t Previous = 0;
     bool TurnTakenBack = false;
@@ -59,32 +59,32 @@ struct TKeptRecord {
     bool Empty() const { return !TurnTakenBack && !End; }
     bool Names(std::uint64_t fingerprint) const { return fingerprint != 0 && (fingerprint == Game || fingerprint == Previous); }
     std::string Text() const;
-    bool operator==(const TKeptRecord &) const = default;
+    bool operator==(const TKeptNotes &) const = default;
 };
 
-struct TKeptRecordRead {
-    TKeptRecord Record;
+struct TKeptNotesRead {
+    TKeptNotes Record;
     // The first line names a later version: nothing of it is used.
     bool Newer = false;
-    // Empty, or why the text does not read as a record.
+    // Empty, or why the text does not read as a notes.
     std::string Damage;
 };
-TKeptRecordRead ReadKeptRecord(std::string_view text);
+TKeptNotesRead ReadKeptNotes(std::string_view text);
 
-// The fingerprint of a kept game's bytes, as the record names it; never 0.
+// The fingerprint of a kept game's bytes, as the notes name it; never 0.
 std::uint64_t KeptGameFingerprint(std::string_view bytes);
 
 // The file that holds the game in play while the program runs and after it
 // closes, so that closing the window, a crash or a killed program never loses
 // more than the turns since the last landing. It is written whole and renamed
 // over the old one, so a kill during a write leaves the earlier game. The
-// session decides when; this reads, writes and removes it and its record.
+// session decides when; this reads, writes and removes it and its notes.
 class TKeptGame {
 public:
-    // The record lies in the same folder, under KeptRecordFileName.
+    // The notes lie in the same folder, under KeptNotesFileName.
     explicit TKeptGame(std::string path);
     const std::string &Path() const { return path; }
-    const std::string &RecordPath() const { return recordPath; }
+    const std::string &NotesPath() const { return notesPath; }
 
     // What the start finds.
     struct TFound {
@@ -92,7 +92,7 @@ public:
         std::unique_ptr<TCore> Game;
         // A turn of that game was taken back in an earlier run.
         bool TurnTakenBack = false;
-        // The end the last run did not settle. A kept game that its record
+        // The end the last run did not settle. A kept game that its notes
         // names as the one that ended is not continued, and is removed.
         std::optional<TPendingEnd> End;
         // Empty, or the file could not be read as a game (damaged, cut short,
@@ -104,42 +104,42 @@ public:
         // Empty, or the name was a symbolic link: what it was (LinkFound),
         // such as "a dangling link: ...". Then DamagedKeptAs is the link.
         std::string LinkFound;
-        // Empty, or the record did not read: it now lies under this name.
-        std::string DamagedRecordKeptAs;
-        // What was wrong with the record, or why it could not be moved aside.
-        std::string RecordDamage;
+        // Empty, or the notes did not read: it now lies under this name.
+        std::string DamagedNotesKeptAs;
+        // What was wrong with the notes, or why it could not be moved aside.
+        std::string NotesDamage;
     };
     // Reads the kept game, checked completely as a loaded game is, through a
-    // link to it, and its record. A file the game cannot continue is moved
+    // link to it, and its notes. A file the game cannot continue is moved
     // aside (MoveAside), never deleted, and the start goes on without it; a
     // link that leads to anything but a saved game is itself moved aside, and
     // what it leads to is left as it was. No failure here stops the start.
-    // What the record holds is kept for the next writes.
+    // What the notes hold is kept for the next writes.
     TFound Take();
-    // Writes the game as it stands, its record first when there is one to
+    // Writes the game as it stands, its notes first when there are any to
     // write (`turnTakenBack`, or an end not settled). Raises EInOutError; the
     // earlier files stay.
     void Keep(const TCore &game, bool turnTakenBack);
-    // Removes the kept game; none there is no failure. The record goes too,
-    // unless an end waits in it. Raises EInOutError.
+    // Removes the kept game; none there is no failure. The notes go too,
+    // unless an end waits in them. Raises EInOutError.
     void Forget();
 
-    // A game's end, told: in the record before the kept game is removed, so
+    // A game's end, told: in the notes before the kept game is removed, so
     // that a kill anywhere after leaves the end to be counted at the next
     // start rather than the game to be played and counted again.
     void KeepEnd(const TGameEnd &end);
-    // The best games are about to hold `merged`: the record says so first.
+    // The best games are about to hold `merged`: the notes say so first.
     void CountedAs(const TBestGames &merged);
-    // The end is settled: the record forgets it.
+    // The end is settled: the notes forget it.
     void Settled();
-    const std::optional<TPendingEnd> &End() const { return record.End; }
+    const std::optional<TPendingEnd> &End() const { return notes.End; }
 
 private:
-    // Writes the record, or removes it when it holds nothing.
-    void WriteRecord();
+    // Writes the notes, or removes them when they hold nothing.
+    void WriteNotes();
 
     std::string path;
-    std::string recordPath;
-    TKeptRecord record;
-    bool recordOnDisk = true;
+    std::string notesPath;
+    TKeptNotes notes;
+    bool notesOnDisk = true;
 };

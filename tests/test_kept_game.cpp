@@ -115,7 +115,7 @@ TEST(KeptGame, IsRemovedWhenTheGameEndsOrIsLeftAndNotWrittenBackAtClose)
         EXPECT_FALSE(keeping.Kept()) << what;
         keeping.session.KeepGame();
         EXPECT_FALSE(keeping.Kept()) << "a game " << what << " came back at close";
-        EXPECT_EQ(keeping.folder.Names(), std::vector<std::string>{KeptRecordFileName})
+        EXPECT_EQ(keeping.folder.Names(), std::vector<std::string>{KeptNotesFileName})
             << what << ": the end waits in the record until it is settled";
         keeping.session.EndSettled();
         EXPECT_TRUE(keeping.folder.Names().empty()) << what;
@@ -424,7 +424,7 @@ TEST(KeptGame, TheMarkOfATurnTakenBackOutlivesTheCloseAndNoOtherGameTakesIt)
         TKeptGame::TFound found = kept.Take();
         ASSERT_NE(found.Game, nullptr) << c.What;
         EXPECT_EQ(found.TurnTakenBack, c.Marked) << c.What;
-        EXPECT_TRUE(found.RecordDamage.empty()) << c.What << ": " << found.RecordDamage;
+        EXPECT_TRUE(found.NotesDamage.empty()) << c.What << ": " << found.NotesDamage;
         TOption options;
         TGameSession next(options);
         next.AdoptGame(std::move(found.Game));
@@ -465,7 +465,7 @@ TEST(KeptGame, AGameWhoseEndWaitsInTheNotesIsNotContinued)
     ASSERT_TRUE(found.End.has_value());
     EXPECT_EQ(found.End->End, end);
     EXPECT_FALSE(keeping.Kept()) << "the ended game stays to be continued";
-    EXPECT_EQ(keeping.folder.Names(), std::vector<std::string>{KeptRecordFileName});
+    EXPECT_EQ(keeping.folder.Names(), std::vector<std::string>{KeptNotesFileName});
 }
 
 // The notes read back only as this program writes them: every key, in any
@@ -473,7 +473,7 @@ TEST(KeptGame, AGameWhoseEndWaitsInTheNotesIsNotContinued)
 // used; anything else is damage, and nothing of it is used.
 TEST(KeptGame, TheNotesReadAsWrittenAndNothingElse)
 {
-    TKeptRecord full;
+    TKeptNotes full;
     full.Game = 0x0123456789abcdefULL;
     full.Previous = 0xfedcba9876543210ULL;
     full.TurnTakenBack = true;
@@ -488,22 +488,22 @@ TEST(KeptGame, TheNotesReadAsWrittenAndNothingElse)
                     "end-category=10x20 speed 8 level 0 limited 10 skill 0 change 0 invisible 0\n"
                     "ended-game=1111111111111111\n"
                     "counted-as=3 2 20 1500 1200\n");
-    EXPECT_EQ(ReadKeptRecord(text).Record, full);
-    EXPECT_TRUE(ReadKeptRecord(text).Damage.empty());
+    EXPECT_EQ(ReadKeptNotes(text).Record, full);
+    EXPECT_TRUE(ReadKeptNotes(text).Damage.empty());
 
     const std::string head = "plenko-kept-game 1\n";
     struct TCase {
         const char *What;
         std::string Text;
         // Read as this, or damaged when null.
-        std::optional<TKeptRecord> Reads;
+        std::optional<TKeptNotes> Reads;
     };
-    TKeptRecord marked;
+    TKeptNotes marked;
     marked.Game = 0x0123456789abcdefULL;
     marked.TurnTakenBack = true;
     const std::vector<TCase> cases{
         {"keys in another order, a later key", head + "taken-back=1\ncode=ABCD-1234\ngame=0123456789abcdef\n", marked},
-        {"nothing but the first line", head, TKeptRecord{}},
+        {"nothing but the first line", head, TKeptNotes{}},
         {"empty", "", std::nullopt},
         {"another format", "plenko-best-games 1\n", std::nullopt},
         {"no line feed at the end", head + "taken-back=1", std::nullopt},
@@ -522,14 +522,14 @@ TEST(KeptGame, TheNotesReadAsWrittenAndNothingElse)
         {"a count without an end", head + "counted-as=3 2 20 1500 1200\n", std::nullopt},
     };
     for (const TCase &c : cases) {
-        const TKeptRecordRead read = ReadKeptRecord(c.Text);
+        const TKeptNotesRead read = ReadKeptNotes(c.Text);
         EXPECT_EQ(read.Damage.empty(), c.Reads.has_value()) << c.What << ": " << read.Damage;
-        EXPECT_EQ(read.Record, c.Reads.value_or(TKeptRecord{})) << c.What;
+        EXPECT_EQ(read.Record, c.Reads.value_or(TKeptNotes{})) << c.What;
     }
-    const TKeptRecordRead later = ReadKeptRecord("plenko-kept-game 2\ntaken-back=yes\n");
+    const TKeptNotesRead later = ReadKeptNotes("plenko-kept-game 2\ntaken-back=yes\n");
     EXPECT_TRUE(later.Newer);
     EXPECT_TRUE(later.Damage.empty());
-    EXPECT_EQ(later.Record, TKeptRecord{});
+    EXPECT_EQ(later.Record, TKeptNotes{});
 }
 
 // Damaged notes are set aside untouched and the kept game is still continued,
@@ -538,13 +538,13 @@ TEST(KeptGame, DamagedNotesAreSetAsideAndTheGameStillContinues)
 {
     TKeeping keeping;
     keeping.session.NewGame();
-    const std::string notes = keeping.folder.File(KeptRecordFileName);
+    const std::string notes = keeping.folder.File(KeptNotesFileName);
     WriteBytes(notes, "plenko-kept-game 1\ntaken-back=maybe\n");
     TKeptGame::TFound found = TKeptGame(keeping.path).Take();
     EXPECT_NE(found.Game, nullptr);
     EXPECT_FALSE(found.TurnTakenBack);
-    EXPECT_EQ(found.DamagedRecordKeptAs, DamagedPath(notes));
-    EXPECT_NE(found.RecordDamage.find("are damaged"), std::string::npos) << found.RecordDamage;
+    EXPECT_EQ(found.DamagedNotesKeptAs, DamagedPath(notes));
+    EXPECT_NE(found.NotesDamage.find("are damaged"), std::string::npos) << found.NotesDamage;
     EXPECT_EQ(FileBytes(DamagedPath(notes)), "plenko-kept-game 1\ntaken-back=maybe\n");
     EXPECT_FALSE(fs::exists(notes));
 }

@@ -143,7 +143,7 @@ TMainWindow::~TMainWindow() = default;
 void TMainWindow::Start()
 {
     // What a write killed half-way left beside the game's files.
-    for (const char *file : {SettingsFileName, KeptGameFileName, KeptRecordFileName, BestGamesFileName})
+    for (const char *file : {SettingsFileName, KeptGameFileName, KeptNotesFileName, BestGamesFileName})
         RemoveLeftoverTemporaries(file);
     TStartSettings settings = LoadStartSettings(SettingsFileName);
     Options = std::move(settings.Options);
@@ -226,7 +226,7 @@ void TMainWindow::TellDamageOnceShown(const QString &settingsKept, const TKeptGa
     const QString gameKept = QString::fromStdString(kept.DamagedKeptAs);
     const QString gameDamage = LowerWords(kept.Damage);
     const QString gameLink = LowerWords(kept.LinkFound);
-    const QString notesKept = QString::fromStdString(kept.DamagedRecordKeptAs);
+    const QString notesKept = QString::fromStdString(kept.DamagedNotesKeptAs);
     if (!settingsKept.isEmpty() || !gameDamage.isEmpty() || !notesKept.isEmpty())
         QTimer::singleShot(0, this, [this, settingsKept, gameKept, gameDamage, gameLink, notesKept] {
             if (!settingsKept.isEmpty())
@@ -257,8 +257,8 @@ TKeptGame::TFound TMainWindow::ResumeKeptGame()
         Box->LoadGame(std::move(found.Game));
     else if (!found.Damage.empty())
         Report(tr("Game not continued"), LowerWords(found.Damage));
-    if (!found.RecordDamage.empty())
-        Report(tr("Notes of the kept game set aside"), QString::fromStdString(found.RecordDamage));
+    if (!found.NotesDamage.empty())
+        Report(tr("Notes of the kept game set aside"), QString::fromStdString(found.NotesDamage));
     Box->Session().KeepGameIn(std::move(kept), found.TurnTakenBack);
     return found;
 }
@@ -381,7 +381,7 @@ void TMainWindow::HearSession()
     if (!Box)
         return;
     TGameSession::TNews news = Box->Session().TakeNews();
-    // By now the session has put the end in the kept game's record and
+    // By now the session has put the end in the kept game's notes and
     // removed the kept game, so a kill from here on neither brings the game
     // back to be played and counted again nor loses its count: the next start
     // counts it from the record, unless the best games already hold it.
@@ -473,7 +473,7 @@ void TMainWindow::SaveBestGamesTable()
     if (!bestGames.ReadOnlyBecause.empty())
         return;
     try {
-        // The kept game's record of an end not yet settled says what the
+        // The kept game's notes of an end not yet settled say what the
         // file is about to hold, so the next start can tell whether it landed.
         SaveBestGames(BestGamesFileName, bestGames, [this](const TBestGames &merged) {
             if (Box)
@@ -757,7 +757,7 @@ void TMainWindow::SaveSettingsAndClose()
     if (Options)
         SaveSettingsFile();
     // A quit that closed no window (a logout) could not ask for the name of a
-    // game that makes the best games: its end stays in the kept game's record
+    // game that makes the best games: its end stays in the kept game's notes
     // and the next start asks. Anything else is settled now.
     if (Options)
         SettleEnd();

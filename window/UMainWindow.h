@@ -103,7 +103,7 @@ private:
     void ApplyPreferences();
     void TellDamageOnceShown(const QString &settingsKept, const TKeptGame::TFound &kept);
     void KeepOnSessionEnd();
-    // An end the last run told and did not settle, from the kept game's record.
+    // An end the last run told and did not settle, from the kept game's notes.
     void CountLastRunsEnd(const TPendingEnd &pending);
     // The session forgets the end it told once it is counted and written, its
     // record written, and its name asked or none to ask.
