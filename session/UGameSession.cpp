@@ -72,7 +72,7 @@ void TGameSession::TellGameEnded()
         try {
             kept->KeepEnd(*lastEnd);
         } catch (const std::exception &error) {
-            KeepFailed(error.what());
+            news.NotesFailures.push_back(error.what());
         }
     }
 }
@@ -158,7 +158,7 @@ void TGameSession::EndSettled()
     try {
         kept->Settled();
     } catch (const std::exception &error) {
-        KeepFailed(error.what());
+        news.NotesFailures.push_back(error.what());
     }
 }
 

@@ -85,7 +85,12 @@ public:
         std::vector<TGameEnd> Ended;
         // What failed; play goes on, and the file holds the last write that worked.
         std::vector<std::string> KeepFailures;
-        bool Empty() const { return Ended.empty() && KeepFailures.empty(); }
+        // A game's end that the kept game's notes could not take or forget:
+        // this run counts it all the same; a kill before the next write of
+        // the notes may lose that count, or, with notes left behind, count
+        // nothing twice (their count names what the best games hold).
+        std::vector<std::string> NotesFailures;
+        bool Empty() const { return Ended.empty() && KeepFailures.empty() && NotesFailures.empty(); }
     };
     TNews TakeNews() { return std::exchange(news, {}); }
     // A game's end was told and not left yet: closing the window now counts

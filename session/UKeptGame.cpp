@@ -331,7 +331,10 @@ void TKeptGame::Forget()
     if (error)
         throw EInOutError("The kept game \"" + path + "\" cannot be removed: " + error.message() + ".");
     notes.TurnTakenBack = false;
-    WriteNotes();
+    // Notes that hold an end are KeepEnd's to write; a mark left in them
+    // names a game that is gone, so it marks nothing.
+    if (!notes.End)
+        WriteNotes();
 }
 
 void TKeptGame::KeepEnd(const TGameEnd &end)

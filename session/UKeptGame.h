@@ -121,7 +121,8 @@ public:
     // earlier files stay.
     void Keep(const TCore &game, bool turnTakenBack);
     // Removes the kept game; none there is no failure. The notes go too,
-    // unless an end waits in them. Raises EInOutError.
+    // unless an end waits in them, which are left as they are. Raises
+    // EInOutError.
     void Forget();
 
     // A game's end, told: in the notes before the kept game is removed, so

@@ -694,6 +694,10 @@ Abbrechen lässt es aus der Tabelle; in der Statistik zählt es trotzdem.
         <translation>Ihre besten Spiele konnten nicht in „%1“ gespeichert werden</translation>
     </message>
     <message>
+        <source>The end of your game could not be noted in &quot;%1&quot;</source>
+        <translation>Das Ende Ihres Spiels konnte nicht in „%1“ vermerkt werden</translation>
+    </message>
+    <message>
         <source>Your options and record could not be saved to &quot;%1&quot;</source>
         <translation>Ihre Optionen und Ihr Rekord konnten nicht in „%1“ gespeichert werden</translation>
     </message>

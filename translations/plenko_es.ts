@@ -694,6 +694,10 @@ Cancelar la deja fuera de la tabla; sigue contando en las estadísticas.
         <translation>No se pudieron guardar sus mejores partidas en «%1»</translation>
     </message>
     <message>
+        <source>The end of your game could not be noted in &quot;%1&quot;</source>
+        <translation>No se pudo anotar el final de su partida en «%1»</translation>
+    </message>
+    <message>
         <source>Your options and record could not be saved to &quot;%1&quot;</source>
         <translation>No se pudieron guardar sus opciones y su récord en «%1»</translation>
     </message>

@@ -694,6 +694,10 @@ Annuler la laisse hors du tableau ; elle compte quand même dans les statistique
         <translation>Vos meilleures parties n’ont pas pu être enregistrées dans « %1 »</translation>
     </message>
     <message>
+        <source>The end of your game could not be noted in &quot;%1&quot;</source>
+        <translation>La fin de votre partie n’a pas pu être notée dans « %1 »</translation>
+    </message>
+    <message>
         <source>Your options and record could not be saved to &quot;%1&quot;</source>
         <translation>Vos options et votre record n’ont pas pu être enregistrés dans « %1 »</translation>
     </message>

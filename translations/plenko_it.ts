@@ -694,6 +694,10 @@ Annulla la lascia fuori dalla tabella; conta comunque nelle statistiche.
         <translation>Non è stato possibile salvare le tue migliori partite in «%1»</translation>
     </message>
     <message>
+        <source>The end of your game could not be noted in &quot;%1&quot;</source>
+        <translation>Non è stato possibile annotare la fine della tua partita in «%1»</translation>
+    </message>
+    <message>
         <source>Your options and record could not be saved to &quot;%1&quot;</source>
         <translation>Non è stato possibile salvare le tue opzioni e il tuo record in «%1»</translation>
     </message>

@@ -194,8 +194,10 @@ void TMainWindow::SettleEnd()
         return;
     const bool tableWritten = !bestGames.ReadOnlyBecause.empty() || !bestGames.Unsaved();
     const bool recordWritten = savedRecord == std::pair(Options->RecordScore(), Options->RecordLines());
-    if (tableWritten && recordWritten)
-        Box->Session().EndSettled();
+    if (!tableWritten || !recordWritten)
+        return;
+    Box->Session().EndSettled();
+    HearSession();
 }
 
 // Beside the settings file. A table that cannot be read or is of a later
@@ -394,6 +396,10 @@ void TMainWindow::HearSession()
         SaveBestGamesTable();
     for (const std::string &why : news.KeepFailures)
         KeepFailed(LowerWords(why));
+    // Told with the best games and the record that were not saved: the same
+    // full disk stops them all, and it is one box.
+    for (const std::string &why : news.NotesFailures)
+        NotSaved(tr("The end of your game could not be noted in \"%1\"").arg(KeptNotesFileName), LowerWords(why));
 }
 
 bool TMainWindow::AskNameAndEnter(TBestGameOffer &offer, int &rank)
