@@ -12,7 +12,13 @@
 #include "UBestGames.h"
 #include "UViewOptions.h"
 
+#include <QAccessible>
 #include <QClipboard>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTimer>
 #include <QGuiApplication>
 #include <QTest>
 
@@ -303,6 +309,63 @@ TEST_F(ViewWindow, TheCopiedCodePlaysTheSameGameAndTheResultNamesThePuzzle)
     qunsetenv("PLENKO_TEST_NOW");
     EXPECT_EQ(plenko.ResultLine(), "Plenko Puzzle of 2027-01-02: 0 points, 0 rows, 0 four-row removals");
     EXPECT_EQ(common.Core()->Options->FigureLimit(), 100);
+}
+
+// The dialog of Play Game Code...: its field has the keys, a name for screen
+// readers and its label's shortcut; a bad code typed there is told in a box
+// that says why, and nothing starts; a good one, typed in lower case with
+// spaces, starts its game.
+TEST_F(ViewWindow, TheCodeDialogIsReadAndTypedAndABadCodeStartsNothing)
+{
+    TMainWindow &plenko = Open();
+    TDrawCommon &common = *plenko.Box->Common;
+    TGameCode code;
+    code.Seed = 12345;
+    const QString good = QString::fromStdString(GameCodeText(code)).toLower().replace("-", " ");
+    QString bad = QString::fromStdString(GameCodeText(code));
+    bad[3] = bad[3] == 'A' ? 'B' : 'A';
+
+    QString field, boxText;
+    // Types `text` into the dialog once it is up, and notes what the box that
+    // follows says.
+    const auto typeWhenAsked = [&](const QString &text) {
+        QTimer::singleShot(0, [&, text] {
+            QWidget *dialog = QApplication::activeModalWidget();
+            ASSERT_NE(dialog, nullptr);
+            auto *edit = dialog->findChild<QLineEdit *>("GameCodeEdit");
+            ASSERT_NE(edit, nullptr);
+            // The widget that has the keys once the dialog is active.
+            EXPECT_EQ(dialog->focusWidget(), edit);
+            QAccessibleInterface *read = QAccessible::queryAccessibleInterface(edit);
+            field = read->text(QAccessible::Name);
+            const QLabel *label = dialog->findChild<QLabel *>();
+            EXPECT_EQ(label->buddy(), edit);
+            EXPECT_TRUE(label->text().startsWith("&"));
+            QTest::keyClicks(edit, text);
+            QTimer::singleShot(0, [&] {
+                if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                    boxText = box->text();
+                    box->accept();
+                }
+            });
+            QTest::keyClick(edit, Qt::Key_Return);
+        });
+    };
+
+    typeWhenAsked(bad);
+    Action("PlayGameCodeAction").trigger();
+    EXPECT_EQ(field, "Game code");
+    EXPECT_TRUE(boxText.contains("does not pass its check")) << boxText.toStdString();
+    EXPECT_EQ(common.Page, TPage::Menu);
+    EXPECT_EQ(common.Core(), nullptr);
+
+    boxText.clear();
+    typeWhenAsked(good);
+    Action("PlayGameCodeAction").trigger();
+    EXPECT_TRUE(boxText.isEmpty()) << boxText.toStdString();
+    EXPECT_EQ(common.Page, TPage::Game);
+    ASSERT_TRUE(common.Session.Code());
+    EXPECT_EQ(common.Session.Code()->Seed, 12345u);
 }
 
 } // namespace
