@@ -35,7 +35,7 @@ void KeepAtALanding(benchmark::State &state)
     const bool marked = state.range(0) == 1;
     std::optional<TGameCode> code;
     if (state.range(0) == 2)
-        code = TGameCode{options, game->Chance().Seed()};
+        code = TGameCode{TOption(options), game->Chance().Seed()};
     for (auto _ : state)
         kept.Keep(*game, marked, code);
     std::filesystem::remove_all(folder);
