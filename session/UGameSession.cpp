@@ -13,6 +13,7 @@ TGameSession::~TGameSession() = default;
 void TGameSession::NewGame()
 {
     ClearHint();
+    plan.reset();
     core.reset();
     core = TCore::Create(options);
     core->ComputeReach();
@@ -28,6 +29,7 @@ void TGameSession::AdoptGame(std::unique_ptr<TCore> loaded)
 {
     loaded->ComputeReach();
     ClearHint();
+    plan.reset();
     core = std::move(loaded);
     history.Start(*core);
     lastEnd.reset();
@@ -47,6 +49,7 @@ void TGameSession::SaveGame(const std::string &path) const { SaveGameFile(path, 
 void TGameSession::LeaveGame()
 {
     ClearHint();
+    plan.reset();
     TellGameEnded();
     UpdateRecords();
     history.Clear();
@@ -81,7 +84,9 @@ void TGameSession::UpdateRecords()
 TTurnResult TGameSession::PlayTurn(TTurn turn, int strip)
 {
     ClearHint();
+    const bool onPlan = plan && !plan->Way.empty() && plan->Way.front() == turn;
     const TTurnResult result = core->Play(turn);
+    FollowPlan(onPlan && !result.Landed && !result.GameOver, turn);
     history.Record(turn, *core, strip);
     if (result.GameOver)
         TellGameEnded();
@@ -97,6 +102,7 @@ int TGameSession::Back(std::size_t target, int strip)
     if (!CanUndo())
         return strip;
     ClearHint();
+    plan.reset();
     turnTakenBack = true;
     TTurnHistory::TBack back = history.UndoTo(target, strip);
     back.Core->ComputeReach();
@@ -116,6 +122,7 @@ int TGameSession::Redo(int strip)
     if (!CanRedo())
         return strip;
     ClearHint();
+    plan.reset();
     const TTurnResult result = core->Play(history.RedoTurn());
     const int after = history.Redone();
     if (result.GameOver)
@@ -157,6 +164,21 @@ void TGameSession::ShowHint()
 {
     hint.reset();
     ++hintSerial;
-    if (core && !core->IsGameOver())
-        hint = solver.Hint(*core);
+    if (!core || core->IsGameOver())
+        return;
+    if (!plan || plan->Way.empty())
+        plan = solver.Hint(*core);
+    hint = plan;
+}
+
+void TGameSession::FollowPlan(bool followed, TTurn turn)
+{
+    if (!followed) {
+        plan.reset();
+        return;
+    }
+    plan->Way.erase(plan->Way.begin());
+    // The quarter is counted from the figure as it stands.
+    if (turn.Kind == TTurnKind::Turn)
+        plan->Quarter = (plan->Quarter + 3) % 4;
 }
