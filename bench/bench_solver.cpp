@@ -28,6 +28,7 @@
 
 #include "UCore.h"
 #include "UOption.h"
+#include "UPar.h"
 #include "UPlaceSearch.h"
 #include "URandom.h"
 #include "USolver.h"
@@ -115,6 +116,7 @@ std::unique_ptr<TCore> NewGame(const TGameKind &kind, int figures, std::uint64_t
 }
 
 const TGameKind Standard{};
+constexpr std::uint64_t HeldOutSeed = 5000;
 
 // Positions from real play: debris at the start, then a few figures placed by
 // the greedy bot, so the boards are ragged the way boards in play are.
@@ -212,6 +214,32 @@ BENCHMARK(BM_Hint)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(10)
     ->ReportAggregatesOnly(true);
+
+// A limited game's par, the hint played over the whole known sequence
+// through the engine, for a game of 100 and of 1000 figures on held-out
+// sequences (a new one each iteration, one solver for all, as a review of
+// many games would keep it). Besides the time, the par in points per 100
+// figures and as a share of the ceiling that removing every row four at a
+// time would give: 10 cells a row, 4 a figure, so 10 rows per 100 figures,
+// 1600 points each four, 16,000 points per 100 figures on a board 10 wide.
+void BM_Par(benchmark::State &state)
+{
+    const int figures = static_cast<int>(state.range(0));
+    constexpr double AllFourCeiling = 16000;
+    TSolver solver;
+    std::vector<double> points;
+    std::uint64_t game = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const auto start = NewGame(Standard, figures, HeldOutSeed + game++);
+        state.ResumeTiming();
+        const int par = Par(*start, solver).value_or(0);
+        points.push_back(100.0 * par / figures);
+    }
+    Report(state, "par_per_100", points);
+    state.counters["par_pct_of_all_four"] = 100.0 * Mean(points) / AllFourCeiling;
+}
+BENCHMARK(BM_Par)->ArgNames({"figures"})->Arg(100)->Arg(1000)->Iterations(3)->Unit(benchmark::kSecond);
 
 struct TGameResult {
     int Figures = 0;
@@ -330,7 +358,6 @@ TGameResult PlayGreedy(const TGameKind &kind, int figures, std::uint64_t seed)
 }
 
 enum class TBot { Hint, Greedy };
-constexpr std::uint64_t HeldOutSeed = 5000;
 
 // The table for one bot: limited games of 1000 figures on held-out sequences.
 void BM_Quality(benchmark::State &state)

@@ -6,6 +6,7 @@
 #include "UGameEnd.h"
 #include "UGameSession.h"
 #include "UKeptGame.h"
+#include "UPar.h"
 
 #include <gtest/gtest.h>
 
@@ -263,6 +264,59 @@ TEST(GameSessionHint, ATurnOffTheWayOrTakenBackMakesANewHint)
         EXPECT_EQ(CellsOf(*session.Hint()), CellsOf(*expected));
         EXPECT_EQ(session.Hint()->Way, expected->Way);
     }
+}
+
+// A limited game's par is what the hint bot scores on the same sequence: a
+// player who asks for the hint before every turn and plays its mark, through
+// the session, from the game's start to its end. With Skill the rows bring
+// bonus figures, which the par plays too, and with level change a cleared
+// board its debris (at Skill 3 a row brings more figures than it takes, and
+// a game runs to the limit's cap); an unlimited game has none.
+TEST(GameSessionHint, ParIsTheScoreOfAPlayerWhoFollowsTheHint)
+{
+    struct TGame {
+        const char *What;
+        int Skill;
+        bool LevelChange;
+        int Level;
+        std::uint64_t Seed;
+    };
+    const TGame games[] = {
+        {"plain", 0, false, 0, 3420},
+        {"Skill 1", 1, false, 0, 3421},
+        {"Skill 1, level change, debris", 1, true, 3, 3422},
+    };
+    for (const TGame &game : games) {
+        SCOPED_TRACE(game.What);
+        TOption options;
+        SetBoardSize(options, 12, 22, 8);
+        options.SetLimited(true);
+        options.SetFigureLimit(40);
+        options.SetSkill(game.Skill);
+        options.SetLevelChange(game.LevelChange);
+        options.SetLevel(game.Level);
+        const std::unique_ptr<TCore> start = TCore::Create(options, TChance(game.Seed));
+        const std::optional<int> par = Par(*start);
+        ASSERT_TRUE(par.has_value());
+
+        TGameSession session(options);
+        session.AdoptGame(start->Clone());
+        int turns = 0;
+        while (!session.Core()->IsGameOver()) {
+            ASSERT_LT(++turns, 10000);
+            session.ShowHint();
+            ASSERT_NE(session.Hint(), nullptr);
+            session.PlayTurn(session.Hint()->Way.front());
+        }
+        EXPECT_GT(session.Core()->Options->Score(), 0) << "the game tells nothing";
+        EXPECT_EQ(*par, session.Core()->Options->Score());
+        if (game.Skill > 0) {
+            EXPECT_GT(session.Core()->Options->FiguresUsed(), 40) << "no bonus figure came";
+        }
+    }
+    TOption unlimited;
+    unlimited.SetLimited(false);
+    EXPECT_FALSE(Par(*TCore::Create(unlimited, TChance(3423))).has_value());
 }
 
 } // namespace
