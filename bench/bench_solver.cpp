@@ -505,7 +505,8 @@ int WideBeamScore(const TGameKind &kind, int figures, std::uint64_t seed, int wi
         next.clear();
         for (const TLine &line : lines) {
             const int speed = SpeedInForce(options.Speed(), line.Score, options.Width());
-            search.Run(line.Board, shapes, EntryColumn(options), EntryRow(shapes.Figure(0)), speed);
+            search.Run(line.Board, shapes, EntryColumn(options), EntryRow(shapes.Figure(0)), speed,
+                       TPlaceSearch::TFind::PlacesOnly);
             for (const TPlace &p : search.Places()) {
                 board = line.Board;
                 const TLanding landing = LandFigure(transformer, board, shapes.Figure(p.Quarter), p.X, p.Y, false);

@@ -555,7 +555,8 @@ private:
     std::span<const TPlace> SearchOn(TPlaceSearch &search, const TField &line, const TTurnedFigure &shapes,
                                      int points) const
     {
-        search.Run(line, shapes, EntryColumn(options), EntryRow(shapes.Figure(0)), options.SpeedAfter(points));
+        search.Run(line, shapes, EntryColumn(options), EntryRow(shapes.Figure(0)), options.SpeedAfter(points),
+                   TPlaceSearch::TFind::PlacesOnly);
         return search.Places();
     }
 
