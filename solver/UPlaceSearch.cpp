@@ -13,6 +13,8 @@ void TPlaceSearch::Resize(int cols, int rows)
     spanY = newY;
     const auto states = static_cast<std::size_t>(4 * spanX * spanY);
     blocks.assign(static_cast<std::size_t>(spanY + Box), 0);
+    for (auto &rows : fitRows)
+        rows.assign(static_cast<std::size_t>(spanY), 0);
     seen.assign(states, 0);
     parent.assign(states, -1);
     turnTo.assign(states, TTurn{TTurnKind::Drop, 0});
@@ -34,16 +36,28 @@ void TPlaceSearch::ReadBoard(const TField &board)
                 blocks[static_cast<std::size_t>(r + Margin)] |= std::uint64_t{1} << (c + Margin);
 }
 
+void TPlaceSearch::FindFits()
+{
+    const std::uint64_t inside = spanX >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << spanX) - 1;
+    for (int q = 0; q < 4; ++q) {
+        const std::span<const TCell> cells = figure->Cells(q);
+        auto &rows = fitRows[static_cast<std::size_t>(q)];
+        for (int row = 0; row < spanY; ++row) {
+            // Bit b of a block row shifted right by a cell's column is the
+            // block under that cell with the box's column at bit b.
+            std::uint64_t hit = 0;
+            for (const TCell &cell : cells)
+                hit |= blocks[static_cast<std::size_t>(row + cell.Row)] >> cell.Col;
+            rows[static_cast<std::size_t>(row)] = ~hit & inside;
+        }
+    }
+}
+
 bool TPlaceSearch::Fits(int x, int y, int quarter) const
 {
     if (x + Margin < 0 || x + Margin >= spanX || y + Margin < 0 || y + Margin >= spanY)
         return false;
-    const auto &rows = shape[static_cast<std::size_t>(quarter)];
-    const std::uint64_t *under = &blocks[static_cast<std::size_t>(y + Margin)];
-    for (int r = 0; r < Box; ++r)
-        if ((under[r] & (rows[static_cast<std::size_t>(r)] << (x + Margin))) != 0)
-            return false;
-    return true;
+    return (fitRows[static_cast<std::size_t>(quarter)][static_cast<std::size_t>(y + Margin)] >> (x + Margin) & 1) != 0;
 }
 
 void TPlaceSearch::Visit(int from, int x, int y, int quarter, TTurn turn)
@@ -78,13 +92,7 @@ void TPlaceSearch::Run(const TField &board, const TTurnedFigure &figure, int x, 
     ways = find == TFind::Ways;
     Resize(board.ColCount(), board.RowCount());
     ReadBoard(board);
-    for (int q = 0; q < 4; ++q) {
-        auto &rows = shape[static_cast<std::size_t>(q)];
-        rows.fill(0);
-        for (const TCell &cell : figure.Cells(q))
-            if (cell.Row >= 0 && cell.Row < Box && cell.Col >= 0 && cell.Col < Box)
-                rows[static_cast<std::size_t>(cell.Row)] |= std::uint64_t{1} << cell.Col;
-    }
+    FindFits();
     if (++generation == 0) {
         // After 2^32 runs the stamps wrap: start them afresh.
         std::fill(seen.begin(), seen.end(), 0);

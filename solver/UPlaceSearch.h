@@ -55,6 +55,7 @@ private:
 
     void Resize(int cols, int rows);
     void ReadBoard(const TField &board);
+    void FindFits();
     int Index(int x, int y, int quarter) const { return ((quarter * spanX) + x + Margin) * spanY + y + Margin; }
     bool Fits(int x, int y, int quarter) const;
     void Visit(int from, int x, int y, int quarter, TTurn turn);
@@ -68,11 +69,11 @@ private:
     std::uint32_t generation = 0;
     // The board's blocks, a row to a word, bit x + Margin for column x, with
     // Margin rows of nothing above and Box below (outside the board every
-    // cell reads empty, as the board's Get answers): the figure fits where
-    // none of its rows' bits meets them.
+    // cell reads empty, as the board's Get answers).
     std::vector<std::uint64_t> blocks;
-    // The figure's cells in each quarter, a box row to a word.
-    std::array<std::array<std::uint64_t, Box>, 4> shape{};
+    // Per quarter and box row (y + Margin): bit x + Margin is set where the
+    // figure fits with its box at (x, y), none of its cells on a block.
+    std::array<std::vector<std::uint64_t>, 4> fitRows;
     // Per position: whether the walk has been there, and how.
     std::vector<std::uint32_t> seen;
     std::vector<std::int32_t> parent;
