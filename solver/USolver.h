@@ -4,6 +4,7 @@
 #include "UCore.h"
 #include "UPlaceSearch.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -166,6 +167,9 @@ public:
 private:
     struct TBuffers;
     class THintSearch;
+    // BoardValue, and in `hash` a hash of the board's cells, by which the
+    // look-ahead merges lines that reach the same board.
+    double ValueAndHash(const TField &board, std::uint64_t &hash) const;
     TWeightsByGame tables;
     const TWeights *weights; // the table of the game in hand, one of `tables`
     TLookahead lookahead;
