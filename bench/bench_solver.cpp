@@ -323,9 +323,10 @@ private:
 // outline does (the quality benchmarks and the tuning, for time: one hint per
 // figure instead of one per turn).
 template <typename TWayOf>
-TGameResult PlayWith(TWayOf wayOf, const TGameKind &kind, int figures, std::uint64_t seed, bool wholeWay = false)
+TGameResult PlayWith(TWayOf wayOf, const TGameKind &kind, int figures, std::uint64_t seed, bool wholeWay = false,
+                     int limit = 0)
 {
-    auto core = NewGame(kind, figures, seed);
+    auto core = NewGame(kind, limit > 0 ? limit : figures, seed);
     TGameResult result;
     while (!core->IsGameOver() && core->Options->FiguresUsed() <= figures) {
         for (const TTurn &step : wayOf(*core)) {
@@ -346,9 +347,13 @@ TGameResult PlayWith(TWayOf wayOf, const TGameKind &kind, int figures, std::uint
     return result;
 }
 
-TGameResult PlayGame(TSolver &solver, const TGameKind &kind, int figures, std::uint64_t seed, bool wholeWay = false)
+// `limit`, when given, is a limited game's figure limit at the start, which
+// the skill bonus may raise up to `figures`.
+TGameResult PlayGame(TSolver &solver, const TGameKind &kind, int figures, std::uint64_t seed, bool wholeWay = false,
+                     int limit = 0)
 {
-    return PlayWith([&solver](const TCore &core) { return solver.Hint(core)->Way; }, kind, figures, seed, wholeWay);
+    return PlayWith([&solver](const TCore &core) { return solver.Hint(core)->Way; }, kind, figures, seed, wholeWay,
+                    limit);
 }
 
 TGameResult PlayGreedy(const TGameKind &kind, int figures, std::uint64_t seed)
@@ -817,10 +822,57 @@ int QuickLook(int games, int figures, TLookahead lookahead, int threads)
     return 0;
 }
 
+// The hint at Skill `skill` (bonus figures for every row) on the first
+// `games` held-out sequences of a limited game of `figures` figures at the
+// start, against the same search with bonus figures weighed at nothing:
+// each game's score and figures for both, and the mean difference.
+int SkillLook(int games, int figures, int skill, int threads)
+{
+    TGameKind kind = Standard;
+    kind.Skill = skill;
+    TWeightsByGame withoutBonus = ShippedWeightsByGame;
+    withoutBonus.Stacking.BonusFigure = 0;
+    withoutBonus.Safe.BonusFigure = 0;
+    std::vector<TGameResult> shipped(static_cast<std::size_t>(games)), plain(static_cast<std::size_t>(games));
+    std::vector<std::thread> pool;
+    for (int t = 0; t < threads; ++t)
+        pool.emplace_back([&, t] {
+            TSolver a(ShippedWeightsByGame, ShippedLookahead);
+            TSolver b(withoutBonus, ShippedLookahead);
+            for (int game = t; game < games; game += threads) {
+                const auto g = static_cast<std::size_t>(game);
+                const auto seed = HeldOutSeed + static_cast<std::uint64_t>(game);
+                shipped[g] = PlayGame(a, kind, TOption::MaxFigureLimit, seed, true, figures);
+                plain[g] = PlayGame(b, kind, TOption::MaxFigureLimit, seed, true, figures);
+                std::cerr << "skill " << skill << " game " << game << ": shipped " << shipped[g].Score << " in "
+                          << shipped[g].Figures << " figures (" << shipped[g].FourRowLines << " of "
+                          << shipped[g].Lines << " rows in fours" << (shipped[g].Lost ? ", lost" : "")
+                          << "), without the bonus " << plain[g].Score << " in " << plain[g].Figures << " ("
+                          << plain[g].FourRowLines << " of " << plain[g].Lines << (plain[g].Lost ? ", lost" : "")
+                          << ")" << std::endl;
+            }
+        });
+    for (std::thread &thread : pool)
+        thread.join();
+    double a = 0, b = 0;
+    int ahead = 0;
+    for (std::size_t g = 0; g < shipped.size(); ++g) {
+        a += shipped[g].Score;
+        b += plain[g].Score;
+        ahead += plain[g].Score > shipped[g].Score ? 1 : 0;
+    }
+    std::cout << "skill " << skill << ": shipped mean " << a / games << ", without the bonus " << b / games << " ("
+              << 100.0 * (b - a) / std::max(a, 1.0) << " % more), ahead in " << ahead << " of " << games << "\n";
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
+    if (argc > 1 && std::strcmp(argv[1], "--skill") == 0)
+        return SkillLook(argc > 2 ? std::atoi(argv[2]) : 4, argc > 3 ? std::atoi(argv[3]) : 100,
+                         argc > 4 ? std::atoi(argv[4]) : 1, argc > 5 ? std::max(1, std::atoi(argv[5])) : 1);
     if (argc > 1 && std::strcmp(argv[1], "--tune") == 0) {
         if (argc < 3) {
             std::cerr << "usage: solver_bench --tune CHECKPOINT [GENERATIONS [THREADS]]\n";

@@ -176,8 +176,15 @@ double TSolver::LandingValue(const TOption &options, int rows, int points, bool 
     double value = points;
     if (rows >= 1 && rows <= 3)
         value -= fade * weights->Burn * (RowPoints(4) / 4.0 * rows - RowPoints(rows));
-    if (options.Limited())
-        value += weights->BonusFigure * BonusFigures(options.Skill(), rows);
+    // The skill bonus: a removed row brings its figures whatever the row
+    // count of the removal, so over a long game every plan gets them alike,
+    // and weighing them early only lured the hint into single rows. What
+    // they change is where the game ends: they count as the end comes within
+    // the fade, and not beyond the figure limit's cap, where none is added.
+    if (options.Limited()) {
+        const int room = std::max(0, TOption::MaxFigureLimit - options.FigureLimit());
+        value += (1 - fade) * weights->BonusFigure * std::min(BonusFigures(options.Skill(), rows), room);
+    }
     if (cleared && options.LevelChange())
         value -= fade * weights->DebrisRow * options.LevelAfterClear();
     return value;
@@ -454,7 +461,8 @@ private:
     // has landed, bonus figures included; -1 in an unlimited game.
     int FiguresLeft(int level, int extra) const
     {
-        return limited ? options.FigureLimit() - options.FiguresUsed() - level + extra : -1;
+        return limited ? std::min(options.FigureLimit() + extra, TOption::MaxFigureLimit) - options.FiguresUsed() - level
+                       : -1;
     }
 
     // How many figures the beam follows: through the next BarsAhead bar

@@ -26,7 +26,7 @@ struct TWeights {
     // The landings.
     double Burn;        // share of what one to three rows give up against four removed at once that they cost
     double FadeFigures; // over the game's last this many figures the board's value fades to nothing
-    double BonusFigure; // per figure that the skill bonus adds to a limited game
+    double BonusFigure; // per figure that the skill bonus adds to a limited game, as its end comes near
     double DebrisRow;   // per row of debris that a cleared board brings back with level change
 };
 
@@ -156,8 +156,9 @@ public:
     // only (what is left there only parts places of equal points).
     double Fade(int figuresLeft) const;
     // What a landing is worth: its points, less what removing one to three
-    // rows gives up, plus the skill bonus's figures, less the debris that a
-    // cleared board brings.
+    // rows gives up, plus the skill bonus's figures as the game's end comes
+    // within the fade (none beyond the figure limit's cap), less the debris
+    // that a cleared board brings.
     double LandingValue(const TOption &options, int rows, int points, bool cleared, double fade) const;
     // The value of a board in points, before any fading.
     double BoardValue(const TField &board) const;
