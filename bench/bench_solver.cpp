@@ -866,10 +866,49 @@ int SkillLook(int games, int figures, int skill, int threads)
     return 0;
 }
 
+// Unlimited games of up to 1000 figures on the first `games` held-out seeds,
+// with 1 to 4 candidates shown, split over `threads`: the games that reach
+// their 1000th figure, points per 100 figures (mean, median and quartiles)
+// and the share of rows removed four at a time.
+int UnlimitedLook(int games, int threads)
+{
+    for (int next = 1; next <= 4; ++next) {
+        TGameKind kind = Standard;
+        kind.Limited = false;
+        kind.NextCount = next;
+        std::vector<TGameResult> results(static_cast<std::size_t>(games));
+        std::vector<std::thread> pool;
+        for (int t = 0; t < threads; ++t)
+            pool.emplace_back([&, t] {
+                TSolver solver(ShippedWeightsByGame, ShippedLookahead);
+                for (int game = t; game < games; game += threads)
+                    results[static_cast<std::size_t>(game)] =
+                        PlayGame(solver, kind, 1000, HeldOutSeed + static_cast<std::uint64_t>(game), true);
+            });
+        for (std::thread &thread : pool)
+            thread.join();
+        std::vector<double> points;
+        int reached = 0, lines = 0, fours = 0;
+        for (const TGameResult &r : results) {
+            points.push_back(100.0 * r.Score / std::max(r.Figures, 1));
+            reached += r.Lost ? 0 : 1;
+            lines += r.Lines;
+            fours += r.FourRowLines;
+        }
+        std::cout << "unlimited, " << next << " shown: reached the 1000th figure in " << reached << " of " << games
+                  << "; points per 100 figures mean " << Mean(points) << ", median " << Quantile(points, 0.5) << " ("
+                  << Quantile(points, 0.25) << "-" << Quantile(points, 0.75) << "); rows in fours "
+                  << 100.0 * fours / std::max(lines, 1) << " %" << std::endl;
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
+    if (argc > 1 && std::strcmp(argv[1], "--unlimited") == 0)
+        return UnlimitedLook(argc > 2 ? std::atoi(argv[2]) : 8, argc > 3 ? std::max(1, std::atoi(argv[3])) : 1);
     if (argc > 1 && std::strcmp(argv[1], "--skill") == 0)
         return SkillLook(argc > 2 ? std::atoi(argv[2]) : 4, argc > 3 ? std::atoi(argv[3]) : 100,
                          argc > 4 ? std::atoi(argv[4]) : 1, argc > 5 ? std::max(1, std::atoi(argv[5])) : 1);
