@@ -1,7 +1,7 @@
 // How fast a hint is found and how well a player who always takes it plays.
 //
-// Goals, on a 10 by 20 board: a hint in 20 ms or less (median) and 50 ms or
-// less at worst, on one core. Quality, over limited games of 1000 figures at
+// Goals, on a 10 by 20 board: a hint in 8 ms or less (median) and 25 ms or
+// less at worst, on one core, in one run of BM_Hint. Quality, over limited games of 1000 figures at
 // Skill 0 without level change, on held-out sequences that the tuning never
 // played: points per 100 figures (goal 13,000), the share of rows removed four
 // at a time (goal 85 %), rows per 100 figures (39 or more, no game lost before

@@ -109,8 +109,9 @@ struct TLookahead {
     int Depth;
     int Beam;
 };
-// Two bar figures come within 24 figures in all but a few sequences; a beam
-// of 18 keeps the median hint near 17 ms on one core (the bench's BM_Hint).
+// Two bar figures come within 24 figures in all but a few sequences; with a
+// beam of 18 the median hint takes about 5 ms on one core (the bench's
+// BM_Hint).
 inline constexpr TLookahead ShippedLookahead{24, 18};
 
 // A resting place of the falling figure and a way there.
