@@ -24,9 +24,13 @@ constexpr int MinDepth = 8;
 // lifted the share of rows removed four at a time from 79 % to 85 %.
 constexpr int BarsAhead = 2;
 // An unlimited game's expectation follows only the better half of the beam's
-// places of the current figure and, over the seven kinds, only the best place
-// of each shown candidate: for time.
-constexpr int PlacesPerCandidate = 1;
+// places of the current figure and, over the seven kinds, the best places of
+// each shown candidate: three in all, shared among the kinds shown (at least
+// one each), for time. With one candidate shown, three places of it instead
+// of one reached the 1000th figure in 99 of the bench's 100 held-out games
+// instead of 95, at 12,051 points per 100 figures instead of 11,950, for a
+// hint of about 4.5 ms instead of 1.7 ms.
+constexpr int FollowUpsInAll = 3;
 // The kinds a random draw can give (the empty kind is never drawn).
 constexpr int DrawnKinds = FigureKindCount;
 // The bar, the only figure that removes four rows at once.
@@ -439,6 +443,7 @@ public:
     void WeighShownCandidates(std::span<const int> shown)
     {
         const int count = std::clamp(options.NextCount(), 1, static_cast<int>(shown.size()));
+        followUps = std::max(1, FollowUpsInAll / count);
         const std::size_t followed = std::min(b.Nodes.size(), static_cast<std::size_t>((beam + 1) / 2));
         for (std::size_t n = followed; n < b.Nodes.size(); ++n)
             b.Nodes[n].Value = -std::numeric_limits<double>::infinity();
@@ -654,7 +659,7 @@ private:
     {
         const TNode &node = b.Nodes[n];
         double best = -std::numeric_limits<double>::infinity();
-        for (int pick = 0; pick < PlacesPerCandidate; ++pick) {
+        for (int pick = 0; pick < followUps; ++pick) {
             const auto top = std::max_element(b.ComingValues.begin(), b.ComingValues.end());
             if (*top == -std::numeric_limits<double>::infinity())
                 break;
@@ -695,6 +700,8 @@ private:
     const TTurnedFigure current;
     TTurnedFigure coming;
     TTurnedFigure following;
+    // How many places of each shown candidate the expectation follows.
+    int followUps = 1;
 };
 
 std::optional<TPlan> TSolver::Hint(const TCore &core)
