@@ -29,10 +29,10 @@ struct TPlace {
 class TPlaceSearch {
 public:
     // Whether a run keeps the way to each place (the places a player is shown)
-    // or lists the places alone (the look-ahead's), which is several times
-    // quicker: every fall the figure can make is then the fall of one row
-    // repeated, one move a position instead of one per row below it. Both
-    // list the same places, in their own order.
+    // or lists the places alone (the look-ahead's), which is quicker: every
+    // fall the figure can make is then the fall of one row repeated, one
+    // move a position instead of one per row below it, and no way is kept.
+    // Both list the same places, in their own order.
     enum class TFind : std::uint8_t { Ways, PlacesOnly };
 
     // `speed` is the speed in force, which bounds a sideways turn
