@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <sstream>
 #include <vector>
 
 TCore::~TCore() = default;
@@ -355,7 +356,7 @@ void TCore::ComputeReach()
     Transformer->MarkReach(0, 0, 1, falling, figure, *Board, true, *DownReach);
 }
 
-void SaveGameFile(const std::string &path, const TCore &core)
+std::string GameFileBytes(const TCore &core)
 {
     // An ended game's figure is the one that found no room, or the last one of
     // a limited game where it landed: it covers filled cells, which the loader
@@ -364,11 +365,14 @@ void SaveGameFile(const std::string &path, const TCore &core)
     // written: the file would be refused, or would give a figure again.
     if (core.IsGameOver())
         throw EGameOver("a game that is over is not saved");
-    ReplaceFile(path, [&core](TIntWriter &file) {
-        file.Write(SavedGameMagic);
-        core.SaveTo(file);
-    });
+    std::ostringstream buffer(std::ios::binary);
+    TIntWriter file(buffer);
+    file.Write(SavedGameMagic);
+    core.SaveTo(file);
+    return buffer.str();
 }
+
+void SaveGameFile(const std::string &path, const TCore &core) { ReplaceFileBytes(path, GameFileBytes(core)); }
 
 std::unique_ptr<TCore> LoadGameFile(const std::string &path)
 {

@@ -189,6 +189,9 @@ public:
 // earlier file only once the new one is complete. A game that is over raises
 // EGameOver and writes nothing: every file written here loads again.
 void SaveGameFile(const std::string &path, const TCore &core);
+// The bytes SaveGameFile writes, for a file that needs them first (the kept
+// game, whose notes name them). EGameOver as there.
+std::string GameFileBytes(const TCore &core);
 // Reads a saved game that SaveGameFile wrote, opened for reading only so that a
 // read-only file loads as well. Another magic number or a damaged engine raises
 // EInvalidSave, a failed read EInOutError.

@@ -5,17 +5,23 @@
 //   plenko_fuzz_seeds <corpus folder>
 //
 // Saved games go to <corpus folder>/saved_game, settings files to
-// <corpus folder>/settings. The names carry no ".sav" or "config.ini", which the
+// <corpus folder>/settings, game codes to <corpus folder>/game_code. The names carry no ".sav" or "config.ini", which the
 // repository ignores. The figures are drawn by the engine's own generator, so
 // every run writes other bytes; the sizes and kinds stay the same.
 
 #include "UBestGames.h"
 #include "UCore.h"
+#include "UDailyPuzzle.h"
+#include "UGameCode.h"
 #include "UIntFile.h"
+#include "UKeptGame.h"
 #include "UOption.h"
 #include "USettings.h"
 
 #include <algorithm>
+#include <cctype>
+#include <climits>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -323,7 +329,57 @@ void WriteBestGames(const fs::path &folder)
     std::printf("%d best-games files in %s\n", written, folder.c_str());
 }
 
+void WriteKeptNotes(const fs::path &folder)
+{
+    int written = 0;
+    auto save = [&](const std::string &name, const TKeptNotes &notes) {
+        WriteFile(folder / name, notes.Text());
+        ++written;
+    };
+    save("empty", TKeptNotes());
+    TKeptNotes marked;
+    marked.Game = 0x0123456789abcdefULL;
+    marked.Previous = 0xfedcba9876543210ULL;
+    marked.TurnTakenBack = true;
+    save("marked", marked);
+    TKeptNotes ended;
+    ended.Game = 0x0123456789abcdefULL;
+    ended.EndedGame = 0x0123456789abcdefULL;
+    ended.End = TPendingEnd{TGameEnd{CategoryOf(TOption()), 1200, 9, 40, true, true, 1797438605},
+                            TGameStats{3, 2, 20, 1500, 1200}};
+    save("ended-and-counted", ended);
+    std::printf("%d kept game's notes in %s\n", written, folder.c_str());
+}
+
 } // namespace
+
+// Game codes: the puzzle of a day, codes at the ends of the settings, one as
+// a link with spaces and lower case, one with a symbol mistyped, one of a
+// newer draw rule.
+void WriteGameCodes(const fs::path &folder)
+{
+    WriteFile(folder / "puzzle-2027-01-02", GameCodeText(PuzzleOfTheDay(20820)));
+    TGameCode low;
+    for (const TCodeSetting &setting : CodeSettings())
+        setting.Set(low.Settings, INT_MIN);
+    WriteFile(folder / "lowest-settings", GameCodeText(low));
+    TGameCode high;
+    for (const TCodeSetting &setting : CodeSettings())
+        setting.Set(high.Settings, INT_MAX);
+    high.Seed = UINT64_MAX;
+    const std::string highest = GameCodeText(high);
+    WriteFile(folder / "highest-settings", highest);
+    std::string link = "plenko:";
+    for (const char c : highest)
+        link += c == '-' ? ' ' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    WriteFile(folder / "link-lower-case", link);
+    std::string typo = highest;
+    typo[2] = typo[2] == 'A' ? 'B' : 'A';
+    WriteFile(folder / "mistyped", typo);
+    std::string newer = highest;
+    newer[0] = 'Z';
+    WriteFile(folder / "newer-rule-unchecked", newer);
+}
 
 int main(int argc, char **argv)
 {
@@ -336,9 +392,13 @@ int main(int argc, char **argv)
         fs::create_directories(corpus / "saved_game");
         fs::create_directories(corpus / "settings");
         fs::create_directories(corpus / "best_games");
+        fs::create_directories(corpus / "kept_notes");
         WriteSavedGames(corpus / "saved_game");
         WriteSettings(corpus / "settings");
         WriteBestGames(corpus / "best_games");
+        WriteKeptNotes(corpus / "kept_notes");
+        fs::create_directories(corpus / "game_code");
+        WriteGameCodes(corpus / "game_code");
     } catch (const std::exception &error) {
         std::fprintf(stderr, "%s\n", error.what());
         return 1;

@@ -5,17 +5,26 @@
 #include "USettings.h"
 
 #include <algorithm>
+#include <ctime>
 
 TGameSession::TGameSession(TOption &options) : options(options) {}
 
 TGameSession::~TGameSession() = default;
 
-void TGameSession::NewGame()
+void TGameSession::NewGame() { NewGame(TGameCode{TOption(options), TChance::Fresh().Seed()}); }
+
+void TGameSession::NewGame(const TGameCode &played, std::optional<std::int64_t> day)
 {
     ClearHint();
     plan.reset();
     core.reset();
-    core = TCore::Create(options);
+    TOption start(played.Settings);
+    start.SetRecordLines(options.RecordLines());
+    start.SetRecordScore(options.RecordScore());
+    core = TCore::Create(start, TChance(played.Seed));
+    code = played;
+    puzzleDay = day;
+    fourRowTurns.clear();
     core->ComputeReach();
     history.Start(*core);
     gameStart = CategoryOf(*core->Options);
@@ -31,6 +40,9 @@ void TGameSession::AdoptGame(std::unique_ptr<TCore> loaded)
     ClearHint();
     plan.reset();
     core = std::move(loaded);
+    code.reset();
+    puzzleDay.reset();
+    fourRowTurns.clear();
     history.Start(*core);
     lastEnd.reset();
     turnTakenBack = false;
@@ -64,9 +76,19 @@ void TGameSession::TellGameEnded()
     // Once only: a game that ended and is then left was told when it ended,
     // and taking its end back does not make it a new game.
     const TOption &now = *core->Options;
-    lastEnd = TGameEnd{*gameStart, now.Score(), now.Lines(), now.FiguresUsed(), core->IsGameOver(), turnTakenBack};
+    lastEnd = TGameEnd{*gameStart,       now.Score(),   now.Lines(), now.FiguresUsed(), core->IsGameOver(),
+                       turnTakenBack, std::time(nullptr)};
     gameStart.reset();
     news.Ended.push_back(*lastEnd);
+    // In the notes before the kept game goes, so that wherever a kill falls
+    // from here the next start counts this end once, from the record.
+    if (kept && keeping) {
+        try {
+            kept->KeepEnd(*lastEnd);
+        } catch (const std::exception &error) {
+            news.NotesFailures.push_back(error.what());
+        }
+    }
 }
 
 void TGameSession::UpdateRecords()
@@ -88,6 +110,7 @@ TTurnResult TGameSession::PlayTurn(TTurn turn, int strip)
     const TTurnResult result = core->Play(turn);
     FollowPlan(onPlan && !result.Landed && !result.GameOver, turn);
     history.Record(turn, *core, strip);
+    CountFourRows(result);
     if (result.GameOver)
         TellGameEnded();
     // Kept at every landing, so a crash or a kill loses at most the turns of
@@ -107,6 +130,8 @@ int TGameSession::Back(std::size_t target, int strip)
     TTurnHistory::TBack back = history.UndoTo(target, strip);
     back.Core->ComputeReach();
     core = std::move(back.Core);
+    while (!fourRowTurns.empty() && fourRowTurns.back() > history.Done())
+        fourRowTurns.pop_back();
     // The kept game follows the position in play, so a crash after taking
     // turns back does not bring them back at the next start.
     KeepGame();
@@ -125,6 +150,7 @@ int TGameSession::Redo(int strip)
     plan.reset();
     const TTurnResult result = core->Play(history.RedoTurn());
     const int after = history.Redone();
+    CountFourRows(result);
     if (result.GameOver)
         TellGameEnded();
     if (result.Landed || result.GameOver)
@@ -133,6 +159,32 @@ int TGameSession::Redo(int strip)
 }
 
 void TGameSession::KeepGameIn(const std::string &path) { kept.emplace(path); }
+
+void TGameSession::KeepGameIn(TKeptGame taken, bool resumedTakenBack)
+{
+    kept.emplace(std::move(taken));
+    if (core && keeping && !core->IsGameOver())
+        turnTakenBack = turnTakenBack || resumedTakenBack;
+}
+
+void TGameSession::EndCountedAs(const TBestGames &merged)
+{
+    if (kept)
+        kept->CountedAs(merged);
+}
+
+void TGameSession::EndSettled()
+{
+    if (!kept)
+        return;
+    try {
+        kept->Settled();
+    } catch (const std::exception &error) {
+        news.NotesFailures.push_back(error.what());
+    }
+}
+
+bool TGameSession::EndPending() const { return kept && kept->End().has_value(); }
 
 void TGameSession::KeepGame()
 {
@@ -143,7 +195,7 @@ void TGameSession::KeepGame()
         return;
     }
     try {
-        kept->Keep(*core);
+        kept->Keep(*core, turnTakenBack);
     } catch (const std::exception &error) {
         KeepFailed("The game could not be kept in \"" + kept->Path() + "\": " + error.what() + ".");
     }
@@ -181,4 +233,10 @@ void TGameSession::FollowPlan(bool followed, TTurn turn)
     // The quarter is counted from the figure as it stands.
     if (turn.Kind == TTurnKind::Turn)
         plan->Quarter = (plan->Quarter + 3) % 4;
+}
+
+void TGameSession::CountFourRows(const TTurnResult &result)
+{
+    if (result.Rows == 4)
+        fourRowTurns.push_back(history.Done());
 }

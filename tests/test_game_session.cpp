@@ -91,8 +91,9 @@ TEST(GameSession, CountingAGameEndCarriesItsMarkIntoTheOfferedEntry)
     end.Figures = 10;
     end.Finished = true;
     end.TurnTakenBack = true;
+    end.Date = 1000;
     TBestGames table;
-    const std::optional<TBestGameOffer> offer = CountGameEnd(table, end, 1000, true);
+    const std::optional<TBestGameOffer> offer = CountGameEnd(table, end, true);
     ASSERT_TRUE(offer.has_value());
     EXPECT_TRUE(offer->Game.TurnTakenBack);
     EXPECT_EQ(offer->Game.Score, 120);
@@ -101,7 +102,7 @@ TEST(GameSession, CountingAGameEndCarriesItsMarkIntoTheOfferedEntry)
     EXPECT_EQ(table.Categories[end.Category].Stats, (TGameStats{1, 1, 3, 120, 120}));
 
     TBestGames readOnly;
-    EXPECT_FALSE(CountGameEnd(readOnly, end, 1000, false).has_value());
+    EXPECT_FALSE(CountGameEnd(readOnly, end, false).has_value());
     EXPECT_EQ(readOnly.Categories[end.Category].Stats.Played, 1);
 }
 

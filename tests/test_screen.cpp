@@ -390,7 +390,7 @@ TEST(DrawCommon, GameEndIsToldOncePerGameAcrossSaveLoadLeaveAndGameOver)
         const TCategory category = CategoryOf(TOption());
         for (const TGameEnd &end : screen.box->Common->Session.TakeNews().Ended) {
             EXPECT_EQ(end.Category, category) << c.what;
-            CountGameEnd(table, end, 0, false);
+            CountGameEnd(table, end, false);
         }
         EXPECT_EQ(table.Categories[category].Stats, c.stats) << c.what;
     }
