@@ -50,7 +50,7 @@ std::unique_ptr<TCore> TCore::Clone() const { return std::make_unique<TCore>(*th
 
 void TCore::BuildNew(const TOption &options)
 {
-    Options = std::make_unique<TOption>(options);
+    Options = std::make_unique<TOption>(options.Settings());
     Transformer = std::make_shared<const TTransformer>(*Options);
     Board = std::make_unique<TField>(Options->Width(), Options->Height());
     RightReach = std::make_unique<TField>(Options->Width(), Options->Height());
