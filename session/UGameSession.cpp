@@ -15,9 +15,8 @@ void TGameSession::NewGame()
     ClearHint();
     core.reset();
     core = TCore::Create(options);
-    core->ComputeReach();
     history.Start(*core);
-    gameStart = CategoryOf(*core->Options);
+    gameStart = CategoryOf(core->Options());
     lastEnd.reset();
     turnTakenBack = false;
     keeping = true;
@@ -26,7 +25,6 @@ void TGameSession::NewGame()
 
 void TGameSession::AdoptGame(std::unique_ptr<TCore> loaded)
 {
-    loaded->ComputeReach();
     ClearHint();
     core = std::move(loaded);
     history.Start(*core);
@@ -35,9 +33,9 @@ void TGameSession::AdoptGame(std::unique_ptr<TCore> loaded)
     // The settings a loaded game started with, as far as its file tells them:
     // the figure limit it had before its rows' skill bonus. A level raised by
     // a board-clear bonus before the save cannot be told from the start.
-    gameStart = CategoryOf(*core->Options);
+    gameStart = CategoryOf(core->Options());
     if (gameStart->Limited)
-        gameStart->FigureLimit = StartingFigureLimit(*core->Options);
+        gameStart->FigureLimit = StartingFigureLimit(core->Options());
     keeping = true;
     KeepGame();
 }
@@ -60,7 +58,7 @@ void TGameSession::TellGameEnded()
         return;
     // Once only: a game that ended and is then left was told when it ended,
     // and taking its end back does not make it a new game.
-    const TOption &now = *core->Options;
+    const TOption &now = core->Options();
     lastEnd = TGameEnd{*gameStart, now.Score(), now.Lines(), now.FiguresUsed(), core->IsGameOver(), turnTakenBack};
     gameStart.reset();
     news.Ended.push_back(*lastEnd);
@@ -99,7 +97,6 @@ int TGameSession::Back(std::size_t target, int strip)
     ClearHint();
     turnTakenBack = true;
     TTurnHistory::TBack back = history.UndoTo(target, strip);
-    back.Core->ComputeReach();
     core = std::move(back.Core);
     // The kept game follows the position in play, so a crash after taking
     // turns back does not bring them back at the next start.

@@ -76,7 +76,7 @@ TEST_F(RandomSeeding, FailingEntropyFallsBackToTheClockAndTheCount)
         std::unique_ptr<TCore> core;
         ASSERT_NO_THROW(core = TCore::Create(window));
         EXPECT_FALSE(core->IsGameOver());
-        EXPECT_EQ(core->Options->FiguresUsed(), 1);
+        EXPECT_EQ(core->Options().FiguresUsed(), 1);
     }
 }
 

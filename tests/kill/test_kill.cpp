@@ -7,6 +7,7 @@
 // PLENKO_KILL_ROUNDS the number of kills per file kind.
 
 #include "UCore.h"
+#include "../GameParts.h"
 #include "UIntFile.h"
 #include "UOption.h"
 #ifdef PLENKO_WITH_SETTINGS
@@ -178,8 +179,8 @@ const std::unique_ptr<TCore> &SampleGame(int which)
             // A fixed seed: from a fresh one, some games end on the second
             // drop, and a game that is over is not saved.
             auto game = TCore::Create(options, TChance(0x5A4E2));
-            game->Drop();
-            game->Drop();
+            TGameParts::Drop(*game);
+            TGameParts::Drop(*game);
             return game;
         }(),
     };
