@@ -117,8 +117,6 @@ std::unique_ptr<TOption> OptionsFrom(const std::optional<TSettingsValues> &store
 
 } // namespace
 
-std::unique_ptr<TOption> LoadSettings(const std::string &path) { return OptionsFrom(ReadSettingsFile(path)); }
-
 void SaveSettings(const std::string &path, TOption &options)
 {
     TSettingsValues values{.RecordLines = options.RecordLines(), .RecordScore = options.RecordScore()};

@@ -128,17 +128,15 @@ private:
     std::int32_t recordScore = 0;
 };
 
-// The settings file "config.ini" in terms of the options: what the file
-// stores passes the options' setters, Width before Speed and Height before
-// Level, so that the stored board size bounds them. A missing file, or one with
-// another magic number, gives the options of a first start; the errors are
-// those of ReadSettingsFile.
-std::unique_ptr<TOption> LoadSettings(const std::string &path);
 // Replaces the file only once the new one is completely written. A better
 // record that another window on the same folder wrote in the meantime is
 // kept, in the file and in `options` (WriteSettingsFile).
 void SaveSettings(const std::string &path, TOption &options);
 
+// The settings file "config.ini" in terms of the options: what the file
+// stores passes the options' setters, Width before Speed and Height before
+// Level, so that the stored board size bounds them. A missing file, or one with
+// another magic number, gives the options of a first start.
 struct TStartSettings {
     std::unique_ptr<TOption> Options;
     // Empty, or the file was damaged: it now lies under this name, untouched,

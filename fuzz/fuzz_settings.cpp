@@ -71,7 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     std::unique_ptr<TOption> options;
     try {
-        options = LoadSettings(path.string());
+        options = LoadStartSettings(path.string()).Options;
     } catch (const EInOutError &) {
         return 0;
     }
@@ -83,7 +83,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         Fail("the written file is " + std::to_string(written.size()) + " bytes long instead of 56");
     std::unique_ptr<TOption> again;
     try {
-        again = LoadSettings(path.string());
+        again = LoadStartSettings(path.string()).Options;
     } catch (const std::exception &error) {
         Fail(std::string("the written file does not read again: ") + error.what());
     }

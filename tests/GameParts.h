@@ -12,13 +12,9 @@ struct TGameParts {
     // Reach grids written by hand, for a test of what a cell's marks play.
     static TField &LeftReach(TCore &game) { return game.leftReach; }
     static TField &RightReach(TCore &game) { return game.rightReach; }
-    // After a position was set up by hand: the turned twin and the reach
-    // grids of the position as it now stands, as a turn would leave them.
-    static void Settle(TCore &game)
-    {
-        game.UpdateRotated();
-        game.MarkReach();
-    }
+    // After a position was set up by hand: the reach grids of the position
+    // as it now stands, as a turn would leave them.
+    static void Settle(TCore &game) { game.MarkReach(); }
 
     // The tests' own reference moves, each one step of what a turn is made
     // of, so that a test can tell what Play should have done. The reach grids

@@ -259,7 +259,10 @@ int IdentifySettings(const std::string &path)
     TIntReader reader(file);
     if (reader.Read() != SettingsMagic)
         throw EInvalidSave("no magic number");
-    const std::unique_ptr<TOption> loaded = LoadSettings(path);
+    TStartSettings read = LoadStartSettings(path);
+    if (!read.DamagedKeptAs.empty())
+        throw EInvalidSave("damaged");
+    const std::unique_ptr<TOption> loaded = std::move(read.Options);
     for (int which = 0; which < 2; ++which)
         if (SameSettings(*loaded, *SampleSettings(which)))
             return which;
