@@ -10,11 +10,16 @@ TGameSession::TGameSession(TOption &options) : options(options) {}
 
 TGameSession::~TGameSession() = default;
 
-void TGameSession::NewGame()
+void TGameSession::NewGame() { NewGame(TGameCode{TOption(options), TChance::Fresh().Seed()}); }
+
+void TGameSession::NewGame(const TGameCode &played, std::optional<std::int64_t> day)
 {
     ClearHint();
     core.reset();
-    core = TCore::Create(options);
+    core = TCore::Create(played.Settings, TChance(played.Seed));
+    code = played;
+    puzzleDay = day;
+    fourRowTurns.clear();
     history.Start(*core);
     gameStart = CategoryOf(core->Options());
     lastEnd.reset();
@@ -27,6 +32,9 @@ void TGameSession::AdoptGame(std::unique_ptr<TCore> loaded)
 {
     ClearHint();
     core = std::move(loaded);
+    code.reset();
+    puzzleDay.reset();
+    fourRowTurns.clear();
     history.Start(*core);
     lastEnd.reset();
     turnTakenBack = false;
@@ -81,6 +89,7 @@ TTurnResult TGameSession::PlayTurn(TTurn turn, int strip)
     ClearHint();
     const TTurnResult result = core->Play(turn);
     history.Record(turn, *core, strip);
+    CountFourRows(result);
     if (result.GameOver)
         TellGameEnded();
     // Kept at every landing, so a crash or a kill loses at most the turns of
@@ -98,6 +107,8 @@ int TGameSession::Back(std::size_t target, int strip)
     turnTakenBack = true;
     TTurnHistory::TBack back = history.UndoTo(target, strip);
     core = std::move(back.Core);
+    while (!fourRowTurns.empty() && fourRowTurns.back() > history.Done())
+        fourRowTurns.pop_back();
     // The kept game follows the position in play, so a crash after taking
     // turns back does not bring them back at the next start.
     KeepGame();
@@ -115,6 +126,7 @@ int TGameSession::Redo(int strip)
     ClearHint();
     const TTurnResult result = core->Play(history.RedoTurn());
     const int after = history.Redone();
+    CountFourRows(result);
     if (result.GameOver)
         TellGameEnded();
     if (result.Landed || result.GameOver)
@@ -156,4 +168,10 @@ void TGameSession::ShowHint()
     ++hintSerial;
     if (core && !core->IsGameOver())
         hint = solver.Hint(*core);
+}
+
+void TGameSession::CountFourRows(const TTurnResult &result)
+{
+    if (result.Rows == 4)
+        fourRowTurns.push_back(history.Done());
 }
