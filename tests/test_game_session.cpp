@@ -2,6 +2,7 @@
 // marks, and how a game ended and closed reaches the record.
 
 #include "EngineFixtures.h"
+#include "GameParts.h"
 #include "TempFolder.h"
 #include "UGameEnd.h"
 #include "UGameSession.h"
@@ -24,7 +25,7 @@ std::unique_ptr<TCore> LastFigureClearingTwoRows()
 {
     auto core = SmallGame(10, 20, 2);
     PrepareRowsForBar(*core, 2, 3);
-    core->Options->SetFiguresUsed(core->Options->FigureLimit());
+    TGameParts::Options(*core).SetFiguresUsed(core->Options().FigureLimit());
     return core;
 }
 
