@@ -18,16 +18,12 @@ void TGameSession::NewGame(const TGameCode &played, std::optional<std::int64_t> 
     ClearHint();
     plan.reset();
     core.reset();
-    TOption start(played.Settings);
-    start.SetRecordLines(options.RecordLines());
-    start.SetRecordScore(options.RecordScore());
-    core = TCore::Create(start, TChance(played.Seed));
+    core = TCore::Create(played.Settings, TChance(played.Seed));
     code = played;
     puzzleDay = day;
     fourRowTurns.clear();
-    core->ComputeReach();
     history.Start(*core);
-    gameStart = CategoryOf(*core->Options);
+    gameStart = CategoryOf(core->Options());
     lastEnd.reset();
     turnTakenBack = false;
     keeping = true;
@@ -36,7 +32,6 @@ void TGameSession::NewGame(const TGameCode &played, std::optional<std::int64_t> 
 
 void TGameSession::AdoptGame(std::unique_ptr<TCore> loaded)
 {
-    loaded->ComputeReach();
     ClearHint();
     plan.reset();
     core = std::move(loaded);
@@ -49,9 +44,9 @@ void TGameSession::AdoptGame(std::unique_ptr<TCore> loaded)
     // The settings a loaded game started with, as far as its file tells them:
     // the figure limit it had before its rows' skill bonus. A level raised by
     // a board-clear bonus before the save cannot be told from the start.
-    gameStart = CategoryOf(*core->Options);
+    gameStart = CategoryOf(core->Options());
     if (gameStart->Limited)
-        gameStart->FigureLimit = StartingFigureLimit(*core->Options);
+        gameStart->FigureLimit = StartingFigureLimit(core->Options());
     keeping = true;
     KeepGame();
 }
@@ -75,7 +70,7 @@ void TGameSession::TellGameEnded()
         return;
     // Once only: a game that ended and is then left was told when it ended,
     // and taking its end back does not make it a new game.
-    const TOption &now = *core->Options;
+    const TOption &now = core->Options();
     lastEnd = TGameEnd{*gameStart,       now.Score(),   now.Lines(), now.FiguresUsed(), core->IsGameOver(),
                        turnTakenBack, std::time(nullptr)};
     gameStart.reset();
@@ -128,7 +123,6 @@ int TGameSession::Back(std::size_t target, int strip)
     plan.reset();
     turnTakenBack = true;
     TTurnHistory::TBack back = history.UndoTo(target, strip);
-    back.Core->ComputeReach();
     core = std::move(back.Core);
     while (!fourRowTurns.empty() && fourRowTurns.back() > history.Done())
         fourRowTurns.pop_back();

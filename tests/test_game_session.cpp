@@ -2,6 +2,7 @@
 // marks, and how a game ended and closed reaches the record.
 
 #include "EngineFixtures.h"
+#include "GameParts.h"
 #include "TempFolder.h"
 #include "UGameEnd.h"
 #include "UGameSession.h"
@@ -25,7 +26,7 @@ std::unique_ptr<TCore> LastFigureClearingTwoRows()
 {
     auto core = SmallGame(10, 20, 2);
     PrepareRowsForBar(*core, 2, 3);
-    core->Options->SetFiguresUsed(core->Options->FigureLimit());
+    TGameParts::Options(*core).SetFiguresUsed(core->Options().FigureLimit());
     return core;
 }
 
@@ -206,7 +207,7 @@ TEST(GameSessionHint, FollowingTheMarksLandsOnTheFirstOutline)
             session.ShowHint();
             ASSERT_NE(session.Hint(), nullptr);
             const std::vector<std::pair<int, int>> outline = CellsOf(*session.Hint());
-            TField landed = *session.Core()->Board;
+            TField landed = session.Core()->Board();
             for (const auto &[col, row] : outline)
                 landed.Put(col, row, 1);
             landed.RemoveFullRows();
@@ -220,7 +221,7 @@ TEST(GameSessionHint, FollowingTheMarksLandsOnTheFirstOutline)
                 turn = session.PlayTurn(session.Hint()->Way.front());
             }
             if (!turn.Cleared) {
-                EXPECT_EQ(*session.Core()->Board, landed) << "the figure did not land on the outline";
+                EXPECT_EQ(session.Core()->Board(), landed) << "the figure did not land on the outline";
             }
         }
     }
@@ -309,10 +310,10 @@ TEST(GameSessionHint, ParIsTheScoreOfAPlayerWhoFollowsTheHint)
             ASSERT_NE(session.Hint(), nullptr);
             session.PlayTurn(session.Hint()->Way.front());
         }
-        EXPECT_GT(session.Core()->Options->Score(), 0) << "the game tells nothing";
-        EXPECT_EQ(*par, session.Core()->Options->Score());
+        EXPECT_GT(session.Core()->Options().Score(), 0) << "the game tells nothing";
+        EXPECT_EQ(*par, session.Core()->Options().Score());
         if (game.Skill > 0) {
-            EXPECT_GT(session.Core()->Options->FiguresUsed(), 40) << "no bonus figure came";
+            EXPECT_GT(session.Core()->Options().FiguresUsed(), 40) << "no bonus figure came";
         }
     }
     TOption unlimited;

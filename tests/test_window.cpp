@@ -4,6 +4,7 @@
 // checked by tests/window/start.sh.
 
 #include "EngineFixtures.h"
+#include "GameParts.h"
 #include "UAboutWindow.h"
 #include "UBestGamesWindow.h"
 #include "UOption.h"
@@ -309,7 +310,7 @@ TEST_F(Windows, AFinishedGameThatALogoutQuitIsAskedForItsNameAtTheNextStart)
         // The last figure of a limited game over two rows it clears: 400 points.
         auto game = fixtures::SmallGame(10, 20, 2);
         fixtures::PrepareRowsForBar(*game, 2, 3);
-        game->Options->SetFiguresUsed(game->Options->FigureLimit());
+        TGameParts::Options(*game).SetFiguresUsed(game->Options().FigureLimit());
         window.Box->LoadGame(std::move(game));
         ASSERT_TRUE(window.Box->Common->PlayTurn({TTurnKind::Drop, 0}).GameOver);
         window.Redraw();

@@ -704,7 +704,7 @@ QString TMainWindow::ResultLine() const
     const TGameSession &session = Box->Session();
     if (!session.Core() || !session.Code())
         return {};
-    const TOption &now = *session.Core()->Options;
+    const TOption &now = session.Core()->Options();
     const QString game = session.PuzzleDay()
                              ? tr("Puzzle of %1").arg(QString::fromStdString(DayText(*session.PuzzleDay())))
                              : tr("game %1").arg(QString::fromStdString(GameCodeText(*session.Code())));
