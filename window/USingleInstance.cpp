@@ -7,21 +7,22 @@
 #include <QGuiApplication>
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
+#include <QFile>
 #include <QDir>
 #include <QFileInfo>
-#include <QLocalSocket>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QThread>
 #include <QTimer>
 #include <QWidget>
 
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
 
 #include <xcb/xcb.h>
 
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace {
@@ -35,21 +36,19 @@ constexpr int ActivationWaitMs = 1500;
 constexpr int PollMs = 25;
 // How long a later start waits for the first run to listen, and for its
 // answer: the wait above, and time for a loaded machine.
-constexpr int ConnectWaitMs = 8000;
-constexpr int AnswerWaitMs = ActivationWaitMs + 3000;
+constexpr std::chrono::milliseconds ConnectWait{8000};
+constexpr std::chrono::milliseconds AnswerWait{ActivationWaitMs + 3000};
 
 // Activation is the desktop's to grant, and it arrives later: the answer
 // waits for it, or says that it did not come.
-void AnswerOnceActive(QLocalSocket *socket, QDeadlineTimer deadline)
+void AnswerOnceActive(TInstancePeer *peer, QDeadlineTimer deadline)
 {
     const bool active = QApplication::activeWindow() != nullptr;
     if (!active && !deadline.hasExpired()) {
-        QTimer::singleShot(PollMs, socket, [socket, deadline] { AnswerOnceActive(socket, deadline); });
+        QTimer::singleShot(PollMs, peer, [peer, deadline] { AnswerOnceActive(peer, deadline); });
         return;
     }
-    socket->write(active ? RaisedAnswer : RefusedAnswer);
-    socket->flush();
-    socket->disconnectFromServer();
+    peer->Answer(active ? RaisedAnswer : RefusedAnswer);
 }
 
 // A reply of the X library, which the caller frees with free().
@@ -114,19 +113,26 @@ TSingleInstance::TSingleInstance(const QString &folder) : folder(folder), lock(f
 
 TSingleInstance::~TSingleInstance() = default;
 
-QString TSingleInstance::ServerName(const QString &folder)
+QString TSingleInstance::SocketPath(const QString &folder)
 {
     const QString canonical = QFileInfo(folder).canonicalFilePath();
     const QByteArray hash =
         QCryptographicHash::hash((canonical.isEmpty() ? folder : canonical).toUtf8(), QCryptographicHash::Sha256)
             .toHex()
             .left(16);
+    const QString name = "/plenko-" + QString::number(::getuid()) + "-" + QString::fromLatin1(hash);
     // In the user's runtime folder where there is one, which only the user
-    // may enter; the socket's own permissions guard the temporary folder.
-    QString where = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (where.isEmpty() || !QFileInfo(where).isDir())
-        where = QDir::tempPath();
-    return where + "/plenko-" + QString::number(::getuid()) + "-" + QString::fromLatin1(hash);
+    // may enter; the socket's own permissions guard the temporary folder. A
+    // socket's path has a short limit, so a folder too deep for it is passed
+    // over (the name is the folder's hash, so the data folder's own depth
+    // does not count).
+    const QString candidates[] = {qEnvironmentVariable("XDG_RUNTIME_DIR"), QDir::tempPath(), "/tmp"};
+    for (const QString &where : candidates) {
+        if (!where.isEmpty() && QFileInfo(where).isDir() &&
+            QFile::encodeName(where + name).size() < qsizetype(sizeof(sockaddr_un::sun_path)))
+            return where + name;
+    }
+    return "/tmp" + name;
 }
 
 TSingleInstance::TClaim TSingleInstance::Claim()
@@ -137,21 +143,7 @@ TSingleInstance::TClaim TSingleInstance::Claim()
         return TClaim::Unlocked;
     // The first run listens once its window is up: a start close behind it
     // (a double click on the launcher) waits for that.
-    QLocalSocket socket;
-    const QDeadlineTimer giveUp(ConnectWaitMs);
-    while (true) {
-        socket.connectToServer(ServerName(folder));
-        if (socket.waitForConnected(PollMs * 10))
-            break;
-        if (giveUp.hasExpired())
-            return TClaim::NoAnswer;
-        QThread::msleep(PollMs * 4);
-    }
-    socket.write(RaiseRequest);
-    socket.flush();
-    QByteArray answer;
-    while (!answer.endsWith('\n') && socket.waitForReadyRead(AnswerWaitMs))
-        answer += socket.readAll();
+    const QByteArray answer = AskListener(SocketPath(folder), RaiseRequest, ConnectWait, AnswerWait);
     if (answer == RaisedAnswer)
         return TClaim::Raised;
     return answer == RefusedAnswer ? TClaim::Refused : TClaim::NoAnswer;
@@ -160,27 +152,15 @@ TSingleInstance::TClaim TSingleInstance::Claim()
 void TSingleInstance::Listen(std::function<void()> raiseWindow)
 {
     raise = std::move(raiseWindow);
-    server = std::make_unique<QLocalServer>();
-    server->setSocketOptions(QLocalServer::UserAccessOption);
-    const QString name = ServerName(folder);
-    // This run holds the lock, so a socket under the name is one a crashed
-    // run left behind.
-    QLocalServer::removeServer(name);
-    if (!server->listen(name)) {
-        Report("Plenko", "A second start in this folder cannot reach this window: " + server->errorString());
-        return;
-    }
-    QObject::connect(server.get(), &QLocalServer::newConnection, server.get(), [this] {
-        while (QLocalSocket *socket = server->nextPendingConnection()) {
-            QObject::connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-            QObject::connect(socket, &QLocalSocket::readyRead, socket, [this, socket] {
-                if (!socket->readAll().contains('\n'))
-                    return;
-                raise();
-                AnswerOnceActive(socket, QDeadlineTimer(ActivationWaitMs));
-            });
-        }
+    server = std::make_unique<TInstanceServer>([this](TInstancePeer &peer) {
+        raise();
+        AnswerOnceActive(&peer, QDeadlineTimer(ActivationWaitMs));
     });
+    // This run holds the lock, so a socket of ours under the path that
+    // nobody answers at is one a crashed run left behind.
+    const QString failure = server->Listen(SocketPath(folder));
+    if (!failure.isEmpty())
+        Report("Plenko", "A second start in this folder cannot reach this window: " + failure);
 }
 
 // The words of the box a second start shows, in the player's language.

@@ -1,7 +1,8 @@
 // TSingleInstance: one window of the game per data folder; a second start brings the first forward.
 #pragma once
 
-#include <QLocalServer>
+#include "UInstanceSocket.h"
+
 #include <QLockFile>
 #include <QString>
 
@@ -43,13 +44,13 @@ public:
     // says whether one of this program's windows then has the focus.
     void Listen(std::function<void()> raise);
 
-    // The socket's name: one per user and folder.
-    static QString ServerName(const QString &folder);
+    // The socket's path: one per user and folder.
+    static QString SocketPath(const QString &folder);
 
 private:
     QString folder;
     QLockFile lock;
-    std::unique_ptr<QLocalServer> server;
+    std::unique_ptr<TInstanceServer> server;
     std::function<void()> raise;
 };
 
