@@ -145,6 +145,27 @@ bool SomeoneListens(const sockaddr_un &address)
     return probe && (ConnectTo(probe, address) || errno == EAGAIN);
 }
 
+// Makes way at `where` for the socket: empty when nothing is there (any
+// more), otherwise why the socket cannot be made there. This run holds the
+// folder's lock, so a socket of this user there that nobody answers at is one
+// a run left behind that ended without removing it.
+QString ClearStaleSocket(const QString &where, const sockaddr_un &address)
+{
+    const QByteArray name = QFile::encodeName(where);
+    struct stat found {};
+    if (::lstat(name.constData(), &found) != 0)
+        return errno == ENOENT ? QString() : Failure("cannot look at the socket") + " (" + where + ")";
+    if (!S_ISSOCK(found.st_mode))
+        return where + " is not a socket, and is left as it is";
+    if (found.st_uid != ::getuid())
+        return where + " is another user's socket";
+    if (SomeoneListens(address))
+        return "another program answers at " + where;
+    if (::unlink(name.constData()) != 0 && errno != ENOENT)
+        return Failure("cannot remove the old socket") + " (" + where + ")";
+    return {};
+}
+
 } // namespace
 
 TFileDescriptor::~TFileDescriptor()
@@ -289,20 +310,8 @@ QString TInstanceServer::Listen(const QString &where)
     if (!address)
         return "the socket's path is too long: " + where;
     const QByteArray name = QFile::encodeName(where);
-    struct stat found {};
-    if (::lstat(name.constData(), &found) == 0) {
-        if (!S_ISSOCK(found.st_mode))
-            return where + " is not a socket, and is left as it is";
-        if (found.st_uid != ::getuid())
-            return where + " is another user's socket";
-        if (SomeoneListens(*address))
-            return "another program answers at " + where;
-        // Left by a run that ended without removing it.
-        if (::unlink(name.constData()) != 0 && errno != ENOENT)
-            return Failure("cannot remove the old socket") + " (" + where + ")";
-    } else if (errno != ENOENT)
-        return Failure("cannot look at the socket") + " (" + where + ")";
-
+    if (QString failure = ClearStaleSocket(where, *address); !failure.isEmpty())
+        return failure;
     TFileDescriptor socket = NewSocket();
     if (!socket)
         return Failure("cannot make a socket");
@@ -310,12 +319,9 @@ QString TInstanceServer::Listen(const QString &where)
         return Failure("cannot make the socket") + " (" + where + ")";
     // Only this user may connect; nobody can before listen() below.
     struct stat made {};
-    if (::chmod(name.constData(), S_IRUSR | S_IWUSR) != 0 || ::lstat(name.constData(), &made) != 0) {
-        const QString why = Failure("cannot make the socket private") + " (" + where + ")";
-        ::unlink(name.constData());
-        return why;
-    }
-    if (::listen(socket.Get(), SOMAXCONN) != 0) {
+    const bool listens = ::chmod(name.constData(), S_IRUSR | S_IWUSR) == 0 &&
+                         ::lstat(name.constData(), &made) == 0 && ::listen(socket.Get(), SOMAXCONN) == 0;
+    if (!listens) {
         const QString why = Failure("cannot listen") + " (" + where + ")";
         ::unlink(name.constData());
         return why;
