@@ -12,6 +12,49 @@
 
 #include <exception>
 
+namespace {
+
+void NameTheProgram()
+{
+    QApplication::setApplicationName("Plenko");
+    // The desktop entry's name: Wayland desktops match the window to its
+    // launcher and icon by this application id. On X11 the window's class
+    // stays "Plenko", which the entry names as StartupWMClass.
+    QGuiApplication::setDesktopFileName("org.plenko.Plenko");
+}
+
+// Whether this start opens a window after claiming the folder: not when it
+// brought another run's window forward, nor when the player, told that the
+// folder is taken, did not choose to open the game anyway.
+bool OpensAWindow(TSingleInstance::TClaim claim)
+{
+    if (claim == TSingleInstance::TClaim::Raised) {
+        Report("Plenko", "Plenko is already open; its window was brought forward.");
+        return false;
+    }
+    if (claim == TSingleInstance::TClaim::Refused || claim == TSingleInstance::TClaim::NoAnswer)
+        return TellAlreadyOpen(claim);
+    return true;
+}
+
+// Starts the main window's game; false, once the player has been told why,
+// when it cannot start.
+bool Started(TMainWindow &mainWindow)
+{
+    try {
+        mainWindow.Start();
+        return true;
+    } catch (const std::exception &error) {
+        const QString why = LowerWords(error.what());
+        const QString cannot = QCoreApplication::translate("main", "The game cannot start.");
+        Report("Plenko", cannot + " " + why);
+        QMessageBox::critical(nullptr, "Plenko", cannot + "\n\n" + why);
+        return false;
+    }
+}
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
     // No Qt::AA_ShareOpenGLContexts here, although the web engine asks for it:
@@ -23,11 +66,7 @@ int main(int argc, char *argv[])
     // sharp and every click lands on the cell it was aimed at.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
     QApplication application(argc, argv);
-    application.setApplicationName("Plenko");
-    // The desktop entry's name: Wayland desktops match the window to its
-    // launcher and icon by this application id. On X11 the window's class
-    // stays "Plenko", which the entry names as StartupWMClass.
-    QGuiApplication::setDesktopFileName("org.plenko.Plenko");
+    NameTheProgram();
     InstallTranslations(application, DesktopLanguages());
 
     // One window per data folder (the working folder): a second start, such
@@ -35,26 +74,14 @@ int main(int argc, char *argv[])
     // starts nothing, since two windows would play on the same kept game.
     TSingleInstance instance(QDir::currentPath());
     const TSingleInstance::TClaim claim = instance.Claim();
-    if (claim == TSingleInstance::TClaim::Raised) {
-        Report("Plenko", "Plenko is already open; its window was brought forward.");
-        return 0;
-    }
-    if ((claim == TSingleInstance::TClaim::Refused || claim == TSingleInstance::TClaim::NoAnswer) &&
-        !TellAlreadyOpen(claim))
+    if (!OpensAWindow(claim))
         return 0;
 
     TWebPageWindow webPageWindow;
     TAboutWindow aboutWindow;
     TMainWindow mainWindow(webPageWindow, aboutWindow);
-    try {
-        mainWindow.Start();
-    } catch (const std::exception &error) {
-        const QString why = LowerWords(error.what());
-        const QString cannot = QCoreApplication::translate("main", "The game cannot start.");
-        Report("Plenko", cannot + " " + why);
-        QMessageBox::critical(nullptr, "Plenko", cannot + "\n\n" + why);
+    if (!Started(mainWindow))
         return 1;
-    }
     mainWindow.show();
     if (claim == TSingleInstance::TClaim::First)
         instance.Listen([&mainWindow] { mainWindow.BringForward(); });
