@@ -1,6 +1,5 @@
 #include "UMainWindow.h"
 #include "UWebPageWindow.h"
-#include "UAboutWindow.h"
 #include "USingleInstance.h"
 #include "ULowerWords.h"
 #include "UTranslations.h"
@@ -78,8 +77,7 @@ int main(int argc, char *argv[])
         return 0;
 
     TWebPageWindow webPageWindow;
-    TAboutWindow aboutWindow;
-    TMainWindow mainWindow(webPageWindow, aboutWindow);
+    TMainWindow mainWindow(webPageWindow);
     if (!Started(mainWindow))
         return 1;
     mainWindow.show();
