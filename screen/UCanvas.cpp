@@ -13,6 +13,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <bit>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -400,6 +401,25 @@ std::uint32_t LittleEndian(const uchar *at, int bytes)
     return value;
 }
 
+// One row of a 24-bit BMP (blue, green, red) as opaque 32-bit pixels: four
+// pixels from three 32-bit words at a time, then byte by byte.
+void ConvertBgrRow(const uchar *in, std::uint32_t *out, int count)
+{
+    int x = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        for (; x + 4 <= count; x += 4, in += 12) {
+            std::uint32_t word[3];
+            std::memcpy(word, in, sizeof(word));
+            out[x] = Opaque | (word[0] & 0xFFFFFFu);
+            out[x + 1] = Opaque | word[0] >> 24 | (word[1] & 0xFFFFu) << 8;
+            out[x + 2] = Opaque | word[1] >> 16 | (word[2] & 0xFFu) << 16;
+            out[x + 3] = Opaque | word[2] >> 8;
+        }
+    }
+    for (; x < count; ++x, in += 3)
+        out[x] = Opaque | std::uint32_t(in[2]) << 16 | std::uint32_t(in[1]) << 8 | in[0];
+}
+
 // The game's pictures are uncompressed 24-bit BMPs with the plain 40-byte
 // header. Qt's reader takes them through its general path, with masks,
 // shifts and scales for every pixel, which made the pictures a tenth of the
@@ -429,15 +449,10 @@ QImage ReadPlainBmp(const QString &path)
     QImage image(static_cast<int>(width), static_cast<int>(height), QImage::Format_RGB32);
     if (image.isNull())
         return {};
-    // The sizes in locals: the loop then runs without a call per pixel.
-    const int columns = static_cast<int>(width);
     const int lines = static_cast<int>(height);
-    for (int y = 0; y < lines; ++y) {
-        const uchar *in = data + offset + stride * (rows > 0 ? lines - 1 - y : y);
-        auto *out = reinterpret_cast<std::uint32_t *>(image.scanLine(y));
-        for (int x = 0; x < columns; ++x, in += 3)
-            out[x] = Opaque | std::uint32_t(in[2]) << 16 | std::uint32_t(in[1]) << 8 | in[0];
-    }
+    for (int y = 0; y < lines; ++y)
+        ConvertBgrRow(data + offset + stride * (rows > 0 ? lines - 1 - y : y),
+                      reinterpret_cast<std::uint32_t *>(image.scanLine(y)), static_cast<int>(width));
     const auto perMetre = [data](int at) { return static_cast<std::int32_t>(LittleEndian(data + at, 4)); };
     if (perMetre(38) > 0 && perMetre(42) > 0) {
         image.setDotsPerMeterX(perMetre(38));
