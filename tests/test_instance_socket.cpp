@@ -8,6 +8,7 @@
 
 #include "TempFolder.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 
@@ -41,11 +42,13 @@ protected:
         static int argc = 1;
         static char name[] = "instance_socket_tests";
         static char *argv[] = {name, nullptr};
+        // A whole application: the single instance asks it for the active
+        // window before it answers.
         if (!QCoreApplication::instance())
-            application = std::make_unique<QCoreApplication>(argc, argv);
+            application = std::make_unique<QApplication>(argc, argv);
     }
     static void TearDownTestSuite() { application.reset(); }
-    static inline std::unique_ptr<QCoreApplication> application;
+    static inline std::unique_ptr<QApplication> application;
 
     TTempFolder folder;
     const std::string path = folder.File("s");
@@ -364,5 +367,65 @@ TEST_F(InstanceSocket, SocketPathFitsUnderADeepRuntimeFolder)
         const auto server = NewRaisingServer(request);
         EXPECT_EQ(server->Listen(socketPath).toStdString(), "");
     }
+    qputenv("XDG_RUNTIME_DIR", saved);
+}
+
+// What lies at "plenko.lock" before a start claims the folder: a lock file
+// left by a crash is no lock (the system's lock went with its process), and
+// what is not a regular file of the folder's own is neither used nor changed.
+TEST_F(InstanceSocket, FolderClaimTakesOnlyAFreeLockFile)
+{
+    using TClaim = TSingleInstance::TClaim;
+    const std::string lock = folder.File("plenko.lock");
+    const std::string elsewhere = folder.File("elsewhere");
+    struct TCase {
+        const char *what;
+        std::function<void()> setUp;
+        TClaim claim;
+    };
+    const std::vector<TCase> cases = {
+        {"nothing", [] {}, TClaim::First},
+        {"the file of a run that crashed", [&] { std::ofstream(lock) << "12345\n"; }, TClaim::First},
+        {"a link to a file elsewhere",
+         [&] {
+             std::ofstream(elsewhere) << "not the game's";
+             std::filesystem::create_symlink(elsewhere, lock);
+         },
+         TClaim::Unlocked},
+        {"a pipe", [&] { ASSERT_EQ(::mkfifo(lock.c_str(), 0600), 0); }, TClaim::Unlocked},
+    };
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(lock);
+        std::filesystem::remove(elsewhere);
+        c.setUp();
+        TSingleInstance instance(QString::fromStdString(folder.path.string()));
+        EXPECT_EQ(instance.Claim(), c.claim);
+        if (std::filesystem::exists(elsewhere)) {
+            EXPECT_EQ(Contents(elsewhere), "not the game's");
+        }
+    }
+}
+
+// A start on a folder that a run holds asks that run, which answers; once
+// the run has ended, the next start has the folder.
+TEST_F(InstanceSocket, FolderHeldByARunIsAskedAndFreedWhenItEnds)
+{
+    using TClaim = TSingleInstance::TClaim;
+    const QByteArray saved = qgetenv("XDG_RUNTIME_DIR");
+    qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString(folder.path.string()));
+    const QString data = QString::fromStdString(folder.path.string());
+    {
+        TSingleInstance first(data);
+        ASSERT_EQ(first.Claim(), TClaim::First);
+        int raised = 0;
+        first.Listen([&raised] { ++raised; });
+        // No window of this test is active, so the run answers that the
+        // desktop did not let it come forward.
+        const TClaim second = WhileServing([&] { return TSingleInstance(data).Claim(); });
+        EXPECT_EQ(second, TClaim::Refused);
+        EXPECT_EQ(raised, 1);
+    }
+    EXPECT_EQ(TSingleInstance(data).Claim(), TClaim::First);
     qputenv("XDG_RUNTIME_DIR", saved);
 }

@@ -22,6 +22,9 @@
 
 #include <xcb/xcb.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -70,6 +73,32 @@ bool HasWindowManager(xcb_connection_t *connection, xcb_window_t root)
     return reply && xcb_get_property_value_length(reply.get()) > 0;
 }
 
+enum class TLock { Held, Taken, Failed };
+
+// Locks the file at `path`, made if need be, into `held`. Qt's lock file
+// wrote the process's name and waited for the write to reach the disk before
+// the window could open (most of a millisecond of every start, more on a
+// slow disk); the system's lock needs no write at all, and the process id
+// written for whoever looks need not reach the disk. Only a regular file is
+// used, never what a link points at.
+TLock LockFile(const QString &path, TFileDescriptor &held)
+{
+    const QByteArray name = QFile::encodeName(path);
+    TFileDescriptor file(::open(name.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644));
+    struct stat info {};
+    if (!file || ::fstat(file.Get(), &info) != 0 || !S_ISREG(info.st_mode))
+        return TLock::Failed;
+    if (::flock(file.Get(), LOCK_EX | LOCK_NB) != 0)
+        return errno == EWOULDBLOCK ? TLock::Taken : TLock::Failed;
+    // For whoever looks; the lock is held whether or not it is written.
+    const QByteArray holder = QByteArray::number(::getpid()) + "\n";
+    if (::ftruncate(file.Get(), 0) == 0) {
+        [[maybe_unused]] const ssize_t written = ::write(file.Get(), holder.constData(), size_t(holder.size()));
+    }
+    held = std::move(file);
+    return TLock::Held;
+}
+
 } // namespace
 
 void ActivateForAnotherStart(QWidget &window)
@@ -104,12 +133,7 @@ void ActivateForAnotherStart(QWidget &window)
     xcb_flush(connection);
 }
 
-TSingleInstance::TSingleInstance(const QString &folder) : folder(folder), lock(folder + "/plenko.lock")
-{
-    // Only a dead process makes the lock stale, never its age: a game may
-    // stay open for days.
-    lock.setStaleLockTime(0);
-}
+TSingleInstance::TSingleInstance(const QString &folder) : folder(folder) {}
 
 TSingleInstance::~TSingleInstance() = default;
 
@@ -137,10 +161,14 @@ QString TSingleInstance::SocketPath(const QString &folder)
 
 TSingleInstance::TClaim TSingleInstance::Claim()
 {
-    if (lock.tryLock(0))
+    switch (LockFile(folder + "/plenko.lock", lock)) {
+    case TLock::Held:
         return TClaim::First;
-    if (lock.error() != QLockFile::LockFailedError)
+    case TLock::Failed:
         return TClaim::Unlocked;
+    case TLock::Taken:
+        break;
+    }
     // The first run listens once its window is up: a start close behind it
     // (a double click on the launcher) waits for that.
     const QByteArray answer = AskListener(SocketPath(folder), RaiseRequest, ConnectWait, AnswerWait);

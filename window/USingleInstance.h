@@ -3,16 +3,16 @@
 
 #include "UInstanceSocket.h"
 
-#include <QLockFile>
 #include <QString>
 
 #include <functional>
 #include <memory>
 
 // The data folder (the working folder, where "config.ini" lies) is claimed
-// with the lock file "plenko.lock" in it. Qt's lock holds the process id and
-// host name, so a lock left by a crash on this computer is taken over at
-// once. The run that holds it listens on a local socket named after the
+// with the system's lock (flock) on the file "plenko.lock" in it, which goes
+// with the process that holds it: a crash leaves no lock to take over, and a
+// network file system hands it on when the computer that held it is gone.
+// The file itself only says which process holds it, and stays. The run that holds it listens on a local socket named after the
 // folder, where a later start asks it to bring its window forward.
 class TSingleInstance {
 public:
@@ -29,8 +29,7 @@ public:
         // come forward.
         Refused,
         // The folder is locked, but no run here answers: one on another
-        // computer sharing the folder, one that is stuck, or an old lock
-        // from another computer.
+        // computer sharing the folder, or one that is stuck.
         NoAnswer,
     };
 
@@ -49,7 +48,7 @@ public:
 
 private:
     QString folder;
-    QLockFile lock;
+    TFileDescriptor lock;
     std::unique_ptr<TInstanceServer> server;
     std::function<void()> raise;
 };
