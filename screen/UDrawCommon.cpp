@@ -49,6 +49,13 @@ void TDrawCommon::NewGame()
     PlaceCursor();
 }
 
+void TDrawCommon::PlayCode(const TGameCode &code, std::optional<std::int64_t> puzzleDay)
+{
+    EnterGame();
+    Session.NewGame(code, puzzleDay);
+    PlaceCursor();
+}
+
 void TDrawCommon::Undo()
 {
     if (Page != TPage::Game)
@@ -94,7 +101,7 @@ void TDrawCommon::RaiseFutureOffset(int n)
 void TDrawCommon::MoveCursor(int column, int row)
 {
     // The walls are not playable: the cursor stays inside the frame.
-    const TOption &game = *Core()->Options;
+    const TOption &game = Core()->Options();
     Cursor.Column = std::clamp(column, 1, game.Width() - 2);
     Cursor.Row = std::clamp(row, 1, game.Height() - 2);
     Cursor.Shown = true;

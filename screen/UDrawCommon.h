@@ -75,6 +75,8 @@ public:
     void EnterGame();
     void LeaveGame();
     void NewGame();
+    // The game a code names (TGameSession::NewGame), laid out as a new game.
+    void PlayCode(const TGameCode &code, std::optional<std::int64_t> puzzleDay = {});
     // Plays a loaded game (LoadGameFile) and lays the screen out for it. The
     // engine comes built and checked completely, so nothing changes before it
     // is whole.

@@ -5,19 +5,24 @@
 #include "USettings.h"
 
 #include <algorithm>
+#include <ctime>
 
 TGameSession::TGameSession(TOption &options) : options(options) {}
 
 TGameSession::~TGameSession() = default;
 
-void TGameSession::NewGame()
+void TGameSession::NewGame() { NewGame(TGameCode{TOption(options), TChance::Fresh().Seed()}); }
+
+void TGameSession::NewGame(const TGameCode &played, std::optional<std::int64_t> day)
 {
     ClearHint();
     core.reset();
-    core = TCore::Create(options);
-    core->ComputeReach();
+    core = TCore::Create(played.Settings, TChance(played.Seed));
+    code = played;
+    puzzleDay = day;
+    fourRowTurns.clear();
     history.Start(*core);
-    gameStart = CategoryOf(*core->Options);
+    gameStart = CategoryOf(core->Options());
     lastEnd.reset();
     turnTakenBack = false;
     keeping = true;
@@ -26,18 +31,20 @@ void TGameSession::NewGame()
 
 void TGameSession::AdoptGame(std::unique_ptr<TCore> loaded)
 {
-    loaded->ComputeReach();
     ClearHint();
     core = std::move(loaded);
+    code.reset();
+    puzzleDay.reset();
+    fourRowTurns.clear();
     history.Start(*core);
     lastEnd.reset();
     turnTakenBack = false;
     // The settings a loaded game started with, as far as its file tells them:
     // the figure limit it had before its rows' skill bonus. A level raised by
     // a board-clear bonus before the save cannot be told from the start.
-    gameStart = CategoryOf(*core->Options);
+    gameStart = CategoryOf(core->Options());
     if (gameStart->Limited)
-        gameStart->FigureLimit = StartingFigureLimit(*core->Options);
+        gameStart->FigureLimit = StartingFigureLimit(core->Options());
     keeping = true;
     KeepGame();
 }
@@ -60,10 +67,20 @@ void TGameSession::TellGameEnded()
         return;
     // Once only: a game that ended and is then left was told when it ended,
     // and taking its end back does not make it a new game.
-    const TOption &now = *core->Options;
-    lastEnd = TGameEnd{*gameStart, now.Score(), now.Lines(), now.FiguresUsed(), core->IsGameOver(), turnTakenBack};
+    const TOption &now = core->Options();
+    lastEnd = TGameEnd{*gameStart,       now.Score(),   now.Lines(), now.FiguresUsed(), core->IsGameOver(),
+                       turnTakenBack, std::time(nullptr)};
     gameStart.reset();
     news.Ended.push_back(*lastEnd);
+    // In the notes before the kept game goes, so that wherever a kill falls
+    // from here the next start counts this end once, from the record.
+    if (kept && keeping) {
+        try {
+            kept->KeepEnd(*lastEnd);
+        } catch (const std::exception &error) {
+            news.NotesFailures.push_back(error.what());
+        }
+    }
 }
 
 void TGameSession::UpdateRecords()
@@ -83,6 +100,7 @@ TTurnResult TGameSession::PlayTurn(TTurn turn, int strip)
     ClearHint();
     const TTurnResult result = core->Play(turn);
     history.Record(turn, *core, strip);
+    CountFourRows(result);
     if (result.GameOver)
         TellGameEnded();
     // Kept at every landing, so a crash or a kill loses at most the turns of
@@ -99,8 +117,9 @@ int TGameSession::Back(std::size_t target, int strip)
     ClearHint();
     turnTakenBack = true;
     TTurnHistory::TBack back = history.UndoTo(target, strip);
-    back.Core->ComputeReach();
     core = std::move(back.Core);
+    while (!fourRowTurns.empty() && fourRowTurns.back() > history.Done())
+        fourRowTurns.pop_back();
     // The kept game follows the position in play, so a crash after taking
     // turns back does not bring them back at the next start.
     KeepGame();
@@ -118,6 +137,7 @@ int TGameSession::Redo(int strip)
     ClearHint();
     const TTurnResult result = core->Play(history.RedoTurn());
     const int after = history.Redone();
+    CountFourRows(result);
     if (result.GameOver)
         TellGameEnded();
     if (result.Landed || result.GameOver)
@@ -126,6 +146,32 @@ int TGameSession::Redo(int strip)
 }
 
 void TGameSession::KeepGameIn(const std::string &path) { kept.emplace(path); }
+
+void TGameSession::KeepGameIn(TKeptGame taken, bool resumedTakenBack)
+{
+    kept.emplace(std::move(taken));
+    if (core && keeping && !core->IsGameOver())
+        turnTakenBack = turnTakenBack || resumedTakenBack;
+}
+
+void TGameSession::EndCountedAs(const TBestGames &merged)
+{
+    if (kept)
+        kept->CountedAs(merged);
+}
+
+void TGameSession::EndSettled()
+{
+    if (!kept)
+        return;
+    try {
+        kept->Settled();
+    } catch (const std::exception &error) {
+        news.NotesFailures.push_back(error.what());
+    }
+}
+
+bool TGameSession::EndPending() const { return kept && kept->End().has_value(); }
 
 void TGameSession::KeepGame()
 {
@@ -136,7 +182,7 @@ void TGameSession::KeepGame()
         return;
     }
     try {
-        kept->Keep(*core);
+        kept->Keep(*core, turnTakenBack);
     } catch (const std::exception &error) {
         KeepFailed("The game could not be kept in \"" + kept->Path() + "\": " + error.what() + ".");
     }
@@ -159,4 +205,10 @@ void TGameSession::ShowHint()
     ++hintSerial;
     if (core && !core->IsGameOver())
         hint = solver.Hint(*core);
+}
+
+void TGameSession::CountFourRows(const TTurnResult &result)
+{
+    if (result.Rows == 4)
+        fourRowTurns.push_back(history.Done());
 }

@@ -1,11 +1,14 @@
 // TGameSession: the game in play, and the only way the screen changes it.
 #pragma once
 
+#include "UGameCode.h"
 #include "UGameEnd.h"
 #include "UKeptGame.h"
 #include "USolver.h"
 #include "UTurnHistory.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -35,8 +38,20 @@ public:
     // The main window's options: the settings of the next game and the records.
     TOption &Options() { return options; }
 
-    // A new game of the options' settings.
+    // A new game of the options' settings, with a fresh seed.
     void NewGame();
+    // The game a code names, whatever the options' settings are (they stay
+    // as they were; the records go on from the options). A puzzle of the day
+    // also gives its day.
+    void NewGame(const TGameCode &code, std::optional<std::int64_t> puzzleDay = {});
+    // The code of the game in play as it started; none for a loaded game,
+    // whose saved form holds no seed, and none before the first game.
+    const std::optional<TGameCode> &Code() const { return code; }
+    // The day, when the game in play is a puzzle of the day.
+    std::optional<std::int64_t> PuzzleDay() const { return puzzleDay; }
+    // The landings of the game in play that removed four rows at once, up to
+    // the position in play (a turn taken back takes its removal back).
+    int FourRowRemovals() const { return static_cast<int>(fourRowTurns.size()); }
     // Plays a game read whole and checked (LoadGameFile) in place of the old one.
     void AdoptGame(std::unique_ptr<TCore> loaded);
     // Writes the game in play as a saved game (SaveGameFile).
@@ -85,7 +100,12 @@ public:
         std::vector<TGameEnd> Ended;
         // What failed; play goes on, and the file holds the last write that worked.
         std::vector<std::string> KeepFailures;
-        bool Empty() const { return Ended.empty() && KeepFailures.empty(); }
+        // A game's end that the kept game's notes could not take or forget:
+        // this run counts it all the same; a kill before the next write of
+        // the notes may lose that count, or, with notes left behind, count
+        // nothing twice (their count names what the best games hold).
+        std::vector<std::string> NotesFailures;
+        bool Empty() const { return Ended.empty() && KeepFailures.empty() && NotesFailures.empty(); }
     };
     TNews TakeNews() { return std::exchange(news, {}); }
     // A game's end was told and not left yet: closing the window now counts
@@ -100,6 +120,17 @@ public:
     // loses at most the turns of one figure; removed when it ends or is left.
     // Without it no game is kept.
     void KeepGameIn(const std::string &path);
+    // The same with the kept game the start took (TKeptGame::Take), its notes
+    // included: `resumedTakenBack` marks the game continued from it as one in
+    // which a turn was taken back in an earlier run.
+    void KeepGameIn(TKeptGame taken, bool resumedTakenBack);
+    // The end told last and not yet settled, as the kept game's notes hold
+    // it: the best games are about to be replaced by `merged` (raises
+    // EInOutError, which must stop that write), and the end is settled
+    // (counted, the record written, the name asked) and forgotten.
+    void EndCountedAs(const TBestGames &merged);
+    void EndSettled();
+    bool EndPending() const;
     // Writes the game in play as it stands, turns since the last landing
     // included, for the next start to continue; a game that is over is removed
     // instead, and a game left is not written again. The window calls it when
@@ -127,6 +158,12 @@ private:
     std::optional<TGameEnd> lastEnd;
     // A turn of the game being played was taken back (undo or restart).
     bool turnTakenBack = false;
+    std::optional<TGameCode> code;
+    std::optional<std::int64_t> puzzleDay;
+    // The turns (counted from the start, as the history counts them) whose
+    // landing removed four rows, in order.
+    std::vector<std::size_t> fourRowTurns;
+    void CountFourRows(const TTurnResult &result);
     TNews news;
     std::optional<TKeptGame> kept;
     // A game was started or loaded and not left since: the one to keep.

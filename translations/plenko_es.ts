@@ -35,6 +35,22 @@ Open Plenko here as well? Your best games and record are kept either way; a game
 <context>
     <name>GameMenuWords</name>
     <message>
+        <source>Copy Game Code</source>
+        <translation>Copiar código de partida</translation>
+    </message>
+    <message>
+        <source>Play Game Code...</source>
+        <translation>Jugar código de partida...</translation>
+    </message>
+    <message>
+        <source>Puzzle of the Day</source>
+        <translation>Rompecabezas del día</translation>
+    </message>
+    <message>
+        <source>Copy Result</source>
+        <translation>Copiar resultado</translation>
+    </message>
+    <message>
         <source>Save game</source>
         <translation>Guardar partida</translation>
     </message>
@@ -99,6 +115,10 @@ Open Plenko here as well? Your best games and record are kept either way; a game
     <message>
         <source>The kept game &quot;%1&quot; cannot be removed: %2.</source>
         <translation>No se puede eliminar la partida guardada «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>The notes of the kept game &quot;%1&quot; cannot be removed: %2.</source>
+        <translation>No se pueden eliminar las notas de la partida guardada «%1»: %2.</translation>
     </message>
     <message>
         <source>Cannot open the settings file &quot;%1&quot;: %2.</source>
@@ -584,6 +604,54 @@ Cancelar la deja fuera de la tabla; sigue contando en las estadísticas.
 <context>
     <name>TMainWindow</name>
     <message>
+        <source>This is not a game code: a game code is 23 letters and digits, such as &quot;1KM0-G000-0000-0000-0000-01J&quot;.</source>
+        <translation>Esto no es un código de partida: un código de partida tiene 23 letras y cifras, como «1KM0-G000-0000-0000-0000-01J».</translation>
+    </message>
+    <message>
+        <source>This game code does not pass its check: a letter or digit in it was mistyped or left out.</source>
+        <translation>Este código de partida no supera su comprobación: una letra o cifra se escribió mal o falta.</translation>
+    </message>
+    <message>
+        <source>This game code names a setting the game does not allow: %1.</source>
+        <translation>Este código de partida indica un ajuste que el juego no permite: %1.</translation>
+    </message>
+    <message>
+        <source>This game code comes from a later version of Plenko, which draws its figures by a newer rule. Update Plenko to play it.</source>
+        <translation>Este código de partida viene de una versión posterior de Plenko, que sortea sus figuras con una regla más nueva. Actualice Plenko para jugarlo.</translation>
+    </message>
+    <message>
+        <source>Puzzle of %1</source>
+        <translation>Rompecabezas del %1</translation>
+    </message>
+    <message>
+        <source>game %1</source>
+        <translation>partida %1</translation>
+    </message>
+    <message>
+        <source>Plenko %1: %2 points, %3 rows, %4 four-row removals</source>
+        <translation>Plenko %1: %2 puntos, %3 filas, %4 retiradas de cuatro filas</translation>
+    </message>
+    <message>
+        <source>Leave the game</source>
+        <translation>Dejar la partida</translation>
+    </message>
+    <message>
+        <source>A game is in play. Leave it and start the new one?</source>
+        <translation>Hay una partida en juego. ¿Dejarla y empezar la nueva?</translation>
+    </message>
+    <message>
+        <source>Play Game Code</source>
+        <translation>Jugar código de partida</translation>
+    </message>
+    <message>
+        <source>&amp;Game code (pasted or typed; spaces, dashes and case do not matter):</source>
+        <translation>&amp;Código de partida (pegado o escrito; espacios, guiones y mayúsculas no importan):</translation>
+    </message>
+    <message>
+        <source>Game code</source>
+        <translation>Código de partida</translation>
+    </message>
+    <message>
         <source>Best games</source>
         <translation>Mejores partidas</translation>
     </message>
@@ -610,6 +678,14 @@ Cancelar la deja fuera de la tabla; sigue contando en las estadísticas.
     <message>
         <source>Play goes on, and Save game still saves it where you choose. Later failures are only written to the error output.</source>
         <translation>El juego sigue, y «Guardar partida» todavía la guarda donde usted elija. Los fallos posteriores solo se escriben en la salida de errores.</translation>
+    </message>
+    <message>
+        <source>Notes of the kept game set aside</source>
+        <translation>Notas de la partida guardada apartadas</translation>
+    </message>
+    <message>
+        <source>The notes kept beside your last game were damaged and are kept as &quot;%1&quot; in %2. What they held is lost: the mark of a turn taken back, or a finished game not yet counted.</source>
+        <translation>Las notas guardadas junto a su última partida estaban dañadas y se conservan como «%1» en %2. Lo que contenían se ha perdido: la marca de una jugada deshecha o una partida terminada aún sin contar.</translation>
     </message>
     <message>
         <source>Settings reset</source>
@@ -680,6 +756,10 @@ Cancelar la deja fuera de la tabla; sigue contando en las estadísticas.
     <message>
         <source>Your best games could not be saved to &quot;%1&quot;</source>
         <translation>No se pudieron guardar sus mejores partidas en «%1»</translation>
+    </message>
+    <message>
+        <source>The end of your game could not be noted in &quot;%1&quot;</source>
+        <translation>No se pudo anotar el final de su partida en «%1»</translation>
     </message>
     <message>
         <source>Your options and record could not be saved to &quot;%1&quot;</source>

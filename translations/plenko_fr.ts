@@ -35,6 +35,22 @@ Ouvrir Plenko ici aussi ? Vos meilleures parties et votre record sont gardés da
 <context>
     <name>GameMenuWords</name>
     <message>
+        <source>Copy Game Code</source>
+        <translation>Copier le code de partie</translation>
+    </message>
+    <message>
+        <source>Play Game Code...</source>
+        <translation>Jouer un code de partie...</translation>
+    </message>
+    <message>
+        <source>Puzzle of the Day</source>
+        <translation>Casse-tête du jour</translation>
+    </message>
+    <message>
+        <source>Copy Result</source>
+        <translation>Copier le résultat</translation>
+    </message>
+    <message>
         <source>Save game</source>
         <translation>Enregistrer la partie</translation>
     </message>
@@ -99,6 +115,10 @@ Ouvrir Plenko ici aussi ? Vos meilleures parties et votre record sont gardés da
     <message>
         <source>The kept game &quot;%1&quot; cannot be removed: %2.</source>
         <translation>La partie gardée « %1 » ne peut pas être supprimée : %2.</translation>
+    </message>
+    <message>
+        <source>The notes of the kept game &quot;%1&quot; cannot be removed: %2.</source>
+        <translation>Les notes de la partie gardée « %1 » ne peuvent pas être supprimées : %2.</translation>
     </message>
     <message>
         <source>Cannot open the settings file &quot;%1&quot;: %2.</source>
@@ -584,6 +604,54 @@ Annuler la laisse hors du tableau ; elle compte quand même dans les statistique
 <context>
     <name>TMainWindow</name>
     <message>
+        <source>This is not a game code: a game code is 23 letters and digits, such as &quot;1KM0-G000-0000-0000-0000-01J&quot;.</source>
+        <translation>Ce n’est pas un code de partie : un code de partie compte 23 lettres et chiffres, comme « 1KM0-G000-0000-0000-0000-01J ».</translation>
+    </message>
+    <message>
+        <source>This game code does not pass its check: a letter or digit in it was mistyped or left out.</source>
+        <translation>Ce code de partie ne passe pas son contrôle : une lettre ou un chiffre a été mal tapé ou oublié.</translation>
+    </message>
+    <message>
+        <source>This game code names a setting the game does not allow: %1.</source>
+        <translation>Ce code de partie indique un réglage que le jeu ne permet pas : %1.</translation>
+    </message>
+    <message>
+        <source>This game code comes from a later version of Plenko, which draws its figures by a newer rule. Update Plenko to play it.</source>
+        <translation>Ce code de partie vient d’une version plus récente de Plenko, qui tire ses figures selon une règle plus récente. Mettez Plenko à jour pour le jouer.</translation>
+    </message>
+    <message>
+        <source>Puzzle of %1</source>
+        <translation>Casse-tête du %1</translation>
+    </message>
+    <message>
+        <source>game %1</source>
+        <translation>partie %1</translation>
+    </message>
+    <message>
+        <source>Plenko %1: %2 points, %3 rows, %4 four-row removals</source>
+        <translation>Plenko %1 : %2 points, %3 lignes, %4 retraits de quatre lignes</translation>
+    </message>
+    <message>
+        <source>Leave the game</source>
+        <translation>Quitter la partie</translation>
+    </message>
+    <message>
+        <source>A game is in play. Leave it and start the new one?</source>
+        <translation>Une partie est en cours. La quitter et commencer la nouvelle ?</translation>
+    </message>
+    <message>
+        <source>Play Game Code</source>
+        <translation>Jouer un code de partie</translation>
+    </message>
+    <message>
+        <source>&amp;Game code (pasted or typed; spaces, dashes and case do not matter):</source>
+        <translation>&amp;Code de partie (collé ou tapé ; espaces, tirets et casse ne comptent pas) :</translation>
+    </message>
+    <message>
+        <source>Game code</source>
+        <translation>Code de partie</translation>
+    </message>
+    <message>
         <source>Best games</source>
         <translation>Meilleures parties</translation>
     </message>
@@ -610,6 +678,14 @@ Annuler la laisse hors du tableau ; elle compte quand même dans les statistique
     <message>
         <source>Play goes on, and Save game still saves it where you choose. Later failures are only written to the error output.</source>
         <translation>Le jeu continue, et « Enregistrer la partie » l’enregistre toujours où vous voulez. Les échecs suivants ne sont écrits que dans la sortie d’erreur.</translation>
+    </message>
+    <message>
+        <source>Notes of the kept game set aside</source>
+        <translation>Notes de la partie conservée mises de côté</translation>
+    </message>
+    <message>
+        <source>The notes kept beside your last game were damaged and are kept as &quot;%1&quot; in %2. What they held is lost: the mark of a turn taken back, or a finished game not yet counted.</source>
+        <translation>Les notes conservées avec votre dernière partie étaient endommagées ; elles sont gardées sous « %1 » dans %2. Ce qu’elles contenaient est perdu : la marque d’un coup annulé, ou une partie terminée pas encore comptée.</translation>
     </message>
     <message>
         <source>Settings reset</source>
@@ -680,6 +756,10 @@ Annuler la laisse hors du tableau ; elle compte quand même dans les statistique
     <message>
         <source>Your best games could not be saved to &quot;%1&quot;</source>
         <translation>Vos meilleures parties n’ont pas pu être enregistrées dans « %1 »</translation>
+    </message>
+    <message>
+        <source>The end of your game could not be noted in &quot;%1&quot;</source>
+        <translation>La fin de votre partie n’a pas pu être notée dans « %1 »</translation>
     </message>
     <message>
         <source>Your options and record could not be saved to &quot;%1&quot;</source>

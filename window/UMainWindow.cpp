@@ -1,6 +1,8 @@
 #include "UMainWindow.h"
 
 #include "UCore.h"
+#include "UDailyPuzzle.h"
+#include "UGameCode.h"
 #include "UDataFolder.h"
 #include "UIntFile.h"
 #include "UKeptGame.h"
@@ -15,6 +17,12 @@
 #include "ULowerWords.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
@@ -30,6 +38,36 @@
 #include <ctime>
 
 namespace {
+
+// Now, in seconds since 1970: the system's clock, or for the tests the time
+// PLENKO_TEST_NOW names, so that a test plays the puzzle of a date it knows.
+std::int64_t Now()
+{
+    bool number = false;
+    const qint64 test = qEnvironmentVariable("PLENKO_TEST_NOW").toLongLong(&number);
+    return number ? test : static_cast<std::int64_t>(std::time(nullptr));
+}
+
+QString FaultText(const TCodeReading &reading)
+{
+    switch (reading.Fault) {
+    case TCodeFault::None: break;
+    case TCodeFault::DoesNotParse:
+        return TMainWindow::tr("This is not a game code: a game code is 23 letters and digits, such as "
+                               "\"1KM0-G000-0000-0000-0000-01J\".");
+    case TCodeFault::FailsCheck:
+        return TMainWindow::tr("This game code does not pass its check: a letter or digit in it was mistyped or "
+                               "left out.");
+    case TCodeFault::OutOfRange:
+        return TMainWindow::tr("This game code names a setting the game does not allow: %1.")
+            .arg(QCoreApplication::translate("ScreenReader", reading.Setting.c_str()));
+    case TCodeFault::NewerDrawRule:
+        return TMainWindow::tr("This game code comes from a later version of Plenko, which draws its figures by a "
+                               "newer rule. Update Plenko to play it.");
+    }
+    return {};
+}
+
 } // namespace
 
 void Report(const QString &caption, const QString &text)
@@ -103,7 +141,17 @@ void TMainWindow::BuildGameMenu()
     redoAction->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     restartAction = GameMenu.addAction(GameMenuWords::tr("Restart"), this, [this] { Restart(); });
     restartAction->setObjectName("RestartAction");
+    GameMenu.addSeparator();
+    copyCodeAction = GameMenu.addAction(GameMenuWords::tr("Copy Game Code"), this, [this] { CopyGameCode(); });
+    copyCodeAction->setObjectName("CopyGameCodeAction");
+    GameMenu.addAction(GameMenuWords::tr("Play Game Code..."), this, [this] { AskGameCode(); })
+        ->setObjectName("PlayGameCodeAction");
+    GameMenu.addAction(GameMenuWords::tr("Puzzle of the Day"), this, [this] { PlayPuzzleOfTheDay(); })
+        ->setObjectName("PuzzleOfTheDayAction");
+    copyResultAction = GameMenu.addAction(GameMenuWords::tr("Copy Result"), this, [this] { CopyResult(); });
+    copyResultAction->setObjectName("CopyResultAction");
     EnableHistoryActions();
+    EnableCodeActions();
 }
 
 void TMainWindow::BuildHelpMenu()
@@ -150,7 +198,7 @@ TMainWindow::~TMainWindow() = default;
 void TMainWindow::Start()
 {
     // What a write killed half-way left beside the game's files.
-    for (const char *file : {SettingsFileName, KeptGameFileName, BestGamesFileName})
+    for (const char *file : {SettingsFileName, KeptGameFileName, KeptNotesFileName, BestGamesFileName})
         RemoveLeftoverTemporaries(file);
     TStartSettings settings = LoadStartSettings(SettingsFileName);
     Options = std::move(settings.Options);
@@ -164,6 +212,47 @@ void TMainWindow::Start()
     view.repaint();
     TellDamageOnceShown(QString::fromStdString(settings.DamagedKeptAs), kept);
     KeepOnSessionEnd();
+    if (kept.End)
+        CountLastRunsEnd(*kept.End);
+}
+
+// The last run told a game's end and stopped before it was settled: killed,
+// or a logout that could ask nothing. Its count lands once, whether or not
+// the last run wrote it; its record is set again (the better record stays);
+// a game that makes the best games is asked for its name now.
+void TMainWindow::CountLastRunsEnd(const TPendingEnd &pending)
+{
+    const TBestGames before = bestGames.Table;
+    std::optional<TBestGameOffer> offer =
+        CountPendingEnd(bestGames.Table, pending, bestGames.ReadOnlyBecause.empty());
+    if (bestGames.Table != before)
+        SaveBestGamesTable();
+    const TGameEnd &end = pending.End;
+    if (RecordBeats(end.Score, end.Rows, Options->RecordScore(), Options->RecordLines())) {
+        Options->SetRecordScore(end.Score);
+        Options->SetRecordLines(end.Rows);
+    }
+    if (offer)
+        pendingBestGame = std::move(offer);
+    // On the menu the name is asked once the window is up; a game continued
+    // from the kept file asks it when that game is left.
+    if (Box->Page() == TPage::Menu)
+        OfferBestGame();
+    else
+        SaveChangedRecord();
+    SettleEnd();
+}
+
+void TMainWindow::SettleEnd()
+{
+    if (!Box || !Box->Session().EndPending() || pendingBestGame || askingName)
+        return;
+    const bool tableWritten = !bestGames.ReadOnlyBecause.empty() || !bestGames.Unsaved();
+    const bool recordWritten = savedRecord == std::pair(Options->RecordScore(), Options->RecordLines());
+    if (!tableWritten || !recordWritten)
+        return;
+    Box->Session().EndSettled();
+    HearSession();
 }
 
 // Beside the settings file. A table that cannot be read or is of a later
@@ -194,12 +283,15 @@ void TMainWindow::TellDamageOnceShown(const QString &settingsKept, const TKeptGa
     const QString gameKept = QString::fromStdString(kept.DamagedKeptAs);
     const QString gameDamage = LowerWords(kept.Damage);
     const QString gameLink = LowerWords(kept.LinkFound);
-    if (!settingsKept.isEmpty() || !gameDamage.isEmpty())
-        QTimer::singleShot(0, this, [this, settingsKept, gameKept, gameDamage, gameLink] {
+    const QString notesKept = QString::fromStdString(kept.DamagedNotesKeptAs);
+    if (!settingsKept.isEmpty() || !gameDamage.isEmpty() || !notesKept.isEmpty())
+        QTimer::singleShot(0, this, [this, settingsKept, gameKept, gameDamage, gameLink, notesKept] {
             if (!settingsKept.isEmpty())
                 TellSettingsReset(settingsKept);
             if (!gameDamage.isEmpty())
                 TellKeptGameDamaged(gameKept, gameDamage, gameLink);
+            if (!notesKept.isEmpty())
+                TellKeptNotesDamaged(notesKept);
         });
 }
 
@@ -216,12 +308,15 @@ void TMainWindow::KeepOnSessionEnd()
 
 TKeptGame::TFound TMainWindow::ResumeKeptGame()
 {
-    TKeptGame::TFound found = TKeptGame(KeptGameFileName).Take();
+    TKeptGame kept(KeptGameFileName);
+    TKeptGame::TFound found = kept.Take();
     if (found.Game)
         Box->LoadGame(std::move(found.Game));
     else if (!found.Damage.empty())
         Report(tr("Game not continued"), LowerWords(found.Damage));
-    Box->Session().KeepGameIn(KeptGameFileName);
+    if (!found.NotesDamage.empty())
+        Report(tr("Notes of the kept game set aside"), QString::fromStdString(found.NotesDamage));
+    Box->Session().KeepGameIn(std::move(kept), found.TurnTakenBack);
     return found;
 }
 
@@ -279,6 +374,18 @@ void TMainWindow::KeepFailed(const QString &why)
     });
 }
 
+void TMainWindow::TellKeptNotesDamaged(const QString &kept)
+{
+    const QFileInfo where(kept);
+    QMessageBox box(QMessageBox::Warning, tr("Notes of the kept game set aside"),
+                    tr("The notes kept beside your last game were damaged and are kept as \"%1\" in %2. "
+                       "What they held is lost: the mark of a turn taken back, or a finished game "
+                       "not yet counted.")
+                        .arg(where.fileName(), QDir::toNativeSeparators(where.absolutePath())),
+                    QMessageBox::Ok, this);
+    box.exec();
+}
+
 void TMainWindow::TellSettingsReset(const QString &kept)
 {
     const QFileInfo where(kept);
@@ -294,6 +401,7 @@ void TMainWindow::TellSettingsReset(const QString &kept)
 void TMainWindow::Redraw()
 {
     EnableHistoryActions();
+    EnableCodeActions();
     HearSession();
     Box->Render();
     // Every change of the screen ends here, so listeners hear of it once.
@@ -331,12 +439,12 @@ void TMainWindow::HearSession()
     if (!Box)
         return;
     TGameSession::TNews news = Box->Session().TakeNews();
-    // By now the session has removed the kept game of an ended game, so a
-    // kill before the statistics are written loses that count rather than
-    // bringing the game back to be counted again.
+    // By now the session has put the end in the kept game's notes and
+    // removed the kept game, so a kill from here on neither brings the game
+    // back to be played and counted again nor loses its count: the next start
+    // counts it from the record, unless the best games already hold it.
     for (const TGameEnd &end : news.Ended) {
-        std::optional<TBestGameOffer> offer =
-            CountGameEnd(bestGames.Table, end, std::time(nullptr), bestGames.ReadOnlyBecause.empty());
+        std::optional<TBestGameOffer> offer = CountGameEnd(bestGames.Table, end, bestGames.ReadOnlyBecause.empty());
         if (offer)
             pendingBestGame = std::move(offer);
     }
@@ -344,6 +452,10 @@ void TMainWindow::HearSession()
         SaveBestGamesTable();
     for (const std::string &why : news.KeepFailures)
         KeepFailed(LowerWords(why));
+    // Told with the best games and the record that were not saved: the same
+    // full disk stops them all, and it is one box.
+    for (const std::string &why : news.NotesFailures)
+        NotSaved(tr("The end of your game could not be noted in \"%1\"").arg(KeptNotesFileName), LowerWords(why));
 }
 
 bool TMainWindow::AskNameAndEnter(TBestGameOffer &offer, int &rank)
@@ -380,15 +492,19 @@ void TMainWindow::OfferBestGame()
     if (!Box || Box->Page() != TPage::Menu)
         return;
     SaveChangedRecord();
-    if (!pendingBestGame)
+    if (!pendingBestGame) {
+        SettleEnd();
         return;
+    }
     TBestGameOffer pending = std::move(*pendingBestGame);
     pendingBestGame.reset();
     askingName = true;
     // After the click or key that left the game has been painted.
     QTimer::singleShot(0, this, [this, pending = std::move(pending)]() mutable {
         int rank = -1;
-        if (!AskNameAndEnter(pending, rank)) {
+        const bool entered = AskNameAndEnter(pending, rank);
+        SettleEnd();
+        if (!entered) {
             TellNotSaved();
             return;
         }
@@ -410,6 +526,8 @@ void TMainWindow::CountEndedGameBeforeClose()
     pendingBestGame.reset();
     int rank = -1;
     AskNameAndEnter(pending, rank);
+    SaveChangedRecord();
+    SettleEnd();
 }
 
 void TMainWindow::SaveBestGamesTable()
@@ -417,7 +535,12 @@ void TMainWindow::SaveBestGamesTable()
     if (!bestGames.ReadOnlyBecause.empty())
         return;
     try {
-        SaveBestGames(BestGamesFileName, bestGames);
+        // The kept game's notes of an end not yet settled say what the
+        // file is about to hold, so the next start can tell whether it landed.
+        SaveBestGames(BestGamesFileName, bestGames, [this](const TBestGames &merged) {
+            if (Box)
+                Box->Session().EndCountedAs(merged);
+        });
     } catch (const std::exception &error) {
         NotSaved(tr("Your best games could not be saved to \"%1\"").arg(BestGamesFileName), LowerWords(error.what()));
     }
@@ -569,6 +692,106 @@ void TMainWindow::LeaveToMenu()
     OfferBestGame();
 }
 
+void TMainWindow::EnableCodeActions()
+{
+    const bool coded = Box && Box->Page() == TPage::Game && Box->Session().Code();
+    copyCodeAction->setEnabled(coded);
+    copyResultAction->setEnabled(coded);
+}
+
+void TMainWindow::CopyGameCode()
+{
+    if (!Box || !Box->Session().Code())
+        return;
+    QGuiApplication::clipboard()->setText(QString::fromStdString(GameCodeText(*Box->Session().Code())));
+}
+
+QString TMainWindow::ResultLine() const
+{
+    const TGameSession &session = Box->Session();
+    if (!session.Core() || !session.Code())
+        return {};
+    const TOption &now = session.Core()->Options();
+    const QString game = session.PuzzleDay()
+                             ? tr("Puzzle of %1").arg(QString::fromStdString(DayText(*session.PuzzleDay())))
+                             : tr("game %1").arg(QString::fromStdString(GameCodeText(*session.Code())));
+    return tr("Plenko %1: %2 points, %3 rows, %4 four-row removals")
+        .arg(game)
+        .arg(now.Score())
+        .arg(now.Lines())
+        .arg(session.FourRowRemovals());
+}
+
+void TMainWindow::CopyResult()
+{
+    const QString line = ResultLine();
+    if (!line.isEmpty())
+        QGuiApplication::clipboard()->setText(line);
+}
+
+bool TMainWindow::LeaveGameInPlay()
+{
+    if (Box->Page() != TPage::Game)
+        return true;
+    if (!Box->Core()->IsGameOver()) {
+        QMessageBox box(QMessageBox::Question, tr("Leave the game"),
+                        tr("A game is in play. Leave it and start the new one?"), QMessageBox::Yes | QMessageBox::No,
+                        this);
+        box.setDefaultButton(QMessageBox::No);
+        if (box.exec() != QMessageBox::Yes)
+            return false;
+    }
+    LeaveToMenu();
+    return true;
+}
+
+void TMainWindow::AskGameCode()
+{
+    QDialog dialog(this);
+    dialog.setWindowTitle(tr("Play Game Code"));
+    QLabel label(tr("&Game code (pasted or typed; spaces, dashes and case do not matter):"), &dialog);
+    QLineEdit edit(&dialog);
+    edit.setObjectName("GameCodeEdit");
+    edit.setAccessibleName(tr("Game code"));
+    edit.setPlaceholderText("XXXX-XXXX-XXXX-XXXX-XXXX-XXX");
+    edit.setMinimumWidth(edit.fontMetrics().horizontalAdvance("XXXX-XXXX-XXXX-XXXX-XXXX-XXXX-XX"));
+    label.setBuddy(&edit);
+    QDialogButtonBox buttons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    connect(&buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    connect(&buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    QVBoxLayout layout(&dialog);
+    layout.addWidget(&label);
+    layout.addWidget(&edit);
+    layout.addWidget(&buttons);
+    edit.setFocus();
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    PlayGameCode(edit.text());
+}
+
+void TMainWindow::PlayGameCode(const QString &text)
+{
+    const TCodeReading reading = ReadGameCode(text.toStdString());
+    if (!reading.Code) {
+        Message(tr("Game code"), FaultText(reading));
+        RedrawAndRepaint();
+        return;
+    }
+    if (!LeaveGameInPlay())
+        return;
+    Box->PlayCode(*reading.Code);
+    RedrawAndRepaint();
+}
+
+void TMainWindow::PlayPuzzleOfTheDay()
+{
+    if (!LeaveGameInPlay())
+        return;
+    const std::int64_t day = UtcDay(Now());
+    Box->PlayCode(PuzzleOfTheDay(day), day);
+    RedrawAndRepaint();
+}
+
 void TMainWindow::EnableHistoryActions()
 {
     const bool inGame = Box && Box->Page() == TPage::Game;
@@ -699,6 +922,11 @@ void TMainWindow::SaveSettingsAndClose()
         SaveBestGamesTable();
     if (Options)
         SaveSettingsFile();
+    // A quit that closed no window (a logout) could not ask for the name of a
+    // game that makes the best games: its end stays in the kept game's notes
+    // and the next start asks. Anything else is settled now.
+    if (Options)
+        SettleEnd();
     view.Screen = nullptr;
     Box.reset();
     Options.reset();

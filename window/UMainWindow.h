@@ -70,6 +70,20 @@ public:
     void Undo();
     void Redo();
     void Restart();
+    // Game > "Copy Game Code": the code of the game in play, as it started.
+    void CopyGameCode();
+    // Game > "Play Game Code...": asks for a code and starts its game.
+    void AskGameCode();
+    // Starts the game a code names (the dialog's, or the command line's): a
+    // text that is no code gets a message that says why, and nothing starts
+    // or changes. A game in play is left first, if the player agrees.
+    void PlayGameCode(const QString &text);
+    // Game > "Puzzle of the Day": the day's limited game, by the UTC date.
+    void PlayPuzzleOfTheDay();
+    // Game > "Copy Result": one line for a chat, of the game on the screen.
+    void CopyResult();
+    // The line CopyResult puts on the clipboard.
+    QString ResultLine() const;
     // Shows the hint for the falling figure; it goes away with the next turn.
     void ShowHint();
     // Game > "Best games...": the table of the current options' kind first.
@@ -109,6 +123,11 @@ private:
     void ApplyPreferences();
     void TellDamageOnceShown(const QString &settingsKept, const TKeptGame::TFound &kept);
     void KeepOnSessionEnd();
+    // An end the last run told and did not settle, from the kept game's notes.
+    void CountLastRunsEnd(const TPendingEnd &pending);
+    // The session forgets the end it told once it is counted and written, its
+    // record written, and its name asked or none to ask.
+    void SettleEnd();
     // What the session did since it was last asked: each game that ended or
     // was left is counted and saved (a game that makes the best games waits
     // for its name until it is left or the window closes), and each failure
@@ -147,6 +166,7 @@ private:
     void NotSaved(const QString &what, const QString &why);
     void TellNotSaved();
     void TellSettingsReset(const QString &kept);
+    void TellKeptNotesDamaged(const QString &kept);
     void TellKeptGameDamaged(const QString &keptAs, const QString &damage, const QString &link);
     void RedrawAndRepaint();
     void Message(const QString &caption, const QString &text);
@@ -181,6 +201,12 @@ private:
     std::unique_ptr<TBestGamesWindow> bestGamesWindow;
     // Enabled where there is a turn to take back or play again, in a game.
     void EnableHistoryActions();
+    // Enabled while a game with a code is on the screen.
+    void EnableCodeActions();
+    // Whether a game in play may be left for another: asks when one is.
+    bool LeaveGameInPlay();
+    QAction *copyCodeAction = nullptr;
+    QAction *copyResultAction = nullptr;
     QAction *undoAction = nullptr;
     QAction *redoAction = nullptr;
     QAction *restartAction = nullptr;

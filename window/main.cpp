@@ -8,10 +8,28 @@
 #include <QApplication>
 #include <QDir>
 #include <QMessageBox>
+#include <QTimer>
 
 #include <exception>
 
 namespace {
+
+// The game code the command line names: "--game CODE", "--game=CODE", or a
+// link "plenko:CODE" as the desktop passes it (alone or after --game); empty
+// when there is none.
+QString GameCodeArgument(const QStringList &arguments)
+{
+    for (qsizetype at = 1; at < arguments.size(); ++at) {
+        const QString &argument = arguments[at];
+        if (argument == "--game" && at + 1 < arguments.size())
+            return arguments[at + 1];
+        if (argument.startsWith("--game="))
+            return argument.mid(7);
+        if (argument.startsWith("plenko:", Qt::CaseInsensitive))
+            return argument;
+    }
+    return {};
+}
 
 void NameTheProgram()
 {
@@ -23,12 +41,16 @@ void NameTheProgram()
 }
 
 // Whether this start opens a window after claiming the folder: not when it
-// brought another run's window forward, nor when the player, told that the
+// brought another run's window forward (which keeps its own game, whatever
+// `gameCode` this start was given), nor when the player, told that the
 // folder is taken, did not choose to open the game anyway.
-bool OpensAWindow(TSingleInstance::TClaim claim)
+bool OpensAWindow(TSingleInstance::TClaim claim, const QString &gameCode)
 {
     if (claim == TSingleInstance::TClaim::Raised) {
-        Report("Plenko", "Plenko is already open; its window was brought forward.");
+        // The open window is not handed the code: it plays its own game.
+        Report("Plenko", gameCode.isEmpty() ? "Plenko is already open; its window was brought forward."
+                                            : "Plenko is already open; its window was brought forward. "
+                                              "Play the game code there with Game > Play Game Code.");
         return false;
     }
     if (claim == TSingleInstance::TClaim::Refused || claim == TSingleInstance::TClaim::NoAnswer)
@@ -73,7 +95,8 @@ int main(int argc, char *argv[])
     // starts nothing, since two windows would play on the same kept game.
     TSingleInstance instance(QDir::currentPath());
     const TSingleInstance::TClaim claim = instance.Claim();
-    if (!OpensAWindow(claim))
+    const QString gameCode = GameCodeArgument(QCoreApplication::arguments());
+    if (!OpensAWindow(claim, gameCode))
         return 0;
 
     TWebPageWindow webPageWindow;
@@ -81,6 +104,8 @@ int main(int argc, char *argv[])
     if (!Started(mainWindow))
         return 1;
     mainWindow.show();
+    if (!gameCode.isEmpty())
+        QTimer::singleShot(0, &mainWindow, [&mainWindow, gameCode] { mainWindow.PlayGameCode(gameCode); });
     if (claim == TSingleInstance::TClaim::First)
         instance.Listen([&mainWindow] { mainWindow.BringForward(); });
     return application.exec();
