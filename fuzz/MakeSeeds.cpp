@@ -10,6 +10,7 @@
 // every run writes other bytes; the sizes and kinds stay the same.
 
 #include "UBestGames.h"
+#include "../tests/GameParts.h"
 #include "UCore.h"
 #include "UDailyPuzzle.h"
 #include "UGameCode.h"
@@ -49,7 +50,6 @@ std::unique_ptr<TCore> LoadFromMemory(const std::string &bytes)
     TIntReader file(in);
     file.Read();
     auto core = TCore::Load(file);
-    core->ComputeReach();
     return core;
 }
 
@@ -67,23 +67,20 @@ void WriteFile(const fs::path &path, const std::string &bytes)
 void PlayTurn(std::unique_ptr<TCore> &core, std::mt19937 &choice)
 {
     const std::string before = SaveToMemory(*core);
-    core->ClearReach();
     const int steps = static_cast<int>(choice() % 5);
     switch (choice() % 3) {
     case 0:
-        for (int k = 0; k < steps; ++k)
-            core->MoveLeft();
+        core->Play({TTurnKind::Left, steps + 1});
         break;
     case 1:
-        for (int k = 0; k < steps; ++k)
-            core->MoveRight();
+        core->Play({TTurnKind::Right, steps + 1});
         break;
     default:
-        core->Rotate();
+        core->Play({TTurnKind::Turn, 0});
         break;
     }
-    core->Drop();
-    core->ComputeReach();
+    if (!core->IsGameOver())
+        core->Play({TTurnKind::Drop, 0});
     if (core->IsGameOver())
         core = LoadFromMemory(before);
 }
@@ -94,10 +91,10 @@ void PlayTurn(std::unique_ptr<TCore> &core, std::mt19937 &choice)
 // lie in the figure's way down, so it lands where it would have landed anyway.
 void FillRowUnderDrop(TCore &core)
 {
-    const TOption &options = *core.Options;
+    const TOption &options = core.Options();
     const int x = core.Falling().Column;
     int y = core.Falling().Row;
-    while (core.Transformer->FitsAt(x, y + 1, *core.Board, core.Figure()))
+    while (core.Transformer().FitsAt(x, y + 1, core.Board(), core.Figure()))
         ++y;
     int lowest = -1;
     for (int j = 0; j < 5; ++j)
@@ -108,16 +105,14 @@ void FillRowUnderDrop(TCore &core)
         const int i = c - x;
         const int j = lowest - y;
         if (core.Figure().Shape.Get(i, j) != 1)
-            core.Board->Put(c, lowest, 1);
+            TGameParts::Board(core).Put(c, lowest, 1);
     }
 }
 
 void CompleteRowUnderDrop(TCore &core)
 {
     FillRowUnderDrop(core);
-    core.ClearReach();
-    core.Drop();
-    core.ComputeReach();
+    core.Play({TTurnKind::Drop, 0});
 }
 
 std::string Pad(int value) { return (value < 10 ? "0" : "") + std::to_string(value); }
@@ -145,7 +140,6 @@ void WriteSavedGames(const fs::path &folder)
         window.SetSkill(index % 8);
         window.SetFigureLimit(10 + index % 3);
         auto core = TCore::Create(window);
-        core->ComputeReach();
         for (int turn = 0; turn < index % 4; ++turn)
             PlayTurn(core, choice);
         std::string name = std::string(window.Limited() ? "limited" : "unlimited") + "-" + Pad(width) + "x" +
@@ -182,14 +176,13 @@ void WriteSavedGames(const fs::path &folder)
         window.SetNextCount(growth.NextCount);
         window.SetLevelChange(true);
         auto core = TCore::Create(window);
-        core->ComputeReach();
         for (int k = 0; k < growth.Rows && !core->IsGameOver(); ++k)
             CompleteRowUnderDrop(*core);
         if (core->IsGameOver())
             throw std::runtime_error("a seed game ended while its rows were removed");
         const std::string name = std::string(growth.Limited ? "limited" : "unlimited") + "-" + Pad(growth.Width) +
                                  "x" + Pad(growth.Height) + "-skill" + std::to_string(growth.Skill) + "-limit" +
-                                 std::to_string(core->Options->FigureLimit());
+                                 std::to_string(core->Options().FigureLimit());
         WriteFile(folder / name, SaveToMemory(*core));
         ++written;
     }
@@ -217,10 +210,10 @@ void WriteSavedGames(const fs::path &folder)
         window.SetSkill(2);
         auto core = TCore::Create(window);
         FillRowUnderDrop(*core);
-        core->Options->SetScore(top.Score);
-        core->Options->SetLines(top.Lines);
+        TGameParts::Options(*core).SetScore(top.Score);
+        TGameParts::Options(*core).SetLines(top.Lines);
         if (top.FiguresUsed != 0)
-            core->Options->SetFiguresUsed(top.FiguresUsed);
+            TGameParts::Options(*core).SetFiguresUsed(top.FiguresUsed);
         WriteFile(folder / top.Name, SaveToMemory(*core));
         ++written;
     }

@@ -16,17 +16,14 @@ void TGameSession::NewGame() { NewGame(TGameCode{TOption(options), TChance::Fres
 void TGameSession::NewGame(const TGameCode &played, std::optional<std::int64_t> day)
 {
     ClearHint();
+    plan.reset();
     core.reset();
-    TOption start(played.Settings);
-    start.SetRecordLines(options.RecordLines());
-    start.SetRecordScore(options.RecordScore());
-    core = TCore::Create(start, TChance(played.Seed));
+    core = TCore::Create(played.Settings, TChance(played.Seed));
     code = played;
     puzzleDay = day;
     fourRowTurns.clear();
-    core->ComputeReach();
     history.Start(*core);
-    gameStart = CategoryOf(*core->Options);
+    gameStart = CategoryOf(core->Options());
     lastEnd.reset();
     turnTakenBack = false;
     keeping = true;
@@ -35,8 +32,8 @@ void TGameSession::NewGame(const TGameCode &played, std::optional<std::int64_t> 
 
 void TGameSession::AdoptGame(std::unique_ptr<TCore> loaded)
 {
-    loaded->ComputeReach();
     ClearHint();
+    plan.reset();
     core = std::move(loaded);
     code.reset();
     puzzleDay.reset();
@@ -47,9 +44,9 @@ void TGameSession::AdoptGame(std::unique_ptr<TCore> loaded)
     // The settings a loaded game started with, as far as its file tells them:
     // the figure limit it had before its rows' skill bonus. A level raised by
     // a board-clear bonus before the save cannot be told from the start.
-    gameStart = CategoryOf(*core->Options);
+    gameStart = CategoryOf(core->Options());
     if (gameStart->Limited)
-        gameStart->FigureLimit = StartingFigureLimit(*core->Options);
+        gameStart->FigureLimit = StartingFigureLimit(core->Options());
     keeping = true;
     KeepGame();
 }
@@ -59,6 +56,7 @@ void TGameSession::SaveGame(const std::string &path) const { SaveGameFile(path, 
 void TGameSession::LeaveGame()
 {
     ClearHint();
+    plan.reset();
     TellGameEnded();
     UpdateRecords();
     history.Clear();
@@ -72,7 +70,7 @@ void TGameSession::TellGameEnded()
         return;
     // Once only: a game that ended and is then left was told when it ended,
     // and taking its end back does not make it a new game.
-    const TOption &now = *core->Options;
+    const TOption &now = core->Options();
     lastEnd = TGameEnd{*gameStart,       now.Score(),   now.Lines(), now.FiguresUsed(), core->IsGameOver(),
                        turnTakenBack, std::time(nullptr)};
     gameStart.reset();
@@ -103,7 +101,9 @@ void TGameSession::UpdateRecords()
 TTurnResult TGameSession::PlayTurn(TTurn turn, int strip)
 {
     ClearHint();
+    const bool onPlan = plan && !plan->Way.empty() && plan->Way.front() == turn;
     const TTurnResult result = core->Play(turn);
+    FollowPlan(onPlan && !result.Landed && !result.GameOver, turn);
     history.Record(turn, *core, strip);
     CountFourRows(result);
     if (result.GameOver)
@@ -120,9 +120,9 @@ int TGameSession::Back(std::size_t target, int strip)
     if (!CanUndo())
         return strip;
     ClearHint();
+    plan.reset();
     turnTakenBack = true;
     TTurnHistory::TBack back = history.UndoTo(target, strip);
-    back.Core->ComputeReach();
     core = std::move(back.Core);
     while (!fourRowTurns.empty() && fourRowTurns.back() > history.Done())
         fourRowTurns.pop_back();
@@ -141,6 +141,7 @@ int TGameSession::Redo(int strip)
     if (!CanRedo())
         return strip;
     ClearHint();
+    plan.reset();
     const TTurnResult result = core->Play(history.RedoTurn());
     const int after = history.Redone();
     CountFourRows(result);
@@ -218,8 +219,23 @@ void TGameSession::ShowHint()
 {
     hint.reset();
     ++hintSerial;
-    if (core && !core->IsGameOver())
-        hint = solver.Hint(*core);
+    if (!core || core->IsGameOver())
+        return;
+    if (!plan || plan->Way.empty())
+        plan = solver.Hint(*core);
+    hint = plan;
+}
+
+void TGameSession::FollowPlan(bool followed, TTurn turn)
+{
+    if (!followed) {
+        plan.reset();
+        return;
+    }
+    plan->Way.erase(plan->Way.begin());
+    // The quarter is counted from the figure as it stands.
+    if (turn.Kind == TTurnKind::Turn)
+        plan->Quarter = (plan->Quarter + 3) % 4;
 }
 
 void TGameSession::CountFourRows(const TTurnResult &result)

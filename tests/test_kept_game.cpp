@@ -685,8 +685,8 @@ TEST(KeptGame, AKeptGameComesBackWithItsCodeAndDrawsAsItWouldHave)
             const TCore &continued = *next.Core();
             const bool same =
                 continued.IsGameOver() == alone.IsGameOver() &&
-                (alone.IsGameOver() ? std::tuple(continued.Options->Score(), continued.Options->Lines()) ==
-                                          std::tuple(alone.Options->Score(), alone.Options->Lines())
+                (alone.IsGameOver() ? std::tuple(continued.Options().Score(), continued.Options().Lines()) ==
+                                          std::tuple(alone.Options().Score(), alone.Options().Lines())
                                     : GameFileBytes(continued) == GameFileBytes(alone));
             if (differsAt == 0 && !same)
                 differsAt = landing;

@@ -76,7 +76,14 @@ void Report(const QString &caption, const QString &text)
     std::fflush(stderr);
 }
 
+TMainWindow::TMainWindow(TWebPageWindow &webPageWindow) : TMainWindow(webPageWindow, nullptr) {}
+
 TMainWindow::TMainWindow(TWebPageWindow &webPageWindow, TAboutWindow &aboutWindow)
+    : TMainWindow(webPageWindow, &aboutWindow)
+{
+}
+
+TMainWindow::TMainWindow(TWebPageWindow &webPageWindow, TAboutWindow *aboutWindow)
     : webPageWindow(webPageWindow), aboutWindow(aboutWindow),
       view(
           this, [this](QPainter &painter) {
@@ -704,7 +711,7 @@ QString TMainWindow::ResultLine() const
     const TGameSession &session = Box->Session();
     if (!session.Core() || !session.Code())
         return {};
-    const TOption &now = *session.Core()->Options;
+    const TOption &now = session.Core()->Options();
     const QString game = session.PuzzleDay()
                              ? tr("Puzzle of %1").arg(QString::fromStdString(DayText(*session.PuzzleDay())))
                              : tr("game %1").arg(QString::fromStdString(GameCodeText(*session.Code())));
@@ -838,8 +845,12 @@ void TMainWindow::OpenHomePage() { OpenPage(HomePageAddress()); }
 
 void TMainWindow::ShowAbout()
 {
-    aboutWindow.show();
-    aboutWindow.raise();
+    if (!aboutWindow) {
+        ownAboutWindow = std::make_unique<TAboutWindow>();
+        aboutWindow = ownAboutWindow.get();
+    }
+    aboutWindow->show();
+    aboutWindow->raise();
 }
 
 void TMainWindow::Exit() { close(); }
@@ -920,5 +931,6 @@ void TMainWindow::SaveSettingsAndClose()
     Box.reset();
     Options.reset();
     webPageWindow.close();
-    aboutWindow.close();
+    if (aboutWindow)
+        aboutWindow->close();
 }

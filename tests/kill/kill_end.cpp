@@ -14,6 +14,7 @@
 // random moments.
 
 #include "EngineFixtures.h"
+#include "GameParts.h"
 #include "UBestGames.h"
 #include "UGameEnd.h"
 #include "UGameSession.h"
@@ -92,7 +93,7 @@ int main(int argc, char **argv)
         if (!session.Core() && nothingPlayed && !found.End) {
             auto game = fixtures::SmallGame(10, 20, 2);
             fixtures::PrepareRowsForBar(*game, 2, 3);
-            game->Options->SetFiguresUsed(game->Options->FigureLimit());
+            TGameParts::Options(*game).SetFiguresUsed(game->Options().FigureLimit());
             session.AdoptGame(std::move(game));
         }
         if (!session.Core())

@@ -8,6 +8,7 @@
 
 #include "UBestGames.h"
 #include "UCore.h"
+#include "../GameParts.h"
 #include "UIntFile.h"
 #include "UOption.h"
 #ifdef PLENKO_WITH_SETTINGS
@@ -181,8 +182,8 @@ const std::unique_ptr<TCore> &SampleGame(int which)
             // A fixed seed: from a fresh one, some games end on the second
             // drop, and a game that is over is not saved.
             auto game = TCore::Create(options, TChance(0x5A4E2));
-            game->Drop();
-            game->Drop();
+            TGameParts::Drop(*game);
+            TGameParts::Drop(*game);
             return game;
         }(),
     };
@@ -261,7 +262,10 @@ int IdentifySettings(const std::string &path)
     TIntReader reader(file);
     if (reader.Read() != SettingsMagic)
         throw EInvalidSave("no magic number");
-    const std::unique_ptr<TOption> loaded = LoadSettings(path);
+    TStartSettings read = LoadStartSettings(path);
+    if (!read.DamagedKeptAs.empty())
+        throw EInvalidSave("damaged");
+    const std::unique_ptr<TOption> loaded = std::move(read.Options);
     for (int which = 0; which < 2; ++which)
         if (SameSettings(*loaded, *SampleSettings(which)))
             return which;
