@@ -21,6 +21,7 @@ void TGameSession::NewGame(const TGameCode &played, std::optional<std::int64_t> 
     start.SetRecordScore(options.RecordScore());
     core = TCore::Create(start, TChance(played.Seed));
     code = played;
+    loadedStart.reset();
     puzzleDay = day;
     fourRowTurns.clear();
     core->ComputeReach();
@@ -38,6 +39,7 @@ void TGameSession::AdoptGame(std::unique_ptr<TCore> loaded)
     ClearHint();
     core = std::move(loaded);
     code.reset();
+    loadedStart = TLoadedStart{SavedGameWords(*core), core->Chance().Seed()};
     puzzleDay.reset();
     fourRowTurns.clear();
     history.Start(*core);
@@ -51,6 +53,19 @@ void TGameSession::AdoptGame(std::unique_ptr<TCore> loaded)
         gameStart->FigureLimit = StartingFigureLimit(*core->Options);
     keeping = true;
     KeepGame();
+}
+
+std::optional<TReplay> TGameSession::Replay() const
+{
+    if (!core || !keeping || (!code && !loadedStart))
+        return std::nullopt;
+    TReplay replay;
+    if (code)
+        replay.Start = *code;
+    else
+        replay.Start = *loadedStart;
+    replay.Turns = history.Played();
+    return replay;
 }
 
 void TGameSession::SaveGame(const std::string &path) const { SaveGameFile(path, *core); }
