@@ -360,8 +360,6 @@ TBestGamesRead ReadBestGames(std::string_view text)
 
 std::string DamagedBestGamesPath(const std::string &path) { return path + ".damaged"; }
 
-namespace {
-
 void AppendLines(const std::string &path, const std::vector<std::string> &lines)
 {
     std::string bytes;
@@ -401,27 +399,19 @@ void AppendLines(const std::string &path, const std::vector<std::string> &lines)
         throw EInOutError("cannot keep damaged lines in " + path + ": " + std::strerror(errno));
 }
 
-} // namespace
-
-namespace {
-
-// What the file at `path` holds now. A missing file (or a link to none yet,
-// which the first save creates) is an empty table; one that cannot be read as
-// a whole raises EInOutError with the reason for the player.
-TBestGamesRead ReadBestGamesFile(const std::string &path)
+std::optional<std::string> ReadWholeFile(const std::string &path, std::int64_t maxBytes, const std::string &tooLarge)
 {
     struct stat found {};
     if (::stat(path.c_str(), &found) != 0 && errno == ENOENT)
-        return {};
+        return std::nullopt;
     std::string whyNot;
     const int fd = OpenOrdinaryFile(path, whyNot);
     if (fd < 0)
         throw EInOutError("\"" + path + "\" cannot be read: " + whyNot);
-    const std::string tooLarge = "\"" + path + "\" is larger than a table this game writes";
     std::string text;
     struct stat opened {};
     bool readFailed = ::fstat(fd, &opened) != 0;
-    if (!readFailed && opened.st_size > BestGamesMaxFileBytes) {
+    if (!readFailed && opened.st_size > maxBytes) {
         ::close(fd);
         throw EInOutError(tooLarge);
     }
@@ -440,7 +430,7 @@ TBestGamesRead ReadBestGamesFile(const std::string &path)
             text.append(chunk, static_cast<std::size_t>(n));
         }
         // The file may grow while it is read.
-        if (static_cast<std::int64_t>(text.size()) > BestGamesMaxFileBytes) {
+        if (static_cast<std::int64_t>(text.size()) > maxBytes) {
             ::close(fd);
             throw EInOutError(tooLarge);
         }
@@ -448,7 +438,19 @@ TBestGamesRead ReadBestGamesFile(const std::string &path)
     ::close(fd);
     if (readFailed)
         throw EInOutError("\"" + path + "\" cannot be read: " + std::strerror(error));
-    return ReadBestGames(text);
+    return text;
+}
+
+namespace {
+
+// What the file at `path` holds now. A missing file (or a link to none yet,
+// which the first save creates) is an empty table; one that cannot be read as
+// a whole raises EInOutError with the reason for the player.
+TBestGamesRead ReadBestGamesFile(const std::string &path)
+{
+    const std::optional<std::string> text =
+        ReadWholeFile(path, BestGamesMaxFileBytes, "\"" + path + "\" is larger than a table this game writes");
+    return text ? ReadBestGames(*text) : TBestGamesRead{};
 }
 
 std::string NewerVersion(const std::string &path) { return "\"" + path + "\" was written by a later version of Plenko"; }

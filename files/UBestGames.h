@@ -177,3 +177,14 @@ TBestGamesFile LoadBestGames(const std::string &path);
 // first, as at loading. Raises EInOutError on failure, leaving `file` as it
 // was, and for a read-only table, without writing.
 void SaveBestGames(const std::string &path, TBestGamesFile &file);
+
+// What the game's other text files beside "config.ini" share with this one.
+// Appends `lines`, each with a line feed, to the file at `path`, and only to
+// an ordinary file of the game's own (never through a link, into a pipe or a
+// device), on disk before it returns; raises EInOutError.
+void AppendLines(const std::string &path, const std::vector<std::string> &lines);
+// The whole text of the ordinary file at `path`, none when there is no file
+// (nor a link's file yet). One that cannot be opened or read raises
+// EInOutError with the reason for the player, one larger than `maxBytes`
+// EInOutError(tooLarge).
+std::optional<std::string> ReadWholeFile(const std::string &path, std::int64_t maxBytes, const std::string &tooLarge);
