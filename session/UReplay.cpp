@@ -46,13 +46,9 @@ std::unique_ptr<TCore> LoadedStart(const TLoadedStart &start)
 
 std::unique_ptr<TCore> ReplayStart(const TReplay &replay)
 {
-    std::unique_ptr<TCore> game;
     if (const auto *code = std::get_if<TGameCode>(&replay.Start))
-        game = TCore::Create(TOption(code->Settings), TChance(code->Seed));
-    else
-        game = LoadedStart(std::get<TLoadedStart>(replay.Start));
-    game->ComputeReach();
-    return game;
+        return TCore::Create(TOption(code->Settings), TChance(code->Seed));
+    return LoadedStart(std::get<TLoadedStart>(replay.Start));
 }
 
 TReplayPlayer::TReplayPlayer(TReplay played) : replay(std::move(played)), game(ReplayStart(replay))

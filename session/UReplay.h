@@ -39,8 +39,7 @@ struct TReplay {
 // 32-bit little-endian words).
 std::vector<std::int32_t> SavedGameWords(const TCore &core);
 
-// The position a replay starts from, its reach grids marked as the session's
-// are before the first turn. A loaded start whose words are no saved game
+// The position a replay starts from. A loaded start whose words are no saved game
 // raises EInvalidSave (or EInOutError where they end too soon).
 std::unique_ptr<TCore> ReplayStart(const TReplay &replay);
 

@@ -17,13 +17,13 @@ public:
         (void)x;
         (void)y;
 #ifdef PLENKO_ITEM_MOVES_FIGURE
-        Common->Core()->MoveLeft();
+        Common->Core()->Play({TTurnKind::Left, 2});
 #endif
 #ifdef PLENKO_ITEM_WRITES_BOARD
-        Common->Core()->Board->Put(1, 1, 1);
+        Common->Core()->Board().Put(1, 1, 1);
 #endif
 #ifdef PLENKO_ITEM_READS_CHOICE
-        (void)Common->Core()->Factory.chosen;
+        (void)Common->Core()->Supply().chosen;
 #endif
     }
 };
