@@ -87,6 +87,7 @@ void TGameSession::TellGameEnded()
                        turnTakenBack, std::time(nullptr)};
     gameStart.reset();
     news.Ended.push_back(*lastEnd);
+    news.Replays.push_back(Replay().value_or(TReplay{}));
     // In the notes before the kept game goes, so that wherever a kill falls
     // from here the next start counts this end once, from the record.
     if (kept && keeping) {

@@ -110,6 +110,10 @@ public:
         // the notes may lose that count, or, with notes left behind, count
         // nothing twice (their count names what the best games hold).
         std::vector<std::string> NotesFailures;
+        // The replay of each game in Ended, in the same order: the game as it
+        // ended or was left (turns taken back after its end, and played on,
+        // are no part of it).
+        std::vector<TReplay> Replays;
         bool Empty() const { return Ended.empty() && KeepFailures.empty() && NotesFailures.empty(); }
     };
     TNews TakeNews() { return std::exchange(news, {}); }

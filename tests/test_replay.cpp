@@ -221,6 +221,40 @@ TEST(Replay, NoneBeforeTheFirstGameNorOnceTheGameIsLeft)
     EXPECT_FALSE(session.Replay());
 }
 
+// The window hears of a game's replay with its end, once a game: from the
+// turn that ends it, or from leaving it, and not again when a game that
+// ended is left.
+TEST(Replay, TheNewsOfAGamesEndCarriesItsReplay)
+{
+    for (const bool playedToTheEnd : {true, false}) {
+        SCOPED_TRACE(playedToTheEnd ? "played to its end" : "left");
+        TOption options;
+        TGameSession session(options);
+        session.NewGame(GameOf(false, 31));
+        session.TakeNews();
+        std::mt19937 rng(31);
+        for (int k = 0; k < 40 && !session.Core()->IsGameOver(); ++k)
+            session.PlayTurn(RandomTurn(*session.Core(), rng));
+        session.Undo(0);
+        while (playedToTheEnd && !session.Core()->IsGameOver())
+            session.PlayTurn({TTurnKind::Drop, 0});
+        const std::string end = SavedBytes(*session.Core());
+        if (!playedToTheEnd)
+            session.LeaveGame();
+        TGameSession::TNews news = session.TakeNews();
+        ASSERT_EQ(news.Ended.size(), 1U);
+        ASSERT_EQ(news.Replays.size(), 1U);
+        std::unique_ptr<TCore> game = ReplayStart(news.Replays[0]);
+        for (const TTurn &turn : news.Replays[0].Turns)
+            game->Play(turn);
+        EXPECT_EQ(SavedBytes(*game), end);
+        if (playedToTheEnd) {
+            session.LeaveGame();
+            EXPECT_TRUE(session.TakeNews().Replays.empty()) << "told again when left";
+        }
+    }
+}
+
 TEST(Replay, ALoadedStartThatIsNoSavedGameIsRefused)
 {
     std::unique_ptr<TCore> game = TCore::Create(GameOf(true, 3).Settings, TChance(3));
