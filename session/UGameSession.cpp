@@ -16,6 +16,7 @@ void TGameSession::NewGame() { NewGame(TGameCode{TOption(options), TChance::Fres
 void TGameSession::NewGame(const TGameCode &played, std::optional<std::int64_t> day)
 {
     ClearHint();
+    plan.reset();
     core.reset();
     core = TCore::Create(played.Settings, TChance(played.Seed));
     code = played;
@@ -33,6 +34,7 @@ void TGameSession::NewGame(const TGameCode &played, std::optional<std::int64_t> 
 void TGameSession::AdoptGame(std::unique_ptr<TCore> loaded)
 {
     ClearHint();
+    plan.reset();
     core = std::move(loaded);
     code.reset();
     loadedStart = TLoadedStart{SavedGameWords(*core), core->Chance().Seed()};
@@ -69,6 +71,7 @@ void TGameSession::SaveGame(const std::string &path) const { SaveGameFile(path, 
 void TGameSession::LeaveGame()
 {
     ClearHint();
+    plan.reset();
     TellGameEnded();
     UpdateRecords();
     history.Clear();
@@ -114,7 +117,9 @@ void TGameSession::UpdateRecords()
 TTurnResult TGameSession::PlayTurn(TTurn turn, int strip)
 {
     ClearHint();
+    const bool onPlan = plan && !plan->Way.empty() && plan->Way.front() == turn;
     const TTurnResult result = core->Play(turn);
+    FollowPlan(onPlan && !result.Landed && !result.GameOver, turn);
     history.Record(turn, *core, strip);
     CountFourRows(result);
     if (result.GameOver)
@@ -131,6 +136,7 @@ int TGameSession::Back(std::size_t target, int strip)
     if (!CanUndo())
         return strip;
     ClearHint();
+    plan.reset();
     turnTakenBack = true;
     TTurnHistory::TBack back = history.UndoTo(target, strip);
     core = std::move(back.Core);
@@ -151,6 +157,7 @@ int TGameSession::Redo(int strip)
     if (!CanRedo())
         return strip;
     ClearHint();
+    plan.reset();
     const TTurnResult result = core->Play(history.RedoTurn());
     const int after = history.Redone();
     CountFourRows(result);
@@ -219,8 +226,23 @@ void TGameSession::ShowHint()
 {
     hint.reset();
     ++hintSerial;
-    if (core && !core->IsGameOver())
-        hint = solver.Hint(*core);
+    if (!core || core->IsGameOver())
+        return;
+    if (!plan || plan->Way.empty())
+        plan = solver.Hint(*core);
+    hint = plan;
+}
+
+void TGameSession::FollowPlan(bool followed, TTurn turn)
+{
+    if (!followed) {
+        plan.reset();
+        return;
+    }
+    plan->Way.erase(plan->Way.begin());
+    // The quarter is counted from the figure as it stands.
+    if (turn.Kind == TTurnKind::Turn)
+        plan->Quarter = (plan->Quarter + 3) % 4;
 }
 
 void TGameSession::CountFourRows(const TTurnResult &result)
