@@ -273,17 +273,41 @@ std::string TBestGames::Text() const
     return text;
 }
 
+TRecordLines SplitRecordLines(std::string_view text, std::string_view versionWord)
+{
+    TRecordLines split;
+    if (text.empty())
+        return split;
+    split.Lines = Split(text, '\n');
+    // A file that ends in a line feed splits into an empty last piece; one
+    // that does not was cut off inside its last line.
+    split.LastCutOff = !split.Lines.back().empty();
+    if (!split.LastCutOff)
+        split.Lines.pop_back();
+    const std::string_view first = split.Lines.front();
+    const std::size_t space = first.find(' ');
+    const bool complete = !(split.LastCutOff && split.Lines.size() == 1);
+    std::int64_t version = 0;
+    if (complete && space != std::string_view::npos && first.substr(0, space) == versionWord)
+        version = Number(first.substr(space + 1)).value_or(0);
+    // One spelling only: a version line that writing it again would not give
+    // is no version line, and is read as a record.
+    if (version >= 1 && version <= std::numeric_limits<int>::max() &&
+        std::string(versionWord) + ' ' + std::to_string(version) == first) {
+        split.Version = static_cast<int>(version);
+        split.Lines.erase(split.Lines.begin());
+    }
+    return split;
+}
+
 TBestGamesRead ReadBestGames(std::string_view text)
 {
     TBestGamesRead read;
     if (text.empty())
         return read;
-    std::vector<std::string_view> lines = Split(text, '\n');
-    // A file that ends in a line feed splits into an empty last piece; one
-    // that does not was cut off inside its last line.
-    const bool cutOff = !lines.back().empty();
-    if (!cutOff)
-        lines.pop_back();
+    const TRecordLines split = SplitRecordLines(text, VersionWord);
+    read.Newer = split.Version > BestGamesVersion;
+    const std::vector<std::string_view> &lines = split.Lines;
 
     // Games with the line they came from, so one that does not fit can be
     // kept aside as it was.
@@ -291,19 +315,7 @@ TBestGamesRead ReadBestGames(std::string_view text)
     std::map<TCategory, bool> hasStats;
     for (std::size_t index = 0; index < lines.size(); ++index) {
         const std::string_view line = lines[index];
-        const bool complete = !(cutOff && index + 1 == lines.size());
-        if (index == 0) {
-            const std::size_t space = line.find(' ');
-            std::int64_t version = 0;
-            if (complete && space != std::string_view::npos && line.substr(0, space) == VersionWord)
-                version = Number(line.substr(space + 1)).value_or(0);
-            if (version >= 1 && version <= std::numeric_limits<int>::max() &&
-                VersionLine(static_cast<int>(version)) == std::string(line) + '\n') {
-                read.Newer = version > BestGamesVersion;
-                continue;
-            }
-            // No version line: the rest is read as this version's lines.
-        }
+        const bool complete = !(split.LastCutOff && index + 1 == lines.size());
         const std::vector<std::string_view> fields = Split(line, '\t');
         bool good = false;
         if (complete && fields.size() == 3 && fields[0] == "stats") {

@@ -189,6 +189,19 @@ void SaveBestGames(const std::string &path, TBestGamesFile &file,
 // an ordinary file of the game's own (never through a link, into a pipe or a
 // device), on disk before it returns; raises EInOutError.
 void AppendLines(const std::string &path, const std::vector<std::string> &lines);
+// A text of one record a line, as the game's text files are: an optional
+// first line "<versionWord> <version>", spelled exactly so, then the records,
+// each ending in a line feed.
+struct TRecordLines {
+    // Of the version line; 0 when there is none, and the lines are read as
+    // this version's.
+    int Version = 0;
+    // Each without its line feed, the version line left out.
+    std::vector<std::string_view> Lines;
+    // The last line has no line feed: the file was cut off inside it.
+    bool LastCutOff = false;
+};
+TRecordLines SplitRecordLines(std::string_view text, std::string_view versionWord);
 // The whole text of the ordinary file at `path`, none when there is no file
 // (nor a link's file yet). One that cannot be opened or read raises
 // EInOutError with the reason for the player, one larger than `maxBytes`

@@ -7,7 +7,6 @@
 
 #include <charconv>
 #include <exception>
-#include <limits>
 #include <optional>
 #include <utility>
 
@@ -209,29 +208,11 @@ std::string ReplaysText(const std::vector<TReplayRecord> &replays)
 TReplaysRead ReadReplays(std::string_view text)
 {
     TReplaysRead read;
-    if (text.empty())
-        return read;
-    std::vector<std::string_view> lines = Split(text, '\n');
-    // A file that ends in a line feed splits into an empty last piece; one
-    // that does not was cut off inside its last line.
-    const bool cutOff = !lines.back().empty();
-    if (!cutOff)
-        lines.pop_back();
-    for (std::size_t index = 0; index < lines.size(); ++index) {
-        const std::string_view line = lines[index];
-        const bool complete = !(cutOff && index + 1 == lines.size());
-        if (index == 0) {
-            const std::size_t space = line.find(' ');
-            std::int64_t version = 0;
-            if (complete && space != std::string_view::npos && line.substr(0, space) == VersionWord)
-                version = Number<std::int64_t>(line.substr(space + 1)).value_or(0);
-            if (version >= 1 && version <= std::numeric_limits<int>::max() &&
-                VersionLine(static_cast<int>(version)) == std::string(line) + '\n') {
-                read.Newer = version > ReplaysVersion;
-                continue;
-            }
-            // No version line: the rest is read as this version's lines.
-        }
+    const TRecordLines split = SplitRecordLines(text, VersionWord);
+    read.Newer = split.Version > ReplaysVersion;
+    for (std::size_t index = 0; index < split.Lines.size(); ++index) {
+        const std::string_view line = split.Lines[index];
+        const bool complete = !(split.LastCutOff && index + 1 == split.Lines.size());
         std::optional<TReplayRecord> record = complete ? ReadRecord(line) : std::nullopt;
         if (record)
             read.Replays.push_back(std::move(*record));
