@@ -273,17 +273,41 @@ std::string TBestGames::Text() const
     return text;
 }
 
+TRecordLines SplitRecordLines(std::string_view text, std::string_view versionWord)
+{
+    TRecordLines split;
+    if (text.empty())
+        return split;
+    split.Lines = Split(text, '\n');
+    // A file that ends in a line feed splits into an empty last piece; one
+    // that does not was cut off inside its last line.
+    split.LastCutOff = !split.Lines.back().empty();
+    if (!split.LastCutOff)
+        split.Lines.pop_back();
+    const std::string_view first = split.Lines.front();
+    const std::size_t space = first.find(' ');
+    const bool complete = !(split.LastCutOff && split.Lines.size() == 1);
+    std::int64_t version = 0;
+    if (complete && space != std::string_view::npos && first.substr(0, space) == versionWord)
+        version = Number(first.substr(space + 1)).value_or(0);
+    // One spelling only: a version line that writing it again would not give
+    // is no version line, and is read as a record.
+    if (version >= 1 && version <= std::numeric_limits<int>::max() &&
+        std::string(versionWord) + ' ' + std::to_string(version) == first) {
+        split.Version = static_cast<int>(version);
+        split.Lines.erase(split.Lines.begin());
+    }
+    return split;
+}
+
 TBestGamesRead ReadBestGames(std::string_view text)
 {
     TBestGamesRead read;
     if (text.empty())
         return read;
-    std::vector<std::string_view> lines = Split(text, '\n');
-    // A file that ends in a line feed splits into an empty last piece; one
-    // that does not was cut off inside its last line.
-    const bool cutOff = !lines.back().empty();
-    if (!cutOff)
-        lines.pop_back();
+    const TRecordLines split = SplitRecordLines(text, VersionWord);
+    read.Newer = split.Version > BestGamesVersion;
+    const std::vector<std::string_view> &lines = split.Lines;
 
     // Games with the line they came from, so one that does not fit can be
     // kept aside as it was.
@@ -291,19 +315,7 @@ TBestGamesRead ReadBestGames(std::string_view text)
     std::map<TCategory, bool> hasStats;
     for (std::size_t index = 0; index < lines.size(); ++index) {
         const std::string_view line = lines[index];
-        const bool complete = !(cutOff && index + 1 == lines.size());
-        if (index == 0) {
-            const std::size_t space = line.find(' ');
-            std::int64_t version = 0;
-            if (complete && space != std::string_view::npos && line.substr(0, space) == VersionWord)
-                version = Number(line.substr(space + 1)).value_or(0);
-            if (version >= 1 && version <= std::numeric_limits<int>::max() &&
-                VersionLine(static_cast<int>(version)) == std::string(line) + '\n') {
-                read.Newer = version > BestGamesVersion;
-                continue;
-            }
-            // No version line: the rest is read as this version's lines.
-        }
+        const bool complete = !(split.LastCutOff && index + 1 == lines.size());
         const std::vector<std::string_view> fields = Split(line, '\t');
         bool good = false;
         if (complete && fields.size() == 3 && fields[0] == "stats") {
@@ -360,7 +372,7 @@ TBestGamesRead ReadBestGames(std::string_view text)
 
 std::string DamagedBestGamesPath(const std::string &path) { return path + ".damaged"; }
 
-void AppendDamagedLines(const std::string &path, const std::vector<std::string> &lines)
+void AppendLines(const std::string &path, const std::vector<std::string> &lines)
 {
     std::string bytes;
     for (const std::string &line : lines)
@@ -399,20 +411,19 @@ void AppendDamagedLines(const std::string &path, const std::vector<std::string> 
         throw EInOutError("cannot keep damaged lines in " + path + ": " + std::strerror(errno));
 }
 
-std::string ReadTableText(const std::string &path)
+std::optional<std::string> ReadWholeFile(const std::string &path, std::int64_t maxBytes, const std::string &tooLarge)
 {
     struct stat found {};
     if (::stat(path.c_str(), &found) != 0 && errno == ENOENT)
-        return {};
+        return std::nullopt;
     std::string whyNot;
     const int fd = OpenOrdinaryFile(path, whyNot);
     if (fd < 0)
         throw EInOutError("\"" + path + "\" cannot be read: " + whyNot);
-    const std::string tooLarge = "\"" + path + "\" is larger than a table this game writes";
     std::string text;
     struct stat opened {};
     bool readFailed = ::fstat(fd, &opened) != 0;
-    if (!readFailed && opened.st_size > BestGamesMaxFileBytes) {
+    if (!readFailed && opened.st_size > maxBytes) {
         ::close(fd);
         throw EInOutError(tooLarge);
     }
@@ -431,7 +442,7 @@ std::string ReadTableText(const std::string &path)
             text.append(chunk, static_cast<std::size_t>(n));
         }
         // The file may grow while it is read.
-        if (static_cast<std::int64_t>(text.size()) > BestGamesMaxFileBytes) {
+        if (static_cast<std::int64_t>(text.size()) > maxBytes) {
             ::close(fd);
             throw EInOutError(tooLarge);
         }
@@ -444,7 +455,15 @@ std::string ReadTableText(const std::string &path)
 
 namespace {
 
-TBestGamesRead ReadBestGamesFile(const std::string &path) { return ReadBestGames(ReadTableText(path)); }
+// What the file at `path` holds now. A missing file (or a link to none yet,
+// which the first save creates) is an empty table; one that cannot be read as
+// a whole raises EInOutError with the reason for the player.
+TBestGamesRead ReadBestGamesFile(const std::string &path)
+{
+    const std::optional<std::string> text =
+        ReadWholeFile(path, BestGamesMaxFileBytes, "\"" + path + "\" is larger than a table this game writes");
+    return text ? ReadBestGames(*text) : TBestGamesRead{};
+}
 
 std::string NewerVersion(const std::string &path) { return "\"" + path + "\" was written by a later version of Plenko"; }
 
@@ -541,7 +560,7 @@ void SaveBestGames(const std::string &path, TBestGamesFile &file,
         throw EInOutError("the best games are not saved: " + file.ReadOnlyBecause);
     }
     if (!now.Damaged.empty())
-        AppendDamagedLines(DamagedBestGamesPath(path), now.Damaged);
+        AppendLines(DamagedBestGamesPath(path), now.Damaged);
     TBestGames merged = MergeBestGames(now.Table, file.OnDisk, file.Table);
     if (beforeReplace)
         beforeReplace(merged);

@@ -164,17 +164,6 @@ struct TBestGamesFile {
 
 std::string DamagedBestGamesPath(const std::string &path);
 
-// The text of a table file of the game (the best games, the puzzles' best
-// games): empty for a missing file (or a link to none yet, which the first
-// save creates); one that cannot be read whole, is not an ordinary file or is
-// larger than BestGamesMaxFileBytes raises EInOutError with the reason for
-// the player.
-std::string ReadTableText(const std::string &path);
-// Appends `lines`, each with a line feed, to the file of damaged lines at
-// `path`, synced before the table they came from is rewritten without them;
-// only ever into an ordinary file of its own. Raises EInOutError.
-void AppendDamagedLines(const std::string &path, const std::vector<std::string> &lines);
-
 // Loads the file at `path`; a missing one is an empty table. Damaged lines are
 // appended to DamagedBestGamesPath and the file is rewritten without them,
 // the appending first, so a failure on the way loses no line. A file that
@@ -194,3 +183,27 @@ TBestGamesFile LoadBestGames(const std::string &path);
 // it raises stops the save.
 void SaveBestGames(const std::string &path, TBestGamesFile &file,
                    const std::function<void(const TBestGames &merged)> &beforeReplace = {});
+
+// What the game's other text files beside "config.ini" share with this one.
+// Appends `lines`, each with a line feed, to the file at `path`, and only to
+// an ordinary file of the game's own (never through a link, into a pipe or a
+// device), on disk before it returns; raises EInOutError.
+void AppendLines(const std::string &path, const std::vector<std::string> &lines);
+// A text of one record a line, as the game's text files are: an optional
+// first line "<versionWord> <version>", spelled exactly so, then the records,
+// each ending in a line feed.
+struct TRecordLines {
+    // Of the version line; 0 when there is none, and the lines are read as
+    // this version's.
+    int Version = 0;
+    // Each without its line feed, the version line left out.
+    std::vector<std::string_view> Lines;
+    // The last line has no line feed: the file was cut off inside it.
+    bool LastCutOff = false;
+};
+TRecordLines SplitRecordLines(std::string_view text, std::string_view versionWord);
+// The whole text of the ordinary file at `path`, none when there is no file
+// (nor a link's file yet). One that cannot be opened or read raises
+// EInOutError with the reason for the player, one larger than `maxBytes`
+// EInOutError(tooLarge).
+std::optional<std::string> ReadWholeFile(const std::string &path, std::int64_t maxBytes, const std::string &tooLarge);

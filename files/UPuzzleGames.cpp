@@ -28,6 +28,13 @@ std::optional<std::int64_t> ParseDay(std::string_view text)
 
 std::string NewerVersion(const std::string &path) { return "\"" + path + "\" was written by a later version of Plenko"; }
 
+// A missing file is an empty table, as for the best games.
+std::string TableText(const std::string &path)
+{
+    return ReadWholeFile(path, BestGamesMaxFileBytes, "\"" + path + "\" is larger than a table this game writes")
+        .value_or(std::string{});
+}
+
 } // namespace
 
 std::string TPuzzleGames::Text() const
@@ -119,7 +126,7 @@ TPuzzleGamesFile LoadPuzzleGames(const std::string &path)
     TPuzzleGamesFile file;
     TPuzzleGamesRead read;
     try {
-        read = ReadPuzzleGames(ReadTableText(path));
+        read = ReadPuzzleGames(TableText(path));
     } catch (const EInOutError &error) {
         file.ReadOnlyBecause = error.what();
         return file;
@@ -145,13 +152,13 @@ void SavePuzzleGames(const std::string &path, TPuzzleGamesFile &file)
     if (!file.ReadOnlyBecause.empty())
         throw EInOutError("the puzzles' best games are not saved: " + file.ReadOnlyBecause);
     const TFileLock lock(path);
-    TPuzzleGamesRead now = ReadPuzzleGames(ReadTableText(path));
+    TPuzzleGamesRead now = ReadPuzzleGames(TableText(path));
     if (now.Newer) {
         file.ReadOnlyBecause = NewerVersion(path);
         throw EInOutError("the puzzles' best games are not saved: " + file.ReadOnlyBecause);
     }
     if (!now.Damaged.empty())
-        AppendDamagedLines(DamagedBestGamesPath(path), now.Damaged);
+        AppendLines(DamagedBestGamesPath(path), now.Damaged);
     TPuzzleGames merged = MergePuzzleGames(now.Table, file.OnDisk, file.Table);
     ReplaceFileBytes(path, merged.Text());
     file.KeptAside += static_cast<int>(now.Damaged.size());

@@ -5,7 +5,8 @@
 //   plenko_fuzz_seeds <corpus folder>
 //
 // Saved games go to <corpus folder>/saved_game, settings files to
-// <corpus folder>/settings, game codes to <corpus folder>/game_code. The names carry no ".sav" or "config.ini", which the
+// <corpus folder>/settings, game codes to <corpus folder>/game_code, replays'
+// files to <corpus folder>/replays. The names carry no ".sav" or "config.ini", which the
 // repository ignores. The figures are drawn by the engine's own generator, so
 // every run writes other bytes; the sizes and kinds stay the same.
 
@@ -17,6 +18,7 @@
 #include "UIntFile.h"
 #include "UKeptGame.h"
 #include "UOption.h"
+#include "UReplayFile.h"
 #include "USettings.h"
 
 #include <algorithm>
@@ -30,6 +32,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -379,6 +382,53 @@ void WriteGameCodes(const fs::path &folder)
     WriteFile(folder / "newer-rule-unchecked", newer);
 }
 
+// Replays' files as the game writes them: games of codes played to their end
+// by fixed turns, one left early, a loaded game's, a best game's, an empty
+// file and one of a later version. Their seeds are fixed, so these files are
+// the same every run.
+void WriteReplays(const fs::path &folder)
+{
+    const auto played = [](bool limited, std::uint64_t seed, std::size_t most) {
+        TReplayRecord record;
+        TGameCode code;
+        code.Settings.SetLimited(limited);
+        code.Settings.SetNextCount(3);
+        code.Settings.SetFigureLimit(12);
+        code.Seed = seed;
+        record.Replay.Start = code;
+        std::unique_ptr<TCore> game = ReplayStart(record.Replay);
+        constexpr TTurn Cycle[] = {{TTurnKind::Left, 3}, {TTurnKind::Fall, 2}, {TTurnKind::Turn, 0},
+                                   {TTurnKind::Right, 4}, {TTurnKind::Fall, 3}, {TTurnKind::Drop, 0}};
+        for (std::size_t k = 0; k < most && !game->IsGameOver(); ++k) {
+            record.Replay.Turns.push_back(Cycle[k % std::size(Cycle)]);
+            game->Play(record.Replay.Turns.back());
+        }
+        record.Score = game->Options().Score();
+        record.Rows = game->Options().Lines();
+        record.Figures = game->Options().FiguresUsed();
+        record.Date = 1798900000 + static_cast<std::int64_t>(seed);
+        return record;
+    };
+    std::vector<TReplayRecord> replays{played(true, 1, 1000), played(false, 2, 1000), played(true, 3, 7)};
+    replays[1].Best = true;
+    {
+        TReplayRecord loaded = played(false, 4, 20);
+        std::unique_ptr<TCore> game = ReplayStart(loaded.Replay);
+        for (const TTurn &turn : loaded.Replay.Turns)
+            game->Play(turn);
+        loaded.Replay.Start = TLoadedStart{SavedGameWords(*game), 44};
+        loaded.Replay.Turns = {{TTurnKind::Drop, 0}, {TTurnKind::Fall, 2}};
+        replays.push_back(loaded);
+    }
+    WriteFile(folder / "games", ReplaysText(replays));
+    WriteFile(folder / "one-game", ReplaysText({replays[0]}));
+    WriteFile(folder / "loaded-game", ReplaysText({replays[3]}));
+    WriteFile(folder / "empty", ReplaysText({}));
+    std::string later = ReplaysText({replays[2]});
+    later[later.find('1')] = '2';
+    WriteFile(folder / "later-version", later);
+}
+
 int main(int argc, char **argv)
 {
     if (argc != 2) {
@@ -397,6 +447,8 @@ int main(int argc, char **argv)
         WriteKeptNotes(corpus / "kept_notes");
         fs::create_directories(corpus / "game_code");
         WriteGameCodes(corpus / "game_code");
+        fs::create_directories(corpus / "replays");
+        WriteReplays(corpus / "replays");
     } catch (const std::exception &error) {
         std::fprintf(stderr, "%s\n", error.what());
         return 1;

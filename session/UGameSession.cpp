@@ -20,6 +20,7 @@ void TGameSession::NewGame(const TGameCode &played, std::optional<std::int64_t> 
     core.reset();
     core = TCore::Create(played.Settings, TChance(played.Seed));
     code = played;
+    loadedStart.reset();
     puzzleDay = day;
     fourRowTurns.clear();
     history.Start(*core);
@@ -36,6 +37,7 @@ void TGameSession::AdoptGame(std::unique_ptr<TCore> loaded)
     plan.reset();
     core = std::move(loaded);
     code.reset();
+    loadedStart = TLoadedStart{SavedGameWords(*core), core->Chance().Seed()};
     puzzleDay.reset();
     fourRowTurns.clear();
     history.Start(*core);
@@ -49,6 +51,19 @@ void TGameSession::AdoptGame(std::unique_ptr<TCore> loaded)
         gameStart->FigureLimit = StartingFigureLimit(core->Options());
     keeping = true;
     KeepGame();
+}
+
+std::optional<TReplay> TGameSession::Replay() const
+{
+    if (!core || !keeping || (!code && !loadedStart))
+        return std::nullopt;
+    TReplay replay;
+    if (code)
+        replay.Start = *code;
+    else
+        replay.Start = *loadedStart;
+    replay.Turns = history.Played();
+    return replay;
 }
 
 void TGameSession::SaveGame(const std::string &path) const { SaveGameFile(path, *core); }
@@ -75,6 +90,7 @@ void TGameSession::TellGameEnded()
                        turnTakenBack, std::time(nullptr)};
     gameStart.reset();
     news.Ended.push_back(*lastEnd);
+    news.Replays.push_back(Replay().value_or(TReplay{}));
     // In the notes before the kept game goes, so that wherever a kill falls
     // from here the next start counts this end once, from the record.
     if (kept && keeping) {

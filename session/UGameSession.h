@@ -4,6 +4,7 @@
 #include "UGameCode.h"
 #include "UGameEnd.h"
 #include "UKeptGame.h"
+#include "UReplay.h"
 #include "USolver.h"
 #include "UTurnHistory.h"
 
@@ -47,6 +48,10 @@ public:
     // The code of the game in play as it started; none for a loaded game,
     // whose saved form holds no seed, and none before the first game.
     const std::optional<TGameCode> &Code() const { return code; }
+    // The game in play from its start (its code, or the position it was
+    // loaded with) to the position in play, by the turns that lead there.
+    // Null before the first game and once it is left.
+    std::optional<TReplay> Replay() const;
     // The day, when the game in play is a puzzle of the day.
     std::optional<std::int64_t> PuzzleDay() const { return puzzleDay; }
     // The landings of the game in play that removed four rows at once, up to
@@ -110,6 +115,10 @@ public:
         // the notes may lose that count, or, with notes left behind, count
         // nothing twice (their count names what the best games hold).
         std::vector<std::string> NotesFailures;
+        // The replay of each game in Ended, in the same order: the game as it
+        // ended or was left (turns taken back after its end, and played on,
+        // are no part of it).
+        std::vector<TReplay> Replays;
         bool Empty() const { return Ended.empty() && KeepFailures.empty() && NotesFailures.empty(); }
     };
     TNews TakeNews() { return std::exchange(news, {}); }
@@ -173,6 +182,8 @@ private:
     // A turn of the game being played was taken back (undo or restart).
     bool turnTakenBack = false;
     std::optional<TGameCode> code;
+    // Where a loaded game started, for its replay; none for a game of a code.
+    std::optional<TLoadedStart> loadedStart;
     std::optional<std::int64_t> puzzleDay;
     // The turns (counted from the start, as the history counts them) whose
     // landing removed four rows, in order.

@@ -86,6 +86,15 @@ TTurnHistory::TBack TTurnHistory::UndoTo(std::size_t target, int strip)
     return {PositionAt(target), done < entries.size() ? entries[done].Strip : strip};
 }
 
+std::vector<TTurn> TTurnHistory::Played() const
+{
+    std::vector<TTurn> turns;
+    turns.reserve(done);
+    for (std::size_t k = 0; k < done; ++k)
+        turns.push_back({entries[k].Kind, entries[k].Step});
+    return turns;
+}
+
 TTurn TTurnHistory::RedoTurn() const { return {entries[done].Kind, entries[done].Step}; }
 
 int TTurnHistory::Redone()

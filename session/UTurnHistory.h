@@ -50,6 +50,8 @@ public:
     bool CanRedo() const { return done < entries.size(); }
     // How many turns lead from the start to the position in play.
     std::size_t Done() const { return done; }
+    // The turns that lead from the start to the position in play, in order.
+    std::vector<TTurn> Played() const;
 
     struct TBack {
         std::unique_ptr<TCore> Core; // the game as it stood

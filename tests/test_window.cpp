@@ -8,6 +8,7 @@
 #include "UAboutWindow.h"
 #include "UBestGamesWindow.h"
 #include "UOption.h"
+#include "UReplayFile.h"
 #include "UTurn.h"
 #include "UMainWindow.h"
 #include "UScreenView.h"
@@ -15,6 +16,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -292,6 +294,78 @@ TEST_F(Windows, AFailureToKeepTheGameIsShownOnceARun)
     EXPECT_TRUE(shown[0].startsWith("Game not kept: The game could not be kept in \"current.sav\"")) << shown[0].toStdString();
 }
 
+
+// A game's end writes its replay beside the best games, marked as a best
+// game's when the game is offered a place in them; a replays' file that
+// cannot be written is told, in the box of what was not saved.
+TEST_F(Windows, AGamesEndWritesItsReplayOrTellsWhyNot)
+{
+    for (const bool writable : {true, false}) {
+        SCOPED_TRACE(writable ? "written" : "a folder in its place");
+        QTemporaryDir folder;
+        ASSERT_TRUE(folder.isValid());
+        ASSERT_TRUE(QFile::link(QDir::current().absoluteFilePath("media"), folder.filePath("media")));
+        const QString before = QDir::currentPath();
+        ASSERT_TRUE(QDir::setCurrent(folder.path()));
+        if (!writable)
+            ASSERT_TRUE(QDir(folder.path()).mkpath(ReplaysFileName));
+        QStringList shown;
+        QTimer answer;
+        answer.setInterval(10);
+        QObject::connect(&answer, &QTimer::timeout, [&] {
+            QWidget *modal = QApplication::activeModalWidget();
+            if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+                shown.append(box->windowTitle() + ": " + box->text());
+                box->accept();
+            } else if (auto *dialog = qobject_cast<QDialog *>(modal)) {
+                // The name of the best game, asked as the window closes.
+                dialog->findChild<QLineEdit *>()->setText("Watcher");
+                dialog->accept();
+            }
+        });
+        answer.start();
+        std::string end;
+        {
+            TWebPageWindow web;
+            TAboutWindow about;
+            TMainWindow window(web, about);
+            window.Start();
+            // The last figure of a limited game over two rows it clears: 400 points.
+            auto game = fixtures::SmallGame(10, 20, 2);
+            fixtures::PrepareRowsForBar(*game, 2, 3);
+            TGameParts::Options(*game).SetFiguresUsed(game->Options().FigureLimit());
+            window.Box->LoadGame(std::move(game));
+            ASSERT_TRUE(window.Box->Common->PlayTurn({TTurnKind::Drop, 0}).GameOver);
+            end = fixtures::EngineBytes(*window.Box->Session().Core());
+            window.Redraw();
+            QElapsedTimer clock;
+            clock.start();
+            while (clock.elapsed() < 3000 && (writable ? false : shown.isEmpty()))
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+            window.close();
+        }
+        answer.stop();
+        const TReplaysFile file = LoadReplays(folder.filePath(ReplaysFileName).toStdString());
+        QDir::setCurrent(before);
+        if (!writable) {
+            ASSERT_EQ(shown.size(), 1) << shown.join(" | ").toStdString();
+            EXPECT_TRUE(shown[0].contains("The replay of your game could not be saved to \"replays.txt\""))
+                << shown[0].toStdString();
+            continue;
+        }
+        EXPECT_TRUE(shown.isEmpty()) << shown.join(" | ").toStdString();
+        ASSERT_EQ(file.Replays.size(), 1U);
+        const TReplayRecord &kept = file.Replays[0];
+        EXPECT_EQ(kept.Score, 400);
+        EXPECT_EQ(kept.Rows, 2);
+        EXPECT_TRUE(kept.Best);
+        ASSERT_TRUE(std::holds_alternative<TLoadedStart>(kept.Replay.Start));
+        std::unique_ptr<TCore> played = ReplayStart(kept.Replay);
+        for (const TTurn &turn : kept.Replay.Turns)
+            played->Play(turn);
+        EXPECT_EQ(fixtures::EngineBytes(*played), end);
+    }
+}
 
 // Regression guard for a best game lost at a logout: the desktop session
 // ending quits without closing the window, so the name of a finished game

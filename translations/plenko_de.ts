@@ -133,12 +133,20 @@ Plenko trotzdem auch hier öffnen? Ihre besten Spiele und Ihr Rekord bleiben in 
         <translation>„%1“ ist größer als jede Tabelle, die dieses Spiel schreibt</translation>
     </message>
     <message>
+        <source>&quot;%1&quot; is larger than the replays this game writes</source>
+        <translation>„%1“ ist größer als die Wiederholungen, die dieses Spiel schreibt</translation>
+    </message>
+    <message>
         <source>&quot;%1&quot; was written by a later version of Plenko</source>
         <translation>„%1“ wurde von einer neueren Version von Plenko geschrieben</translation>
     </message>
     <message>
         <source>the best games are not saved: %1</source>
         <translation>die besten Spiele werden nicht gespeichert: %1</translation>
+    </message>
+    <message>
+        <source>the replays are not saved: %1</source>
+        <translation>die Wiederholungen werden nicht gespeichert: %1</translation>
     </message>
     <message>
         <source>cannot keep damaged lines in %1: %2</source>
@@ -756,6 +764,14 @@ Abbrechen lässt es aus der Tabelle; in der Statistik zählt es trotzdem.
     <message>
         <source>Your best games could not be saved to &quot;%1&quot;</source>
         <translation>Ihre besten Spiele konnten nicht in „%1“ gespeichert werden</translation>
+    </message>
+    <message>
+        <source>The replay of your game could not be saved to &quot;%1&quot;</source>
+        <translation>Die Wiederholung Ihres Spiels konnte nicht in „%1“ gespeichert werden</translation>
+    </message>
+    <message>
+        <source>Replays</source>
+        <translation>Wiederholungen</translation>
     </message>
     <message>
         <source>The end of your game could not be noted in &quot;%1&quot;</source>

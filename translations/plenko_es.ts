@@ -133,12 +133,20 @@ Open Plenko here as well? Your best games and record are kept either way; a game
         <translation>«%1» es mayor que cualquier tabla que escribe este juego</translation>
     </message>
     <message>
+        <source>&quot;%1&quot; is larger than the replays this game writes</source>
+        <translation>«%1» es mayor que las repeticiones que escribe este juego</translation>
+    </message>
+    <message>
         <source>&quot;%1&quot; was written by a later version of Plenko</source>
         <translation>«%1» lo escribió una versión más reciente de Plenko</translation>
     </message>
     <message>
         <source>the best games are not saved: %1</source>
         <translation>las mejores partidas no se guardan: %1</translation>
+    </message>
+    <message>
+        <source>the replays are not saved: %1</source>
+        <translation>las repeticiones no se guardan: %1</translation>
     </message>
     <message>
         <source>cannot keep damaged lines in %1: %2</source>
@@ -756,6 +764,14 @@ Cancelar la deja fuera de la tabla; sigue contando en las estadísticas.
     <message>
         <source>Your best games could not be saved to &quot;%1&quot;</source>
         <translation>No se pudieron guardar sus mejores partidas en «%1»</translation>
+    </message>
+    <message>
+        <source>The replay of your game could not be saved to &quot;%1&quot;</source>
+        <translation>No se pudo guardar la repetición de su partida en «%1»</translation>
+    </message>
+    <message>
+        <source>Replays</source>
+        <translation>Repeticiones</translation>
     </message>
     <message>
         <source>The end of your game could not be noted in &quot;%1&quot;</source>

@@ -133,12 +133,20 @@ Ouvrir Plenko ici aussi ? Vos meilleures parties et votre record sont gardés da
         <translation>« %1 » est plus grand que tout tableau écrit par ce jeu</translation>
     </message>
     <message>
+        <source>&quot;%1&quot; is larger than the replays this game writes</source>
+        <translation>« %1 » est plus grand que les rediffusions écrites par ce jeu</translation>
+    </message>
+    <message>
         <source>&quot;%1&quot; was written by a later version of Plenko</source>
         <translation>« %1 » a été écrit par une version plus récente de Plenko</translation>
     </message>
     <message>
         <source>the best games are not saved: %1</source>
         <translation>les meilleures parties ne sont pas enregistrées : %1</translation>
+    </message>
+    <message>
+        <source>the replays are not saved: %1</source>
+        <translation>les rediffusions ne sont pas enregistrées : %1</translation>
     </message>
     <message>
         <source>cannot keep damaged lines in %1: %2</source>
@@ -756,6 +764,14 @@ Annuler la laisse hors du tableau ; elle compte quand même dans les statistique
     <message>
         <source>Your best games could not be saved to &quot;%1&quot;</source>
         <translation>Vos meilleures parties n’ont pas pu être enregistrées dans « %1 »</translation>
+    </message>
+    <message>
+        <source>The replay of your game could not be saved to &quot;%1&quot;</source>
+        <translation>La rediffusion de votre partie n’a pas pu être enregistrée dans « %1 »</translation>
+    </message>
+    <message>
+        <source>Replays</source>
+        <translation>Rediffusions</translation>
     </message>
     <message>
         <source>The end of your game could not be noted in &quot;%1&quot;</source>

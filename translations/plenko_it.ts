@@ -133,12 +133,20 @@ Aprire Plenko anche qui? Le tue migliori partite e il tuo record sono conservati
         <translation>«%1» è più grande di qualsiasi tabella scritta da questo gioco</translation>
     </message>
     <message>
+        <source>&quot;%1&quot; is larger than the replays this game writes</source>
+        <translation>«%1» è più grande dei replay scritti da questo gioco</translation>
+    </message>
+    <message>
         <source>&quot;%1&quot; was written by a later version of Plenko</source>
         <translation>«%1» è stato scritto da una versione più recente di Plenko</translation>
     </message>
     <message>
         <source>the best games are not saved: %1</source>
         <translation>le migliori partite non vengono salvate: %1</translation>
+    </message>
+    <message>
+        <source>the replays are not saved: %1</source>
+        <translation>i replay non vengono salvati: %1</translation>
     </message>
     <message>
         <source>cannot keep damaged lines in %1: %2</source>
@@ -756,6 +764,14 @@ Annulla la lascia fuori dalla tabella; conta comunque nelle statistiche.
     <message>
         <source>Your best games could not be saved to &quot;%1&quot;</source>
         <translation>Non è stato possibile salvare le tue migliori partite in «%1»</translation>
+    </message>
+    <message>
+        <source>The replay of your game could not be saved to &quot;%1&quot;</source>
+        <translation>Non è stato possibile salvare il replay della tua partita in «%1»</translation>
+    </message>
+    <message>
+        <source>Replays</source>
+        <translation>Replay</translation>
     </message>
     <message>
         <source>The end of your game could not be noted in &quot;%1&quot;</source>

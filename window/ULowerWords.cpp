@@ -27,6 +27,9 @@ constexpr const char *Sentences[] = {
     QT_TRANSLATE_NOOP("LowerWords", "\"%1\" is larger than a table this game writes"),
     QT_TRANSLATE_NOOP("LowerWords", "\"%1\" was written by a later version of Plenko"),
     QT_TRANSLATE_NOOP("LowerWords", "the best games are not saved: %1"),
+    // session/: the replays.
+    QT_TRANSLATE_NOOP("LowerWords", "\"%1\" is larger than the replays this game writes"),
+    QT_TRANSLATE_NOOP("LowerWords", "the replays are not saved: %1"),
     QT_TRANSLATE_NOOP("LowerWords", "cannot keep damaged lines in %1: %2"),
     QT_TRANSLATE_NOOP("LowerWords", "%1 Moving it aside to \"%2\" failed: %3."),
     QT_TRANSLATE_NOOP("LowerWords", "cannot follow the link %1: it changed while read"),

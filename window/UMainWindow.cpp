@@ -6,6 +6,7 @@
 #include "UDataFolder.h"
 #include "UIntFile.h"
 #include "UKeptGame.h"
+#include "UReplayFile.h"
 #include "UScreenItems.h"
 #include "UOption.h"
 #include "UPreferences.h"
@@ -198,7 +199,8 @@ TMainWindow::~TMainWindow() = default;
 void TMainWindow::Start()
 {
     // What a write killed half-way left beside the game's files.
-    for (const char *file : {SettingsFileName, KeptGameFileName, KeptNotesFileName, BestGamesFileName})
+    for (const char *file :
+         {SettingsFileName, KeptGameFileName, KeptNotesFileName, BestGamesFileName, ReplaysFileName})
         RemoveLeftoverTemporaries(file);
     TStartSettings settings = LoadStartSettings(SettingsFileName);
     Options = std::move(settings.Options);
@@ -443,10 +445,14 @@ void TMainWindow::HearSession()
     // removed the kept game, so a kill from here on neither brings the game
     // back to be played and counted again nor loses its count: the next start
     // counts it from the record, unless the best games already hold it.
-    for (const TGameEnd &end : news.Ended) {
+    for (std::size_t k = 0; k < news.Ended.size(); ++k) {
+        const TGameEnd &end = news.Ended[k];
         std::optional<TBestGameOffer> offer = CountGameEnd(bestGames.Table, end, bestGames.ReadOnlyBecause.empty());
+        const bool best = offer.has_value();
         if (offer)
             pendingBestGame = std::move(offer);
+        if (k < news.Replays.size())
+            KeepReplay(end, news.Replays[k], best);
     }
     if (!news.Ended.empty())
         SaveBestGamesTable();
@@ -456,6 +462,23 @@ void TMainWindow::HearSession()
     // full disk stops them all, and it is one box.
     for (const std::string &why : news.NotesFailures)
         NotSaved(tr("The end of your game could not be noted in \"%1\"").arg(KeptNotesFileName), LowerWords(why));
+}
+
+void TMainWindow::KeepReplay(const TGameEnd &end, const TReplay &replay, bool best)
+{
+    const TReplayRecord record{end.Date, end.Score, end.Rows, end.Figures, best, replay};
+    try {
+        const int keptAside = AddReplay(ReplaysFileName, record);
+        if (keptAside > 0)
+            Report(tr("Replays"), tr("%n damaged lines of \"%1\" were kept in \"%2\".", nullptr, keptAside)
+                                      .arg(ReplaysFileName)
+                                      .arg(QString::fromStdString(DamagedReplaysPath(ReplaysFileName))));
+    } catch (const std::exception &error) {
+        // Told with the best games and the record that were not saved: the
+        // same full disk stops them all, and it is one box.
+        NotSaved(tr("The replay of your game could not be saved to \"%1\"").arg(ReplaysFileName),
+                 LowerWords(error.what()));
+    }
 }
 
 bool TMainWindow::AskNameAndEnter(TBestGameOffer &offer, int &rank)

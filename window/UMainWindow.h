@@ -20,6 +20,7 @@ class TWebPageWindow;
 class TAboutWindow;
 class TBestGamesWindow;
 class TOption;
+struct TReplay;
 
 // Each menu is a translation context of its own, the bar's titles one more,
 // so that a translation's accelerators can be checked to be unique in each.
@@ -133,6 +134,9 @@ private:
     // for its name until it is left or the window closes), and each failure
     // to keep the game is told.
     void HearSession();
+    // Adds the replay of a game that ended or was left to the replays' file;
+    // `best` when the game is offered a place in the best games.
+    void KeepReplay(const TGameEnd &end, const TReplay &replay, bool best);
     // Once the game is left: the name dialog for a game that makes the best
     // games, then the table with its row marked.
     void OfferBestGame();
