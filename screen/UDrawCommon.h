@@ -32,7 +32,7 @@ using TItemMaker = std::function<void(TItemList &)>;
 enum class TPage { Menu, Game };
 
 // The state all screen items share: the page, the strip offset, the board
-// cursor and the menu focus, and the game in play (Session) that they follow.
+// cursor and the menu focus, and the game in play (a session) that they follow.
 // Starting, loading and leaving a game, undo, redo and restart change both, so
 // those pass through here; a turn and the hint are the session's alone.
 class TDrawCommon {
@@ -63,13 +63,12 @@ public:
     // The player's view preferences; the window sets them, items read them.
     TViewOptions View;
 
-    // The game in play; items read it through Core() and play through PlayTurn.
-    TGameSession Session;
-
     // The main window's options, which the menu's selectors edit directly.
-    TOption &Options() { return Session.Options(); }
-    // The game, for items to read (see TGameSession::Core).
-    const TCore *Core() const { return Session.Core(); }
+    TOption &Options() { return session.Options(); }
+    const TOption &Options() const { return session.Options(); }
+    // The game, for items to read (see TGameSession::Core); they play it
+    // through PlayTurn and never hold the session itself.
+    const TCore *Core() const { return session.Core(); }
 
     void Reset();
     void EnterGame();
@@ -90,10 +89,10 @@ public:
 
     // The hint is only asked for in a game (Game > Hint, the H key).
     void ShowHint();
-    const TPlan *Hint() const { return Session.Hint(); }
-    void ClearHint() { Session.ClearHint(); }
-    unsigned HintSerial() const { return Session.HintSerial(); }
-    TTurnResult PlayTurn(TTurn turn) { return Session.PlayTurn(turn, FutureOffset); }
+    const TPlan *Hint() const { return session.Hint(); }
+    void ClearHint() { session.ClearHint(); }
+    unsigned HintSerial() const { return session.HintSerial(); }
+    TTurnResult PlayTurn(TTurn turn) { return session.PlayTurn(turn, FutureOffset); }
     // Undo, redo and restart of the session, in a game only; the strip
     // position comes back with the position. The screen's commands of the
     // same names lay the items out after them (TDrawBox).
@@ -113,7 +112,13 @@ public:
     static constexpr int ClientHeight = 410;
 
 private:
+    // The screen hands the session to the window (save, keep, undo state,
+    // news); the items see only the calls above.
+    friend class TDrawBox;
+    TGameSession &Session() { return session; }
     // The cursor starts hidden on the centre of the new figure's box.
     void PlaceCursor();
 
+    // The game in play.
+    TGameSession session;
 };

@@ -34,6 +34,7 @@ public:
     const TCore *Core() const { return core.get(); }
     // The main window's options: the settings of the next game and the records.
     TOption &Options() { return options; }
+    const TOption &Options() const { return options; }
 
     // A new game of the options' settings.
     void NewGame();

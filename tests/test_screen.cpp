@@ -388,7 +388,7 @@ TEST(DrawCommon, GameEndIsToldOncePerGameAcrossSaveLoadLeaveAndGameOver)
         std::string saved;
         c.play(screen, saved);
         const TCategory category = CategoryOf(TOption());
-        for (const TGameEnd &end : screen.box->Common->Session.TakeNews().Ended) {
+        for (const TGameEnd &end : screen.box->Session().TakeNews().Ended) {
             EXPECT_EQ(end.Category, category) << c.what;
             CountGameEnd(table, end, 0, false);
         }
@@ -413,7 +413,7 @@ TEST(DrawCommon, LoadedGameIsCountedUnderTheFigureLimitItStartedWith)
     TScreen screen;
     screen.box->LoadGame(reader);
     screen.box->Common->LeaveGame();
-    const std::vector<TGameEnd> ended = screen.box->Common->Session.TakeNews().Ended;
+    const std::vector<TGameEnd> ended = screen.box->Session().TakeNews().Ended;
     ASSERT_EQ(ended.size(), 1U);
     EXPECT_EQ(ended[0].Category.FigureLimit, 20);
 }

@@ -4,7 +4,9 @@
 // through the view's parts) it must not, because items see the game only
 // through a const view that passes its constness on to the parts; with
 // PLENKO_ITEM_READS_CHOICE it must not either, because the unlimited game's
-// secret choice among the candidates shown is the supply's alone.
+// secret choice among the candidates shown is the supply's alone; nor with
+// PLENKO_ITEM_TAKES_SESSION (a game started on the session behind the shared
+// state), because the session is the screen's to hand to the window.
 #include "UCore.h"
 #include "UDrawCommon.h"
 #include "UDrawSimple.h"
@@ -24,6 +26,9 @@ public:
 #endif
 #ifdef PLENKO_ITEM_READS_CHOICE
         (void)Common->Core()->Factory.chosen;
+#endif
+#ifdef PLENKO_ITEM_TAKES_SESSION
+        Common->Session().NewGame();
 #endif
     }
 };
