@@ -1,8 +1,8 @@
 // TDrawCommon: the screen state items share, beside the game in play.
 #pragma once
 
+#include "UDigitPictures.h"
 #include "UGameSession.h"
-#include "UNumber.h"
 #include "UViewOptions.h"
 
 #include <functional>
