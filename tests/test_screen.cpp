@@ -2,6 +2,7 @@
 // switches, records, turn actions and loading.
 
 #include "UBestGames.h"
+#include "EngineFixtures.h"
 #include "UCore.h"
 #include "UDrawBox.h"
 #include "UDrawSimple.h"
@@ -252,13 +253,8 @@ TEST(DrawCommon, RecordsTakeTheHigherScoreOrTheSameScoreWithFewerRows)
     }
 }
 
-std::string SavedBytes(const TCore &core)
-{
-    std::ostringstream out(std::ios::binary);
-    TIntWriter writer(out);
-    core.SaveTo(writer);
-    return out.str();
-}
+// The engine's part of a saved game, as the screen's loads read it.
+using fixtures::EngineBytes;
 
 // The board hands the session one turn: it is the engine's turn, played on the
 // game in play, and the hint of the position before goes.
@@ -274,7 +270,7 @@ TEST(DrawCommon, PlayTurnPlaysTheEnginesTurnAndDropsTheHint)
 
         EXPECT_EQ(screen.box->Common->PlayTurn(turn), copy->Play(turn));
 
-        EXPECT_EQ(SavedBytes(*screen.core()), SavedBytes(*copy));
+        EXPECT_EQ(EngineBytes(*screen.core()), EngineBytes(*copy));
         EXPECT_EQ(*screen.core()->DownReach, *copy->DownReach);
         EXPECT_EQ(screen.box->Common->Hint(), nullptr);
     }
@@ -285,7 +281,7 @@ TEST(DrawCommon, LoadGameSwitchesToTheGameAndRunsTheRelayoutPass)
     TOption options;
     options.SetLimited(false);
     auto saved = TCore::Create(options);
-    std::istringstream in(SavedBytes(*saved), std::ios::binary);
+    std::istringstream in(EngineBytes(*saved), std::ios::binary);
     TIntReader reader(in);
 
     TScreen screen;
@@ -302,7 +298,7 @@ TEST(DrawCommon, LoadThatFailsHalfWayKeepsTheOldEngineAndTheMenu)
 {
     TOption options;
     auto saved = TCore::Create(options);
-    const std::string bytes = SavedBytes(*saved);
+    const std::string bytes = EngineBytes(*saved);
     std::string badKind = bytes;
     badKind[0] = 1;
 
@@ -360,7 +356,7 @@ TEST(DrawCommon, GameEndIsToldOncePerGameAcrossSaveLoadLeaveAndGameOver)
         {"saved, left, loaded, played to its end", [&](TScreen &s, std::string &saved) {
              s.box->Common->NewGame();
              s.box->Common->PlayTurn({TTurnKind::Drop, 0});
-             saved = SavedBytes(*s.core());
+             saved = EngineBytes(*s.core());
              std::unique_ptr<TCore> scored = s.core()->Clone();
              scored->Options->SetScore(40);
              scored->Options->SetLines(1);
@@ -374,7 +370,7 @@ TEST(DrawCommon, GameEndIsToldOncePerGameAcrossSaveLoadLeaveAndGameOver)
          }, {2, 1, 1, 40, 40}},
         {"loaded and left at once", [](TScreen &s, std::string &saved) {
              s.box->Common->NewGame();
-             saved = SavedBytes(*s.core());
+             saved = EngineBytes(*s.core());
              std::istringstream in(saved, std::ios::binary);
              TIntReader reader(in);
              s.box->Common->LeaveGame();
@@ -408,7 +404,7 @@ TEST(DrawCommon, LoadedGameIsCountedUnderTheFigureLimitItStartedWith)
     saved->Options->SetLines(4);
     saved->Options->SetFigureLimit(32);
     saved->Factory.AddFigures(12);
-    std::istringstream in(SavedBytes(*saved), std::ios::binary);
+    std::istringstream in(EngineBytes(*saved), std::ios::binary);
     TIntReader reader(in);
     TScreen screen;
     screen.box->LoadGame(reader);
