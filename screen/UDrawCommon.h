@@ -70,18 +70,10 @@ public:
     // through PlayTurn and never hold the session itself.
     const TCore *Core() const { return session.Core(); }
 
-    void Reset();
     void EnterGame();
+    // What the start and exit buttons press.
     void LeaveGame();
     void NewGame();
-    // Plays a loaded game (LoadGameFile) and lays the screen out for it. The
-    // engine comes built and checked completely, so nothing changes before it
-    // is whole.
-    void LoadGame(std::unique_ptr<TCore> loaded);
-    // Reads the engine behind the magic number; if reading fails the error
-    // passes on and the screen stays as it was, with its old engine.
-    void LoadGame(TIntReader &file);
-    void ClearScreen(TCanvas &canvas);
     void RaiseFutureOffset(int n);
     // Puts the board cursor on the cell, or the nearest playable cell to it,
     // and shows it.
@@ -93,13 +85,6 @@ public:
     void ClearHint() { session.ClearHint(); }
     unsigned HintSerial() const { return session.HintSerial(); }
     TTurnResult PlayTurn(TTurn turn) { return session.PlayTurn(turn, FutureOffset); }
-    // Undo, redo and restart of the session, in a game only; the strip
-    // position comes back with the position. The screen's commands of the
-    // same names lay the items out after them (TDrawBox).
-    void Undo();
-    void Redo();
-    void Restart();
-
 
     // Strict on all four sides: a point on an edge is outside.
     static bool InRect(int left, int top, int width, int height, int x, int y)
@@ -112,10 +97,24 @@ public:
     static constexpr int ClientHeight = 410;
 
 private:
-    // The screen hands the session to the window (save, keep, undo state,
-    // news); the items see only the calls above.
+    // The screen's own: it hands the session to the window (save, keep, undo
+    // state, news), and its commands of the same names load a game and take
+    // turns back, then lay the items out; the items see only the calls above.
     friend class TDrawBox;
     TGameSession &Session() { return session; }
+    // Plays a loaded game (LoadGameFile). The engine comes built and checked
+    // completely, so nothing changes before it is whole.
+    void LoadGame(std::unique_ptr<TCore> loaded);
+    // Reads the engine behind the magic number; if reading fails the error
+    // passes on and the screen stays as it was, with its old engine.
+    void LoadGame(TIntReader &file);
+    // Undo, redo and restart of the session, in a game only; the strip
+    // position comes back with the position.
+    void Undo();
+    void Redo();
+    void Restart();
+    void Reset();
+    void ClearScreen(TCanvas &canvas);
     // The cursor starts hidden on the centre of the new figure's box.
     void PlaceCursor();
 

@@ -183,7 +183,7 @@ TEST_F(ViewWindow, GameIsCountedUnderTheOptionsItStartedWith)
     std::unique_ptr<TCore> game = TCore::Create(start, TChance(5));
     fixtures::PrepareRowsForBar(*game, 4, 3);
     game->Options->SetFiguresUsed(10);
-    window->Box->Common->LoadGame(std::move(game));
+    window->Box->LoadGame(std::move(game));
     ASSERT_TRUE(window->Box->Common->PlayTurn({TTurnKind::Drop, 0}).Cleared);
     const TCore &core = *window->Box->Common->Core();
     ASSERT_EQ(core.Options->FigureLimit(), 14);

@@ -6,7 +6,9 @@
 // PLENKO_ITEM_READS_CHOICE it must not either, because the unlimited game's
 // secret choice among the candidates shown is the supply's alone; nor with
 // PLENKO_ITEM_TAKES_SESSION (a game started on the session behind the shared
-// state), because the session is the screen's to hand to the window.
+// state), because the session is the screen's to hand to the window; nor
+// with PLENKO_ITEM_TAKES_BACK_A_TURN, because undo is the screen's command,
+// which lays the items out after it.
 #include "UCore.h"
 #include "UDrawCommon.h"
 #include "UDrawSimple.h"
@@ -29,6 +31,9 @@ public:
 #endif
 #ifdef PLENKO_ITEM_TAKES_SESSION
         Common->Session().NewGame();
+#endif
+#ifdef PLENKO_ITEM_TAKES_BACK_A_TURN
+        Common->Undo();
 #endif
     }
 };
