@@ -4,6 +4,11 @@
 
 #include <cstdint>
 
+// The rule by which the draws follow from a seed (TDrawStream and the mixer
+// behind it). A game code names the rule its seed was drawn by; when the rule
+// ever changes, this number grows and the old rule stays, for the old codes.
+inline constexpr int DrawRule = 1;
+
 // What a draw serves. Each purpose draws apart from the others, so that more
 // debris or another bonus never shifts the figures to come.
 enum class TDrawPurpose : std::uint64_t {

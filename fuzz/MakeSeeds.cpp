@@ -5,18 +5,23 @@
 //   plenko_fuzz_seeds <corpus folder>
 //
 // Saved games go to <corpus folder>/saved_game, settings files to
-// <corpus folder>/settings. The names carry no ".sav" or "config.ini", which the
+// <corpus folder>/settings, game codes to <corpus folder>/game_code. The names carry no ".sav" or "config.ini", which the
 // repository ignores. The figures are drawn by the engine's own generator, so
 // every run writes other bytes; the sizes and kinds stay the same.
 
 #include "SavedGameBytes.h"
 #include "UBestGames.h"
 #include "UCore.h"
+#include "UDailyPuzzle.h"
+#include "UGameCode.h"
 #include "UIntFile.h"
 #include "UOption.h"
 #include "USettings.h"
 
 #include <algorithm>
+#include <cctype>
+#include <climits>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -317,6 +322,34 @@ void WriteBestGames(const fs::path &folder)
 
 } // namespace
 
+// Game codes: the puzzle of a day, codes at the ends of the settings, one as
+// a link with spaces and lower case, one with a symbol mistyped, one of a
+// newer draw rule.
+void WriteGameCodes(const fs::path &folder)
+{
+    WriteFile(folder / "puzzle-2027-01-02", GameCodeText(PuzzleOfTheDay(20820)));
+    TGameCode low;
+    for (const TCodeSetting &setting : CodeSettings())
+        setting.Set(low.Settings, INT_MIN);
+    WriteFile(folder / "lowest-settings", GameCodeText(low));
+    TGameCode high;
+    for (const TCodeSetting &setting : CodeSettings())
+        setting.Set(high.Settings, INT_MAX);
+    high.Seed = UINT64_MAX;
+    const std::string highest = GameCodeText(high);
+    WriteFile(folder / "highest-settings", highest);
+    std::string link = "plenko:";
+    for (const char c : highest)
+        link += c == '-' ? ' ' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    WriteFile(folder / "link-lower-case", link);
+    std::string typo = highest;
+    typo[2] = typo[2] == 'A' ? 'B' : 'A';
+    WriteFile(folder / "mistyped", typo);
+    std::string newer = highest;
+    newer[0] = 'Z';
+    WriteFile(folder / "newer-rule-unchecked", newer);
+}
+
 int main(int argc, char **argv)
 {
     if (argc != 2) {
@@ -331,6 +364,8 @@ int main(int argc, char **argv)
         WriteSavedGames(corpus / "saved_game");
         WriteSettings(corpus / "settings");
         WriteBestGames(corpus / "best_games");
+        fs::create_directories(corpus / "game_code");
+        WriteGameCodes(corpus / "game_code");
     } catch (const std::exception &error) {
         std::fprintf(stderr, "%s\n", error.what());
         return 1;

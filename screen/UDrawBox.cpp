@@ -32,6 +32,12 @@ void TDrawBox::LoadGame(TIntReader &file)
     Relayout();
 }
 
+void TDrawBox::PlayCode(const TGameCode &code, std::optional<std::int64_t> puzzleDay)
+{
+    Common->PlayCode(code, puzzleDay);
+    Relayout();
+}
+
 void TDrawBox::Undo()
 {
     Common->Undo();

@@ -44,6 +44,8 @@ public:
     // Reads the engine behind the magic number; if reading fails the error
     // passes on and the screen stays as it was, with its old engine.
     void LoadGame(TIntReader &file);
+    // Starts the game a code names (a pasted code, the puzzle of the day).
+    void PlayCode(const TGameCode &code, std::optional<std::int64_t> puzzleDay = {});
     void Undo();
     void Redo();
     void Restart();

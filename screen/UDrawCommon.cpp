@@ -49,6 +49,13 @@ void TDrawCommon::NewGame()
     PlaceCursor();
 }
 
+void TDrawCommon::PlayCode(const TGameCode &code, std::optional<std::int64_t> puzzleDay)
+{
+    EnterGame();
+    session.NewGame(code, puzzleDay);
+    PlaceCursor();
+}
+
 void TDrawCommon::Undo()
 {
     if (Page != TPage::Game)

@@ -102,6 +102,8 @@ private:
     // turns back, then lay the items out; the items see only the calls above.
     friend class TDrawBox;
     TGameSession &Session() { return session; }
+    // The game a code names (TGameSession::NewGame), laid out as a new game.
+    void PlayCode(const TGameCode &code, std::optional<std::int64_t> puzzleDay = {});
     // Plays a loaded game (LoadGameFile). The engine comes built and checked
     // completely, so nothing changes before it is whole.
     void LoadGame(std::unique_ptr<TCore> loaded);

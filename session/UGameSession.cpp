@@ -10,11 +10,19 @@ TGameSession::TGameSession(TOption &options) : options(options) {}
 
 TGameSession::~TGameSession() = default;
 
-void TGameSession::NewGame()
+void TGameSession::NewGame() { NewGame(TGameCode{TOption(options), TChance::Fresh().Seed()}); }
+
+void TGameSession::NewGame(const TGameCode &played, std::optional<std::int64_t> day)
 {
     ClearHint();
     core.reset();
-    core = TCore::Create(options);
+    TOption start(played.Settings);
+    start.SetRecordLines(options.RecordLines());
+    start.SetRecordScore(options.RecordScore());
+    core = TCore::Create(start, TChance(played.Seed));
+    code = played;
+    puzzleDay = day;
+    fourRowTurns.clear();
     core->ComputeReach();
     history.Start(*core);
     gameStart = CategoryOf(*core->Options);
@@ -29,6 +37,9 @@ void TGameSession::AdoptGame(std::unique_ptr<TCore> loaded)
     loaded->ComputeReach();
     ClearHint();
     core = std::move(loaded);
+    code.reset();
+    puzzleDay.reset();
+    fourRowTurns.clear();
     history.Start(*core);
     lastEnd.reset();
     turnTakenBack = false;
@@ -83,6 +94,7 @@ TTurnResult TGameSession::PlayTurn(TTurn turn, int strip)
     ClearHint();
     const TTurnResult result = core->Play(turn);
     history.Record(turn, *core, strip);
+    CountFourRows(result);
     if (result.GameOver)
         TellGameEnded();
     // Kept at every landing, so a crash or a kill loses at most the turns of
@@ -101,6 +113,8 @@ int TGameSession::Back(std::size_t target, int strip)
     TTurnHistory::TBack back = history.UndoTo(target, strip);
     back.Core->ComputeReach();
     core = std::move(back.Core);
+    while (!fourRowTurns.empty() && fourRowTurns.back() > history.Done())
+        fourRowTurns.pop_back();
     // The kept game follows the position in play, so a crash after taking
     // turns back does not bring them back at the next start.
     KeepGame();
@@ -118,6 +132,7 @@ int TGameSession::Redo(int strip)
     ClearHint();
     const TTurnResult result = core->Play(history.RedoTurn());
     const int after = history.Redone();
+    CountFourRows(result);
     if (result.GameOver)
         TellGameEnded();
     if (result.Landed || result.GameOver)
@@ -159,4 +174,10 @@ void TGameSession::ShowHint()
     ++hintSerial;
     if (core && !core->IsGameOver())
         hint = solver.Hint(*core);
+}
+
+void TGameSession::CountFourRows(const TTurnResult &result)
+{
+    if (result.Rows == 4)
+        fourRowTurns.push_back(history.Done());
 }

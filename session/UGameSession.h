@@ -1,11 +1,14 @@
 // TGameSession: the game in play, and the only way the screen changes it.
 #pragma once
 
+#include "UGameCode.h"
 #include "UGameEnd.h"
 #include "UKeptGame.h"
 #include "USolver.h"
 #include "UTurnHistory.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -36,8 +39,20 @@ public:
     TOption &Options() { return options; }
     const TOption &Options() const { return options; }
 
-    // A new game of the options' settings.
+    // A new game of the options' settings, with a fresh seed.
     void NewGame();
+    // The game a code names, whatever the options' settings are (they stay
+    // as they were; the records go on from the options). A puzzle of the day
+    // also gives its day.
+    void NewGame(const TGameCode &code, std::optional<std::int64_t> puzzleDay = {});
+    // The code of the game in play as it started; none for a loaded game,
+    // whose saved form holds no seed, and none before the first game.
+    const std::optional<TGameCode> &Code() const { return code; }
+    // The day, when the game in play is a puzzle of the day.
+    std::optional<std::int64_t> PuzzleDay() const { return puzzleDay; }
+    // The landings of the game in play that removed four rows at once, up to
+    // the position in play (a turn taken back takes its removal back).
+    int FourRowRemovals() const { return static_cast<int>(fourRowTurns.size()); }
     // Plays a game read whole and checked (LoadGameFile) in place of the old one.
     void AdoptGame(std::unique_ptr<TCore> loaded);
     // Writes the game in play as a saved game (SaveGameFile).
@@ -128,6 +143,12 @@ private:
     std::optional<TGameEnd> lastEnd;
     // A turn of the game being played was taken back (undo or restart).
     bool turnTakenBack = false;
+    std::optional<TGameCode> code;
+    std::optional<std::int64_t> puzzleDay;
+    // The turns (counted from the start, as the history counts them) whose
+    // landing removed four rows, in order.
+    std::vector<std::size_t> fourRowTurns;
+    void CountFourRows(const TTurnResult &result);
     TNews news;
     std::optional<TKeptGame> kept;
     // A game was started or loaded and not left since: the one to keep.

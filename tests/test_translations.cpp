@@ -9,6 +9,7 @@
 #include "UKeptGame.h"
 #include "UOption.h"
 #include "UDrawCommon.h"
+#include "UGameCode.h"
 
 #include <QAccessible>
 #include <QLabel>
@@ -155,6 +156,24 @@ TEST_F(Translated, ScreenReaderSpeaksGerman)
     for (const char *word : {"leer", "nach links 1", "nach rechts 1", "fallen 3"})
         EXPECT_TRUE(words.count(QString::fromUtf8(word))) << word;
     EXPECT_EQ(table->cellAt(2, 3)->text(QAccessible::Description), "Reihe 3, Spalte 4");
+}
+
+// A code's setting out of range is named in the player's language by the
+// screen reader's words for the menu's options: each name a code gives is one
+// of them, so a renamed setting cannot fall back to English unnoticed.
+TEST_F(Translated, ACodesSettingsAreNamedInTheScreenReadersWords)
+{
+    for (const char *language : {"de", "fr", "es", "it"}) {
+        Open({language});
+        const QList<QTranslator *> translators = application->findChildren<QTranslator *>();
+        for (const TCodeSetting &setting : CodeSettings()) {
+            bool found = false;
+            for (const QTranslator *translator : translators)
+                found = found || !translator->translate("ScreenReader", setting.Name).isEmpty();
+            EXPECT_TRUE(found) << language << ": " << setting.Name;
+        }
+        EnglishAgain();
+    }
 }
 
 // What files/, engine/ and session/ write in English reaches a German player

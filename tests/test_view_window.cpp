@@ -1,16 +1,25 @@
 // The main window's View menu (the colour-blind-safe board and the zoom, and
 // that both come back at the next start) and its Game menu's Undo, Redo and
-// Restart, headless.
+// Restart, and its game codes, headless.
 
 #include "main_window.h"
 #include "UCore.h"
 #include "UDrawCommon.h"
+#include "UGameCode.h"
 #include "EngineFixtures.h"
 #include "UBoardView.h"
 #include "UOption.h"
 #include "UBestGames.h"
 #include "UViewOptions.h"
 
+#include <QAccessible>
+#include <QClipboard>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTimer>
+#include <QGuiApplication>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -247,6 +256,116 @@ TEST_F(ViewWindow, UndoAndRedoKeysAreTheUsualOnes)
     EXPECT_EQ(Action("RedoAction").shortcuts(),
               (QList<QKeySequence>{QKeySequence("Ctrl+Shift+Z"), QKeySequence("Ctrl+Y")}));
     EXPECT_TRUE(Action("RestartAction").shortcuts().isEmpty());
+}
+
+// ---------------------------------------------------------------------------
+// Game > Copy Game Code, Play Game Code..., Puzzle of the Day, Copy Result
+
+// Copy Game Code and Copy Result are offered for a game with a code on the
+// screen; a loaded game has none (its saved form holds no seed), nor has the menu.
+TEST_F(ViewWindow, TheCodeEntriesAreOfferedOnlyForAGameWithACode)
+{
+    TMainWindow &plenko = Open();
+    const auto offered = [this] {
+        return std::vector<bool>{Action("CopyGameCodeAction").isEnabled(), Action("CopyResultAction").isEnabled(),
+                                 Action("PlayGameCodeAction").isEnabled(),
+                                 Action("PuzzleOfTheDayAction").isEnabled()};
+    };
+    using Offers = std::vector<bool>;
+    EXPECT_EQ(offered(), (Offers{false, false, true, true})) << "on the menu screen";
+    plenko.Box->Common->NewGame();
+    plenko.Redraw();
+    EXPECT_EQ(offered(), (Offers{true, true, true, true})) << "a new game";
+    plenko.LeaveToMenu();
+    EXPECT_EQ(offered(), (Offers{false, false, true, true})) << "left to the menu";
+    plenko.Box->LoadGame(fixtures::SmallGame(10, 20, 2));
+    plenko.Redraw();
+    EXPECT_EQ(offered(), (Offers{false, false, true, true})) << "a loaded game";
+}
+
+// The code copied is the game's as it started, after turns too, and plays
+// the same game again; the result line names the puzzle's date.
+TEST_F(ViewWindow, TheCopiedCodePlaysTheSameGameAndTheResultNamesThePuzzle)
+{
+    TMainWindow &plenko = Open();
+    TDrawCommon &common = *plenko.Box->Common;
+    common.NewGame();
+    plenko.Redraw();
+    const std::string start = EngineBytes(*common.Core());
+    for (int turn = 0; turn < 5; ++turn)
+        common.PlayTurn({TTurnKind::Drop, 0});
+    plenko.Redraw();
+    Action("CopyGameCodeAction").trigger();
+    const QString copied = QGuiApplication::clipboard()->text();
+    EXPECT_EQ(copied.toStdString(), GameCodeText(*plenko.Box->Session().Code()));
+    plenko.LeaveToMenu();
+    plenko.PlayGameCode(copied.toLower().replace("-", " "));
+    EXPECT_EQ(EngineBytes(*common.Core()), start);
+    EXPECT_TRUE(plenko.ResultLine().startsWith("Plenko game " + copied + ": 0 points, 0 rows")) << plenko.ResultLine().toStdString();
+
+    plenko.LeaveToMenu();
+    qputenv("PLENKO_TEST_NOW", "1798848000");
+    Action("PuzzleOfTheDayAction").trigger();
+    qunsetenv("PLENKO_TEST_NOW");
+    EXPECT_EQ(plenko.ResultLine(), "Plenko Puzzle of 2027-01-02: 0 points, 0 rows, 0 four-row removals");
+    EXPECT_EQ(common.Core()->Options->FigureLimit(), 100);
+}
+
+// The dialog of Play Game Code...: its field has the keys, a name for screen
+// readers and its label's shortcut; a bad code typed there is told in a box
+// that says why, and nothing starts; a good one, typed in lower case with
+// spaces, starts its game.
+TEST_F(ViewWindow, TheCodeDialogIsReadAndTypedAndABadCodeStartsNothing)
+{
+    TMainWindow &plenko = Open();
+    TDrawCommon &common = *plenko.Box->Common;
+    TGameCode code;
+    code.Seed = 12345;
+    const QString good = QString::fromStdString(GameCodeText(code)).toLower().replace("-", " ");
+    QString bad = QString::fromStdString(GameCodeText(code));
+    bad[3] = bad[3] == 'A' ? 'B' : 'A';
+
+    QString field, boxText;
+    // Types `text` into the dialog once it is up, and notes what the box that
+    // follows says.
+    const auto typeWhenAsked = [&](const QString &text) {
+        QTimer::singleShot(0, [&, text] {
+            QWidget *dialog = QApplication::activeModalWidget();
+            ASSERT_NE(dialog, nullptr);
+            auto *edit = dialog->findChild<QLineEdit *>("GameCodeEdit");
+            ASSERT_NE(edit, nullptr);
+            // The widget that has the keys once the dialog is active.
+            EXPECT_EQ(dialog->focusWidget(), edit);
+            QAccessibleInterface *read = QAccessible::queryAccessibleInterface(edit);
+            field = read->text(QAccessible::Name);
+            const QLabel *label = dialog->findChild<QLabel *>();
+            EXPECT_EQ(label->buddy(), edit);
+            EXPECT_TRUE(label->text().startsWith("&"));
+            QTest::keyClicks(edit, text);
+            QTimer::singleShot(0, [&] {
+                if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                    boxText = box->text();
+                    box->accept();
+                }
+            });
+            QTest::keyClick(edit, Qt::Key_Return);
+        });
+    };
+
+    typeWhenAsked(bad);
+    Action("PlayGameCodeAction").trigger();
+    EXPECT_EQ(field, "Game code");
+    EXPECT_TRUE(boxText.contains("does not pass its check")) << boxText.toStdString();
+    EXPECT_EQ(common.Page, TPage::Menu);
+    EXPECT_EQ(common.Core(), nullptr);
+
+    boxText.clear();
+    typeWhenAsked(good);
+    Action("PlayGameCodeAction").trigger();
+    EXPECT_TRUE(boxText.isEmpty()) << boxText.toStdString();
+    EXPECT_EQ(common.Page, TPage::Game);
+    ASSERT_TRUE(plenko.Box->Session().Code());
+    EXPECT_EQ(plenko.Box->Session().Code()->Seed, 12345u);
 }
 
 } // namespace

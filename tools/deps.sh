@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-webengine-dev libqt6opengl6-dev libxcb1-dev
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xdotool x11-utils xauth imagemagick python3
+  xvfb xdotool x11-utils xauth imagemagick python3 xclip
   weston qt6-wayland
   dbus at-spi2-core python3-pyatspi
   clang-14 libclang-rt-14-dev

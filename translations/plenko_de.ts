@@ -35,6 +35,22 @@ Plenko trotzdem auch hier öffnen? Ihre besten Spiele und Ihr Rekord bleiben in 
 <context>
     <name>GameMenuWords</name>
     <message>
+        <source>Copy Game Code</source>
+        <translation>Spielcode kopieren</translation>
+    </message>
+    <message>
+        <source>Play Game Code...</source>
+        <translation>Spielcode spielen...</translation>
+    </message>
+    <message>
+        <source>Puzzle of the Day</source>
+        <translation>Rätsel des Tages</translation>
+    </message>
+    <message>
+        <source>Copy Result</source>
+        <translation>Ergebnis kopieren</translation>
+    </message>
+    <message>
         <source>Save game</source>
         <translation>Spiel speichern</translation>
     </message>
@@ -583,6 +599,54 @@ Abbrechen lässt es aus der Tabelle; in der Statistik zählt es trotzdem.
 </context>
 <context>
     <name>TMainWindow</name>
+    <message>
+        <source>This is not a game code: a game code is 23 letters and digits, such as &quot;1KM0-G000-0000-0000-0000-01J&quot;.</source>
+        <translation>Das ist kein Spielcode: Ein Spielcode besteht aus 23 Buchstaben und Ziffern, etwa „1KM0-G000-0000-0000-0000-01J“.</translation>
+    </message>
+    <message>
+        <source>This game code does not pass its check: a letter or digit in it was mistyped or left out.</source>
+        <translation>Dieser Spielcode besteht seine Prüfung nicht: Ein Buchstabe oder eine Ziffer wurde falsch getippt oder ausgelassen.</translation>
+    </message>
+    <message>
+        <source>This game code names a setting the game does not allow: %1.</source>
+        <translation>Dieser Spielcode nennt eine Einstellung, die das Spiel nicht erlaubt: %1.</translation>
+    </message>
+    <message>
+        <source>This game code comes from a later version of Plenko, which draws its figures by a newer rule. Update Plenko to play it.</source>
+        <translation>Dieser Spielcode stammt aus einer neueren Version von Plenko, die ihre Figuren nach einer neueren Regel zieht. Aktualisieren Sie Plenko, um ihn zu spielen.</translation>
+    </message>
+    <message>
+        <source>Puzzle of %1</source>
+        <translation>Rätsel vom %1</translation>
+    </message>
+    <message>
+        <source>game %1</source>
+        <translation>Spiel %1</translation>
+    </message>
+    <message>
+        <source>Plenko %1: %2 points, %3 rows, %4 four-row removals</source>
+        <translation>Plenko %1: %2 Punkte, %3 Reihen, %4 Vierer-Reihen</translation>
+    </message>
+    <message>
+        <source>Leave the game</source>
+        <translation>Spiel verlassen</translation>
+    </message>
+    <message>
+        <source>A game is in play. Leave it and start the new one?</source>
+        <translation>Ein Spiel läuft. Es verlassen und das neue beginnen?</translation>
+    </message>
+    <message>
+        <source>Play Game Code</source>
+        <translation>Spielcode spielen</translation>
+    </message>
+    <message>
+        <source>&amp;Game code (pasted or typed; spaces, dashes and case do not matter):</source>
+        <translation>&amp;Spielcode (eingefügt oder getippt; Leerzeichen, Striche und Groß- und Kleinschreibung zählen nicht):</translation>
+    </message>
+    <message>
+        <source>Game code</source>
+        <translation>Spielcode</translation>
+    </message>
     <message>
         <source>Best games</source>
         <translation>Beste Spiele</translation>

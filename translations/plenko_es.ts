@@ -35,6 +35,22 @@ Open Plenko here as well? Your best games and record are kept either way; a game
 <context>
     <name>GameMenuWords</name>
     <message>
+        <source>Copy Game Code</source>
+        <translation>Copiar código de partida</translation>
+    </message>
+    <message>
+        <source>Play Game Code...</source>
+        <translation>Jugar código de partida...</translation>
+    </message>
+    <message>
+        <source>Puzzle of the Day</source>
+        <translation>Rompecabezas del día</translation>
+    </message>
+    <message>
+        <source>Copy Result</source>
+        <translation>Copiar resultado</translation>
+    </message>
+    <message>
         <source>Save game</source>
         <translation>Guardar partida</translation>
     </message>
@@ -583,6 +599,54 @@ Cancelar la deja fuera de la tabla; sigue contando en las estadísticas.
 </context>
 <context>
     <name>TMainWindow</name>
+    <message>
+        <source>This is not a game code: a game code is 23 letters and digits, such as &quot;1KM0-G000-0000-0000-0000-01J&quot;.</source>
+        <translation>Esto no es un código de partida: un código de partida tiene 23 letras y cifras, como «1KM0-G000-0000-0000-0000-01J».</translation>
+    </message>
+    <message>
+        <source>This game code does not pass its check: a letter or digit in it was mistyped or left out.</source>
+        <translation>Este código de partida no supera su comprobación: una letra o cifra se escribió mal o falta.</translation>
+    </message>
+    <message>
+        <source>This game code names a setting the game does not allow: %1.</source>
+        <translation>Este código de partida indica un ajuste que el juego no permite: %1.</translation>
+    </message>
+    <message>
+        <source>This game code comes from a later version of Plenko, which draws its figures by a newer rule. Update Plenko to play it.</source>
+        <translation>Este código de partida viene de una versión posterior de Plenko, que sortea sus figuras con una regla más nueva. Actualice Plenko para jugarlo.</translation>
+    </message>
+    <message>
+        <source>Puzzle of %1</source>
+        <translation>Rompecabezas del %1</translation>
+    </message>
+    <message>
+        <source>game %1</source>
+        <translation>partida %1</translation>
+    </message>
+    <message>
+        <source>Plenko %1: %2 points, %3 rows, %4 four-row removals</source>
+        <translation>Plenko %1: %2 puntos, %3 filas, %4 retiradas de cuatro filas</translation>
+    </message>
+    <message>
+        <source>Leave the game</source>
+        <translation>Dejar la partida</translation>
+    </message>
+    <message>
+        <source>A game is in play. Leave it and start the new one?</source>
+        <translation>Hay una partida en juego. ¿Dejarla y empezar la nueva?</translation>
+    </message>
+    <message>
+        <source>Play Game Code</source>
+        <translation>Jugar código de partida</translation>
+    </message>
+    <message>
+        <source>&amp;Game code (pasted or typed; spaces, dashes and case do not matter):</source>
+        <translation>&amp;Código de partida (pegado o escrito; espacios, guiones y mayúsculas no importan):</translation>
+    </message>
+    <message>
+        <source>Game code</source>
+        <translation>Código de partida</translation>
+    </message>
     <message>
         <source>Best games</source>
         <translation>Mejores partidas</translation>

@@ -35,6 +35,22 @@ Ouvrir Plenko ici aussi ? Vos meilleures parties et votre record sont gardés da
 <context>
     <name>GameMenuWords</name>
     <message>
+        <source>Copy Game Code</source>
+        <translation>Copier le code de partie</translation>
+    </message>
+    <message>
+        <source>Play Game Code...</source>
+        <translation>Jouer un code de partie...</translation>
+    </message>
+    <message>
+        <source>Puzzle of the Day</source>
+        <translation>Casse-tête du jour</translation>
+    </message>
+    <message>
+        <source>Copy Result</source>
+        <translation>Copier le résultat</translation>
+    </message>
+    <message>
         <source>Save game</source>
         <translation>Enregistrer la partie</translation>
     </message>
@@ -583,6 +599,54 @@ Annuler la laisse hors du tableau ; elle compte quand même dans les statistique
 </context>
 <context>
     <name>TMainWindow</name>
+    <message>
+        <source>This is not a game code: a game code is 23 letters and digits, such as &quot;1KM0-G000-0000-0000-0000-01J&quot;.</source>
+        <translation>Ce n’est pas un code de partie : un code de partie compte 23 lettres et chiffres, comme « 1KM0-G000-0000-0000-0000-01J ».</translation>
+    </message>
+    <message>
+        <source>This game code does not pass its check: a letter or digit in it was mistyped or left out.</source>
+        <translation>Ce code de partie ne passe pas son contrôle : une lettre ou un chiffre a été mal tapé ou oublié.</translation>
+    </message>
+    <message>
+        <source>This game code names a setting the game does not allow: %1.</source>
+        <translation>Ce code de partie indique un réglage que le jeu ne permet pas : %1.</translation>
+    </message>
+    <message>
+        <source>This game code comes from a later version of Plenko, which draws its figures by a newer rule. Update Plenko to play it.</source>
+        <translation>Ce code de partie vient d’une version plus récente de Plenko, qui tire ses figures selon une règle plus récente. Mettez Plenko à jour pour le jouer.</translation>
+    </message>
+    <message>
+        <source>Puzzle of %1</source>
+        <translation>Casse-tête du %1</translation>
+    </message>
+    <message>
+        <source>game %1</source>
+        <translation>partie %1</translation>
+    </message>
+    <message>
+        <source>Plenko %1: %2 points, %3 rows, %4 four-row removals</source>
+        <translation>Plenko %1 : %2 points, %3 lignes, %4 retraits de quatre lignes</translation>
+    </message>
+    <message>
+        <source>Leave the game</source>
+        <translation>Quitter la partie</translation>
+    </message>
+    <message>
+        <source>A game is in play. Leave it and start the new one?</source>
+        <translation>Une partie est en cours. La quitter et commencer la nouvelle ?</translation>
+    </message>
+    <message>
+        <source>Play Game Code</source>
+        <translation>Jouer un code de partie</translation>
+    </message>
+    <message>
+        <source>&amp;Game code (pasted or typed; spaces, dashes and case do not matter):</source>
+        <translation>&amp;Code de partie (collé ou tapé ; espaces, tirets et casse ne comptent pas) :</translation>
+    </message>
+    <message>
+        <source>Game code</source>
+        <translation>Code de partie</translation>
+    </message>
     <message>
         <source>Best games</source>
         <translation>Meilleures parties</translation>

@@ -35,6 +35,22 @@ Aprire Plenko anche qui? Le tue migliori partite e il tuo record sono conservati
 <context>
     <name>GameMenuWords</name>
     <message>
+        <source>Copy Game Code</source>
+        <translation>Copia codice partita</translation>
+    </message>
+    <message>
+        <source>Play Game Code...</source>
+        <translation>Gioca codice partita...</translation>
+    </message>
+    <message>
+        <source>Puzzle of the Day</source>
+        <translation>Rompicapo del giorno</translation>
+    </message>
+    <message>
+        <source>Copy Result</source>
+        <translation>Copia risultato</translation>
+    </message>
+    <message>
         <source>Save game</source>
         <translation>Salva partita</translation>
     </message>
@@ -583,6 +599,54 @@ Annulla la lascia fuori dalla tabella; conta comunque nelle statistiche.
 </context>
 <context>
     <name>TMainWindow</name>
+    <message>
+        <source>This is not a game code: a game code is 23 letters and digits, such as &quot;1KM0-G000-0000-0000-0000-01J&quot;.</source>
+        <translation>Questo non è un codice partita: un codice partita è di 23 lettere e cifre, come «1KM0-G000-0000-0000-0000-01J».</translation>
+    </message>
+    <message>
+        <source>This game code does not pass its check: a letter or digit in it was mistyped or left out.</source>
+        <translation>Questo codice partita non supera il suo controllo: una lettera o una cifra è stata digitata male o dimenticata.</translation>
+    </message>
+    <message>
+        <source>This game code names a setting the game does not allow: %1.</source>
+        <translation>Questo codice partita indica un’impostazione che il gioco non consente: %1.</translation>
+    </message>
+    <message>
+        <source>This game code comes from a later version of Plenko, which draws its figures by a newer rule. Update Plenko to play it.</source>
+        <translation>Questo codice partita viene da una versione più recente di Plenko, che estrae i pezzi con una regola più nuova. Aggiorna Plenko per giocarlo.</translation>
+    </message>
+    <message>
+        <source>Puzzle of %1</source>
+        <translation>Rompicapo del %1</translation>
+    </message>
+    <message>
+        <source>game %1</source>
+        <translation>partita %1</translation>
+    </message>
+    <message>
+        <source>Plenko %1: %2 points, %3 rows, %4 four-row removals</source>
+        <translation>Plenko %1: %2 punti, %3 righe, %4 rimozioni di quattro righe</translation>
+    </message>
+    <message>
+        <source>Leave the game</source>
+        <translation>Lascia la partita</translation>
+    </message>
+    <message>
+        <source>A game is in play. Leave it and start the new one?</source>
+        <translation>C’è una partita in corso. Lasciarla e iniziare quella nuova?</translation>
+    </message>
+    <message>
+        <source>Play Game Code</source>
+        <translation>Gioca codice partita</translation>
+    </message>
+    <message>
+        <source>&amp;Game code (pasted or typed; spaces, dashes and case do not matter):</source>
+        <translation>&amp;Codice partita (incollato o digitato; spazi, trattini e maiuscole non contano):</translation>
+    </message>
+    <message>
+        <source>Game code</source>
+        <translation>Codice partita</translation>
+    </message>
     <message>
         <source>Best games</source>
         <translation>Migliori partite</translation>

@@ -1,6 +1,8 @@
 #include "UMainWindow.h"
 
 #include "UCore.h"
+#include "UDailyPuzzle.h"
+#include "UGameCode.h"
 #include "UDataFolder.h"
 #include "UIntFile.h"
 #include "UKeptGame.h"
@@ -15,6 +17,12 @@
 #include "ULowerWords.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
@@ -29,6 +37,36 @@
 #include <ctime>
 
 namespace {
+
+// Now, in seconds since 1970: the system's clock, or for the tests the time
+// PLENKO_TEST_NOW names, so that a test plays the puzzle of a date it knows.
+std::int64_t Now()
+{
+    bool number = false;
+    const qint64 test = qEnvironmentVariable("PLENKO_TEST_NOW").toLongLong(&number);
+    return number ? test : static_cast<std::int64_t>(std::time(nullptr));
+}
+
+QString FaultText(const TCodeReading &reading)
+{
+    switch (reading.Fault) {
+    case TCodeFault::None: break;
+    case TCodeFault::DoesNotParse:
+        return TMainWindow::tr("This is not a game code: a game code is 23 letters and digits, such as "
+                               "\"1KM0-G000-0000-0000-0000-01J\".");
+    case TCodeFault::FailsCheck:
+        return TMainWindow::tr("This game code does not pass its check: a letter or digit in it was mistyped or "
+                               "left out.");
+    case TCodeFault::OutOfRange:
+        return TMainWindow::tr("This game code names a setting the game does not allow: %1.")
+            .arg(QCoreApplication::translate("ScreenReader", reading.Setting.c_str()));
+    case TCodeFault::NewerDrawRule:
+        return TMainWindow::tr("This game code comes from a later version of Plenko, which draws its figures by a "
+                               "newer rule. Update Plenko to play it.");
+    }
+    return {};
+}
+
 } // namespace
 
 void Report(const QString &caption, const QString &text)
@@ -88,7 +126,17 @@ void TMainWindow::BuildGameMenu()
     redoAction->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     restartAction = GameMenu.addAction(GameMenuWords::tr("Restart"), this, [this] { Restart(); });
     restartAction->setObjectName("RestartAction");
+    GameMenu.addSeparator();
+    copyCodeAction = GameMenu.addAction(GameMenuWords::tr("Copy Game Code"), this, [this] { CopyGameCode(); });
+    copyCodeAction->setObjectName("CopyGameCodeAction");
+    GameMenu.addAction(GameMenuWords::tr("Play Game Code..."), this, [this] { AskGameCode(); })
+        ->setObjectName("PlayGameCodeAction");
+    GameMenu.addAction(GameMenuWords::tr("Puzzle of the Day"), this, [this] { PlayPuzzleOfTheDay(); })
+        ->setObjectName("PuzzleOfTheDayAction");
+    copyResultAction = GameMenu.addAction(GameMenuWords::tr("Copy Result"), this, [this] { CopyResult(); });
+    copyResultAction->setObjectName("CopyResultAction");
     EnableHistoryActions();
+    EnableCodeActions();
 }
 
 void TMainWindow::BuildHelpMenu()
@@ -279,6 +327,7 @@ void TMainWindow::TellSettingsReset(const QString &kept)
 void TMainWindow::Redraw()
 {
     EnableHistoryActions();
+    EnableCodeActions();
     HearSession();
     Box->Render();
     // Every change of the screen ends here, so listeners hear of it once.
@@ -552,6 +601,106 @@ void TMainWindow::LeaveToMenu()
     Box->LeaveGame();
     RedrawAndRepaint();
     OfferBestGame();
+}
+
+void TMainWindow::EnableCodeActions()
+{
+    const bool coded = Box && Box->Page() == TPage::Game && Box->Session().Code();
+    copyCodeAction->setEnabled(coded);
+    copyResultAction->setEnabled(coded);
+}
+
+void TMainWindow::CopyGameCode()
+{
+    if (!Box || !Box->Session().Code())
+        return;
+    QGuiApplication::clipboard()->setText(QString::fromStdString(GameCodeText(*Box->Session().Code())));
+}
+
+QString TMainWindow::ResultLine() const
+{
+    const TGameSession &session = Box->Session();
+    if (!session.Core() || !session.Code())
+        return {};
+    const TOption &now = *session.Core()->Options;
+    const QString game = session.PuzzleDay()
+                             ? tr("Puzzle of %1").arg(QString::fromStdString(DayText(*session.PuzzleDay())))
+                             : tr("game %1").arg(QString::fromStdString(GameCodeText(*session.Code())));
+    return tr("Plenko %1: %2 points, %3 rows, %4 four-row removals")
+        .arg(game)
+        .arg(now.Score())
+        .arg(now.Lines())
+        .arg(session.FourRowRemovals());
+}
+
+void TMainWindow::CopyResult()
+{
+    const QString line = ResultLine();
+    if (!line.isEmpty())
+        QGuiApplication::clipboard()->setText(line);
+}
+
+bool TMainWindow::LeaveGameInPlay()
+{
+    if (Box->Page() != TPage::Game)
+        return true;
+    if (!Box->Core()->IsGameOver()) {
+        QMessageBox box(QMessageBox::Question, tr("Leave the game"),
+                        tr("A game is in play. Leave it and start the new one?"), QMessageBox::Yes | QMessageBox::No,
+                        this);
+        box.setDefaultButton(QMessageBox::No);
+        if (box.exec() != QMessageBox::Yes)
+            return false;
+    }
+    LeaveToMenu();
+    return true;
+}
+
+void TMainWindow::AskGameCode()
+{
+    QDialog dialog(this);
+    dialog.setWindowTitle(tr("Play Game Code"));
+    QLabel label(tr("&Game code (pasted or typed; spaces, dashes and case do not matter):"), &dialog);
+    QLineEdit edit(&dialog);
+    edit.setObjectName("GameCodeEdit");
+    edit.setAccessibleName(tr("Game code"));
+    edit.setPlaceholderText("XXXX-XXXX-XXXX-XXXX-XXXX-XXX");
+    edit.setMinimumWidth(edit.fontMetrics().horizontalAdvance("XXXX-XXXX-XXXX-XXXX-XXXX-XXXX-XX"));
+    label.setBuddy(&edit);
+    QDialogButtonBox buttons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    connect(&buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    connect(&buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    QVBoxLayout layout(&dialog);
+    layout.addWidget(&label);
+    layout.addWidget(&edit);
+    layout.addWidget(&buttons);
+    edit.setFocus();
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    PlayGameCode(edit.text());
+}
+
+void TMainWindow::PlayGameCode(const QString &text)
+{
+    const TCodeReading reading = ReadGameCode(text.toStdString());
+    if (!reading.Code) {
+        Message(tr("Game code"), FaultText(reading));
+        RedrawAndRepaint();
+        return;
+    }
+    if (!LeaveGameInPlay())
+        return;
+    Box->PlayCode(*reading.Code);
+    RedrawAndRepaint();
+}
+
+void TMainWindow::PlayPuzzleOfTheDay()
+{
+    if (!LeaveGameInPlay())
+        return;
+    const std::int64_t day = UtcDay(Now());
+    Box->PlayCode(PuzzleOfTheDay(day), day);
+    RedrawAndRepaint();
 }
 
 void TMainWindow::EnableHistoryActions()

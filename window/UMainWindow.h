@@ -65,6 +65,20 @@ public:
     void Undo();
     void Redo();
     void Restart();
+    // Game > "Copy Game Code": the code of the game in play, as it started.
+    void CopyGameCode();
+    // Game > "Play Game Code...": asks for a code and starts its game.
+    void AskGameCode();
+    // Starts the game a code names (the dialog's, or the command line's): a
+    // text that is no code gets a message that says why, and nothing starts
+    // or changes. A game in play is left first, if the player agrees.
+    void PlayGameCode(const QString &text);
+    // Game > "Puzzle of the Day": the day's limited game, by the UTC date.
+    void PlayPuzzleOfTheDay();
+    // Game > "Copy Result": one line for a chat, of the game on the screen.
+    void CopyResult();
+    // The line CopyResult puts on the clipboard.
+    QString ResultLine() const;
     // Shows the hint for the falling figure; it goes away with the next turn.
     void ShowHint();
     // Game > "Best games...": the table of the current options' kind first.
@@ -172,6 +186,12 @@ private:
     std::unique_ptr<TBestGamesWindow> bestGamesWindow;
     // Enabled where there is a turn to take back or play again, in a game.
     void EnableHistoryActions();
+    // Enabled while a game with a code is on the screen.
+    void EnableCodeActions();
+    // Whether a game in play may be left for another: asks when one is.
+    bool LeaveGameInPlay();
+    QAction *copyCodeAction = nullptr;
+    QAction *copyResultAction = nullptr;
     QAction *undoAction = nullptr;
     QAction *redoAction = nullptr;
     QAction *restartAction = nullptr;

@@ -9,8 +9,28 @@
 #include <QApplication>
 #include <QDir>
 #include <QMessageBox>
+#include <QTimer>
 
 #include <exception>
+
+namespace {
+// The game code the command line names: "--game CODE", "--game=CODE", or a
+// link "plenko:CODE" as the desktop passes it (alone or after --game); empty
+// when there is none.
+QString GameCodeArgument(const QStringList &arguments)
+{
+    for (qsizetype at = 1; at < arguments.size(); ++at) {
+        const QString &argument = arguments[at];
+        if (argument == "--game" && at + 1 < arguments.size())
+            return arguments[at + 1];
+        if (argument.startsWith("--game="))
+            return argument.mid(7);
+        if (argument.startsWith("plenko:", Qt::CaseInsensitive))
+            return argument;
+    }
+    return {};
+}
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -35,8 +55,12 @@ int main(int argc, char *argv[])
     // starts nothing, since two windows would play on the same kept game.
     TSingleInstance instance(QDir::currentPath());
     const TSingleInstance::TClaim claim = instance.Claim();
+    const QString gameCode = GameCodeArgument(QCoreApplication::arguments());
     if (claim == TSingleInstance::TClaim::Raised) {
-        Report("Plenko", "Plenko is already open; its window was brought forward.");
+        // The open window is not handed the code: it plays its own game.
+        Report("Plenko", gameCode.isEmpty() ? "Plenko is already open; its window was brought forward."
+                                            : "Plenko is already open; its window was brought forward. "
+                                              "Play the game code there with Game > Play Game Code.");
         return 0;
     }
     if ((claim == TSingleInstance::TClaim::Refused || claim == TSingleInstance::TClaim::NoAnswer) &&
@@ -56,6 +80,8 @@ int main(int argc, char *argv[])
         return 1;
     }
     mainWindow.show();
+    if (!gameCode.isEmpty())
+        QTimer::singleShot(0, &mainWindow, [&mainWindow, gameCode] { mainWindow.PlayGameCode(gameCode); });
     if (claim == TSingleInstance::TClaim::First)
         instance.Listen([&mainWindow] { mainWindow.BringForward(); });
     return application.exec();

@@ -1,0 +1,237 @@
+#include "UGameCode.h"
+
+#include "UChance.h"
+
+#include <array>
+#include <climits>
+#include <cstddef>
+#include <vector>
+
+namespace {
+
+constexpr std::string_view Alphabet = "0123456789ABCDEFGHJKMNPQRSTVWXYZ";
+constexpr int Radix = 32;
+constexpr int SymbolBits = 5;
+
+// The layout of draw rule 1, in symbols: the rule, the settings, the seed (65
+// bits for its 64), the check.
+constexpr int RuleSymbols = 1;
+constexpr int SettingsSymbols = 8;
+constexpr int SeedSymbols = 13;
+constexpr int CodeSymbols = RuleSymbols + SettingsSymbols + SeedSymbols + 1;
+constexpr int GroupSymbols = 4;
+
+// The value of a symbol as a player may type it, or -1.
+int SymbolValue(char c)
+{
+    if (c >= 'a' && c <= 'z')
+        c = static_cast<char>(c - 'a' + 'A');
+    if (c == 'O')
+        c = '0';
+    if (c == 'I' || c == 'L')
+        c = '1';
+    const std::size_t at = Alphabet.find(c);
+    return at == std::string_view::npos ? -1 : static_cast<int>(at);
+}
+
+// Luhn's check taken to base 32: every single changed symbol and every swap
+// of two neighbours but the pair that doubling leaves apart by 31 changes the
+// sum. `symbols` run from the first to the last; the check is to be appended.
+int CheckSymbol(const std::vector<int> &symbols)
+{
+    int sum = 0;
+    bool doubled = true;
+    for (auto at = symbols.rbegin(); at != symbols.rend(); ++at) {
+        int addend = doubled ? 2 * *at : *at;
+        addend = addend / Radix + addend % Radix;
+        sum += addend;
+        doubled = !doubled;
+    }
+    return (Radix - sum % Radix) % Radix;
+}
+
+int BitsFor(int span)
+{
+    int bits = 0;
+    while ((span >> bits) != 0)
+        ++bits;
+    return bits;
+}
+
+// Bits written and read from the most significant end.
+class TBitWriter {
+public:
+    void Put(std::uint64_t value, int bits)
+    {
+        for (int bit = bits - 1; bit >= 0; --bit)
+            this->bits.push_back(((value >> bit) & 1) != 0);
+    }
+    std::vector<int> Symbols() const
+    {
+        std::vector<int> symbols;
+        for (std::size_t at = 0; at + SymbolBits <= bits.size(); at += SymbolBits) {
+            int value = 0;
+            for (int bit = 0; bit < SymbolBits; ++bit)
+                value = value << 1 | (bits[at + static_cast<std::size_t>(bit)] ? 1 : 0);
+            symbols.push_back(value);
+        }
+        return symbols;
+    }
+    std::size_t Size() const { return bits.size(); }
+
+private:
+    std::vector<bool> bits;
+};
+
+class TBitReader {
+public:
+    TBitReader(const std::vector<int> &symbols, std::size_t first, std::size_t count)
+    {
+        for (std::size_t at = first; at < first + count; ++at)
+            for (int bit = SymbolBits - 1; bit >= 0; --bit)
+                bits.push_back(((symbols[at] >> bit) & 1) != 0);
+    }
+    std::uint64_t Take(int count)
+    {
+        std::uint64_t value = 0;
+        for (int bit = 0; bit < count; ++bit)
+            value = value << 1 | (bits[next++] ? 1 : 0);
+        return value;
+    }
+    std::size_t Left() const { return bits.size() - next; }
+
+private:
+    std::vector<bool> bits;
+    std::size_t next = 0;
+};
+
+} // namespace
+
+std::span<const TCodeSetting> CodeSettings()
+{
+    // Width and Height come before Speed and Level, whose ranges they bound,
+    // as the options' own copy sets them; a switch is 0 or 1.
+    static const std::vector<TCodeSetting> settings = [] {
+        std::vector<TCodeSetting> table = {
+            {"Width", [](const TOption &o) { return o.Width(); }, [](TOption &o, int v) { o.SetWidth(v); }, 0, 0},
+            {"Height", [](const TOption &o) { return o.Height(); }, [](TOption &o, int v) { o.SetHeight(v); }, 0, 0},
+            {"Speed", [](const TOption &o) { return o.Speed(); }, [](TOption &o, int v) { o.SetSpeed(v); }, 0, 0},
+            {"Level", [](const TOption &o) { return o.Level(); }, [](TOption &o, int v) { o.SetLevel(v); }, 0, 0},
+            {"Game mode", [](const TOption &o) { return int{o.Limited()}; },
+             [](TOption &o, int v) { o.SetLimited(v > 0); }, 0, 0},
+            {"Figures", [](const TOption &o) { return o.FigureLimit(); },
+             [](TOption &o, int v) { o.SetFigureLimit(v); }, 0, 0},
+            {"Next choices", [](const TOption &o) { return o.NextCount(); },
+             [](TOption &o, int v) { o.SetNextCount(v); }, 0, 0},
+            {"Skill", [](const TOption &o) { return o.Skill(); }, [](TOption &o, int v) { o.SetSkill(v); }, 0, 0},
+            {"Rotate", [](const TOption &o) { return int{o.RotateLeft()}; },
+             [](TOption &o, int v) { o.SetRotateLeft(v > 0); }, 0, 0},
+            {"Level up on clear", [](const TOption &o) { return int{o.LevelChange()}; },
+             [](TOption &o, int v) { o.SetLevelChange(v > 0); }, 0, 0},
+            {"Invisible blocks", [](const TOption &o) { return int{o.Invisible()}; },
+             [](TOption &o, int v) { o.SetInvisible(v > 0); }, 0, 0},
+        };
+        // The ranges are the setters' own: what each makes of the smallest
+        // and the largest number, the board at its largest by then.
+        TOption probe;
+        for (TCodeSetting &setting : table) {
+            setting.Set(probe, INT_MIN);
+            setting.Low = setting.Get(probe);
+            setting.Set(probe, INT_MAX);
+            setting.High = setting.Get(probe);
+        }
+        return table;
+    }();
+    return settings;
+}
+
+std::string GameCodeText(const TGameCode &code)
+{
+    // The settings as a game takes them: the speed and level within what the
+    // board allows.
+    const TOption settings(code.Settings);
+    TBitWriter writer;
+    writer.Put(static_cast<std::uint64_t>(code.DrawRule), RuleSymbols * SymbolBits);
+    for (const TCodeSetting &setting : CodeSettings())
+        writer.Put(static_cast<std::uint64_t>(setting.Get(settings) - setting.Low),
+                   BitsFor(setting.High - setting.Low));
+    writer.Put(0, static_cast<int>((RuleSymbols + SettingsSymbols) * SymbolBits - writer.Size()));
+    writer.Put(0, SeedSymbols * SymbolBits - 64);
+    writer.Put(code.Seed, 64);
+    std::vector<int> symbols = writer.Symbols();
+    symbols.push_back(CheckSymbol(symbols));
+
+    std::string text;
+    for (std::size_t at = 0; at < symbols.size(); ++at) {
+        if (at > 0 && at % GroupSymbols == 0)
+            text += '-';
+        text += Alphabet[static_cast<std::size_t>(symbols[at])];
+    }
+    return text;
+}
+
+TCodeReading ReadGameCode(std::string_view text)
+{
+    const auto fault = [](TCodeFault why, std::string setting = {}) {
+        return TCodeReading{std::nullopt, why, std::move(setting)};
+    };
+    // A link's scheme, and the slashes some desktops add after it.
+    constexpr std::string_view Scheme = "plenko:";
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
+        text.remove_prefix(1);
+    if (text.size() >= Scheme.size()) {
+        bool scheme = true;
+        for (std::size_t at = 0; at < Scheme.size(); ++at)
+            scheme = scheme && (text[at] | 0x20) == Scheme[at];
+        if (scheme) {
+            text.remove_prefix(Scheme.size());
+            while (!text.empty() && text.front() == '/')
+                text.remove_prefix(1);
+        }
+    }
+
+    std::vector<int> symbols;
+    for (const char c : text) {
+        if (c == ' ' || c == '-' || c == '\t' || c == '\n' || c == '\r')
+            continue;
+        const int value = SymbolValue(c);
+        if (value < 0 || symbols.size() > 2 * CodeSymbols)
+            return fault(TCodeFault::DoesNotParse);
+        symbols.push_back(value);
+    }
+    if (symbols.size() < 2)
+        return fault(TCodeFault::DoesNotParse);
+    // The check and the rule come first, whatever the length: a later rule
+    // may lay its code out otherwise, and still ends in the check.
+    const int check = symbols.back();
+    symbols.pop_back();
+    if (CheckSymbol(symbols) != check)
+        return fault(TCodeFault::FailsCheck);
+    const int rule = symbols.front();
+    if (rule > DrawRule)
+        return fault(TCodeFault::NewerDrawRule);
+    if (rule < 1 || symbols.size() != CodeSymbols - 1)
+        return fault(TCodeFault::DoesNotParse);
+
+    TGameCode code;
+    code.DrawRule = rule;
+    TBitReader settingBits(symbols, RuleSymbols, SettingsSymbols);
+    for (const TCodeSetting &setting : CodeSettings()) {
+        const auto raw = settingBits.Take(BitsFor(setting.High - setting.Low));
+        const long long value = setting.Low + static_cast<long long>(raw);
+        if (value > setting.High)
+            return fault(TCodeFault::OutOfRange, setting.Name);
+        // The setter clamps to what the settings before allow (the speed to
+        // the width): a value it changes is out of range.
+        setting.Set(code.Settings, static_cast<int>(value));
+        if (setting.Get(code.Settings) != value)
+            return fault(TCodeFault::OutOfRange, setting.Name);
+    }
+    if (settingBits.Take(static_cast<int>(settingBits.Left())) != 0)
+        return fault(TCodeFault::DoesNotParse);
+    TBitReader seedBits(symbols, RuleSymbols + SettingsSymbols, SeedSymbols);
+    if (seedBits.Take(SeedSymbols * SymbolBits - 64) != 0)
+        return fault(TCodeFault::DoesNotParse);
+    code.Seed = seedBits.Take(64);
+    return {std::move(code), TCodeFault::None, {}};
+}
