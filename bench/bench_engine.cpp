@@ -55,13 +55,13 @@ int MaxStep(const TField &grid, int col, int row, int dc, int dr)
 // the reach grids and CanRotate offer, played through TCore::Play.
 void PlayRandomTurn(TCore &core, TDice &dice)
 {
-    const TOption &options = *core.Options;
+    const TOption &options = core.Options();
     const int x = core.Falling().Column;
     const int y = core.Falling().Row;
     const int centre = options.FigureWidth() / 2;
-    const int down = MaxStep(*core.DownReach, x + centre, 0, 0, 1);
-    const int right = MaxStep(*core.RightReach, 0, y + centre, 1, 0);
-    const int left = MaxStep(*core.LeftReach, 0, y + centre, 1, 0);
+    const int down = MaxStep(core.DownReach(), x + centre, 0, 0, 1);
+    const int right = MaxStep(core.RightReach(), 0, y + centre, 1, 0);
+    const int left = MaxStep(core.LeftReach(), 0, y + centre, 1, 0);
     for (;;) {
         switch (dice.Below(5)) {
         case 0:
@@ -99,14 +99,12 @@ void BM_TurnActions(benchmark::State &state)
     window.SetFigureLimit(TOption::MaxFigureLimit);
     TDice dice(0x9E3779B97F4A7C15ull);
     auto core = TCore::Create(window);
-    core->ComputeReach();
     std::int64_t games = 1;
     for (auto _ : state) {
         if (core->IsGameOver()) {
             // A new game (a limited one draws its whole sequence) is not a turn.
             state.PauseTiming();
             core = TCore::Create(window);
-            core->ComputeReach();
             ++games;
             state.ResumeTiming();
         }
@@ -135,7 +133,6 @@ void BM_SaveAndLoadLongLimitedGame(benchmark::State &state)
         if (reader.Read() != SavedGameMagic)
             state.SkipWithError("magic number lost");
         auto loaded = TCore::Load(reader);
-        loaded->ComputeReach();
         benchmark::DoNotOptimize(loaded.get());
         bytes = file.str().size();
     }
@@ -154,7 +151,6 @@ std::unique_ptr<TCore> LimitedGame(int figures)
     window.SetLimited(true);
     window.SetFigureLimit(figures);
     auto core = TCore::Create(window);
-    core->ComputeReach();
     TDice dice(0x2545F4914F6CDD1Dull);
     for (int turn = 0; turn < 20 && !core->IsGameOver(); ++turn)
         PlayRandomTurn(*core, dice);

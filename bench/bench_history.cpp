@@ -53,7 +53,7 @@ std::unique_ptr<TPlayedGame> Play(std::uint64_t seed)
             session.PlayTurn(turn);
     }
     game->Turns = session.History().Done();
-    game->Figures = session.Core()->Options->FiguresUsed();
+    game->Figures = session.Core()->Options().FiguresUsed();
     game->BytesPerTurn =
         static_cast<double>(session.History().Bytes() - start) / static_cast<double>(game->Turns);
     return game;

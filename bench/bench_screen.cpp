@@ -17,6 +17,7 @@
 // repetitions).
 
 #include "UCore.h"
+#include "../tests/GameParts.h"
 #include "UBoardView.h"
 #include "UDrawBox.h"
 #include "UDrawCommon.h"
@@ -136,12 +137,10 @@ std::string FilledPosition(bool limited)
     options.SetNextCount(4);
     options.SetSpeed(100); // clamped to the widest reach the board allows
     auto core = TCore::Create(options);
-    TField &board = *core->Board;
+    TField &board = TGameParts::Board(*core);
     for (int r = 9; r <= 20; ++r)
         for (int c = 1; c <= 10; ++c)
             board.Put(c, r, c == 1 + (r * 3) % 10 ? 0 : 1);
-    core->ClearReach();
-    core->ComputeReach();
     std::ostringstream file(std::ios::out | std::ios::binary);
     {
         TIntWriter writer(file);
@@ -173,8 +172,8 @@ TSideTarget FindSideTarget(TScreen &screen)
     const TCore &core = *screen.Core();
     for (int c = 1; c <= 10 && cell; ++c)
         for (int r = 1; r <= 20; ++r)
-            if (core.RightReach->Get(c, r) > 0 && core.LeftReach->Get(c, r) == 0 && core.DownReach->Get(c, r) == 0 &&
-                core.Board->Get(c, r) == 0) {
+            if (core.RightReach().Get(c, r) > 0 && core.LeftReach().Get(c, r) == 0 && core.DownReach().Get(c, r) == 0 &&
+                core.Board().Get(c, r) == 0) {
                 target.Column = c;
                 target.Row = r;
                 target.X = cell->Place.CellLeft(c) + cell->Place.CellWidth / 2;
@@ -201,7 +200,7 @@ template <typename TPlay> void TimeTurns(benchmark::State &state, TPlay play)
     int blocks = 0;
     for (int c = 1; c <= 10; ++c)
         for (int r = 1; r <= 20; ++r)
-            blocks += screen.Core()->Board->Get(c, r);
+            blocks += screen.Core()->Board().Get(c, r);
 
     TimeCycles(
         state, screen,

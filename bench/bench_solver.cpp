@@ -27,6 +27,7 @@
 // a look-ahead: the hint and the greedy bot on held-out sequences.
 
 #include "UCore.h"
+#include "../tests/GameParts.h"
 #include "UOption.h"
 #include "UPlaceSearch.h"
 #include "URandom.h"
@@ -104,13 +105,12 @@ std::unique_ptr<TCore> NewGame(const TGameKind &kind, int figures, std::uint64_t
     options.SetNextCount(kind.NextCount);
     options.SetFigureLimit(figures);
     auto core = TCore::Create(options);
-    if (core->Factory.Limited()) {
-        TKindSequence &sequence = TSupplyParts::Limited(core->Factory).Sequence;
+    if (core->Supply().Limited()) {
+        TKindSequence &sequence = TSupplyParts::Limited(TGameParts::Supply(*core)).Sequence;
         std::mt19937_64 figuresOf(seed * 0x2545F4914F6CDD1DULL + 1);
         for (std::size_t k = 1; k < sequence.size(); ++k)
             sequence[k] = static_cast<int>(figuresOf() % 7);
     }
-    core->ComputeReach();
     return core;
 }
 
@@ -126,7 +126,7 @@ std::vector<std::unique_ptr<TCore>> DebrisPositions(const TGameKind &kind = Stan
         auto core = NewGame(kind, 200, 1000 + static_cast<std::uint64_t>(game), 8);
         for (int figure = 0; figure < game % 8 && !core->IsGameOver(); ++figure)
             core->Play(greedy.Hint(*core)->Way.front());
-        while (!core->IsGameOver() && core->Options->FiguresUsed() < 1 + game % 8)
+        while (!core->IsGameOver() && core->Options().FiguresUsed() < 1 + game % 8)
             core->Play(greedy.Hint(*core)->Way.front());
         if (!core->IsGameOver())
             positions.push_back(std::move(core));
@@ -229,21 +229,21 @@ class TGreedyBot {
 public:
     std::vector<TTurn> Way(const TCore &core)
     {
-        const TOption &options = *core.Options;
-        const TTurnedFigure figure(core.Factory.Shapes(), core.Falling().Kind, core.Falling().Quarter,
+        const TOption &options = core.Options();
+        const TTurnedFigure figure(core.Supply().Shapes(), core.Falling().Kind, core.Falling().Quarter,
                                    options.RotateLeft());
-        search.Run(*core.Board, figure, core.Falling().Column, core.Falling().Row, options.CurrentSpeed());
+        search.Run(core.Board(), figure, core.Falling().Column, core.Falling().Row, options.CurrentSpeed());
         const auto places = search.Places();
         double best = -1e300;
         std::size_t chosen = 0;
         for (std::size_t i = 0; i < places.size(); ++i) {
             const TPlace &p = places[i];
-            scratch = *core.Board;
+            scratch = core.Board();
             double row = 0;
             for (const TCell &cell : figure.Cells(p.Quarter))
                 row += p.Y + cell.Row;
             row /= static_cast<double>(figure.Cells(p.Quarter).size());
-            const int points = LandFigure(*core.Transformer, scratch, figure.Figure(p.Quarter), p.X, p.Y,
+            const int points = LandFigure(core.Transformer(), scratch, figure.Figure(p.Quarter), p.X, p.Y,
                                           options.LevelChange()).Points;
             const double value = 0.0075 * points + Survival(scratch) - 4.5 * ((scratch.RowCount() - 1) - row);
             if (value > best) {
@@ -299,7 +299,7 @@ TGameResult PlayWith(TWayOf wayOf, const TGameKind &kind, int figures, std::uint
 {
     auto core = NewGame(kind, figures, seed);
     TGameResult result;
-    while (!core->IsGameOver() && core->Options->FiguresUsed() <= figures) {
+    while (!core->IsGameOver() && core->Options().FiguresUsed() <= figures) {
         for (const TTurn &step : wayOf(*core)) {
             const TTurnResult turn = core->Play(step);
             if (turn.Landed && turn.Rows == 4)
@@ -307,10 +307,10 @@ TGameResult PlayWith(TWayOf wayOf, const TGameKind &kind, int figures, std::uint
             if (turn.Landed || !wholeWay)
                 break;
         }
-        if (!kind.Limited && core->Options->FiguresUsed() > figures)
+        if (!kind.Limited && core->Options().FiguresUsed() > figures)
             break;
     }
-    const TOption &o = *core->Options;
+    const TOption &o = core->Options();
     result.Figures = std::min(o.FiguresUsed(), figures);
     result.Lines = o.Lines();
     result.Score = o.Score();
@@ -457,9 +457,9 @@ BENCHMARK(BM_AgainstGreedy)
 int WideBeamScore(const TGameKind &kind, int figures, std::uint64_t seed, int width)
 {
     auto core = NewGame(kind, figures, seed);
-    const TOption &options = *core->Options;
-    const TTransformer &transformer = *core->Transformer;
-    const std::vector<int> sequence(core->Factory.KnownSequence().begin(), core->Factory.KnownSequence().end());
+    const TOption &options = core->Options();
+    const TTransformer &transformer = core->Transformer();
+    const std::vector<int> sequence(core->Supply().KnownSequence().begin(), core->Supply().KnownSequence().end());
     TSolver value(ShippedWeights, {1, 1});
     struct TLine {
         TField Board;
@@ -467,12 +467,12 @@ int WideBeamScore(const TGameKind &kind, int figures, std::uint64_t seed, int wi
         double Sum;
         double Value;
     };
-    std::vector<TLine> lines{{*core->Board, 0, 0, 0}};
+    std::vector<TLine> lines{{core->Board(), 0, 0, 0}};
     std::vector<TLine> next;
     TPlaceSearch search;
-    TField board = *core->Board;
+    TField board = core->Board();
     for (int index = 0; index < figures; ++index) {
-        const TTurnedFigure shapes(core->Factory.Shapes(), sequence[static_cast<std::size_t>(index)], 0,
+        const TTurnedFigure shapes(core->Supply().Shapes(), sequence[static_cast<std::size_t>(index)], 0,
                                    options.RotateLeft());
         const double fade = value.Fade(figures - 1 - index);
         next.clear();

@@ -5,27 +5,20 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <sstream>
 #include <vector>
 
-TCore::~TCore() = default;
-
-TCore::TCore(const TCore &source)
-    : GameOver(source.GameOver), Factory(source.Factory), Transformer(source.Transformer),
-      Board(std::make_unique<TField>(*source.Board)), LeftReach(std::make_unique<TField>(*source.LeftReach)),
-      RightReach(std::make_unique<TField>(*source.RightReach)),
-      DownReach(std::make_unique<TField>(*source.DownReach)), Options(std::make_unique<TOption>()),
-      limited(source.limited), falling(source.falling), twin(source.twin)
+TCore::TCore(const TOption &options, TChance chance)
+    : limited(options.Limited()), options(options.Settings()),
+      transformer(std::make_shared<const TTransformer>(this->options)),
+      board(this->options.Width(), this->options.Height()), leftReach(board.ColCount(), board.RowCount()),
+      rightReach(board.ColCount(), board.RowCount()), downReach(board.ColCount(), board.RowCount()),
+      supply(this->options, limited, chance)
 {
-    *Options = *source.Options;
-}
-
-TCore::TCore(const TOption &options, TChance chance) : limited(options.Limited())
-{
-    BuildNew(options);
-    Factory = TFigureFactory(options, limited, chance);
-    Board->AddFrame();
+    board.AddFrame();
     AddDebris();
     NextFigure();
+    MarkReach();
 }
 
 TCore::TCore(TIntReader &file)
@@ -35,8 +28,9 @@ TCore::TCore(TIntReader &file)
         throw EInvalidSave("unknown game kind");
     limited = kindCode == LimitedKindCode;
     const TLoadedFigures figures = LoadParts(file);
-    Factory = TFigureFactory(file, *Options, limited);
+    supply = TFigureFactory(file, options, limited);
     CheckLoaded(figures);
+    MarkReach();
 }
 
 std::unique_ptr<TCore> TCore::Create(const TOption &options, TChance chance)
@@ -48,51 +42,45 @@ std::unique_ptr<TCore> TCore::Load(TIntReader &file) { return std::make_unique<T
 
 std::unique_ptr<TCore> TCore::Clone() const { return std::make_unique<TCore>(*this); }
 
-void TCore::BuildNew(const TOption &options)
-{
-    Options = std::make_unique<TOption>(options);
-    Transformer = std::make_shared<const TTransformer>(*Options);
-    Board = std::make_unique<TField>(Options->Width(), Options->Height());
-    RightReach = std::make_unique<TField>(Options->Width(), Options->Height());
-    LeftReach = std::make_unique<TField>(Options->Width(), Options->Height());
-    DownReach = std::make_unique<TField>(Options->Width(), Options->Height());
-    ClearReach();
-}
-
 TCore::TLoadedFigures TCore::LoadParts(TIntReader &file)
 {
     TLoadedFigures loaded;
-    Options = std::make_unique<TOption>(file, loaded.Corner);
+    options = TOption(file, loaded.Corner);
     // Everything behind the options block is sized by these three values.
-    if (Options->FigureKinds() != 7 || Options->FigureWidth() != 5 || Options->FigureHeight() != 5)
+    if (options.FigureKinds() != 7 || options.FigureWidth() != 5 || options.FigureHeight() != 5)
         throw EInvalidSave("figure box does not match the game");
-    Transformer = std::make_shared<const TTransformer>(*Options);
-    Board = std::make_unique<TField>(file, Options->Width(), Options->Height());
-    RightReach = std::make_unique<TField>(Options->Width(), Options->Height());
-    LeftReach = std::make_unique<TField>(Options->Width(), Options->Height());
-    DownReach = std::make_unique<TField>(Options->Width(), Options->Height());
-    ClearReach();
-    loaded.Figure = std::make_unique<TFigure>(file, *Options);
-    loaded.Rotated = std::make_unique<TFigure>(file, *Options);
+    transformer = std::make_shared<const TTransformer>(options);
+    board = TField(file, options.Width(), options.Height());
+    leftReach = TField(options.Width(), options.Height());
+    rightReach = TField(options.Width(), options.Height());
+    downReach = TField(options.Width(), options.Height());
+    loaded.Figure = std::make_unique<TFigure>(file, options);
+    loaded.Rotated = std::make_unique<TFigure>(file, options);
     return loaded;
 }
 
 const TFigure &TCore::Figure() const
 {
-    return Factory.Shapes().Shape(falling.Kind, falling.Quarter, Options->RotateLeft());
+    return supply.Shapes().Shape(falling.Kind, falling.Quarter, options.RotateLeft());
 }
 
 const TFigure &TCore::RotatedFigure() const
 {
-    return Factory.Shapes().Shape(twin.Kind, twin.Quarter, Options->RotateLeft());
+    return supply.Shapes().Shape(twin.Kind, twin.Quarter, options.RotateLeft());
 }
 
 void TCore::Place(const TFallingFigure &figure)
 {
+    PutFigure(figure);
+    MarkReach();
+}
+
+void TCore::PutFigure(const TFallingFigure &figure)
+{
     const bool known = figure.Kind >= 0 && figure.Kind < static_cast<int>(FigureCells.size());
     const int quarter = ((figure.Quarter % 4) + 4) % 4;
     falling = {known ? figure.Kind : EmptyKind, 0, figure.Column, figure.Row};
-    falling.Quarter = Factory.Shapes().NameOf(falling.Kind, known ? quarter : 0, Options->RotateLeft());
+    falling.Quarter = supply.Shapes().NameOf(falling.Kind, known ? quarter : 0, options.RotateLeft());
     UpdateRotated();
 }
 
@@ -102,13 +90,14 @@ void TCore::Place(const TFallingFigure &figure)
 // never end, so such a file is refused as damaged.
 void TCore::CheckLoaded(const TLoadedFigures &loaded)
 {
-    if (!Board->HasFrame())
+    if (!board.HasFrame())
         throw EInvalidSave("board frame is broken");
 
-    const TFallingFigure found = Factory.Shapes().Find(loaded.Figure->Shape, Options->RotateLeft());
+    const TFallingFigure found = supply.Shapes().Find(loaded.Figure->Shape, options.RotateLeft());
     if (found.Kind == EmptyKind)
         throw EInvalidSave("falling figure is not a known figure");
-    Place({found.Kind, found.Quarter, loaded.Corner.X, loaded.Corner.Y});
+    // Not marked yet: a figure off the board would walk on for ever.
+    PutFigure({found.Kind, found.Quarter, loaded.Corner.X, loaded.Corner.Y});
 
     if (RotatedFigure().Shape != loaded.Rotated->Shape)
         throw EInvalidSave("turned figure does not match the falling figure");
@@ -118,37 +107,37 @@ void TCore::CheckLoaded(const TLoadedFigures &loaded)
     // Computed wide: the stored box position may be any 32-bit value.
     const long long centreX = static_cast<long long>(falling.Column) + BoxCentre;
     const long long centreY = static_cast<long long>(falling.Row) + BoxCentre;
-    if (centreX < 1 || centreX > Options->Width() - 2 || centreY < 1 || centreY > Options->Height() - 2 ||
-        !Transformer->FitsHere(*Board, Figure(), falling))
+    if (centreX < 1 || centreX > options.Width() - 2 || centreY < 1 || centreY > options.Height() - 2 ||
+        !transformer->FitsHere(board, Figure(), falling))
         throw EInvalidSave("falling figure is off the board");
 }
 
 void TCore::SaveTo(TIntWriter &file) const
 {
     file.Write(limited ? LimitedKindCode : UnlimitedKindCode);
-    Options->SaveTo(file, {falling.Column, falling.Row});
-    Board->SaveTo(file);
+    options.SaveTo(file, {falling.Column, falling.Row});
+    board.SaveTo(file);
     Figure().SaveTo(file);
     RotatedFigure().SaveTo(file);
-    Factory.SaveTo(file, *Options);
+    supply.SaveTo(file, options);
 }
 
 bool TCore::IsGameOver() const
 {
-    return GameOver || (limited && Options->FiguresUsed() > Options->FigureLimit());
+    return gameOver || (limited && options.FiguresUsed() > options.FigureLimit());
 }
 
 void TCore::NextFigure()
 {
-    if (limited && Options->FiguresUsed() >= Options->FigureLimit()) {
-        GameOver = true;
+    if (limited && options.FiguresUsed() >= options.FigureLimit()) {
+        gameOver = true;
         return;
     }
     if (SpawnFigure()) {
         UpdateRotated();
-        GameOver = false;
+        gameOver = false;
     } else {
-        GameOver = true;
+        gameOver = true;
     }
 }
 
@@ -160,36 +149,21 @@ int EntryColumn(const TOption &options)
 
 bool TCore::SpawnFigure()
 {
-    const int kind = Factory.KindToTake(*Options);
-    Factory.Advance(*Options);
-    const TFigure &shape = Factory.Prototype(kind);
-    falling = {kind, 0, EntryColumn(*Options), EntryRow(shape)};
-    const bool fits = Transformer->FitsHere(*Board, shape, falling);
-    Options->SetFiguresUsed(CounterPlus(Options->FiguresUsed(), 1));
+    const int kind = supply.KindToTake(options);
+    supply.Advance(options);
+    const TFigure &shape = supply.Prototype(kind);
+    falling = {kind, 0, EntryColumn(options), EntryRow(shape)};
+    const bool fits = transformer->FitsHere(board, shape, falling);
+    options.SetFiguresUsed(CounterPlus(options.FiguresUsed(), 1));
     return fits;
 }
 
 void TCore::UpdateRotated()
 {
-    twin = {falling.Kind, Factory.Shapes().NameOf(falling.Kind, (falling.Quarter + 1) % 4, Options->RotateLeft())};
+    twin = {falling.Kind, supply.Shapes().NameOf(falling.Kind, (falling.Quarter + 1) % 4, options.RotateLeft())};
 }
 
-bool TCore::MoveBy(int dx, int dy) { return Transformer->Shift(dx, dy, falling, Figure(), *Board); }
-
-bool TCore::MoveLeft() { return MoveBy(-1, 0); }
-
-bool TCore::MoveRight() { return MoveBy(1, 0); }
-
-bool TCore::CanRotate() const { return Transformer->FitsHere(*Board, RotatedFigure(), falling); }
-
-void TCore::Rotate()
-{
-    if (!CanRotate())
-        return;
-    falling.Kind = twin.Kind;
-    falling.Quarter = twin.Quarter;
-    UpdateRotated();
-}
+bool TCore::CanRotate() const { return transformer->FitsHere(board, RotatedFigure(), falling); }
 
 TLanding LandFigure(const TTransformer &transformer, TField &board, const TFigure &figure, int x, int y,
                     bool levelChange)
@@ -205,28 +179,14 @@ TLanding LandFigure(const TTransformer &transformer, TField &board, const TFigur
     return landing;
 }
 
-TTurnResult TCore::StepDown()
-{
-    if (MoveBy(0, 1))
-        return {};
-    return Land();
-}
-
 TTurnResult TCore::Land()
 {
     const TLanding landing =
-        LandFigure(*Transformer, *Board, Figure(), falling.Column, falling.Row, Options->LevelChange());
-    Options->SetLines(CounterPlus(Options->Lines(), landing.Rows));
+        LandFigure(*transformer, board, Figure(), falling.Column, falling.Row, options.LevelChange());
+    options.SetLines(CounterPlus(options.Lines(), landing.Rows));
     ScoreRows(landing);
     NextFigure();
     return {true, landing.Rows, landing.Points, landing.Cleared, IsGameOver()};
-}
-
-TTurnResult TCore::Drop()
-{
-    while (MoveBy(0, 1)) {
-    }
-    return StepDown();
 }
 
 namespace {
@@ -246,7 +206,7 @@ std::optional<TTurnMove> TCore::MoveOf(TTurn turn) const
     // Quarter 0 is the figure as it stands, quarter 1 its turned twin.
     const TPosition at{falling.Column, falling.Row, 0};
     auto fits = [this](int column, int row, int quarter) {
-        return Transformer->FitsAt(column, row, *Board, quarter == 0 ? Figure() : RotatedFigure());
+        return transformer->FitsAt(column, row, board, quarter == 0 ? Figure() : RotatedFigure());
     };
     std::optional<TTurnMove> found;
     auto keep = [&found](auto goOn) { return Keep(found, goOn); };
@@ -265,7 +225,7 @@ std::optional<TTurnMove> TCore::MoveOf(TTurn turn) const
     case TTurnKind::Left:
         // A step beyond the reach goes as far as the figure fits and the speed allows.
         if (turn.Step > 1)
-            SidewaysMoves(at, turn.Kind == TTurnKind::Right ? 1 : -1, Options->CurrentSpeed(), fits,
+            SidewaysMoves(at, turn.Kind == TTurnKind::Right ? 1 : -1, options.CurrentSpeed(), fits,
                           keep([turn](const TTurnMove &move) { return move.Turn.Step < turn.Step; }));
         break;
     case TTurnKind::Turn:
@@ -280,7 +240,6 @@ std::optional<TTurnMove> TCore::MoveOf(TTurn turn) const
 
 TTurnResult TCore::Play(TTurn turn)
 {
-    ClearReach();
     TTurnResult result;
     if (const std::optional<TTurnMove> move = MoveOf(turn)) {
         if (move->To.Quarter != 0) {
@@ -293,7 +252,7 @@ TTurnResult TCore::Play(TTurn turn)
         if (move->Lands)
             result = Land();
     }
-    ComputeReach();
+    MarkReach();
     result.GameOver = IsGameOver();
     return result;
 }
@@ -302,22 +261,22 @@ void TCore::ScoreRows(const TLanding &landing)
 {
     // The speed follows the rows' points; the cleared-board bonus is added
     // after them, each sum wrapped and clamped as the counter's setter does.
-    const int speed = Options->SpeedAfter(landing.RowPoints);
-    Options->SetScore(CounterPlus(Options->Score(), landing.RowPoints));
+    const int speed = options.SpeedAfter(landing.RowPoints);
+    options.SetScore(CounterPlus(options.Score(), landing.RowPoints));
     if (landing.RowPoints == 0)
         return;
-    Options->SetCurrentSpeed(speed);
-    const int bonus = BonusFigures(Options->Skill(), landing.Rows);
-    Factory.AddFigures(bonus);
-    Options->SetFigureLimit(Options->FigureLimit() + bonus);
+    options.SetCurrentSpeed(speed);
+    const int bonus = BonusFigures(options.Skill(), landing.Rows);
+    supply.AddFigures(bonus);
+    options.SetFigureLimit(options.FigureLimit() + bonus);
     if (landing.ClearBonus)
         CheckClearBonus(landing.Points - landing.RowPoints);
 }
 
 void TCore::CheckClearBonus(int points)
 {
-    Options->SetScore(CounterPlus(Options->Score(), points));
-    Options->SetLevel(Options->LevelAfterClear());
+    options.SetScore(CounterPlus(options.Score(), points));
+    options.SetLevel(options.LevelAfterClear());
     AddDebris();
 }
 
@@ -335,27 +294,23 @@ void TCore::AddDebris()
     // cleared board after at least one more row, so no two fillings of one
     // game draw alike (the level stops rising at its top, the row count does
     // not). The count is in the saved game, so undo meets the same debris.
-    Board->AddDebris(Options->Level(), Chance().Draws(TDrawPurpose::Debris, Options->Lines()));
+    board.AddDebris(options.Level(), Chance().Draws(TDrawPurpose::Debris, options.Lines()));
 }
 
-void TCore::ClearReach()
+void TCore::MarkReach()
 {
-    DownReach->Clear();
-    RightReach->Clear();
-    LeftReach->Clear();
-}
-
-void TCore::ComputeReach()
-{
-    const int s = Options->CurrentSpeed();
+    downReach.Clear();
+    rightReach.Clear();
+    leftReach.Clear();
+    const int s = options.CurrentSpeed();
     // MarkReach stops before its limit: the last step marked is LastSidewaysStep.
     const TFigure &figure = Figure();
-    Transformer->MarkReach(LastSidewaysStep(s) + 1, 1, 0, falling, figure, *Board, false, *RightReach);
-    Transformer->MarkReach(LastSidewaysStep(s) + 1, -1, 0, falling, figure, *Board, false, *LeftReach);
-    Transformer->MarkReach(0, 0, 1, falling, figure, *Board, true, *DownReach);
+    transformer->MarkReach(LastSidewaysStep(s) + 1, 1, 0, falling, figure, board, false, rightReach);
+    transformer->MarkReach(LastSidewaysStep(s) + 1, -1, 0, falling, figure, board, false, leftReach);
+    transformer->MarkReach(0, 0, 1, falling, figure, board, true, downReach);
 }
 
-void SaveGameFile(const std::string &path, const TCore &core)
+std::string GameFileBytes(const TCore &core)
 {
     // An ended game's figure is the one that found no room, or the last one of
     // a limited game where it landed: it covers filled cells, which the loader
@@ -364,11 +319,14 @@ void SaveGameFile(const std::string &path, const TCore &core)
     // written: the file would be refused, or would give a figure again.
     if (core.IsGameOver())
         throw EGameOver("a game that is over is not saved");
-    ReplaceFile(path, [&core](TIntWriter &file) {
-        file.Write(SavedGameMagic);
-        core.SaveTo(file);
-    });
+    std::ostringstream buffer(std::ios::binary);
+    TIntWriter file(buffer);
+    file.Write(SavedGameMagic);
+    core.SaveTo(file);
+    return buffer.str();
 }
+
+void SaveGameFile(const std::string &path, const TCore &core) { ReplaceFileBytes(path, GameFileBytes(core)); }
 
 std::unique_ptr<TCore> LoadGameFile(const std::string &path)
 {

@@ -9,7 +9,6 @@
 #include "UTurn.h"
 
 #include <cstdint>
-#include <experimental/propagate_const>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -37,7 +36,7 @@ int StartingFigureLimit(const TOption &game);
 // The landing rule: the figure's cells at box (x, y) become blocks, the full
 // rows go, and the rows' points are counted, with the bonus for a board left
 // empty when level change is on. The game and the solver's look-ahead both
-// land through it; the game then applies the counters (TCore::StepDown).
+// land through it; the game then applies the counters (TCore::Play).
 struct TLanding {
     int Rows = 0;
     int RowPoints = 0; // the rows' own points, which the speed in force follows
@@ -53,28 +52,26 @@ int EntryColumn(const TOption &options);
 // The box row where a new figure enters: its top filled row on row 1.
 inline int EntryRow(const TFigure &figure) { return 1 - figure.LeadingEmptyRows(); }
 
-// One game in progress. The screen plays it a turn at a time through Play and
-// reads its fields to paint. A copy (Clone) is a whole game of its own: the
-// hint and undo play on copies without touching the game in play. A copy is
-// cheap: what never changes during a game (the geometry, the figures' shapes)
-// and a limited game's known sequence until the skill bonus grows it are
-// shared between copies, not copied.
+// One game in progress, a value. The session plays it a turn at a time
+// through Play, and everyone else only reads it. A copy (Clone, or the plain
+// copy constructor) is a whole game of its own: the hint and undo play on
+// copies without touching the game in play. A copy is cheap: what never
+// changes during a game (the geometry, the figures' shapes) and a limited
+// game's known sequence until the skill bonus grows it are shared between
+// copies, not copied.
 // A limited game (a known sequence, up to its figure limit) and an unlimited
 // one (random candidates) are one class: the kind is fixed when the game is
 // made, by the options' Limited switch or a saved game's kind code.
 class TCore {
 public:
     // A new game of the kind that the options' Limited switch selects, drawing
-    // from `chance` (a fresh seed unless a caller wants a game again).
+    // from `chance` (a fresh seed unless a caller wants a game again). Only the
+    // settings of `options` count: the game's counters start at zero.
     TCore(const TOption &options, TChance chance);
     // Reads the kind code and the engine behind it. The engine is checked
     // completely before it is ready; a damaged file raises EInvalidSave and a
-    // failed read EInOutError.
+    // failed read EInOutError. The reach grids are those of the position read.
     explicit TCore(TIntReader &file);
-    // Every part that can change copied; the geometry and shapes shared.
-    TCore(const TCore &source);
-    TCore &operator=(const TCore &) = delete;
-    ~TCore();
 
     static std::unique_ptr<TCore> Create(const TOption &options, TChance chance = TChance::Fresh());
     static std::unique_ptr<TCore> Load(TIntReader &file);
@@ -98,49 +95,41 @@ public:
     // Where the game's draws come from (figures, debris, bonus figures). A
     // copy keeps it; a game read back from its saved form is given the chance
     // of the game it was saved from, so it draws what that game would have.
-    TChance Chance() const { return Factory.Chance(); }
-    void SetChance(TChance chance) { Factory.SetChance(chance); }
+    TChance Chance() const { return supply.Chance(); }
+    void SetChance(TChance chance) { supply.SetChance(chance); }
     // The falling figure: the one place its kind, quarter and box position live.
     TFallingFigure Falling() const { return falling; }
     // The falling figure's cells, and those of its twin turned once more in
-    // the game's direction (what Rotate would make of it), which the board
+    // the game's direction (what a turn would make of it), which the board
     // view outlines. The twin is brought up to date whenever a figure enters
     // and after every turn; a figure that cannot enter leaves it as it was.
     const TFigure &Figure() const;
     const TFigure &RotatedFigure() const;
-    // Puts a figure where the value says, its twin turned from it, as a
-    // position is set up for a test or a sample file; the kind and quarter
-    // are named as Falling names them.
+    // Puts a figure where the value says, its twin turned from it and the
+    // reach grids marked from there, as a position is set up for a sample
+    // file; the kind and quarter are named as Falling names them.
     void Place(const TFallingFigure &figure);
-    // The moves a turn is made of. Play is the way to use them; they stay
-    // public for the tests of each rule.
-    void Rotate();
-    bool MoveLeft();
-    bool MoveRight();
-    // One row down, or the landing where the figure stands.
-    TTurnResult StepDown();
-    TTurnResult Drop();
-    void ComputeReach();
-    void ClearReach();
     // Writes the kind code and the whole engine.
     void SaveTo(TIntWriter &file) const;
 
-    // Its parts. Each is reached through a pointer that passes constness on,
-    // so a reader holding a `const TCore &` (the screen's items, the hint)
-    // reads them and cannot write: `Board->Put` through it does not compile.
-    template <typename T> using TPart = std::experimental::propagate_const<std::unique_ptr<T>>;
-    bool GameOver = false;
-    // A value, const with the game: a copy of the game copies it exactly.
-    TFigureFactory Factory;
-    // The geometry depends only on the box size: one for a game and its copies.
-    std::shared_ptr<const TTransformer> Transformer;
-    TPart<TField> Board;
-    TPart<TField> LeftReach;
-    TPart<TField> RightReach;
-    TPart<TField> DownReach;
-    TPart<TOption> Options;
+    // What the game holds, to read. A copy of the game copies all of it
+    // exactly; what never changes during a game (the geometry, the shapes and
+    // a limited game's sequence until the skill bonus grows it) is shared.
+    const TOption &Options() const { return options; }
+    const TField &Board() const { return board; }
+    // Where the falling figure reaches in one turn: the step numbers of each
+    // sideways walk and of the fall, marked by every turn and at load.
+    const TField &LeftReach() const { return leftReach; }
+    const TField &RightReach() const { return rightReach; }
+    const TField &DownReach() const { return downReach; }
+    // The figure supply; its secret choice stays its own.
+    const TFigureFactory &Supply() const { return supply; }
+    const TTransformer &Transformer() const { return *transformer; }
 
 private:
+    // The tests set up a position through their fixture (tests/GameParts.h).
+    friend struct TGameParts;
+
     // What a saved game holds of the falling figure, kept from loading the
     // parts until CheckLoaded, once the supply's shapes can name it.
     struct TLoadedFigures {
@@ -149,12 +138,12 @@ private:
         std::unique_ptr<TFigure> Rotated;
     };
 
-    // New game: everything but the supply, which the kind adds before NextFigure.
-    void BuildNew(const TOption &options);
-    // Loading: options, board, reach grids and both figures; the supply is
-    // read afterwards, then CheckLoaded checks the figures.
+    // Loading: options, board and both figures; the supply is read
+    // afterwards, then CheckLoaded checks the figures.
     TLoadedFigures LoadParts(TIntReader &file);
     void CheckLoaded(const TLoadedFigures &loaded);
+    // Place without the reach grids.
+    void PutFigure(const TFallingFigure &figure);
     // The next figure enters, or the game ends.
     void NextFigure();
 
@@ -165,15 +154,25 @@ private:
     TTurnResult Land();
     bool SpawnFigure();
     void UpdateRotated();
-    bool MoveBy(int dx, int dy);
     void ScoreRows(const TLanding &landing);
     void CheckClearBonus(int points);
     // Debris for the board at the current level, drawn by the rows removed so far.
     void AddDebris();
+    // The reach grids of the position as it stands now.
+    void MarkReach();
 
+    bool gameOver = false;
     // The kind of game, from the kind code or the options it was made with
     // (a saved game's options block may say otherwise; the code decides).
     bool limited = false;
+    TOption options;
+    // The geometry depends only on the box size: one for a game and its copies.
+    std::shared_ptr<const TTransformer> transformer;
+    TField board{0, 0};
+    TField leftReach{0, 0};
+    TField rightReach{0, 0};
+    TField downReach{0, 0};
+    TFigureFactory supply;
     TFallingFigure falling;
     // The kind and quarter of the turned twin (Column and Row unused).
     TFallingFigure twin;
@@ -189,6 +188,9 @@ public:
 // earlier file only once the new one is complete. A game that is over raises
 // EGameOver and writes nothing: every file written here loads again.
 void SaveGameFile(const std::string &path, const TCore &core);
+// The bytes SaveGameFile writes, for a file that needs them first (the kept
+// game, whose notes name them). EGameOver as there.
+std::string GameFileBytes(const TCore &core);
 // Reads a saved game that SaveGameFile wrote, opened for reading only so that a
 // read-only file loads as well. Another magic number or a damaged engine raises
 // EInvalidSave, a failed read EInOutError.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "UFallingFigure.h"
+#include "UGameSettings.h"
 
 #include <cstdint>
 #include <memory>
@@ -22,9 +23,6 @@ inline constexpr int CounterPlus(int counter, int amount)
 }
 // The speed in force at a score: one slower for every full 10000 points.
 inline constexpr int SpeedAtScore(int speed, int score) { return speed - score / 10000; }
-// The fastest speed a board of this width allows: a sideways turn at speed s
-// moves up to s + 1 columns, and the figure's box must still fit.
-inline constexpr int MaxSpeed(int width) { return width - 4; }
 // The speed in force on a board of this width at a score, within the range
 // the width allows.
 inline constexpr int SpeedInForce(int speed, int score, int width)
@@ -42,21 +40,19 @@ struct TBoxCorner {
     bool operator==(const TBoxCorner &) const = default;
 };
 
-// Every setting and counter of a game. Setters clamp silently so that no caller
-// ever range-checks an option.
+// Every setting and counter of a game. Setters clamp silently, each by its
+// entry of GameOptions, so that no caller ever range-checks an option. A copy
+// is exact, counters and records included.
 class TOption {
 public:
     // The options of a first start.
     TOption();
-    // The options of a fresh game with the source's settings: counters at zero
-    // and the chosen speed in force. Not a plain copy, hence explicit.
-    explicit TOption(const TOption &source);
+    // The options of a fresh game with these settings: counters at zero and
+    // the chosen speed in force; every value passes its setter.
+    explicit TOption(const TGameSettings &settings);
     // The options block of a saved game; every value passes its setter. The
     // box position the block carries goes to `corner`.
     TOption(TIntReader &file, TBoxCorner &corner);
-    // Unlike the copy constructor an exact copy, counters and records
-    // included: what a copy of a whole game needs.
-    TOption &operator=(const TOption &) = default;
 
     // The options block, with the box position of the falling figure.
     void SaveTo(TIntWriter &file, TBoxCorner corner) const;
@@ -72,21 +68,24 @@ public:
 
     bool operator==(const TOption &) const = default;
 
+    // The settings alone, as a value.
+    const TGameSettings &Settings() const { return settings; }
+
     int CurrentSpeed() const { return currentSpeed; }
-    int Level() const { return level; }
-    int Speed() const { return speed; }
-    bool RotateLeft() const { return rotateLeft; }
-    int FigureLimit() const { return figureLimit; }
-    bool Invisible() const { return invisible; }
-    bool Limited() const { return limited; }
-    bool LevelChange() const { return levelChange; }
-    int Skill() const { return skill; }
-    int NextCount() const { return nextCount; }
+    int Level() const { return settings.Level; }
+    int Speed() const { return settings.Speed; }
+    bool RotateLeft() const { return settings.RotateLeft; }
+    int FigureLimit() const { return settings.FigureLimit; }
+    bool Invisible() const { return settings.Invisible; }
+    bool Limited() const { return settings.Limited; }
+    bool LevelChange() const { return settings.LevelChange; }
+    int Skill() const { return settings.Skill; }
+    int NextCount() const { return settings.NextCount; }
     int FigureKinds() const { return figureKinds; }
     int FigureWidth() const { return figureWidth; }
     int FigureHeight() const { return figureHeight; }
-    int Width() const { return width; }
-    int Height() const { return height; }
+    int Width() const { return settings.Width; }
+    int Height() const { return settings.Height; }
     int FiguresUsed() const { return figuresUsed; }
     int Lines() const { return lines; }
     int Score() const { return score; }
@@ -94,43 +93,34 @@ public:
     int RecordScore() const { return recordScore; }
 
     void SetCurrentSpeed(int value);
-    void SetLevel(int value);
+    void SetLevel(int value) { SetOption(settings, TOptionId::Level, value); }
+    // The chosen speed is also the one in force until something scores.
     void SetSpeed(int value);
-    void SetRotateLeft(bool value) { rotateLeft = value; }
-    void SetFigureLimit(int value);
-    void SetInvisible(bool value) { invisible = value; }
-    void SetLimited(bool value) { limited = value; }
-    void SetLevelChange(bool value) { levelChange = value; }
-    void SetSkill(int value);
-    void SetNextCount(int value);
+    void SetRotateLeft(bool value) { SetOption(settings, TOptionId::RotateLeft, value); }
+    void SetFigureLimit(int value) { SetOption(settings, TOptionId::FigureLimit, value); }
+    void SetInvisible(bool value) { SetOption(settings, TOptionId::Invisible, value); }
+    void SetLimited(bool value) { SetOption(settings, TOptionId::Limited, value); }
+    void SetLevelChange(bool value) { SetOption(settings, TOptionId::LevelChange, value); }
+    void SetSkill(int value) { SetOption(settings, TOptionId::Skill, value); }
+    void SetNextCount(int value) { SetOption(settings, TOptionId::NextCount, value); }
     void SetFigureWidth(int value) { figureWidth = value; }
     void SetFigureHeight(int value) { figureHeight = value; }
-    void SetWidth(int value);
-    void SetHeight(int value);
+    void SetWidth(int value) { SetOption(settings, TOptionId::Width, value); }
+    void SetHeight(int value) { SetOption(settings, TOptionId::Height, value); }
     void SetFiguresUsed(int value);
     void SetLines(int value);
     void SetScore(int value);
     void SetRecordLines(int value);
     void SetRecordScore(int value);
 
-    static constexpr int MaxFigureLimit = 9990;
+    static constexpr int MaxFigureLimit = ::MaxFigureLimit;
 
 private:
+    TGameSettings settings = FirstStartSettings();
     std::int32_t currentSpeed = 0;
-    std::int32_t level = 0;
-    std::int32_t speed = 0;
-    bool rotateLeft = false;
-    std::int32_t figureLimit = 10;
-    bool invisible = false;
-    bool limited = false;
-    bool levelChange = false;
-    std::int32_t skill = 0;
-    std::int32_t nextCount = 1;
     std::int32_t figureKinds = FigureKindCount;
     std::int32_t figureWidth = 5;
     std::int32_t figureHeight = 5;
-    std::int32_t width = 12;
-    std::int32_t height = 22;
     std::int32_t figuresUsed = 0;
     std::int32_t lines = 0;
     std::int32_t score = 0;
@@ -138,17 +128,15 @@ private:
     std::int32_t recordScore = 0;
 };
 
-// The settings file "config.ini" in terms of the options: what the file
-// stores passes the options' setters, Width before Speed and Height before
-// Level, so that the stored board size bounds them. A missing file, or one with
-// another magic number, gives the options of a first start; the errors are
-// those of ReadSettingsFile.
-std::unique_ptr<TOption> LoadSettings(const std::string &path);
 // Replaces the file only once the new one is completely written. A better
 // record that another window on the same folder wrote in the meantime is
 // kept, in the file and in `options` (WriteSettingsFile).
 void SaveSettings(const std::string &path, TOption &options);
 
+// The settings file "config.ini" in terms of the options: what the file
+// stores passes the options' setters, Width before Speed and Height before
+// Level, so that the stored board size bounds them. A missing file, or one with
+// another magic number, gives the options of a first start.
 struct TStartSettings {
     std::unique_ptr<TOption> Options;
     // Empty, or the file was damaged: it now lies under this name, untouched,
@@ -160,4 +148,4 @@ struct TStartSettings {
 TStartSettings LoadStartSettings(const std::string &path);
 
 // The best games' category of a game, from the options it started with.
-TCategory CategoryOf(const TOption &start);
+inline TCategory CategoryOf(const TOption &start) { return CategoryOf(start.Settings()); }

@@ -82,6 +82,9 @@ int TRandom::Draw(int n)
     return draw(generator);
 }
 
-void TRandom::UseSources(TSource entropy, TSource clock) { seeding = TSeeding{entropy, clock, std::nullopt, 0}; }
-
-void TRandom::UseSystemSources() { UseSources(SystemEntropy, SystemClock); }
+TRandom::TSources TRandom::UseSources(TSource entropy, TSource clock)
+{
+    const TSources before{seeding.Entropy, seeding.Clock};
+    seeding = TSeeding{entropy, clock, std::nullopt, 0};
+    return before;
+}

@@ -19,8 +19,12 @@ int Draw(int n);
 // Where Reseed takes its randomness: the system's entropy source (asked once,
 // at the first batch) and a clock. Tests put in sources of their own to see how
 // the batches are seeded; either may throw. Choosing sources starts the count
-// of batches afresh, as a new process would.
+// of batches afresh, as a new process would. Gives the sources in use before,
+// for a test to put back.
 using TSource = std::uint64_t (*)();
-void UseSources(TSource entropy, TSource clock);
-void UseSystemSources();
+struct TSources {
+    TSource Entropy;
+    TSource Clock;
+};
+TSources UseSources(TSource entropy, TSource clock);
 } // namespace TRandom

@@ -580,7 +580,8 @@ TBestGamesFile LoadBestGames(const std::string &path)
     return file;
 }
 
-void SaveBestGames(const std::string &path, TBestGamesFile &file)
+void SaveBestGames(const std::string &path, TBestGamesFile &file,
+                   const std::function<void(const TBestGames &merged)> &beforeReplace)
 {
     if (!file.ReadOnlyBecause.empty())
         throw EInOutError("the best games are not saved: " + file.ReadOnlyBecause);
@@ -596,6 +597,8 @@ void SaveBestGames(const std::string &path, TBestGamesFile &file)
     if (!now.Damaged.empty())
         AppendLines(DamagedBestGamesPath(path), now.Damaged);
     TBestGames merged = MergeBestGames(now.Table, file.OnDisk, file.Table);
+    if (beforeReplace)
+        beforeReplace(merged);
     ReplaceFileBytes(path, merged.Text());
     file.KeptAside += static_cast<int>(now.Damaged.size());
     file.Table = merged;

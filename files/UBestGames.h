@@ -21,6 +21,7 @@
 
 #include <compare>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -175,5 +176,10 @@ TBestGamesFile LoadBestGames(const std::string &path);
 // data folder's lock (TFileLock); both tables are then the merged one, which
 // holds the other windows' games too. Damaged lines found are kept aside
 // first, as at loading. Raises EInOutError on failure, leaving `file` as it
-// was, and for a read-only table, without writing.
-void SaveBestGames(const std::string &path, TBestGamesFile &file);
+// was, and for a read-only table, without writing. `beforeReplace`, when
+// given, is shown the merged table under the lock, just before the file is
+// replaced: a note of what the file is about to hold (the kept game's counted
+// end) is written there, so that it is on disk before the file can be; what
+// it raises stops the save.
+void SaveBestGames(const std::string &path, TBestGamesFile &file,
+                   const std::function<void(const TBestGames &merged)> &beforeReplace = {});

@@ -11,10 +11,12 @@
 
 #include "SavedGameBytes.h"
 #include "UBestGames.h"
+#include "../tests/GameParts.h"
 #include "UCore.h"
 #include "UDailyPuzzle.h"
 #include "UGameCode.h"
 #include "UIntFile.h"
+#include "UKeptGame.h"
 #include "UOption.h"
 #include "USettings.h"
 
@@ -40,7 +42,6 @@ std::unique_ptr<TCore> LoadFromMemory(const std::string &bytes)
     TIntReader file(in);
     file.Read();
     auto core = TCore::Load(file);
-    core->ComputeReach();
     return core;
 }
 
@@ -58,23 +59,20 @@ void WriteFile(const fs::path &path, const std::string &bytes)
 void PlayTurn(std::unique_ptr<TCore> &core, std::mt19937 &choice)
 {
     const std::string before = SaveToMemory(*core);
-    core->ClearReach();
     const int steps = static_cast<int>(choice() % 5);
     switch (choice() % 3) {
     case 0:
-        for (int k = 0; k < steps; ++k)
-            core->MoveLeft();
+        core->Play({TTurnKind::Left, steps + 1});
         break;
     case 1:
-        for (int k = 0; k < steps; ++k)
-            core->MoveRight();
+        core->Play({TTurnKind::Right, steps + 1});
         break;
     default:
-        core->Rotate();
+        core->Play({TTurnKind::Turn, 0});
         break;
     }
-    core->Drop();
-    core->ComputeReach();
+    if (!core->IsGameOver())
+        core->Play({TTurnKind::Drop, 0});
     if (core->IsGameOver())
         core = LoadFromMemory(before);
 }
@@ -85,10 +83,10 @@ void PlayTurn(std::unique_ptr<TCore> &core, std::mt19937 &choice)
 // lie in the figure's way down, so it lands where it would have landed anyway.
 void FillRowUnderDrop(TCore &core)
 {
-    const TOption &options = *core.Options;
+    const TOption &options = core.Options();
     const int x = core.Falling().Column;
     int y = core.Falling().Row;
-    while (core.Transformer->FitsAt(x, y + 1, *core.Board, core.Figure()))
+    while (core.Transformer().FitsAt(x, y + 1, core.Board(), core.Figure()))
         ++y;
     int lowest = -1;
     for (int j = 0; j < 5; ++j)
@@ -99,16 +97,14 @@ void FillRowUnderDrop(TCore &core)
         const int i = c - x;
         const int j = lowest - y;
         if (core.Figure().Shape.Get(i, j) != 1)
-            core.Board->Put(c, lowest, 1);
+            TGameParts::Board(core).Put(c, lowest, 1);
     }
 }
 
 void CompleteRowUnderDrop(TCore &core)
 {
     FillRowUnderDrop(core);
-    core.ClearReach();
-    core.Drop();
-    core.ComputeReach();
+    core.Play({TTurnKind::Drop, 0});
 }
 
 std::string Pad(int value) { return (value < 10 ? "0" : "") + std::to_string(value); }
@@ -136,7 +132,6 @@ void WriteSavedGames(const fs::path &folder)
         window.SetSkill(index % 8);
         window.SetFigureLimit(10 + index % 3);
         auto core = TCore::Create(window);
-        core->ComputeReach();
         for (int turn = 0; turn < index % 4; ++turn)
             PlayTurn(core, choice);
         std::string name = std::string(window.Limited() ? "limited" : "unlimited") + "-" + Pad(width) + "x" +
@@ -173,14 +168,13 @@ void WriteSavedGames(const fs::path &folder)
         window.SetNextCount(growth.NextCount);
         window.SetLevelChange(true);
         auto core = TCore::Create(window);
-        core->ComputeReach();
         for (int k = 0; k < growth.Rows && !core->IsGameOver(); ++k)
             CompleteRowUnderDrop(*core);
         if (core->IsGameOver())
             throw std::runtime_error("a seed game ended while its rows were removed");
         const std::string name = std::string(growth.Limited ? "limited" : "unlimited") + "-" + Pad(growth.Width) +
                                  "x" + Pad(growth.Height) + "-skill" + std::to_string(growth.Skill) + "-limit" +
-                                 std::to_string(core->Options->FigureLimit());
+                                 std::to_string(core->Options().FigureLimit());
         WriteFile(folder / name, SaveToMemory(*core));
         ++written;
     }
@@ -208,10 +202,10 @@ void WriteSavedGames(const fs::path &folder)
         window.SetSkill(2);
         auto core = TCore::Create(window);
         FillRowUnderDrop(*core);
-        core->Options->SetScore(top.Score);
-        core->Options->SetLines(top.Lines);
+        TGameParts::Options(*core).SetScore(top.Score);
+        TGameParts::Options(*core).SetLines(top.Lines);
         if (top.FiguresUsed != 0)
-            core->Options->SetFiguresUsed(top.FiguresUsed);
+            TGameParts::Options(*core).SetFiguresUsed(top.FiguresUsed);
         WriteFile(folder / top.Name, SaveToMemory(*core));
         ++written;
     }
@@ -320,6 +314,28 @@ void WriteBestGames(const fs::path &folder)
     std::printf("%d best-games files in %s\n", written, folder.c_str());
 }
 
+void WriteKeptNotes(const fs::path &folder)
+{
+    int written = 0;
+    auto save = [&](const std::string &name, const TKeptNotes &notes) {
+        WriteFile(folder / name, notes.Text());
+        ++written;
+    };
+    save("empty", TKeptNotes());
+    TKeptNotes marked;
+    marked.Game = 0x0123456789abcdefULL;
+    marked.Previous = 0xfedcba9876543210ULL;
+    marked.TurnTakenBack = true;
+    save("marked", marked);
+    TKeptNotes ended;
+    ended.Game = 0x0123456789abcdefULL;
+    ended.EndedGame = 0x0123456789abcdefULL;
+    ended.End = TPendingEnd{TGameEnd{CategoryOf(TOption()), 1200, 9, 40, true, true, 1797438605},
+                            TGameStats{3, 2, 20, 1500, 1200}};
+    save("ended-and-counted", ended);
+    std::printf("%d kept game's notes in %s\n", written, folder.c_str());
+}
+
 } // namespace
 
 // Game codes: the puzzle of a day, codes at the ends of the settings, one as
@@ -361,9 +377,11 @@ int main(int argc, char **argv)
         fs::create_directories(corpus / "saved_game");
         fs::create_directories(corpus / "settings");
         fs::create_directories(corpus / "best_games");
+        fs::create_directories(corpus / "kept_notes");
         WriteSavedGames(corpus / "saved_game");
         WriteSettings(corpus / "settings");
         WriteBestGames(corpus / "best_games");
+        WriteKeptNotes(corpus / "kept_notes");
         fs::create_directories(corpus / "game_code");
         WriteGameCodes(corpus / "game_code");
     } catch (const std::exception &error) {

@@ -47,7 +47,6 @@ std::unique_ptr<TCore> LoadLikeTheWindow(std::istream &in)
     } catch (const EInvalidSave &) {
         return nullptr;
     }
-    core->ComputeReach();
     return core;
 }
 
@@ -58,29 +57,29 @@ volatile unsigned paintedSum = 0;
 // the candidates, the strip of coming figures and the turn button.
 void PaintLikeTheScreen(const TCore &core)
 {
-    const TOption &options = *core.Options;
+    const TOption &options = core.Options();
     // Cells of a loaded board may hold any value, so the sum wraps.
     unsigned seen = 0;
     auto see = [&seen](int value) { seen += static_cast<unsigned>(value); };
     for (int c = 0; c < options.Width(); ++c)
         for (int r = 0; r < options.Height(); ++r) {
-            see(core.Board->Get(c, r));
-            see(core.LeftReach->Get(c, r));
-            see(core.RightReach->Get(c, r));
-            see(core.DownReach->Get(c, r));
+            see(core.Board().Get(c, r));
+            see(core.LeftReach().Get(c, r));
+            see(core.RightReach().Get(c, r));
+            see(core.DownReach().Get(c, r));
             see(core.Figure().Shape.Get(c - core.Falling().Column, r - core.Falling().Row));
             see(core.RotatedFigure().Shape.Get(c - core.Falling().Column, r - core.Falling().Row));
         }
     const int count = options.Limited() ? 1 : options.NextCount();
     for (int index = 0; index < count; ++index)
-        see(core.Factory.Prototype(core.Factory.CandidateKind(options, index)).Shape.Get(2, 2));
+        see(core.Supply().Prototype(core.Supply().CandidateKind(options, index)).Shape.Get(2, 2));
     // The strip of coming figures, shown in limited games, starts at the figure
     // after the falling one, or at the end of the sequence if that comes first,
     // and counts on in plain int, as the strip does.
     if (options.Limited())
         for (int b = 0; b < 3; ++b) {
             const int position = std::min(options.FiguresUsed(), options.FigureLimit()) + b;
-            see(core.Factory.Prototype(core.Factory.KindAt(options, position)).Shape.Get(2, 2));
+            see(core.Supply().Prototype(core.Supply().KindAt(options, position)).Shape.Get(2, 2));
         }
     see(core.CanRotate() ? 1 : 0);
     see(core.IsGameOver() ? 1 : 0);
@@ -90,32 +89,11 @@ void PaintLikeTheScreen(const TCore &core)
 // The five turns a click on the board plays, as the screen state plays them.
 void PlayTurn(TCore &core, std::uint8_t code)
 {
-    const int n = 1 + (code / 5) % 24;
-    core.ClearReach();
-    switch (code % 5) {
-    case 0:
-        for (int k = 1; k < n; ++k)
-            core.StepDown();
-        break;
-    case 1:
-        for (int k = 1; k < n; ++k)
-            core.MoveRight();
-        core.StepDown();
-        break;
-    case 2:
-        for (int k = 1; k < n; ++k)
-            core.MoveLeft();
-        core.StepDown();
-        break;
-    case 3:
-        core.Rotate();
-        core.StepDown();
-        break;
-    default:
-        core.Drop();
-        break;
-    }
-    core.ComputeReach();
+    constexpr TTurnKind Kinds[] = {TTurnKind::Fall, TTurnKind::Right, TTurnKind::Left, TTurnKind::Turn,
+                                   TTurnKind::Drop};
+    const int kind = code % 5;
+    const int n = kind == 3 || kind == 4 ? 0 : 1 + (code / 5) % 24;
+    core.Play({Kinds[kind], n});
 }
 
 // A game that is up must load again from its own save and give the same bytes
@@ -135,11 +113,10 @@ void CheckRoundTrip(const TCore &core, const char *when)
     }
     if (in.peek() != std::char_traits<char>::eof())
         Fail(std::string("loading a game saved ") + when + " leaves bytes unread");
-    again->ComputeReach();
     if (SaveToMemory(*again) != saved)
         Fail(std::string("a game saved ") + when + " loads as a different game");
-    if (!(*again->LeftReach == *core.LeftReach) || !(*again->RightReach == *core.RightReach) ||
-        !(*again->DownReach == *core.DownReach))
+    if (!(again->LeftReach() == core.LeftReach()) || !(again->RightReach() == core.RightReach()) ||
+        !(again->DownReach() == core.DownReach()))
         Fail(std::string("a game saved ") + when + " offers other moves after loading");
     if (again->IsGameOver() != core.IsGameOver())
         Fail(std::string("a game saved ") + when + " changes its ended state when loaded");

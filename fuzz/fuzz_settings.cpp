@@ -20,6 +20,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <utility>
 #include <string>
 
 namespace fs = std::filesystem;
@@ -71,7 +72,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     std::unique_ptr<TOption> options;
     try {
-        options = LoadSettings(path.string());
+        TStartSettings read = LoadStartSettings(path.string());
+        // A damaged file is set aside whole, as the game does at start; the
+        // next input needs the folder to itself.
+        if (!read.DamagedKeptAs.empty()) {
+            fs::remove(read.DamagedKeptAs);
+            return 0;
+        }
+        options = std::move(read.Options);
     } catch (const EInOutError &) {
         return 0;
     }
@@ -83,7 +91,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         Fail("the written file is " + std::to_string(written.size()) + " bytes long instead of 56");
     std::unique_ptr<TOption> again;
     try {
-        again = LoadSettings(path.string());
+        TStartSettings read = LoadStartSettings(path.string());
+        if (!read.DamagedKeptAs.empty())
+            Fail("the written file reads as damaged");
+        again = std::move(read.Options);
     } catch (const std::exception &error) {
         Fail(std::string("the written file does not read again: ") + error.what());
     }

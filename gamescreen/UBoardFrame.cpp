@@ -53,7 +53,7 @@ void TBoardFrame::Prepare()
 
 void TBoardFrame::Relayout()
 {
-    const TOption &options = *Common->Core()->Options;
+    const TOption &options = Common->Core()->Options();
     Columns = options.Width() - 2;
     Rows = options.Height() - 2;
     // The same centring as the board view, whose cells begin at Left + 8, Top.

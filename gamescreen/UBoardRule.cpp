@@ -6,7 +6,7 @@ namespace BoardRule {
 
 TCellTurns CellTurns(const TCore &core, int column, int row)
 {
-    const int board = core.Board->Get(column, row);
+    const int board = core.Board().Get(column, row);
     const TFallingFigure falling = core.Falling();
     const int figure = core.Figure().Shape.Get(column - falling.Column, row - falling.Row);
     if (board != 0)
@@ -20,9 +20,9 @@ TCellTurns CellTurns(const TCore &core, int column, int row)
     if (figure != 0)
         return {};
 
-    const int left = core.LeftReach->Get(column, row);
-    const int right = core.RightReach->Get(column, row);
-    const int down = core.DownReach->Get(column, row);
+    const int left = core.LeftReach().Get(column, row);
+    const int right = core.RightReach().Get(column, row);
+    const int down = core.DownReach().Get(column, row);
     // The same cases as the tiles: what a cell shows is what a click on it plays.
     if (right > 0 && left == 0 && down == 0)
         return whole({TTurnKind::Right, right});

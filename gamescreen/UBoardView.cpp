@@ -107,7 +107,7 @@ bool TBoardView::NeedsRelayout() { return Common->Page == TPage::Game; }
 
 void TBoardView::Relayout()
 {
-    const TOption &options = *Common->Core()->Options;
+    const TOption &options = Common->Core()->Options();
     Place.Columns = options.Width() - 2;
     Place.Rows = options.Height() - 2;
     Place.Left = Place.CellWidth * (GameLayout::AreaColumns - Place.Columns) / 2 + GameLayout::FrameThickness;

@@ -25,7 +25,7 @@ const std::array<TNotesPanel::TCounter, 5> TNotesPanel::Counters{{
 
 void TNotesPanel::Paint(TCanvas &canvas)
 {
-    const TOption &options = *Common->Core()->Options;
+    const TOption &options = Common->Core()->Options();
     const TDigitPictures &digits = *Common->Digits;
     for (const TCounter &counter : Counters) {
         if (counter.LimitedOnly && !options.Limited())

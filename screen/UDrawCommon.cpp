@@ -101,7 +101,7 @@ void TDrawCommon::RaiseFutureOffset(int n)
 void TDrawCommon::MoveCursor(int column, int row)
 {
     // The walls are not playable: the cursor stays inside the frame.
-    const TOption &game = *Core()->Options;
+    const TOption &game = Core()->Options();
     Cursor.Column = std::clamp(column, 1, game.Width() - 2);
     Cursor.Row = std::clamp(row, 1, game.Height() - 2);
     Cursor.Shown = true;

@@ -149,7 +149,7 @@ std::string GameCodeText(const TGameCode &code)
 {
     // The settings as a game takes them: the speed and level within what the
     // board allows.
-    const TOption settings(code.Settings);
+    const TOption settings(code.Settings.Settings());
     TBitWriter writer;
     writer.Put(static_cast<std::uint64_t>(code.DrawRule), RuleSymbols * SymbolBits);
     for (const TCodeSetting &setting : CodeSettings())

@@ -21,6 +21,10 @@ struct TGameEnd {
     bool Finished = false;
     // A turn of it was taken back (undo or restart) before its end.
     bool TurnTakenBack = false;
+    // When it ended, seconds since 1970: the date of its best-games entry,
+    // the same whether it is entered in this run or, after a kill or a
+    // logout, at the next start.
+    std::int64_t Date = 0;
 
     bool operator==(const TGameEnd &) const = default;
 };
@@ -32,6 +36,27 @@ struct TBestGameOffer {
 };
 
 // Counts the game in the statistics of its kind and gives the entry to offer
-// the player when it makes the table. A table that is not written (`mayEnter`
-// false: read-only, a later version) still counts, but offers nothing.
-std::optional<TBestGameOffer> CountGameEnd(TBestGames &table, const TGameEnd &end, std::int64_t now, bool mayEnter);
+// the player when it makes the table (OfferFor). A table that is not written
+// (`mayEnter` false: read-only, a later version) still counts, but offers
+// nothing.
+std::optional<TBestGameOffer> CountGameEnd(TBestGames &table, const TGameEnd &end, bool mayEnter);
+// The entry to offer for a game already counted: none when it does not make
+// the ten, or when the table holds it already (entered before a kill).
+std::optional<TBestGameOffer> OfferFor(const TBestGames &table, const TGameEnd &end, bool mayEnter);
+
+// An end that the last run told but had not yet settled (counted, the record
+// written, the name asked), as the kept game's record holds it.
+struct TPendingEnd {
+    TGameEnd End;
+    // The statistics of its kind that the best games file held once this end
+    // was counted into it: written just before the file, so the file holding
+    // exactly these says the count landed.
+    std::optional<TGameStats> CountedAs;
+
+    bool operator==(const TPendingEnd &) const = default;
+};
+
+// What the start does with such an end: counts it unless the table already
+// holds its count, and gives the entry to offer. Exactly once, wherever the
+// last run stopped.
+std::optional<TBestGameOffer> CountPendingEnd(TBestGames &table, const TPendingEnd &pending, bool mayEnter);

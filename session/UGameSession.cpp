@@ -5,6 +5,7 @@
 #include "USettings.h"
 
 #include <algorithm>
+#include <ctime>
 
 TGameSession::TGameSession(TOption &options) : options(options) {}
 
@@ -16,16 +17,12 @@ void TGameSession::NewGame(const TGameCode &played, std::optional<std::int64_t> 
 {
     ClearHint();
     core.reset();
-    TOption start(played.Settings);
-    start.SetRecordLines(options.RecordLines());
-    start.SetRecordScore(options.RecordScore());
-    core = TCore::Create(start, TChance(played.Seed));
+    core = TCore::Create(played.Settings, TChance(played.Seed));
     code = played;
     puzzleDay = day;
     fourRowTurns.clear();
-    core->ComputeReach();
     history.Start(*core);
-    gameStart = CategoryOf(*core->Options);
+    gameStart = CategoryOf(core->Options());
     lastEnd.reset();
     turnTakenBack = false;
     keeping = true;
@@ -34,7 +31,6 @@ void TGameSession::NewGame(const TGameCode &played, std::optional<std::int64_t> 
 
 void TGameSession::AdoptGame(std::unique_ptr<TCore> loaded)
 {
-    loaded->ComputeReach();
     ClearHint();
     core = std::move(loaded);
     code.reset();
@@ -46,9 +42,9 @@ void TGameSession::AdoptGame(std::unique_ptr<TCore> loaded)
     // The settings a loaded game started with, as far as its file tells them:
     // the figure limit it had before its rows' skill bonus. A level raised by
     // a board-clear bonus before the save cannot be told from the start.
-    gameStart = CategoryOf(*core->Options);
+    gameStart = CategoryOf(core->Options());
     if (gameStart->Limited)
-        gameStart->FigureLimit = StartingFigureLimit(*core->Options);
+        gameStart->FigureLimit = StartingFigureLimit(core->Options());
     keeping = true;
     KeepGame();
 }
@@ -71,10 +67,20 @@ void TGameSession::TellGameEnded()
         return;
     // Once only: a game that ended and is then left was told when it ended,
     // and taking its end back does not make it a new game.
-    const TOption &now = *core->Options;
-    lastEnd = TGameEnd{*gameStart, now.Score(), now.Lines(), now.FiguresUsed(), core->IsGameOver(), turnTakenBack};
+    const TOption &now = core->Options();
+    lastEnd = TGameEnd{*gameStart,       now.Score(),   now.Lines(), now.FiguresUsed(), core->IsGameOver(),
+                       turnTakenBack, std::time(nullptr)};
     gameStart.reset();
     news.Ended.push_back(*lastEnd);
+    // In the notes before the kept game goes, so that wherever a kill falls
+    // from here the next start counts this end once, from the record.
+    if (kept && keeping) {
+        try {
+            kept->KeepEnd(*lastEnd);
+        } catch (const std::exception &error) {
+            news.NotesFailures.push_back(error.what());
+        }
+    }
 }
 
 void TGameSession::UpdateRecords()
@@ -111,7 +117,6 @@ int TGameSession::Back(std::size_t target, int strip)
     ClearHint();
     turnTakenBack = true;
     TTurnHistory::TBack back = history.UndoTo(target, strip);
-    back.Core->ComputeReach();
     core = std::move(back.Core);
     while (!fourRowTurns.empty() && fourRowTurns.back() > history.Done())
         fourRowTurns.pop_back();
@@ -142,6 +147,32 @@ int TGameSession::Redo(int strip)
 
 void TGameSession::KeepGameIn(const std::string &path) { kept.emplace(path); }
 
+void TGameSession::KeepGameIn(TKeptGame taken, bool resumedTakenBack)
+{
+    kept.emplace(std::move(taken));
+    if (core && keeping && !core->IsGameOver())
+        turnTakenBack = turnTakenBack || resumedTakenBack;
+}
+
+void TGameSession::EndCountedAs(const TBestGames &merged)
+{
+    if (kept)
+        kept->CountedAs(merged);
+}
+
+void TGameSession::EndSettled()
+{
+    if (!kept)
+        return;
+    try {
+        kept->Settled();
+    } catch (const std::exception &error) {
+        news.NotesFailures.push_back(error.what());
+    }
+}
+
+bool TGameSession::EndPending() const { return kept && kept->End().has_value(); }
+
 void TGameSession::KeepGame()
 {
     if (!kept || !core || !keeping)
@@ -151,7 +182,7 @@ void TGameSession::KeepGame()
         return;
     }
     try {
-        kept->Keep(*core);
+        kept->Keep(*core, turnTakenBack);
     } catch (const std::exception &error) {
         KeepFailed("The game could not be kept in \"" + kept->Path() + "\": " + error.what() + ".");
     }

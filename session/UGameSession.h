@@ -101,7 +101,12 @@ public:
         std::vector<TGameEnd> Ended;
         // What failed; play goes on, and the file holds the last write that worked.
         std::vector<std::string> KeepFailures;
-        bool Empty() const { return Ended.empty() && KeepFailures.empty(); }
+        // A game's end that the kept game's notes could not take or forget:
+        // this run counts it all the same; a kill before the next write of
+        // the notes may lose that count, or, with notes left behind, count
+        // nothing twice (their count names what the best games hold).
+        std::vector<std::string> NotesFailures;
+        bool Empty() const { return Ended.empty() && KeepFailures.empty() && NotesFailures.empty(); }
     };
     TNews TakeNews() { return std::exchange(news, {}); }
     // A game's end was told and not left yet: closing the window now counts
@@ -116,6 +121,17 @@ public:
     // loses at most the turns of one figure; removed when it ends or is left.
     // Without it no game is kept.
     void KeepGameIn(const std::string &path);
+    // The same with the kept game the start took (TKeptGame::Take), its notes
+    // included: `resumedTakenBack` marks the game continued from it as one in
+    // which a turn was taken back in an earlier run.
+    void KeepGameIn(TKeptGame taken, bool resumedTakenBack);
+    // The end told last and not yet settled, as the kept game's notes hold
+    // it: the best games are about to be replaced by `merged` (raises
+    // EInOutError, which must stop that write), and the end is settled
+    // (counted, the record written, the name asked) and forgotten.
+    void EndCountedAs(const TBestGames &merged);
+    void EndSettled();
+    bool EndPending() const;
     // Writes the game in play as it stands, turns since the last landing
     // included, for the next start to continue; a game that is over is removed
     // instead, and a game left is not written again. The window calls it when

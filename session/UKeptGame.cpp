@@ -3,13 +3,244 @@
 #include "UCore.h"
 #include "UIntFile.h"
 
+#include <charconv>
+#include <cstdio>
 #include <filesystem>
 #include <system_error>
+#include <utility>
+#include <vector>
 
-TKeptGame::TFound TKeptGame::Take() const
+#include <unistd.h>
+
+namespace {
+
+constexpr std::string_view RecordFormat = "plenko-kept-game";
+
+std::string Hex(std::uint64_t value)
+{
+    char text[17];
+    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(value));
+    return text;
+}
+
+// The words of `text` between single spaces, each a plain decimal.
+template <typename T> bool Numbers(std::string_view text, std::vector<T> &out, std::size_t count)
+{
+    out.clear();
+    while (out.size() < count) {
+        const std::size_t space = text.find(' ');
+        const std::string_view word = text.substr(0, space);
+        T value{};
+        const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+        if (word.empty() || error != std::errc() || end != word.data() + word.size() ||
+            (word.size() > 1 && (word[0] == '0' || word[0] == '+')))
+            return false;
+        out.push_back(value);
+        if (space == std::string_view::npos)
+            break;
+        text.remove_prefix(space + 1);
+    }
+    return out.size() == count && text.find(' ') == std::string_view::npos;
+}
+
+bool Fingerprint(std::string_view text, std::uint64_t &out)
+{
+    if (text.size() != 16)
+        return false;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + 16, out, 16);
+    return error == std::errc() && end == text.data() + 16 && Hex(out) == text;
+}
+
+bool Flag(std::int64_t value) { return value == 0 || value == 1; }
+
+// The whole file, read through OpenOrdinaryFile: a pipe or a device under the
+// notes' name is not waited on.
+std::string RecordBytes(const std::string &path)
+{
+    std::string whyNot;
+    const int fd = OpenOrdinaryFile(path, whyNot);
+    if (fd < 0)
+        throw EInOutError(whyNot);
+    std::string bytes;
+    char buffer[4096];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0) {
+            ::close(fd);
+            throw EInOutError("it cannot be read");
+        }
+        if (n == 0)
+            break;
+        bytes.append(buffer, static_cast<std::size_t>(n));
+        // No notes of this program come near; a larger file is none of its.
+        if (bytes.size() > 64 * 1024) {
+            ::close(fd);
+            throw EInvalidSave("it is far longer than notes");
+        }
+    }
+    ::close(fd);
+    return bytes;
+}
+
+} // namespace
+
+std::uint64_t KeptGameFingerprint(std::string_view bytes)
+{
+    std::uint64_t hash = 0xcbf29ce484222325ULL;
+    for (const char c : bytes) {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= 0x100000001b3ULL;
+    }
+    return hash == 0 ? 1 : hash;
+}
+
+std::string TKeptNotes::Text() const
+{
+    std::string text = std::string(RecordFormat) + " " + std::to_string(KeptNotesVersion) + "\n";
+    if (Game != 0)
+        text += "game=" + Hex(Game) + "\n";
+    if (Previous != 0)
+        text += "previous=" + Hex(Previous) + "\n";
+    if (TurnTakenBack)
+        text += "taken-back=1\n";
+    if (End) {
+        const TGameEnd &end = End->End;
+        text += "end=" + std::to_string(end.Score) + " " + std::to_string(end.Rows) + " " +
+                std::to_string(end.Figures) + " " + (end.Finished ? "1" : "0") + " " + (end.TurnTakenBack ? "1" : "0") +
+                " " + std::to_string(end.Date) + "\n";
+        text += "end-category=" + CategoryText(end.Category) + "\n";
+        if (EndedGame != 0)
+            text += "ended-game=" + Hex(EndedGame) + "\n";
+        if (End->CountedAs) {
+            const TGameStats &stats = *End->CountedAs;
+            text += "counted-as=" + std::to_string(stats.Played) + " " + std::to_string(stats.Finished) + " " +
+                    std::to_string(stats.Rows) + " " + std::to_string(stats.ScoreSum) + " " +
+                    std::to_string(stats.Best) + "\n";
+        }
+    }
+    return text;
+}
+
+TKeptNotesRead ReadKeptNotes(std::string_view text)
+{
+    TKeptNotesRead read;
+    const auto damaged = [&read](std::string why) {
+        read.Record = {};
+        read.Damage = std::move(why);
+        return read;
+    };
+    const std::size_t firstEnd = text.find('\n');
+    if (firstEnd == std::string_view::npos)
+        return damaged("it has no first line");
+    const std::string_view first = text.substr(0, firstEnd);
+    const std::string prefix = std::string(RecordFormat) + " ";
+    std::vector<int> version;
+    if (first.substr(0, prefix.size()) != prefix || !Numbers(first.substr(prefix.size()), version, 1) || version[0] < 1)
+        return damaged("its first line does not name the notes' format");
+    if (version[0] > KeptNotesVersion) {
+        read.Newer = true;
+        return read;
+    }
+    text.remove_prefix(firstEnd + 1);
+    std::optional<std::vector<std::int64_t>> end;
+    std::optional<TCategory> category;
+    std::optional<std::vector<std::int64_t>> counted;
+    bool seen[7] = {};
+    const auto once = [&seen](int key) { return !std::exchange(seen[key], true); };
+    while (!text.empty()) {
+        const std::size_t lineEnd = text.find('\n');
+        if (lineEnd == std::string_view::npos)
+            return damaged("its last line is cut short");
+        const std::string_view line = text.substr(0, lineEnd);
+        text.remove_prefix(lineEnd + 1);
+        const std::size_t equals = line.find('=');
+        if (equals == std::string_view::npos || equals == 0)
+            return damaged("a line is not a key and its value");
+        const std::string_view key = line.substr(0, equals);
+        const std::string_view value = line.substr(equals + 1);
+        std::vector<std::int64_t> numbers;
+        if (key == "game") {
+            if (!once(0) || !Fingerprint(value, read.Record.Game))
+                return damaged("its game is not a fingerprint");
+        } else if (key == "previous") {
+            if (!once(1) || !Fingerprint(value, read.Record.Previous))
+                return damaged("its previous game is not a fingerprint");
+        } else if (key == "taken-back") {
+            if (!once(2) || value != "1")
+                return damaged("its mark of a turn taken back is not 1");
+            read.Record.TurnTakenBack = true;
+        } else if (key == "end") {
+            if (!once(3) || !Numbers(value, numbers, 6) || numbers[0] < 0 || numbers[1] < 0 || numbers[2] < 0 ||
+                numbers[0] > INT32_MAX || numbers[1] > INT32_MAX || numbers[2] > INT32_MAX || !Flag(numbers[3]) ||
+                !Flag(numbers[4]) || numbers[5] < 0)
+                return damaged("its game's end does not read");
+            end = numbers;
+        } else if (key == "ended-game") {
+            if (!once(6) || !Fingerprint(value, read.Record.EndedGame))
+                return damaged("its ended game is not a fingerprint");
+        } else if (key == "end-category") {
+            if (!once(4) || !(category = ParseCategory(value)))
+                return damaged("its game's kind does not read");
+        } else if (key == "counted-as") {
+            if (!once(5) || !Numbers(value, numbers, 5) || numbers[0] < 1 || numbers[1] < 0 || numbers[2] < 0 ||
+                numbers[3] < 0 || numbers[4] < 0)
+                return damaged("its count of the game's end does not read");
+            counted = numbers;
+        }
+        // Any other key is a later version's: ignored.
+    }
+    if (end.has_value() != category.has_value() || ((counted || read.Record.EndedGame != 0) && !end))
+        return damaged("its game's end is not whole");
+    if (end) {
+        TPendingEnd pending;
+        pending.End.Category = *category;
+        pending.End.Score = static_cast<int>((*end)[0]);
+        pending.End.Rows = static_cast<int>((*end)[1]);
+        pending.End.Figures = static_cast<int>((*end)[2]);
+        pending.End.Finished = (*end)[3] == 1;
+        pending.End.TurnTakenBack = (*end)[4] == 1;
+        pending.End.Date = (*end)[5];
+        if (counted)
+            pending.CountedAs = TGameStats{(*counted)[0], (*counted)[1], (*counted)[2], (*counted)[3], (*counted)[4]};
+        read.Record.End = pending;
+    }
+    return read;
+}
+
+TKeptGame::TKeptGame(std::string path)
+    : path(std::move(path)),
+      notesPath((std::filesystem::path(this->path).parent_path() / KeptNotesFileName).string())
+{
+}
+
+TKeptGame::TFound TKeptGame::Take()
 {
     TFound found;
     std::error_code error;
+    notes = {};
+    if (std::filesystem::exists(std::filesystem::symlink_status(notesPath, error))) {
+        std::string damage;
+        try {
+            const TKeptNotesRead read = ReadKeptNotes(RecordBytes(notesPath));
+            notes = read.Record;
+            if (!read.Damage.empty())
+                damage = "The notes of the kept game \"" + notesPath + "\" are damaged: " + read.Damage + ".";
+        } catch (const std::exception &failure) {
+            damage = "The notes of the kept game \"" + notesPath + "\" cannot be read: " + failure.what() + ".";
+        }
+        if (!damage.empty()) {
+            try {
+                found.DamagedNotesKeptAs = MoveAside(notesPath, damage);
+                found.NotesDamage = damage;
+            } catch (const EInOutError &stuck) {
+                found.NotesDamage = stuck.what();
+            }
+        }
+    } else {
+        notesOnDisk = false;
+    }
+    found.End = notes.End;
+
     // A dangling link is a kept game that cannot be read, not a missing one.
     if (!std::filesystem::exists(std::filesystem::symlink_status(path, error)))
         return found;
@@ -22,6 +253,27 @@ TKeptGame::TFound TKeptGame::Take() const
     try {
         found.Game = LoadGameFile(path);
         found.LinkFound.clear();
+        const std::uint64_t fingerprint = KeptGameFingerprint(GameFileBytes(*found.Game));
+        if (notes.End && fingerprint == notes.EndedGame) {
+            // The game whose end waits: a kill came between its end and the
+            // removal of the file. It is counted from the notes, not played.
+            found.Game.reset();
+            try {
+                Forget();
+            } catch (const EInOutError &) {
+                // Still named as ended: the next start does not continue it either.
+            }
+            return found;
+        }
+        if (notes.Names(fingerprint))
+            found.TurnTakenBack = notes.TurnTakenBack;
+        else
+            // Another game's notes: they mark nothing of this one.
+            notes.TurnTakenBack = false;
+        // The notes name the game on disk from now on, should it end
+        // before its next write.
+        notes.Game = fingerprint;
+        notes.Previous = 0;
         return found;
     } catch (const EInvalidSave &invalid) {
         damage = what + " is damaged: " + invalid.what() + ".";
@@ -41,12 +293,74 @@ TKeptGame::TFound TKeptGame::Take() const
     return found;
 }
 
-void TKeptGame::Keep(const TCore &game) const { SaveGameFile(path, game); }
+void TKeptGame::WriteNotes()
+{
+    if (!notes.Empty()) {
+        ReplaceFileBytes(notesPath, notes.Text());
+        notesOnDisk = true;
+        return;
+    }
+    if (!notesOnDisk)
+        return;
+    std::error_code error;
+    std::filesystem::remove(notesPath, error);
+    if (error)
+        throw EInOutError("The notes of the kept game \"" + notesPath + "\" cannot be removed: " + error.message() + ".");
+    notesOnDisk = false;
+}
 
-void TKeptGame::Forget() const
+void TKeptGame::Keep(const TCore &game, bool turnTakenBack)
+{
+    const std::string bytes = GameFileBytes(game);
+    const std::uint64_t fingerprint = KeptGameFingerprint(bytes);
+    if (fingerprint != notes.Game) {
+        notes.Previous = notes.Game;
+        notes.Game = fingerprint;
+    }
+    notes.TurnTakenBack = turnTakenBack;
+    // Only notes that say something are written; notes that said something
+    // before and says nothing now is removed, so no old mark outlives it.
+    WriteNotes();
+    ReplaceFileBytes(path, bytes);
+}
+
+void TKeptGame::Forget()
 {
     std::error_code error;
     std::filesystem::remove(path, error);
     if (error)
         throw EInOutError("The kept game \"" + path + "\" cannot be removed: " + error.message() + ".");
+    notes.TurnTakenBack = false;
+    // Notes that hold an end are KeepEnd's to write; a mark left in them
+    // names a game that is gone, so it marks nothing.
+    if (!notes.End)
+        WriteNotes();
+}
+
+void TKeptGame::KeepEnd(const TGameEnd &end)
+{
+    notes.End = TPendingEnd{end, std::nullopt};
+    notes.EndedGame = notes.Game;
+    notes.TurnTakenBack = false;
+    WriteNotes();
+}
+
+void TKeptGame::CountedAs(const TBestGames &merged)
+{
+    if (!notes.End)
+        return;
+    const auto kind = merged.Categories.find(notes.End->End.Category);
+    if (kind == merged.Categories.end())
+        return;
+    notes.End->CountedAs = kind->second.Stats;
+    WriteNotes();
+}
+
+void TKeptGame::Settled()
+{
+    if (!notes.End)
+        return;
+    notes.End.reset();
+    notes.EndedGame = 0;
+    WriteNotes();
 }

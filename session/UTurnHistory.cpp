@@ -11,7 +11,7 @@ namespace {
 // supply), the geometry and shapes being shared between copies.
 std::size_t CopyBytes(const TCore &game)
 {
-    const std::size_t grid = sizeof(TField) + game.Board->Cells().capacity() * sizeof(std::int32_t);
+    const std::size_t grid = sizeof(TField) + game.Board().Cells().capacity() * sizeof(std::int32_t);
     return sizeof(TCore) + 4 * grid + sizeof(TOption) + 512;
 }
 

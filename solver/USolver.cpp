@@ -102,10 +102,10 @@ TTurnResult PlayWay(const TCore &core, const TPlan &plan, const TFigure &figure,
         early = early || result.Landed;
         result = copy->Play(turn);
     }
-    into = *copy->Board;
-    if (result.Landed && result.Cleared && core.Options->LevelChange()) {
-        into = *core.Board;
-        LandFigure(*core.Transformer, into, figure, plan.X, plan.Y, true);
+    into = copy->Board();
+    if (result.Landed && result.Cleared && core.Options().LevelChange()) {
+        into = core.Board();
+        LandFigure(core.Transformer(), into, figure, plan.X, plan.Y, true);
     }
     result.Landed = result.Landed && !early;
     return result;
@@ -114,7 +114,7 @@ TTurnResult PlayWay(const TCore &core, const TPlan &plan, const TFigure &figure,
 // The falling figure's four positions, quarter 0 as it stands.
 TTurnedFigure CurrentFigure(const TCore &core)
 {
-    return {core.Factory.Shapes(), core.Falling().Kind, core.Falling().Quarter, core.Options->RotateLeft()};
+    return {core.Supply().Shapes(), core.Falling().Kind, core.Falling().Quarter, core.Options().RotateLeft()};
 }
 
 } // namespace
@@ -314,18 +314,18 @@ std::vector<TPlan> TSolver::Places(const TCore &core)
     if (core.IsGameOver())
         return plans;
     // The buffers are sized for the board on the way (Prepare, TPlaceSearch::Run).
-    const TOption &options = *core.Options;
+    const TOption &options = core.Options();
     if (!buffers)
         buffers = std::make_unique<TBuffers>();
     TBuffers &b = *buffers;
-    b.Prepare(*core.Board, lookahead.Beam);
+    b.Prepare(core.Board(), lookahead.Beam);
     weights = options.Limited() && options.Height() - 2 >= StackingRows ? &tables.Stacking : &tables.Safe;
     const TTurnedFigure current = CurrentFigure(core);
-    b.RootSearch.Run(*core.Board, current, core.Falling().Column, core.Falling().Row, options.CurrentSpeed());
+    b.RootSearch.Run(core.Board(), current, core.Falling().Column, core.Falling().Row, options.CurrentSpeed());
     const double fade = Fade(options.Limited() ? options.FigureLimit() - options.FiguresUsed() : -1);
     const auto places = b.RootSearch.Places();
     plans.reserve(places.size());
-    b.RootBoards.resize(places.size(), *core.Board);
+    b.RootBoards.resize(places.size(), core.Board());
     b.RootLandings.resize(places.size());
     for (std::size_t i = 0; i < places.size(); ++i) {
         const TPlace &p = places[i];
@@ -353,7 +353,7 @@ std::vector<TPlan> TSolver::Places(const TCore &core)
 class TSolver::THintSearch {
 public:
     THintSearch(const TSolver &solver, const TCore &core, std::vector<TPlan> &plans)
-        : solver(solver), options(*core.Options), transformer(*core.Transformer), factory(core.Factory),
+        : solver(solver), options(core.Options()), transformer(core.Transformer()), factory(core.Supply()),
           b(*solver.buffers), plans(plans), beam(solver.lookahead.Beam), limited(options.Limited()),
           current(CurrentFigure(core)), coming(current), following(current)
     {
@@ -663,8 +663,8 @@ std::optional<TPlan> TSolver::Hint(const TCore &core)
         return std::nullopt;
     THintSearch search(*this, core, plans);
     search.StartLines();
-    const std::span<const int> known = core.Factory.KnownSequence();
-    const std::span<const int> shown = core.Factory.ShownCandidates();
+    const std::span<const int> known = core.Supply().KnownSequence();
+    const std::span<const int> shown = core.Supply().ShownCandidates();
     if (!known.empty())
         search.FollowKnownSequence(known);
     else if (!shown.empty() && lookahead.Depth > 1)

@@ -6,8 +6,10 @@
 // saved games and the five turn forms of the screen.
 
 #include "UCore.h"
+#include "GameParts.h"
 #include "UField.h"
 #include "UFigureFactory.h"
+#include "GameParts.h"
 #include "SupplyParts.h"
 #include "UIntFile.h"
 #include "UOption.h"
@@ -167,7 +169,12 @@ inline void SetBoardSize(TOption &options, int width, int height, int speed)
     options.SetLevel(0);
 }
 
-inline void SetBoard(TCore &core, const TRows &rows) { FillFromRows(*core.Board, rows); }
+// The board drawn, with the reach grids of the figure on it.
+inline void SetBoard(TCore &core, const TRows &rows)
+{
+    FillFromRows(TGameParts::Board(core), rows);
+    TGameParts::Settle(core);
+}
 
 // Puts a figure of the given shape, one of the seven figures in one of its
 // quarters, at (x, y) with the turned twin that the engine keeps beside it.
@@ -175,7 +182,7 @@ inline void PlaceFigure(TCore &core, const TRows &shape, int x, int y)
 {
     TField cells(5, 5);
     FillFromRows(cells, shape);
-    const TFallingFigure found = core.Factory.Shapes().Find(cells, core.Options->RotateLeft());
+    const TFallingFigure found = core.Supply().Shapes().Find(cells, core.Options().RotateLeft());
     if (found.Kind == EmptyKind)
         ADD_FAILURE() << "not one of the seven figures";
     core.Place({found.Kind, found.Quarter, x, y});
@@ -187,8 +194,8 @@ inline void PlaceFigure(TCore &core, const TRows &shape, int x, int y)
 inline TFigure ShapeOf(const TCore &core, const TFallingFigure &figure)
 {
     const bool known = figure.Kind >= 0 && figure.Kind < FigureKindCount;
-    const TFigureShapes &shapes = core.Factory.Shapes();
-    return known ? shapes.Shape(figure.Kind, ((figure.Quarter % 4) + 4) % 4, core.Options->RotateLeft())
+    const TFigureShapes &shapes = core.Supply().Shapes();
+    return known ? shapes.Shape(figure.Kind, ((figure.Quarter % 4) + 4) % 4, core.Options().RotateLeft())
                  : shapes.Prototype(EmptyKind);
 }
 
@@ -199,9 +206,9 @@ inline TSupplyParts::TConstUnlimited UnlimitedSupply(const TFigureFactory &suppl
 {
     return TSupplyParts::Unlimited(supply);
 }
-inline TSupplyParts::TLimited LimitedSupply(TCore &core) { return LimitedSupply(core.Factory); }
-inline TSupplyParts::TUnlimited UnlimitedSupply(TCore &core) { return UnlimitedSupply(core.Factory); }
-inline TSupplyParts::TConstUnlimited UnlimitedSupply(const TCore &core) { return UnlimitedSupply(core.Factory); }
+inline TSupplyParts::TLimited LimitedSupply(TCore &core) { return LimitedSupply(TGameParts::Supply(core)); }
+inline TSupplyParts::TUnlimited UnlimitedSupply(TCore &core) { return UnlimitedSupply(TGameParts::Supply(core)); }
+inline TSupplyParts::TConstUnlimited UnlimitedSupply(const TCore &core) { return UnlimitedSupply(core.Supply()); }
 
 inline const TRows VerticalBar{"..#..", "..#..", "..#..", "..#..", "....."};
 
@@ -217,11 +224,11 @@ inline std::unique_ptr<TCore> SmallGame(int width, int height, int speed, void (
     if (configure != nullptr)
         configure(options);
     auto core = TCore::Create(options);
-    if (core->Factory.Limited()) {
+    if (core->Supply().Limited()) {
         TKindSequence &sequence = LimitedSupply(*core).Sequence;
         std::fill(sequence.begin(), sequence.end(), nextKind);
     }
-    core->Board->AddFrame();
+    TGameParts::Board(*core).AddFrame();
     return core;
 }
 
@@ -229,8 +236,8 @@ inline std::unique_ptr<TCore> SmallGame(int width, int height, int speed, void (
 // bar waits above the gap: dropping it removes exactly those rows.
 inline void PrepareRowsForBar(TCore &core, int rows, int gap)
 {
-    const int width = core.Options->Width();
-    const int height = core.Options->Height();
+    const int width = core.Options().Width();
+    const int height = core.Options().Height();
     TRows board = FramedRows(width, height);
     for (int r = height - 1 - rows; r <= height - 2; ++r)
         for (int c = 1; c <= width - 2; ++c)
@@ -243,14 +250,14 @@ inline void PrepareRowsForBar(TCore &core, int rows, int gap)
 // in the entry columns: landing it leaves no room for the next figure.
 inline std::unique_ptr<TCore> NoRoomAfterLanding(std::unique_ptr<TCore> core)
 {
-    const int width = core->Options->Width();
-    const int height = core->Options->Height();
+    const int width = core->Options().Width();
+    const int height = core->Options().Height();
     TRows board = FramedRows(width, height);
     for (int r = 3; r <= height - 2; ++r)
         for (int c = 1; c <= width - 3; ++c)
             board[r][c] = '#';
     SetBoard(*core, board);
-    PlaceFigure(*core, KindShape(4), EntryColumn(*core->Options), 0);
+    PlaceFigure(*core, KindShape(4), EntryColumn(core->Options()), 0);
     return core;
 }
 
@@ -301,9 +308,9 @@ inline TMoveChoice ChooseMove(const TCore &core, std::mt19937 &rng)
         if (last >= first)
             offered.push_back({move, std::uniform_int_distribution<int>(first, last)(rng)});
     };
-    offerSteps(TMove::Fall, *core.DownReach, 2);
-    offerSteps(TMove::Right, *core.RightReach, 1);
-    offerSteps(TMove::Left, *core.LeftReach, 1);
+    offerSteps(TMove::Fall, core.DownReach(), 2);
+    offerSteps(TMove::Right, core.RightReach(), 1);
+    offerSteps(TMove::Left, core.LeftReach(), 1);
     if (core.CanRotate())
         offered.push_back({TMove::Turn, 0});
     offered.push_back({TMove::Drop, 0});
@@ -406,40 +413,40 @@ inline std::unique_ptr<TCore> LoadSavedGame(const std::string &bytes)
 inline void ExpectSameGame(const TCore &a, const TCore &b, bool compareSupply = true)
 {
     EXPECT_EQ(a.IsGameOver(), b.IsGameOver());
-    EXPECT_EQ(BoardRows(*a.Board), BoardRows(*b.Board));
+    EXPECT_EQ(BoardRows(a.Board()), BoardRows(b.Board()));
     EXPECT_EQ(BoardRows(a.Figure().Shape), BoardRows(b.Figure().Shape));
     EXPECT_EQ(BoardRows(a.RotatedFigure().Shape), BoardRows(b.RotatedFigure().Shape));
-    EXPECT_EQ(OptionDump(*a.Options), OptionDump(*b.Options));
-    EXPECT_EQ(StepRows(*a.RightReach), StepRows(*b.RightReach));
-    EXPECT_EQ(StepRows(*a.LeftReach), StepRows(*b.LeftReach));
-    EXPECT_EQ(StepRows(*a.DownReach), StepRows(*b.DownReach));
+    EXPECT_EQ(OptionDump(a.Options()), OptionDump(b.Options()));
+    EXPECT_EQ(StepRows(a.RightReach()), StepRows(b.RightReach()));
+    EXPECT_EQ(StepRows(a.LeftReach()), StepRows(b.LeftReach()));
+    EXPECT_EQ(StepRows(a.DownReach()), StepRows(b.DownReach()));
     EXPECT_EQ(a.CanRotate(), b.CanRotate());
     if (!compareSupply)
         return;
-    ASSERT_EQ(a.Factory.Limited(), b.Factory.Limited());
-    if (a.Factory.Limited()) {
-        const TKindSequence &sequenceA = LimitedSupply(a.Factory).Sequence;
-        const TKindSequence &sequenceB = LimitedSupply(b.Factory).Sequence;
-        const int limit = a.Options->FigureLimit();
+    ASSERT_EQ(a.Supply().Limited(), b.Supply().Limited());
+    if (a.Supply().Limited()) {
+        const TKindSequence &sequenceA = LimitedSupply(a.Supply()).Sequence;
+        const TKindSequence &sequenceB = LimitedSupply(b.Supply()).Sequence;
+        const int limit = a.Options().FigureLimit();
         ASSERT_GE(static_cast<int>(sequenceA.size()), limit);
         ASSERT_GE(static_cast<int>(sequenceB.size()), limit);
         EXPECT_TRUE(std::equal(sequenceA.begin(), sequenceA.begin() + limit, sequenceB.begin()));
         for (int index = 0; index <= limit + 1; ++index)
-            EXPECT_EQ(BoardRows(a.Factory.Prototype(a.Factory.KindAt(*a.Options, index)).Shape),
-                      BoardRows(b.Factory.Prototype(b.Factory.KindAt(*b.Options, index)).Shape))
+            EXPECT_EQ(BoardRows(a.Supply().Prototype(a.Supply().KindAt(a.Options(), index)).Shape),
+                      BoardRows(b.Supply().Prototype(b.Supply().KindAt(b.Options(), index)).Shape))
                 << "KindAt " << index;
     } else {
-        const auto unlimitedA = UnlimitedSupply(a.Factory);
-        const auto unlimitedB = UnlimitedSupply(b.Factory);
+        const auto unlimitedA = UnlimitedSupply(a.Supply());
+        const auto unlimitedB = UnlimitedSupply(b.Supply());
         EXPECT_EQ(unlimitedA.Candidates, unlimitedB.Candidates);
         EXPECT_EQ(unlimitedA.Chosen, unlimitedB.Chosen);
         EXPECT_EQ(unlimitedA.LastKind, unlimitedB.LastKind);
     }
     for (int index = 0; index < 4; ++index)
-        EXPECT_EQ(BoardRows(a.Factory.Prototype(a.Factory.CandidateKind(*a.Options, index)).Shape),
-                  BoardRows(b.Factory.Prototype(b.Factory.CandidateKind(*b.Options, index)).Shape))
+        EXPECT_EQ(BoardRows(a.Supply().Prototype(a.Supply().CandidateKind(a.Options(), index)).Shape),
+                  BoardRows(b.Supply().Prototype(b.Supply().CandidateKind(b.Options(), index)).Shape))
             << "CandidateKind " << index;
-    EXPECT_EQ(TSupplyParts::KindToTake(a.Factory, *a.Options), TSupplyParts::KindToTake(b.Factory, *b.Options));
+    EXPECT_EQ(TSupplyParts::KindToTake(a.Supply(), a.Options()), TSupplyParts::KindToTake(b.Supply(), b.Options()));
 }
 
 } // namespace fixtures

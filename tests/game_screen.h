@@ -2,6 +2,7 @@
 #pragma once
 
 #include "UCore.h"
+#include "GameParts.h"
 #include "UBoardFrame.h"
 #include "UStripArrows.h"
 #include "UBoardView.h"
@@ -206,10 +207,10 @@ protected:
     {
         Common().NewGame();
         Box->ClickAt(1000, 1000);
-        if (Core()->Options->Limited()) {
-            TKindSequence &sequence = TSupplyParts::Limited(Core()->Factory).Sequence;
+        if (Core()->Options().Limited()) {
+            TKindSequence &sequence = TSupplyParts::Limited(TGameParts::Supply(*Core())).Sequence;
             sequence = KnownSequence;
-            sequence.resize(static_cast<std::size_t>(Core()->Options->FigureLimit()), 0);
+            sequence.resize(static_cast<std::size_t>(Core()->Options().FigureLimit()), 0);
         }
     }
 
@@ -219,22 +220,20 @@ protected:
     void Place(int kind, int x, int y, const std::function<void(TCore &)> &arrange = {})
     {
         TCore &core = *Core();
-        core.Board->AddFrame();
+        TGameParts::Board(core).AddFrame();
         core.Place({kind, 0, x, y});
-        core.Options->SetFiguresUsed(1);
+        TGameParts::Options(core).SetFiguresUsed(1);
         if (arrange)
             arrange(core);
         // Again, so that the twin turns the way the options now say.
         core.Place(core.Falling());
-        core.ClearReach();
-        core.ComputeReach();
     }
 
     TFigureState StateAfterClick(int x, int y)
     {
         const TField offeredTurn = Core()->RotatedFigure().Shape;
         Box->ClickAt(x, y);
-        return {Core()->Falling().Column, Core()->Falling().Row, Core()->Options->FiguresUsed(),
+        return {Core()->Falling().Column, Core()->Falling().Row, Core()->Options().FiguresUsed(),
                 Core()->Figure().Shape == offeredTurn};
     }
 
@@ -242,7 +241,7 @@ protected:
     {
         const TField offeredTurn = Core()->RotatedFigure().Shape;
         Box->KeyAt(key);
-        return {Core()->Falling().Column, Core()->Falling().Row, Core()->Options->FiguresUsed(),
+        return {Core()->Falling().Column, Core()->Falling().Row, Core()->Options().FiguresUsed(),
                 Core()->Figure().Shape == offeredTurn};
     }
 
@@ -296,9 +295,9 @@ protected:
         Start();
         Place(1, 4, 3, [](TCore &core) {
             for (int c : {1, 2, 3, 9})
-                core.Board->Put(c, 20, 1);
-            core.Options->SetScore(1234);
-            core.Options->SetLines(3);
+                TGameParts::Board(core).Put(c, 20, 1);
+            TGameParts::Options(core).SetScore(1234);
+            TGameParts::Options(core).SetLines(3);
         });
         Box->Render();
     }

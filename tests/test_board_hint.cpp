@@ -1,5 +1,6 @@
 // The hint on the board view: the target's outline and the mark of the first turn, and when they go.
 #include "game_screen.h"
+#include "GameParts.h"
 
 namespace {
 
@@ -27,9 +28,9 @@ TEST_F(GameScreen, ClickingTheMarkOfEveryHintLandsTheFigureOnTheOutlinedPlace)
     Start();
     Place(2, 4, 3, [](TCore &core) {
         for (int c : {1, 2, 3, 7, 8, 9, 10})
-            core.Board->Put(c, 20, 1);
-        core.Board->Put(4, 19, 1);
-        core.Options->SetFiguresUsed(core.Options->FigureLimit());
+            TGameParts::Board(core).Put(c, 20, 1);
+        TGameParts::Board(core).Put(4, 19, 1);
+        TGameParts::Options(core).SetFiguresUsed(core.Options().FigureLimit());
     });
     Common().ShowHint();
     ASSERT_NE(Common().Hint(), nullptr);
@@ -67,7 +68,7 @@ TEST_F(GameScreen, ClickingTheMarkOfEveryHintLandsTheFigureOnTheOutlinedPlace)
     }
     ASSERT_TRUE(Core()->IsGameOver());
     for (const TCell &cell : target)
-        EXPECT_EQ(Core()->Board->Get(cell.Col, cell.Row), 1) << "cell (" << cell.Col << ", " << cell.Row << ")";
+        EXPECT_EQ(Core()->Board().Get(cell.Col, cell.Row), 1) << "cell (" << cell.Col << ", " << cell.Row << ")";
 }
 
 TEST_F(GameScreen, HintGoesAwayWhenTheGameIsLeftOrANewOneStarts)
@@ -152,7 +153,7 @@ TEST_F(GameScreen, HKeyDoesNothingOnTheMenuOrAfterTheGameEnds)
     const std::vector<std::pair<const char *, std::function<void()>>> cases{
         {"menu before any game", [] {}},
         {"menu", [this] { Common().LeaveGame(); }},
-        {"finished game", [this] { Core()->GameOver = true; }},
+        {"finished game", [this] { TGameParts::GameOver(*Core()) = true; }},
     };
     for (const auto &[name, arrange] : cases) {
         SCOPED_TRACE(name);

@@ -1,5 +1,6 @@
 // The board view's painting: the tile a cell shows, and the board, the turned outline and the cursor in pixels.
 #include "game_screen.h"
+#include "GameParts.h"
 
 namespace {
 
@@ -97,7 +98,7 @@ protected:
     void SetUp() override
     {
         Start();
-        Place(1, 4, 3, [](TCore &core) { core.Board->Put(6, 3, 1); });
+        Place(1, 4, 3, [](TCore &core) { TGameParts::Board(core).Put(6, 3, 1); });
         Box->Render();
     }
 };
@@ -170,7 +171,7 @@ TEST_F(GameScreen, CursorIsPaintedAsTwoRingsInsideItsCell)
     });
     EXPECT_EQ(Capture(Buffer(), CellX(9, 0), CellY(15, 0), 20, 20, palette), rings);
     EXPECT_EQ(keyPixels(), 36 + 28);
-    Core()->GameOver = true;
+    TGameParts::GameOver(*Core()) = true;
     Box->Render();
     EXPECT_EQ(keyPixels(), 0) << "the cursor outlives the game";
 }

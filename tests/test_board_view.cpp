@@ -1,5 +1,6 @@
 // The board view as a screen item: what a click or a key on a cell plays, the cursor, and the layout for every board size.
 #include "game_screen.h"
+#include "GameParts.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(
         TClickCase{"OtherFigureCellDrops", 4, 5, 10, 10, Dropped, {}},
         TClickCase{"LowestFigureCellDrops", 6, 6, 10, 10, Dropped, {}},
         TClickCase{"CentreThatCannotTurnDrops", 6, 5, 10, 10, Dropped,
-                   [](TCore &core) { core.Board->Put(6, 3, 1); }},
+                   [](TCore &core) { TGameParts::Board(core).Put(6, 3, 1); }},
         TClickCase{"Tile7UpperLeftMovesLeft", 5, 6, 2, 2, {3, 4, 1, false}, {}},
         TClickCase{"Tile7LowerRightFalls", 5, 6, 17, 17, {4, 4, 1, false}, {}},
         TClickCase{"Tile7Step3UpperLeftMovesLeft", 4, 6, 1, 18, {2, 4, 1, false}, {}},
@@ -53,11 +54,11 @@ INSTANTIATE_TEST_SUITE_P(
         // The black edge runs along dx + dy = 21 and counts for the fall.
         TClickCase{"Tile7EdgeFalls", 5, 6, 19, 2, {4, 4, 1, false}, {}},
         TClickCase{"Tile7JustBeforeTheEdgeMovesLeft", 5, 6, 18, 2, {3, 4, 1, false}, {}},
-        TClickCase{"FixedBlockDoesNothing", 2, 15, 10, 10, Untouched, [](TCore &core) { core.Board->Put(2, 15, 1); }},
+        TClickCase{"FixedBlockDoesNothing", 2, 15, 10, 10, Untouched, [](TCore &core) { TGameParts::Board(core).Put(2, 15, 1); }},
         TClickCase{"HiddenFixedBlockDoesNothing", 2, 15, 10, 10, Untouched,
                    [](TCore &core) {
-                       core.Board->Put(2, 15, 1);
-                       core.Options->SetInvisible(true);
+                       TGameParts::Board(core).Put(2, 15, 1);
+                       TGameParts::Options(core).SetInvisible(true);
                    }},
         TClickCase{"UnreachedEmptyCellDoesNothing", 9, 15, 10, 10, Untouched, {}},
         TClickCase{"RightWallDoesNothing", 11, 5, 5, 10, Untouched, {}},
@@ -69,8 +70,8 @@ TEST_F(GameScreen, ClickOnCellReachedBothSidewaysDoesNothing)
 {
     Start();
     Place(1, 4, 3);
-    Core()->LeftReach->Put(9, 15, 2);
-    Core()->RightReach->Put(9, 15, 3);
+    TGameParts::LeftReach(*Core()).Put(9, 15, 2);
+    TGameParts::RightReach(*Core()).Put(9, 15, 3);
     EXPECT_EQ(StateAfterClick(CellX(9), CellY(15)), Untouched);
 }
 
@@ -91,8 +92,8 @@ TEST_F(GameScreen, ClickOnTile8PlaysRightInTheUpperRightHalfAndFallsInTheOther)
     Start();
     for (const TCase &c : cases) {
         Place(3, 4, 3);
-        ASSERT_EQ(Core()->RightReach->Get(7, 6), 2);
-        ASSERT_EQ(Core()->DownReach->Get(7, 6), 2);
+        ASSERT_EQ(Core()->RightReach().Get(7, 6), 2);
+        ASSERT_EQ(Core()->DownReach().Get(7, 6), 2);
         EXPECT_EQ(StateAfterClick(CellX(7, c.Dx), CellY(6, c.Dy)), c.Expected) << "offset " << c.Dx << ", " << c.Dy;
     }
 }
@@ -184,7 +185,7 @@ TEST_F(GameScreen, ClickJustOutsideTheFirstColumnOrRowCountsForIt)
     ASSERT_EQ(Cell->Place.Top, 140);
     for (const TCase &c : cases) {
         Place(0, 2, -1);
-        ASSERT_EQ(Core()->LeftReach->Get(1, 1), 2);
+        ASSERT_EQ(Core()->LeftReach().Get(1, 1), 2);
         EXPECT_EQ(StateAfterClick(c.X, c.Y), c.Expected) << "click at " << c.X << ", " << c.Y;
     }
 }
@@ -193,7 +194,7 @@ TEST_F(GameScreen, BoardTakesNoClickAfterTheGameEnds)
 {
     Start();
     Place(1, 4, 3);
-    Core()->GameOver = true;
+    TGameParts::GameOver(*Core()) = true;
     EXPECT_EQ(StateAfterClick(CellX(4), CellY(5)), Untouched);
     EXPECT_EQ(StateAfterClick(CellX(8), CellY(5)), Untouched);
 }
@@ -214,9 +215,9 @@ TEST_F(GameScreen, EnterPlaysTheCursorsCellAsAClickOnIt)
         for (int c = 1; c <= 10; ++c) {
             for (int r = 1; r <= 20; ++r) {
                 Place(kind, 4, 3);
-                const int left = Core()->LeftReach->Get(c, r);
-                const int right = Core()->RightReach->Get(c, r);
-                const int down = Core()->DownReach->Get(c, r);
+                const int left = Core()->LeftReach().Get(c, r);
+                const int right = Core()->RightReach().Get(c, r);
+                const int down = Core()->DownReach().Get(c, r);
                 const bool leftOrFall = left > 0 && down > 0 && right == 0;
                 const bool rightOrFall = right > 0 && down > 0 && left == 0;
                 leftOrFallCells += leftOrFall;
@@ -254,7 +255,7 @@ TEST_F(GameScreen, KeysPlayTheTurnOfTheirClickOrMoveOnlyTheCursor)
         {"Space drops", {TKey::Space}, Dropped, {7, 9}, {}},
         {"R turns", {TKey::R}, {4, 4, 1, true}, {7, 9}, {}},
         // A click on the centre drops a figure that cannot turn; R does nothing.
-        {"R cannot turn", {TKey::R}, Untouched, {7, 9}, [](TCore &core) { core.Board->Put(6, 3, 1); }},
+        {"R cannot turn", {TKey::R}, Untouched, {7, 9}, [](TCore &core) { TGameParts::Board(core).Put(6, 3, 1); }},
         {"Left", {TKey::Left}, Untouched, {6, 9}, {}},
         {"Right", {TKey::Right}, Untouched, {8, 9}, {}},
         {"Up", {TKey::Up}, Untouched, {7, 8}, {}},
@@ -300,7 +301,7 @@ TEST_F(GameScreen, CursorStartsOnTheFigureBoxCentreAndStaysInsideThePlayableArea
             EXPECT_EQ(press(TKey::Down, 25), std::pair(width - 2, height - 2)) << size;
             EXPECT_EQ(press(TKey::Home, 1), std::pair(1, height - 2)) << size;
             EXPECT_EQ(press(TKey::End, 1), std::pair(width - 2, height - 2)) << size;
-            EXPECT_EQ(Core()->Options->FiguresUsed(), 1) << size << ": moving the cursor plays no turn";
+            EXPECT_EQ(Core()->Options().FiguresUsed(), 1) << size << ": moving the cursor plays no turn";
         }
     }
 }

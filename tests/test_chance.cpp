@@ -3,6 +3,7 @@
 // and playing differently meets the same chance.
 
 #include "EngineFixtures.h"
+#include "GameParts.h"
 
 #include <gtest/gtest.h>
 
@@ -30,12 +31,12 @@ std::map<int, TFigureDraw> PlayUnlimited(TCore &core, std::mt19937 *rng, int fig
     std::map<int, TFigureDraw> seen;
     auto note = [&] {
         const auto supply = UnlimitedSupply(core);
-        seen.emplace(core.Options->FiguresUsed(),
+        seen.emplace(core.Options().FiguresUsed(),
                      TFigureDraw{core.Falling().Kind, supply.Candidates, supply.Chosen});
     };
     note();
-    core.ComputeReach();
-    while (!core.IsGameOver() && core.Options->FiguresUsed() < figures) {
+    TGameParts::Settle(core);
+    while (!core.IsGameOver() && core.Options().FiguresUsed() < figures) {
         if (rng != nullptr) {
             const TMoveChoice choice = ChooseMove(core, *rng);
             PlayMove(core, choice.Move, choice.N);
@@ -68,7 +69,7 @@ TEST(Chance, UnlimitedGamePlayedTwiceDifferentlyDrawsTheSameFigures)
         }
     // Plain drops end a game on this board after a dozen figures or so.
     EXPECT_GE(compared, 8);
-    EXPECT_NE(BoardRows(*dropped->Board), BoardRows(*wandering->Board)) << "the two games were played alike";
+    EXPECT_NE(BoardRows(dropped->Board()), BoardRows(wandering->Board())) << "the two games were played alike";
 }
 
 // Regression guard: the candidates were drawn by the wrong figure number, so
@@ -131,16 +132,16 @@ TEST(Chance, ClearedBoardGetsTheSameDebrisWhateverCameBefore)
     };
     const std::unique_ptr<TCore> first = SmallGame(8, 16, 2, levelChange);
     const std::unique_ptr<TCore> second = first->Clone();
-    second->Options->SetFiguresUsed(9);
-    second->Options->SetScore(4700);
+    TGameParts::Options(*second).SetFiguresUsed(9);
+    TGameParts::Options(*second).SetScore(4700);
     std::vector<TRows> debris;
     for (TCore *core : {first.get(), second.get()}) {
-        core->Options->SetLevel(2);
+        TGameParts::Options(*core).SetLevel(2);
         PrepareRowsForBar(*core, 4, 3);
         const TTurnResult result = core->Play({TTurnKind::Drop, 0});
         ASSERT_TRUE(result.Cleared);
-        ASSERT_EQ(core->Options->Level(), 3);
-        debris.push_back(BoardRows(*core->Board));
+        ASSERT_EQ(core->Options().Level(), 3);
+        debris.push_back(BoardRows(core->Board()));
     }
     EXPECT_EQ(debris[0], debris[1]);
     EXPECT_NE(debris[0], FramedRows(8, 16)) << "no debris was added";

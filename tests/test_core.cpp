@@ -1,4 +1,5 @@
 #include "EngineFixtures.h"
+#include "GameParts.h"
 
 #include <gtest/gtest.h>
 
@@ -29,11 +30,11 @@ TEST(CoreNewGame, StartsWithAFramedBoardAndTheFirstFigureAtTheTop)
         window.SetCurrentSpeed(2);
         const auto core = TCore::Create(window);
 
-        EXPECT_FALSE(core->GameOver);
+        EXPECT_FALSE(TGameParts::GameOver(*core));
         EXPECT_FALSE(core->IsGameOver());
-        EXPECT_EQ(BoardRows(*core->Board), FramedRows(12, 22));
-        for (const TField *grid : {core->RightReach.get(), core->LeftReach.get(), core->DownReach.get()})
-            EXPECT_EQ(StepRows(*grid), EmptyRows(12, 22));
+        EXPECT_EQ(BoardRows(core->Board()), FramedRows(12, 22));
+        // The entering figure's moves are marked from the start: no caller marks them.
+        EXPECT_GT(MaxStep(core->DownReach()), 1);
 
         const int kind = KindOf(core->Figure());
         ASSERT_GE(kind, 0);
@@ -45,7 +46,7 @@ TEST(CoreNewGame, StartsWithAFramedBoardAndTheFirstFigureAtTheTop)
         expected[15] = "FiguresUsed=1";
         expected[16] = "Lines=0";
         expected[17] = "Score=0";
-        EXPECT_EQ(OptionDump(*core->Options), expected);
+        EXPECT_EQ(OptionDump(core->Options()), expected);
         EXPECT_EQ(core->Falling(), (TFallingFigure{kind, 0, 4, EntryFigureY(kind)}));
 
         if (limited) {
@@ -63,11 +64,11 @@ TEST(CoreNewGame, LevelPutsDebrisInTheLowestRows)
     TOption window;
     window.SetLevel(3);
     const auto core = TCore::Create(window);
-    const TRows board = BoardRows(*core->Board);
+    const TRows board = BoardRows(core->Board());
     const TRows framed = FramedRows(12, 22);
     EXPECT_TRUE(std::equal(framed.begin(), framed.begin() + 18, board.begin()));
     EXPECT_EQ(board[21], framed[21]);
-    EXPECT_TRUE(core->Board->HasFrame());
+    EXPECT_TRUE(core->Board().HasFrame());
     for (int r = 18; r <= 20; ++r) {
         EXPECT_EQ(board[r].find_first_not_of(".#"), std::string::npos) << board[r];
         EXPECT_NE(board[r].find('.'), std::string::npos) << "full debris row " << board[r];
@@ -97,7 +98,7 @@ TEST(CoreMoves, DropOnAnEmptyBoardLandsOnTheLowestRowAndBringsTheNextFigure)
         auto core = TCore::Create(TOption());
         LimitedSupply(*core).Sequence[1] = nextKind;
         PlaceFigure(*core, KindShape(kind), 4, EntryFigureY(kind));
-        core->Drop();
+        TGameParts::Drop(*core);
 
         const TRows &shape = KindShape(kind);
         int lowest = 0;
@@ -109,10 +110,10 @@ TEST(CoreMoves, DropOnAnEmptyBoardLandsOnTheLowestRowAndBringsTheNextFigure)
             for (int c = 0; c < 5; ++c)
                 if (shape[r][c] == '#')
                     expected[20 - lowest + r][4 + c] = '#';
-        EXPECT_EQ(BoardRows(*core->Board), expected);
+        EXPECT_EQ(BoardRows(core->Board()), expected);
 
         EXPECT_FALSE(core->IsGameOver());
-        EXPECT_EQ(core->Options->FiguresUsed(), 2);
+        EXPECT_EQ(core->Options().FiguresUsed(), 2);
         EXPECT_EQ(KindOf(core->Figure()), nextKind);
         EXPECT_EQ(BoardRows(core->RotatedFigure().Shape), TurnRows(KindShape(nextKind), false));
         EXPECT_EQ(core->Falling().Column, 4);
@@ -145,7 +146,6 @@ TEST_P(CoreTurnForms, MoveThenFallOneRowOrLand)
     auto core = SmallGame(8, 10, 0, c.RotateLeft ? +[](TOption &o) { o.SetRotateLeft(true); } : nullptr);
     SetBoard(*core, BoardA);
     PlaceFigure(*core, KindShape(2), 2, 1);
-    core->ComputeReach();
 
     PlayMove(*core, c.Move, c.N);
 
@@ -153,19 +153,19 @@ TEST_P(CoreTurnForms, MoveThenFallOneRowOrLand)
     EXPECT_EQ(core->Falling().Row, c.ExpectedY);
     EXPECT_EQ(BoardRows(core->Figure().Shape), c.ExpectedShape);
     EXPECT_EQ(BoardRows(core->RotatedFigure().Shape), TurnRows(c.ExpectedShape, c.RotateLeft));
-    EXPECT_EQ(core->Options->FiguresUsed(), c.ExpectedFiguresUsed);
-    EXPECT_EQ(BoardRows(*core->Board), c.ExpectedBoard);
+    EXPECT_EQ(core->Options().FiguresUsed(), c.ExpectedFiguresUsed);
+    EXPECT_EQ(BoardRows(core->Board()), c.ExpectedBoard);
     EXPECT_FALSE(core->IsGameOver());
 
     // The grids describe the new position only: nothing is left of the old one.
     TField right(8, 10), left(8, 10), down(8, 10);
-    const TTransformer &geometry = *core->Transformer;
-    geometry.MarkReach(3, 1, 0, core->Falling(), core->Figure(), *core->Board, false, right);
-    geometry.MarkReach(3, -1, 0, core->Falling(), core->Figure(), *core->Board, false, left);
-    geometry.MarkReach(0, 0, 1, core->Falling(), core->Figure(), *core->Board, true, down);
-    EXPECT_EQ(StepRows(*core->RightReach), StepRows(right));
-    EXPECT_EQ(StepRows(*core->LeftReach), StepRows(left));
-    EXPECT_EQ(StepRows(*core->DownReach), StepRows(down));
+    const TTransformer &geometry = core->Transformer();
+    geometry.MarkReach(3, 1, 0, core->Falling(), core->Figure(), core->Board(), false, right);
+    geometry.MarkReach(3, -1, 0, core->Falling(), core->Figure(), core->Board(), false, left);
+    geometry.MarkReach(0, 0, 1, core->Falling(), core->Figure(), core->Board(), true, down);
+    EXPECT_EQ(StepRows(core->RightReach()), StepRows(right));
+    EXPECT_EQ(StepRows(core->LeftReach()), StepRows(left));
+    EXPECT_EQ(StepRows(core->DownReach()), StepRows(down));
 }
 
 const TRows HookAbove = KindShape(2);
@@ -193,15 +193,15 @@ TEST(CoreMoves, MoveLeftAgainstTheFrameChangesNothing)
 {
     auto core = SmallGame(8, 10, 0);
     PlaceFigure(*core, KindShape(4), 0, 2);
-    const TRows options = OptionDump(*core->Options);
-    const TRows board = BoardRows(*core->Board);
-    EXPECT_FALSE(core->MoveLeft());
-    EXPECT_EQ(OptionDump(*core->Options), options);
+    const TRows options = OptionDump(core->Options());
+    const TRows board = BoardRows(core->Board());
+    EXPECT_FALSE(TGameParts::MoveLeft(*core));
+    EXPECT_EQ(OptionDump(core->Options()), options);
     EXPECT_EQ(core->Falling(), (TFallingFigure{4, 0, 0, 2}));
-    EXPECT_EQ(BoardRows(*core->Board), board);
+    EXPECT_EQ(BoardRows(core->Board()), board);
     EXPECT_EQ(BoardRows(core->Figure().Shape), KindShape(4));
 
-    EXPECT_TRUE(core->MoveRight());
+    EXPECT_TRUE(TGameParts::MoveRight(*core));
     EXPECT_EQ(core->Falling().Column, 1);
 }
 
@@ -235,13 +235,13 @@ TEST(CoreRotate, TurnsInPlaceOnlyWhenTheTurnedFigureFits)
         PlaceFigure(*core, Straight, 1, 3);
 
         EXPECT_EQ(core->CanRotate(), c.CanRotate);
-        core->Rotate();
+        TGameParts::Rotate(*core);
         const TRows expected = c.CanRotate ? TurnRows(Straight, c.RotateLeft) : Straight;
         EXPECT_EQ(BoardRows(core->Figure().Shape), expected);
         EXPECT_EQ(BoardRows(core->RotatedFigure().Shape), TurnRows(expected, c.RotateLeft));
         EXPECT_EQ(core->Falling().Column, 1);
         EXPECT_EQ(core->Falling().Row, 3);
-        EXPECT_EQ(BoardRows(*core->Board), board);
+        EXPECT_EQ(BoardRows(core->Board()), board);
     }
 }
 
@@ -253,12 +253,12 @@ TEST(CoreRotate, StraightFigureCannotTurnRightAfterEntering)
         window.SetRotateLeft(left);
         auto core = TCore::Create(window);
         LimitedSupply(*core).Sequence[1] = 0;
-        core->Drop();
+        TGameParts::Drop(*core);
         ASSERT_EQ(KindOf(core->Figure()), 0);
         ASSERT_EQ(core->Falling().Row, -1);
 
         EXPECT_FALSE(core->CanRotate());
-        core->Rotate();
+        TGameParts::Rotate(*core);
         EXPECT_EQ(BoardRows(core->Figure().Shape), Straight);
         EXPECT_EQ(BoardRows(core->RotatedFigure().Shape), TurnRows(Straight, left));
     }
@@ -286,18 +286,12 @@ TEST_P(CoreComputeReach, SidewaysBySpeedAndDownToTheLanding)
 {
     const TReachCase &c = GetParam();
     auto core = SmallGame(8, 10, c.Speed);
-    ASSERT_EQ(core->Options->CurrentSpeed(), c.Speed);
+    ASSERT_EQ(core->Options().CurrentSpeed(), c.Speed);
     SetBoard(*core, c.Board);
     PlaceFigure(*core, KindShape(c.Kind), c.X, c.Y);
-    core->ClearReach();
-    core->ComputeReach();
-    EXPECT_EQ(StepRows(*core->RightReach), c.Right);
-    EXPECT_EQ(StepRows(*core->LeftReach), c.Left);
-    EXPECT_EQ(StepRows(*core->DownReach), c.Down);
-
-    core->ClearReach();
-    for (const TField *grid : {core->RightReach.get(), core->LeftReach.get(), core->DownReach.get()})
-        EXPECT_EQ(StepRows(*grid), EmptyRows(8, 10));
+    EXPECT_EQ(StepRows(core->RightReach()), c.Right);
+    EXPECT_EQ(StepRows(core->LeftReach()), c.Left);
+    EXPECT_EQ(StepRows(core->DownReach()), c.Down);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -329,19 +323,19 @@ TEST(CoreScoring, RowsRemovedAtOneLandingScoreTheSquare)
     for (int rows = 1; rows <= 4; ++rows) {
         SCOPED_TRACE(std::to_string(rows) + " rows");
         auto core = SmallGame(8, 10, 4);
-        core->Options->SetScore(50);
-        core->Options->SetLines(3);
+        TGameParts::Options(*core).SetScore(50);
+        TGameParts::Options(*core).SetLines(3);
         PrepareRowsForBar(*core, rows, 3);
-        core->Drop();
+        TGameParts::Drop(*core);
 
-        EXPECT_EQ(core->Options->Score(), 50 + 100 * rows * rows);
-        EXPECT_EQ(core->Options->Lines(), 3 + rows);
+        EXPECT_EQ(core->Options().Score(), 50 + 100 * rows * rows);
+        EXPECT_EQ(core->Options().Lines(), 3 + rows);
         // What is left of the bar has moved down by the removed rows.
         TRows expected = FramedRows(8, 10);
         for (int r = 5 + rows; r <= 8; ++r)
             expected[r][3] = '#';
-        EXPECT_EQ(BoardRows(*core->Board), expected);
-        EXPECT_EQ(core->Options->FiguresUsed(), 2);
+        EXPECT_EQ(BoardRows(core->Board()), expected);
+        EXPECT_EQ(core->Options().FiguresUsed(), 2);
         EXPECT_EQ(KindOf(core->Figure()), 4);
         EXPECT_FALSE(core->IsGameOver());
     }
@@ -359,25 +353,25 @@ TEST(CoreScoring, SpeedInForceDropsByOneForEveryTenThousandPoints)
     for (const TCase &c : cases) {
         SCOPED_TRACE("score " + std::to_string(c.ScoreBefore) + "+100");
         auto core = SmallGame(10, 10, 5);
-        core->Options->SetScore(c.ScoreBefore);
-        core->Options->SetCurrentSpeed(c.SpeedBefore);
+        TGameParts::Options(*core).SetScore(c.ScoreBefore);
+        TGameParts::Options(*core).SetCurrentSpeed(c.SpeedBefore);
         PrepareRowsForBar(*core, 1, 1);
-        core->Drop();
-        EXPECT_EQ(core->Options->Score(), c.ScoreBefore + 100);
-        EXPECT_EQ(core->Options->CurrentSpeed(), c.Expected);
-        EXPECT_EQ(core->Options->Speed(), 5);
+        TGameParts::Drop(*core);
+        EXPECT_EQ(core->Options().Score(), c.ScoreBefore + 100);
+        EXPECT_EQ(core->Options().CurrentSpeed(), c.Expected);
+        EXPECT_EQ(core->Options().Speed(), 5);
     }
 }
 
 TEST(CoreScoring, LandingWithoutRemovalKeepsTheSpeedInForce)
 {
     auto core = SmallGame(10, 10, 5);
-    core->Options->SetScore(30000);
+    TGameParts::Options(*core).SetScore(30000);
     PlaceFigure(*core, VerticalBar, 0, 1);
-    core->Drop();
-    EXPECT_EQ(core->Options->Score(), 30000);
-    EXPECT_EQ(core->Options->CurrentSpeed(), 5);
-    EXPECT_EQ(core->Options->FiguresUsed(), 2);
+    TGameParts::Drop(*core);
+    EXPECT_EQ(core->Options().Score(), 30000);
+    EXPECT_EQ(core->Options().CurrentSpeed(), 5);
+    EXPECT_EQ(core->Options().FiguresUsed(), 2);
 }
 
 // Regression: the counters come from a saved game as any 32-bit value, and the
@@ -408,18 +402,18 @@ TEST_P(CoreExtremeCounters, LandingWrapsTheSumToThirtyTwoBits)
 {
     const TExtremeCounterCase &c = GetParam();
     auto core = c.Limited ? SmallGame(8, 10, 4) : SmallGame(8, 10, 4, [](TOption &o) { o.SetLimited(false); });
-    core->Options->SetLevelChange(c.LevelChange);
+    TGameParts::Options(*core).SetLevelChange(c.LevelChange);
     PrepareRowsForBar(*core, c.Rows, 3);
     std::string bytes = EngineBytes(*core);
     PatchWord(bytes, c.Offset, c.Stored);
     auto loaded = LoadEngineBytes(bytes);
     const bool endedBefore = loaded->IsGameOver();
-    loaded->ComputeReach();
+    TGameParts::Settle(*loaded);
 
     PlayMove(*loaded, TMove::Drop, 0);
 
     EXPECT_EQ(WordAt(EngineBytes(*loaded), c.Offset), c.Expected);
-    EXPECT_EQ(loaded->Options->Lines(), c.Offset == LinesWord ? c.Expected : c.Rows);
+    EXPECT_EQ(loaded->Options().Lines(), c.Offset == LinesWord ? c.Expected : c.Rows);
     // A limited game whose count is beyond its limit was over before the landing.
     EXPECT_EQ(loaded->IsGameOver(), endedBefore);
     // Whatever the counters became, a game still up saves and loads as itself
@@ -488,7 +482,7 @@ TEST(CoreScoring, SkillBonusLengthensTheGame)
         window.SetSkill(c.Skill);
         window.SetFigureLimit(c.LimitBefore);
         auto core = TCore::Create(window);
-        core->Board->AddFrame();
+        TGameParts::Board(*core).AddFrame();
         std::vector<int> before;
         if (c.Limited) {
             auto supply = LimitedSupply(*core);
@@ -496,9 +490,9 @@ TEST(CoreScoring, SkillBonusLengthensTheGame)
             before = supply.Sequence;
         }
         PrepareRowsForBar(*core, c.Rows, 3);
-        core->Drop();
+        TGameParts::Drop(*core);
 
-        EXPECT_EQ(core->Options->FigureLimit(), c.LimitAfter);
+        EXPECT_EQ(core->Options().FigureLimit(), c.LimitAfter);
         if (c.Limited) {
             const auto &sequence = LimitedSupply(*core).Sequence;
             ASSERT_EQ(static_cast<int>(sequence.size()), c.SequenceAfter);
@@ -556,16 +550,16 @@ TEST(CoreClearBonus, ClearedBoardRaisesTheLevelAndRefillsDebris)
         auto core = TCore::Create(window);
         auto supply = LimitedSupply(*core);
         std::fill(supply.Sequence.begin(), supply.Sequence.end(), 4);
-        core->Options->SetLevel(c.LevelBefore);
-        core->Options->SetScore(c.ScoreBefore);
+        TGameParts::Options(*core).SetLevel(c.LevelBefore);
+        TGameParts::Options(*core).SetScore(c.ScoreBefore);
         SetBoard(*core, c.Board);
         PlaceFigure(*core, Straight, c.BarX, 1);
-        core->Drop();
+        TGameParts::Drop(*core);
 
-        EXPECT_EQ(core->Options->Score(), c.Score);
-        EXPECT_EQ(core->Options->Level(), c.Level);
-        EXPECT_EQ(core->Options->CurrentSpeed(), 4);
-        const TRows board = BoardRows(*core->Board);
+        EXPECT_EQ(core->Options().Score(), c.Score);
+        EXPECT_EQ(core->Options().Level(), c.Level);
+        EXPECT_EQ(core->Options().CurrentSpeed(), 4);
+        const TRows board = BoardRows(core->Board());
         const int firstDebris = c.Height - 1 - c.DebrisRows;
         EXPECT_EQ(TRows(board.begin(), board.begin() + firstDebris),
                   TRows(c.Expected.begin(), c.Expected.begin() + firstDebris));
@@ -598,16 +592,16 @@ TEST(CoreClearBonus, DebrisRowsOfTheBonusHoldBlocks)
         auto core = TCore::Create(window);
         auto supply = LimitedSupply(*core);
         std::fill(supply.Sequence.begin(), supply.Sequence.end(), 4);
-        core->Options->SetLevel(2);
+        TGameParts::Options(*core).SetLevel(2);
         TRows board = FramedRows(12, 12);
         board[LastDebris] = "######....##";
         SetBoard(*core, board);
         PlaceFigure(*core, Straight, 6, 1);
-        core->Drop();
+        TGameParts::Drop(*core);
 
-        ASSERT_EQ(core->Options->Level(), 3);
-        ASSERT_EQ(core->Options->Score(), 1100);
-        const TRows after = BoardRows(*core->Board);
+        ASSERT_EQ(core->Options().Level(), 3);
+        ASSERT_EQ(core->Options().Score(), 1100);
+        const TRows after = BoardRows(core->Board());
         const TRows framed = FramedRows(12, 12);
         EXPECT_EQ(TRows(after.begin(), after.begin() + FirstDebris), TRows(framed.begin(), framed.begin() + FirstDebris));
         EXPECT_EQ(after.back(), framed.back());
@@ -633,17 +627,17 @@ TEST(CoreGameOver, LimitedGameEndsWhenItsLastFigureLands)
     for (int figure = 1; figure <= 10; ++figure) {
         SCOPED_TRACE("figure " + std::to_string(figure));
         ASSERT_FALSE(core->IsGameOver());
-        ASSERT_EQ(core->Options->FiguresUsed(), figure);
-        core->Drop();
+        ASSERT_EQ(core->Options().FiguresUsed(), figure);
+        TGameParts::Drop(*core);
     }
     EXPECT_TRUE(core->IsGameOver());
-    EXPECT_TRUE(core->GameOver);
-    EXPECT_EQ(core->Options->FiguresUsed(), 10);
+    EXPECT_TRUE(TGameParts::GameOver(*core));
+    EXPECT_EQ(core->Options().FiguresUsed(), 10);
     EXPECT_EQ(KindOf(core->Figure()), 0);
     TRows expected = FramedRows(12, 22);
     for (int r = 11; r <= 20; ++r)
         expected[r] = "#...####...#";
-    EXPECT_EQ(BoardRows(*core->Board), expected);
+    EXPECT_EQ(BoardRows(core->Board()), expected);
 }
 
 // Regression: with the next figure brought in before the landing was scored, the
@@ -673,20 +667,20 @@ TEST(CoreGameOver, LastFigureThatRemovesRowsEarnsItsBonusFiguresFirst)
         auto core = TCore::Create(window);
         auto supply = LimitedSupply(*core);
         std::fill(supply.Sequence.begin(), supply.Sequence.end(), 4);
-        core->Options->SetFiguresUsed(10);
+        TGameParts::Options(*core).SetFiguresUsed(10);
         PrepareRowsForBar(*core, c.Rows, 3);
-        core->Drop();
+        TGameParts::Drop(*core);
 
-        EXPECT_EQ(core->Options->Lines(), c.Rows);
-        EXPECT_EQ(core->Options->FigureLimit(), c.LimitAfter);
+        EXPECT_EQ(core->Options().Lines(), c.Rows);
+        EXPECT_EQ(core->Options().FigureLimit(), c.LimitAfter);
         EXPECT_EQ(core->IsGameOver(), c.Over);
-        EXPECT_EQ(core->GameOver, c.Over);
+        EXPECT_EQ(TGameParts::GameOver(*core), c.Over);
         if (c.Over) {
-            EXPECT_EQ(core->Options->FiguresUsed(), 10);
+            EXPECT_EQ(core->Options().FiguresUsed(), 10);
             continue;
         }
         // The eleventh figure is the first of the bonus kinds, at the entry position.
-        EXPECT_EQ(core->Options->FiguresUsed(), 11);
+        EXPECT_EQ(core->Options().FiguresUsed(), 11);
         ASSERT_EQ(static_cast<int>(supply.Sequence.size()), c.LimitAfter);
         const int kind = supply.Sequence[10];
         EXPECT_EQ(KindOf(core->Figure()), kind);
@@ -699,11 +693,11 @@ TEST(CoreGameOver, LastFigureThatRemovesRowsEarnsItsBonusFiguresFirst)
 TEST(CoreGameOver, LimitedGameIsOverOnceMoreFiguresWereUsedThanItHas)
 {
     auto core = TCore::Create(TOption());
-    core->Options->SetFiguresUsed(10);
+    TGameParts::Options(*core).SetFiguresUsed(10);
     EXPECT_FALSE(core->IsGameOver());
-    core->Options->SetFiguresUsed(11);
+    TGameParts::Options(*core).SetFiguresUsed(11);
     EXPECT_TRUE(core->IsGameOver());
-    EXPECT_FALSE(core->GameOver);
+    EXPECT_FALSE(TGameParts::GameOver(*core));
 }
 
 TEST(CoreGameOver, BlockedEntryEndsTheGameWithTheFigureCounted)
@@ -725,16 +719,16 @@ TEST(CoreGameOver, BlockedEntryEndsTheGameWithTheFigureCounted)
             board[r] = "#.##########";
         SetBoard(*core, board);
         PlaceFigure(*core, Straight, 4, 18);
-        core->Drop();
+        TGameParts::Drop(*core);
 
         EXPECT_TRUE(core->IsGameOver());
-        EXPECT_TRUE(core->GameOver);
-        EXPECT_EQ(core->Options->FiguresUsed(), 2);
+        EXPECT_TRUE(TGameParts::GameOver(*core));
+        EXPECT_EQ(core->Options().FiguresUsed(), 2);
         EXPECT_EQ(KindOf(core->Figure()), nextKind);
         EXPECT_EQ(core->Falling().Column, 4);
         EXPECT_EQ(core->Falling().Row, EntryFigureY(nextKind));
         board[20] = "#...####...#";
-        EXPECT_EQ(BoardRows(*core->Board), board);
+        EXPECT_EQ(BoardRows(core->Board()), board);
     }
 }
 
@@ -772,10 +766,10 @@ TEST(CorePlay, ATurnMovesLandsScoresAndSaysWhatItDid)
         {"DropOnAnEmptyBoardLands", 0, none, {TTurnKind::Drop, 0}, {true, 0, 0, false, false}, 2, 0, landed},
         {"DropRemovesTheRowsItFills", 2, none, {TTurnKind::Drop, 0}, {true, 2, 400, false, false}, 2, 0, twoLeft},
         {"DropThatEmptiesTheBoard", 4, none, {TTurnKind::Drop, 0}, {true, 4, 1600, true, false}, 2, 0, framed},
-        {"EmptiedBoardWithLevelChangeScoresTheBonus", 4, [](TCore &core) { core.Options->SetLevelChange(true); },
+        {"EmptiedBoardWithLevelChangeScoresTheBonus", 4, [](TCore &core) { TGameParts::Options(core).SetLevelChange(true); },
          {TTurnKind::Drop, 0}, {true, 4, 2600, true, false}, 2, 0, {}},
         {"LastFigureOfALimitedGameEndsIt", 0,
-         [](TCore &core) { core.Options->SetFiguresUsed(core.Options->FigureLimit()); }, {TTurnKind::Drop, 0},
+         [](TCore &core) { TGameParts::Options(core).SetFiguresUsed(core.Options().FigureLimit()); }, {TTurnKind::Drop, 0},
          {true, 0, 0, false, true}, 2, 7, landed},
     };
     for (const TCase &c : cases) {
@@ -783,21 +777,21 @@ TEST(CorePlay, ATurnMovesLandsScoresAndSaysWhatItDid)
         auto core = SmallGame(8, 12, 4);
         PrepareRowsForBar(*core, c.rows, 4);
         c.setUp(*core);
-        const int scoreBefore = core->Options->Score();
+        const int scoreBefore = core->Options().Score();
 
         EXPECT_EQ(core->Play(c.turn), c.result);
 
-        EXPECT_EQ(core->Options->Score(), scoreBefore + c.result.Points);
+        EXPECT_EQ(core->Options().Score(), scoreBefore + c.result.Points);
         EXPECT_EQ(core->IsGameOver(), c.result.GameOver);
         EXPECT_EQ(core->Falling().Column, c.x);
         EXPECT_EQ(core->Falling().Row, c.y);
         if (!c.board.empty()) {
-            EXPECT_EQ(BoardRows(*core->Board), c.board);
+            EXPECT_EQ(BoardRows(core->Board()), c.board);
         }
         // The reach grids are those of the new position: step 1 covers the
         // centre of the box, which every figure covers.
         if (!c.result.GameOver) {
-            EXPECT_EQ(core->DownReach->Get(c.x + 2, c.y + 2), 1);
+            EXPECT_EQ(core->DownReach().Get(c.x + 2, c.y + 2), 1);
         }
     }
 }
@@ -815,12 +809,12 @@ TEST(CoreClone, ACopyPlaysOnWithoutTouchingTheOriginal)
                 SmallGame(8, 12, 4, limited ? nullptr : +[](TOption &options) { options.SetLimited(false); });
             // Skill grows a limited game's sequence at every removed row: the
             // copy's supply must be its own.
-            core->Options->SetSkill(3);
+            TGameParts::Options(*core).SetSkill(3);
             PrepareRowsForBar(*core, 2, 4);
-            core->ComputeReach();
+            TGameParts::Settle(*core);
             const std::string before = EngineBytes(*core);
-            const TRows reachBefore = StepRows(*core->DownReach);
-            const std::span<const int> known = core->Factory.KnownSequence();
+            const TRows reachBefore = StepRows(core->DownReach());
+            const std::span<const int> known = core->Supply().KnownSequence();
             const std::vector<int> sequenceBefore(known.begin(), known.end());
 
             auto copy = core->Clone();
@@ -831,13 +825,13 @@ TEST(CoreClone, ACopyPlaysOnWithoutTouchingTheOriginal)
             player.Play({TTurnKind::Drop, 0});
 
             EXPECT_EQ(EngineBytes(watcher), before);
-            EXPECT_EQ(StepRows(*watcher.DownReach), reachBefore);
-            const std::span<const int> watched = watcher.Factory.KnownSequence();
+            EXPECT_EQ(StepRows(watcher.DownReach()), reachBefore);
+            const std::span<const int> watched = watcher.Supply().KnownSequence();
             EXPECT_EQ(std::vector<int>(watched.begin(), watched.end()), sequenceBefore);
             EXPECT_FALSE(watcher.IsGameOver());
             EXPECT_NE(EngineBytes(player), before);
             if (limited) {
-                EXPECT_EQ(player.Factory.KnownSequence().size(), sequenceBefore.size() + 6);
+                EXPECT_EQ(player.Supply().KnownSequence().size(), sequenceBefore.size() + 6);
             }
         }
 }

@@ -1,5 +1,6 @@
 // The exit button, the Escape key and the game-over banner.
 #include "game_screen.h"
+#include "GameParts.h"
 
 namespace {
 
@@ -16,9 +17,9 @@ TEST_F(GameScreen, ExitButtonLeavesOnlyForClicksInsideItsEdges)
 TEST_F(GameScreen, ExitButtonStillLeavesAfterTheGameEndsAndRecordsTheScore)
 {
     Start();
-    Core()->Options->SetScore(700);
-    Core()->Options->SetLines(5);
-    Core()->GameOver = true;
+    TGameParts::Options(*Core()).SetScore(700);
+    TGameParts::Options(*Core()).SetLines(5);
+    TGameParts::GameOver(*Core()) = true;
     Box->ClickAt(500, 380);
     EXPECT_TRUE(Common().Page == TPage::Menu);
     EXPECT_EQ(Options.RecordScore(), 700);
@@ -34,7 +35,7 @@ TEST_F(GameScreen, BannerCoversTheBoardOnlyAfterTheGameEnds)
     EXPECT_FALSE(SamePixels(Buffer(), 134, 150, *banner)) << "game running";
     EXPECT_EQ(Buffer().Pixel(CellX(4), CellY(5)), 0xE6E600u);
 
-    Core()->GameOver = true;
+    TGameParts::GameOver(*Core()) = true;
     Box->Render();
     EXPECT_TRUE(SamePixels(Buffer(), 134, 150, *banner)) << "game over";
     // The final board stays below it; the figure and its turned outline go.
@@ -47,7 +48,7 @@ TEST_F(GameScreen, AfterTheGameEndsKeysPlayNothingAndEscapeStillLeaves)
     Place(1, 4, 3);
     Common().MoveCursor(4, 5);
     Common().FutureOffset = 5;
-    Core()->GameOver = true;
+    TGameParts::GameOver(*Core()) = true;
     for (const TKeyPress key : std::vector<TKeyPress>{{TKey::Left}, {TKey::Right}, {TKey::Up}, {TKey::Down},
                                                       {TKey::Home}, {TKey::End}, {TKey::Enter}, {TKey::Enter, true},
                                                       {TKey::Space}, {TKey::R}, {TKey::H}, {TKey::PageUp},
@@ -63,8 +64,8 @@ TEST_F(GameScreen, AfterTheGameEndsKeysPlayNothingAndEscapeStillLeaves)
 TEST_F(GameScreen, EscapeLeavesAsTheExitButtonDoesAndRecordsTheScore)
 {
     Start();
-    Core()->Options->SetScore(700);
-    Core()->Options->SetLines(5);
+    TGameParts::Options(*Core()).SetScore(700);
+    TGameParts::Options(*Core()).SetLines(5);
     Box->KeyAt({TKey::Escape});
     EXPECT_TRUE(Common().Page == TPage::Menu);
     EXPECT_EQ(Options.RecordScore(), 700);

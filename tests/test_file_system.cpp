@@ -61,7 +61,7 @@ int LoadGame(const std::string &path)
     TIntReader file(path);
     if (file.Read() != SavedGameMagic)
         throw EInvalidSave("no magic number");
-    return TCore::Load(file)->Options->Width();
+    return TCore::Load(file)->Options().Width();
 }
 
 void SaveOptions(const std::string &path, int mark)

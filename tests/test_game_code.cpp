@@ -56,7 +56,7 @@ TEST(GameCode, RoundTripsEverySettingAtItsBoundsAndAnySeed)
                     EXPECT_LE(text.size(), 40u);
                     const TCodeReading reading = ReadGameCode(text);
                     ASSERT_EQ(reading.Fault, TCodeFault::None);
-                    EXPECT_TRUE(SameSettings(reading.Code->Settings, TOption(code.Settings)));
+                    EXPECT_TRUE(SameSettings(reading.Code->Settings, TOption(code.Settings.Settings())));
                     EXPECT_EQ(reading.Code->Seed, seed);
                     EXPECT_EQ(reading.Code->DrawRule, DrawRule);
                 }
@@ -217,7 +217,7 @@ std::string Draws(const std::string &text, int figures)
     session.NewGame(CodeOf(text));
     const TCore &game = *session.Core();
     std::string out = "debris ";
-    const TField &board = *game.Board;
+    const TField &board = game.Board();
     for (int row = 1; row < board.RowCount() - 1; ++row) {
         std::string cells;
         bool any = false;
@@ -229,19 +229,19 @@ std::string Draws(const std::string &text, int figures)
             out += cells + '/';
     }
     out += " figures ";
-    const int limit = game.Options->FigureLimit();
+    const int limit = game.Options().FigureLimit();
     for (int figure = 0; figure < figures && !game.IsGameOver(); ++figure) {
         out += std::to_string(game.Falling().Kind);
         if (!game.Limited()) {
             out += '[';
-            for (const int kind : game.Factory.ShownCandidates())
+            for (const int kind : game.Supply().ShownCandidates())
                 out += std::to_string(kind);
             out += ']';
         }
         // Every way of turning, then moving, then dropping, tried on a copy.
         std::vector<TTurn> best;
         long bestValue = LONG_MIN;
-        const int reach = LastSidewaysStep(game.Options->CurrentSpeed());
+        const int reach = LastSidewaysStep(game.Options().CurrentSpeed());
         for (int turns = 0; turns < 4; ++turns)
             for (const TTurnKind side : {TTurnKind::Fall, TTurnKind::Left, TTurnKind::Right})
                 for (int step = 2; step <= (side == TTurnKind::Fall ? 2 : reach); ++step) {
@@ -258,9 +258,9 @@ std::string Draws(const std::string &text, int figures)
                             break;
                     }
                     int top = board.RowCount();
-                    for (int row = 1; row < copy->Board->RowCount() - 1 && top == board.RowCount(); ++row)
-                        for (int col = 1; col < copy->Board->ColCount() - 1; ++col)
-                            if (copy->Board->Get(col, row) != 0)
+                    for (int row = 1; row < copy->Board().RowCount() - 1 && top == board.RowCount(); ++row)
+                        for (int col = 1; col < copy->Board().ColCount() - 1; ++col)
+                            if (copy->Board().Get(col, row) != 0)
                                 top = row;
                     const long value = rows * 1000L + top;
                     if (value > bestValue) {
@@ -275,7 +275,7 @@ std::string Draws(const std::string &text, int figures)
     }
     if (game.Limited()) {
         out += "bonus ";
-        const std::span<const int> sequence = game.Factory.KnownSequence();
+        const std::span<const int> sequence = game.Supply().KnownSequence();
         for (std::size_t at = static_cast<std::size_t>(limit); at < sequence.size(); ++at)
             out += std::to_string(sequence[at]);
     }
@@ -321,9 +321,9 @@ TEST(GameCode, TwoGamesFromOneCodeAreEqualTurnForTurn)
         const TTurnResult a = first.PlayTurn(played);
         const TTurnResult b = second.PlayTurn(played);
         ASSERT_EQ(a, b) << "turn " << turn;
-        ASSERT_EQ(first.Core()->Board->Cells(), second.Core()->Board->Cells()) << "turn " << turn;
+        ASSERT_EQ(first.Core()->Board().Cells(), second.Core()->Board().Cells()) << "turn " << turn;
         ASSERT_EQ(first.Core()->Falling(), second.Core()->Falling()) << "turn " << turn;
-        ASSERT_TRUE(*first.Core()->Options == *second.Core()->Options) << "turn " << turn;
+        ASSERT_TRUE(first.Core()->Options() == second.Core()->Options()) << "turn " << turn;
     }
 }
 
@@ -341,7 +341,7 @@ TEST(GameCode, TheSessionGivesTheCodeOfTheGameAsItStarted)
         session.PlayTurn({TTurnKind::Drop, 0});
     EXPECT_EQ(GameCodeText(*session.Code()), text);
     const TGameCode again = CodeOf(text);
-    EXPECT_TRUE(SameSettings(again.Settings, TOption(options)));
+    EXPECT_TRUE(SameSettings(again.Settings, TOption(options.Settings())));
     EXPECT_EQ(again.Seed, session.Core()->Chance().Seed());
     session.AdoptGame(session.Core()->Clone());
     EXPECT_FALSE(session.Code());

@@ -1,5 +1,6 @@
 // The game screen's items together: where each stands, when each shows and takes clicks, and pictures that fail to load.
 #include "game_screen.h"
+#include "GameParts.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ TEST_F(GameScreen, ItemsShowAndTakeClicksByScreenModeAndGameState)
                         "strip shown; notes shown; banner hidden; ")
         << "limited game running";
 
-    Core()->GameOver = true;
+    TGameParts::GameOver(*Core()) = true;
     EXPECT_EQ(states(), "exit shown, clicks; next shown; board shown; frame shown; arrows shown; strip shown; "
                         "notes shown; banner shown; ")
         << "limited game over";

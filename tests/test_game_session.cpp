@@ -2,6 +2,7 @@
 // marks, and how a game ended and closed reaches the record.
 
 #include "EngineFixtures.h"
+#include "GameParts.h"
 #include "TempFolder.h"
 #include "UGameEnd.h"
 #include "UGameSession.h"
@@ -24,7 +25,7 @@ std::unique_ptr<TCore> LastFigureClearingTwoRows()
 {
     auto core = SmallGame(10, 20, 2);
     PrepareRowsForBar(*core, 2, 3);
-    core->Options->SetFiguresUsed(core->Options->FigureLimit());
+    TGameParts::Options(*core).SetFiguresUsed(core->Options().FigureLimit());
     return core;
 }
 
@@ -90,8 +91,9 @@ TEST(GameSession, CountingAGameEndCarriesItsMarkIntoTheOfferedEntry)
     end.Figures = 10;
     end.Finished = true;
     end.TurnTakenBack = true;
+    end.Date = 1000;
     TBestGames table;
-    const std::optional<TBestGameOffer> offer = CountGameEnd(table, end, 1000, true);
+    const std::optional<TBestGameOffer> offer = CountGameEnd(table, end, true);
     ASSERT_TRUE(offer.has_value());
     EXPECT_TRUE(offer->Game.TurnTakenBack);
     EXPECT_EQ(offer->Game.Score, 120);
@@ -100,7 +102,7 @@ TEST(GameSession, CountingAGameEndCarriesItsMarkIntoTheOfferedEntry)
     EXPECT_EQ(table.Categories[end.Category].Stats, (TGameStats{1, 1, 3, 120, 120}));
 
     TBestGames readOnly;
-    EXPECT_FALSE(CountGameEnd(readOnly, end, 1000, false).has_value());
+    EXPECT_FALSE(CountGameEnd(readOnly, end, false).has_value());
     EXPECT_EQ(readOnly.Categories[end.Category].Stats.Played, 1);
 }
 

@@ -3,6 +3,7 @@
 // comes back, and the records hear of a game once.
 
 #include "EngineFixtures.h"
+#include "GameParts.h"
 #include "UDrawBox.h"
 #include "UDrawCommon.h"
 #include "UGameSession.h"
@@ -60,7 +61,7 @@ const std::vector<TPosition> &Positions()
         {"limited, the last figure",
          [] {
              auto core = Limited();
-             core->Options->SetFiguresUsed(core->Options->FigureLimit());
+             TGameParts::Options(*core).SetFiguresUsed(core->Options().FigureLimit());
              return core;
          },
          {TTurnKind::Drop, 0}, true},
@@ -73,7 +74,7 @@ const std::vector<TPosition> &Positions()
         {"unlimited, a cleared board gets debris",
          [] {
              auto core = WithRowsForBar(Unlimited(), 4);
-             core->Options->SetLevelChange(true);
+             TGameParts::Options(*core).SetLevelChange(true);
              return core;
          },
          {TTurnKind::Drop, 0}},
@@ -212,8 +213,8 @@ TEST(TurnHistory, EveryClearedBoardAtTheTopLevelGetsFreshDebrisAndUndoMeetsItAga
     ASSERT_EQ(options.LevelAfterClear(), 4) << "the fixture starts at the top level";
     std::unique_ptr<TCore> game = TCore::Create(options, TChance(0xDEB815));
     const auto debris = [](const TCore &core) {
-        const TRows rows = BoardRows(*core.Board);
-        return TRows(rows.end() - 1 - core.Options->Level(), rows.end() - 1);
+        const TRows rows = BoardRows(core.Board());
+        return TRows(rows.end() - 1 - core.Options().Level(), rows.end() - 1);
     };
     std::vector<TRows> seen{debris(*game)};
     TGameSession session(options);
@@ -416,7 +417,7 @@ TEST(TurnHistory, RecordsHearOfAGameOnceThroughUndoRedoAndRestart)
             told.push_back(end.Score);
     };
     std::unique_ptr<TCore> lastFigure = WithRowsForBar(Limited());
-    lastFigure->Options->SetFiguresUsed(lastFigure->Options->FigureLimit());
+    TGameParts::Options(*lastFigure).SetFiguresUsed(lastFigure->Options().FigureLimit());
     session.AdoptGame(std::move(lastFigure));
     ASSERT_TRUE(session.PlayTurn({TTurnKind::Drop, 0}).GameOver);
     hear();

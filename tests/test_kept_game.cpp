@@ -115,6 +115,9 @@ TEST(KeptGame, IsRemovedWhenTheGameEndsOrIsLeftAndNotWrittenBackAtClose)
         EXPECT_FALSE(keeping.Kept()) << what;
         keeping.session.KeepGame();
         EXPECT_FALSE(keeping.Kept()) << "a game " << what << " came back at close";
+        EXPECT_EQ(keeping.folder.Names(), std::vector<std::string>{KeptNotesFileName})
+            << what << ": the end waits in the record until it is settled";
+        keeping.session.EndSettled();
         EXPECT_TRUE(keeping.folder.Names().empty()) << what;
         keeping.session.NewGame();
         EXPECT_TRUE(keeping.Kept()) << "the next game after one " << what;
@@ -284,7 +287,7 @@ TEST(KeptGame, ALinkToAnythingButASavedGameIsItselfMovedAsideAndWhatItLeadsToSta
         const std::string path = (play / KeptGameFileName).string();
         fs::create_symlink(target, path);
 
-        const TKeptGame kept(path);
+        TKeptGame kept(path);
         const TKeptGame::TFound found = kept.Take();
         EXPECT_EQ(TTempFolder::NamesIn(elsewhere), there) << "what the link leads to was moved";
         EXPECT_EQ(fs::symlink_status(target).type(), targetType);
@@ -304,7 +307,7 @@ TEST(KeptGame, ALinkToAnythingButASavedGameIsItselfMovedAsideAndWhatItLeadsToSta
         ASSERT_TRUE(fs::is_symlink(found.DamagedKeptAs));
         EXPECT_EQ(fs::read_symlink(found.DamagedKeptAs).string(), target);
 
-        kept.Keep(*TCore::Create(TOption()));
+        kept.Keep(*TCore::Create(TOption()), false);
         EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(path))) << "the next write did not make a file of its own";
         EXPECT_EQ(TTempFolder::NamesIn(elsewhere), there);
         if (targetType == fs::file_type::regular)
@@ -333,3 +336,215 @@ TEST(KeptGame, FailedWritesAreReportedAndPlayGoesOn)
 }
 
 } // namespace
+
+namespace {
+
+// Plays drops until a figure lands, so the kept game is written again.
+void Land(TGameSession &session)
+{
+    for (int turn = 0; turn < 50; ++turn)
+        if (session.PlayTurn({TTurnKind::Drop, 0}).Landed)
+            return;
+    FAIL() << "no landing";
+}
+
+// Plays the game to its end with drops and gives the end told.
+TGameEnd PlayToTheEnd(TGameSession &session)
+{
+    for (int turn = 0; turn < 2000 && !session.Core()->IsGameOver(); ++turn)
+        session.PlayTurn({TTurnKind::Drop, 0});
+    const std::vector<TGameEnd> ended = session.TakeNews().Ended;
+    EXPECT_EQ(ended.size(), 1U);
+    return ended.empty() ? TGameEnd{} : ended.back();
+}
+
+} // namespace
+
+// Regression guard for the mark of a turn taken back lost at the close: the
+// saved-game layout has no room for it, so a game undone, closed and
+// continued was entered unmarked. The notes beside the kept game carry it to
+// the game they name, and to no other.
+TEST(KeptGame, TheMarkOfATurnTakenBackOutlivesTheCloseAndNoOtherGameTakesIt)
+{
+    struct TCase {
+        const char *What;
+        // Plays the first run, which ends by closing.
+        std::function<void(TKeeping &)> FirstRun;
+        bool Marked;
+    } cases[] = {
+        {"undone and closed", [](TKeeping &k) {
+             Land(k.session);
+             k.session.Undo(0);
+             k.session.KeepGame();
+         }, true},
+        {"undone, played on and closed", [](TKeeping &k) {
+             Land(k.session);
+             k.session.Undo(0);
+             Land(k.session);
+             Land(k.session);
+             k.session.KeepGame();
+         }, true},
+        {"killed between the notes and the game they name", [](TKeeping &k) {
+             Land(k.session);
+             k.session.Undo(0);
+             const std::string before = FileBytes(k.path);
+             Land(k.session);
+             WriteBytes(k.path, before);
+         }, true},
+        {"played straight", [](TKeeping &k) {
+             Land(k.session);
+             k.session.KeepGame();
+         }, false},
+        {"a fresh game after the undone one", [](TKeeping &k) {
+             Land(k.session);
+             k.session.Undo(0);
+             k.session.LeaveGame();
+             k.session.EndSettled();
+             k.session.NewGame();
+             Land(k.session);
+         }, false},
+        {"another game put under the kept game's name", [](TKeeping &k) {
+             Land(k.session);
+             k.session.Undo(0);
+             TOption other;
+             other.SetWidth(7);
+             SaveGameFile(k.path, *TCore::Create(other));
+         }, false},
+    };
+    for (const TCase &c : cases) {
+        TKeeping first;
+        first.options.SetLimited(true);
+        first.options.SetFigureLimit(12);
+        first.session.NewGame();
+        c.FirstRun(first);
+        ASSERT_TRUE(first.Kept()) << c.What;
+
+        // The next start, as the window does it: the game, then its notes.
+        TKeptGame kept(first.path);
+        TKeptGame::TFound found = kept.Take();
+        ASSERT_NE(found.Game, nullptr) << c.What;
+        EXPECT_EQ(found.TurnTakenBack, c.Marked) << c.What;
+        EXPECT_TRUE(found.NotesDamage.empty()) << c.What << ": " << found.NotesDamage;
+        TOption options;
+        TGameSession next(options);
+        next.AdoptGame(std::move(found.Game));
+        next.KeepGameIn(std::move(kept), found.TurnTakenBack);
+        // Played on and closed once more: the mark rides along.
+        Land(next);
+        next.KeepGame();
+        TKeptGame again(first.path);
+        TKeptGame::TFound third = again.Take();
+        EXPECT_EQ(third.TurnTakenBack, c.Marked) << c.What << ", continued a second time";
+        TGameSession last(options);
+        last.AdoptGame(std::move(third.Game));
+        last.KeepGameIn(std::move(again), third.TurnTakenBack);
+        EXPECT_EQ(PlayToTheEnd(last).TurnTakenBack, c.Marked) << c.What;
+    }
+}
+
+// An end that a kill caught after its notes were written and before the kept
+// game went is counted from the notes at the next start; the kept game is
+// not continued (to be ended and counted again) but removed.
+TEST(KeptGame, AGameWhoseEndWaitsInTheNotesIsNotContinued)
+{
+    TKeeping keeping;
+    keeping.options.SetLimited(true);
+    keeping.options.SetFigureLimit(12);
+    keeping.session.NewGame();
+    Land(keeping.session);
+    TKeptGame kept(keeping.path);
+    kept.Take();
+    TGameEnd end;
+    end.Score = 70;
+    end.Date = 1234;
+    kept.KeepEnd(end);
+    ASSERT_TRUE(keeping.Kept());
+
+    TKeptGame::TFound found = TKeptGame(keeping.path).Take();
+    EXPECT_EQ(found.Game, nullptr);
+    ASSERT_TRUE(found.End.has_value());
+    EXPECT_EQ(found.End->End, end);
+    EXPECT_FALSE(keeping.Kept()) << "the ended game stays to be continued";
+    EXPECT_EQ(keeping.folder.Names(), std::vector<std::string>{KeptNotesFileName});
+}
+
+// The notes read back only as this program writes them: every key, in any
+// order, with a later version's keys ignored; a later version's notes are not
+// used; anything else is damage, and nothing of it is used.
+TEST(KeptGame, TheNotesReadAsWrittenAndNothingElse)
+{
+    TKeptNotes full;
+    full.Game = 0x0123456789abcdefULL;
+    full.Previous = 0xfedcba9876543210ULL;
+    full.TurnTakenBack = true;
+    full.End = TPendingEnd{TGameEnd{TCategory{}, 1200, 9, 40, true, true, 1767225600}, TGameStats{3, 2, 20, 1500, 1200}};
+    full.EndedGame = 0x1111111111111111ULL;
+    const std::string text = full.Text();
+    EXPECT_EQ(text, "plenko-kept-game 1\n"
+                    "game=0123456789abcdef\n"
+                    "previous=fedcba9876543210\n"
+                    "taken-back=1\n"
+                    "end=1200 9 40 1 1 1767225600\n"
+                    "end-category=10x20 speed 8 level 0 limited 10 skill 0 change 0 invisible 0\n"
+                    "ended-game=1111111111111111\n"
+                    "counted-as=3 2 20 1500 1200\n");
+    EXPECT_EQ(ReadKeptNotes(text).Record, full);
+    EXPECT_TRUE(ReadKeptNotes(text).Damage.empty());
+
+    const std::string head = "plenko-kept-game 1\n";
+    struct TCase {
+        const char *What;
+        std::string Text;
+        // Read as this, or damaged when null.
+        std::optional<TKeptNotes> Reads;
+    };
+    TKeptNotes marked;
+    marked.Game = 0x0123456789abcdefULL;
+    marked.TurnTakenBack = true;
+    const std::vector<TCase> cases{
+        {"keys in another order, a later key", head + "taken-back=1\ncode=ABCD-1234\ngame=0123456789abcdef\n", marked},
+        {"nothing but the first line", head, TKeptNotes{}},
+        {"empty", "", std::nullopt},
+        {"another format", "plenko-best-games 1\n", std::nullopt},
+        {"no line feed at the end", head + "taken-back=1", std::nullopt},
+        {"a line without a key", head + "taken-back\n", std::nullopt},
+        {"a mark that is not 1", head + "taken-back=2\n", std::nullopt},
+        {"a key twice", head + "taken-back=1\ntaken-back=1\n", std::nullopt},
+        {"a short fingerprint", head + "game=0123456789abcde\n", std::nullopt},
+        {"a fingerprint in capitals", head + "game=0123456789ABCDEF\n", std::nullopt},
+        {"an end without its kind", head + "end=1200 9 40 1 1 1767225600\n", std::nullopt},
+        {"an end with a word too few",
+         head + "end=1200 9 40 1 1\nend-category=10x20 speed 8 level 0 limited 10 skill 0 change 0 invisible 0\n",
+         std::nullopt},
+        {"a number with a leading zero",
+         head + "end=01200 9 40 1 1 1\nend-category=10x20 speed 8 level 0 limited 10 skill 0 change 0 invisible 0\n",
+         std::nullopt},
+        {"a count without an end", head + "counted-as=3 2 20 1500 1200\n", std::nullopt},
+    };
+    for (const TCase &c : cases) {
+        const TKeptNotesRead read = ReadKeptNotes(c.Text);
+        EXPECT_EQ(read.Damage.empty(), c.Reads.has_value()) << c.What << ": " << read.Damage;
+        EXPECT_EQ(read.Record, c.Reads.value_or(TKeptNotes{})) << c.What;
+    }
+    const TKeptNotesRead later = ReadKeptNotes("plenko-kept-game 2\ntaken-back=yes\n");
+    EXPECT_TRUE(later.Newer);
+    EXPECT_TRUE(later.Damage.empty());
+    EXPECT_EQ(later.Record, TKeptNotes{});
+}
+
+// Damaged notes are set aside untouched and the kept game is still continued,
+// only without what the notes held.
+TEST(KeptGame, DamagedNotesAreSetAsideAndTheGameStillContinues)
+{
+    TKeeping keeping;
+    keeping.session.NewGame();
+    const std::string notes = keeping.folder.File(KeptNotesFileName);
+    WriteBytes(notes, "plenko-kept-game 1\ntaken-back=maybe\n");
+    TKeptGame::TFound found = TKeptGame(keeping.path).Take();
+    EXPECT_NE(found.Game, nullptr);
+    EXPECT_FALSE(found.TurnTakenBack);
+    EXPECT_EQ(found.DamagedNotesKeptAs, DamagedPath(notes));
+    EXPECT_NE(found.NotesDamage.find("are damaged"), std::string::npos) << found.NotesDamage;
+    EXPECT_EQ(FileBytes(DamagedPath(notes)), "plenko-kept-game 1\ntaken-back=maybe\n");
+    EXPECT_FALSE(fs::exists(notes));
+}

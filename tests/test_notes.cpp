@@ -1,4 +1,5 @@
 // The notes: the game's counters under their labels.
+#include "GameParts.h"
 #include "game_screen.h"
 
 namespace {
@@ -47,7 +48,7 @@ TEST_F(GameScreen, NotesShowTheGamesCountersUnderTheirLabels)
         Options.SetWidth(12);
         Options.SetHeight(22);
         Start();
-        TOption &game = *Core()->Options;
+        TOption &game = TGameParts::Options(*Core());
         game.SetFigureLimit(25);
         game.SetFiguresUsed(7);
         game.SetLines(12);

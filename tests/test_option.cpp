@@ -142,7 +142,7 @@ TEST(OptionConstruction, FirstStartOffersLargestBoardTopSpeedAndTenFigures)
                      "RecordLines=0", "RecordScore=0"}));
 }
 
-TEST(OptionConstruction, CopyStartsAFreshGameWithTheSourceSettings)
+TEST(OptionConstruction, FreshGameTakesTheSettingsAndStartsItsCounters)
 {
     TOption source;
     source.SetWidth(9);
@@ -163,18 +163,27 @@ TEST(OptionConstruction, CopyStartsAFreshGameWithTheSourceSettings)
     source.SetRecordLines(11);
     source.SetRecordScore(2200);
 
-    const TOption copy(source);
-    EXPECT_EQ(OptionDump(copy),
+    // The records are the menu's, not the game's.
+    const TOption fresh(source.Settings());
+    EXPECT_EQ(OptionDump(fresh),
               (TRows{"CurrentSpeed=5", "Level=2", "Speed=5", "RotateLeft=1", "FigureLimit=50", "Invisible=1",
                      "Limited=0", "LevelChange=1", "Skill=3", "NextCount=4", "FigureKinds=7", "FigureWidth=5",
                      "FigureHeight=5", "Width=9", "Height=12", "FiguresUsed=0", "Lines=0", "Score=0",
-                     "RecordLines=11", "RecordScore=2200"}));
+                     "RecordLines=0", "RecordScore=0"}));
+
+    // Regression: the copy constructor once reset the counters while the
+    // assignment copied them, so a copied game could lose its score.
+    const TOption copied(source);
+    TOption assigned;
+    assigned = source;
+    EXPECT_EQ(OptionDump(copied), OptionDump(source));
+    EXPECT_EQ(OptionDump(assigned), OptionDump(source));
 }
 
-TEST(OptionConstruction, CopyWritesBoardSizeBeforeTheValuesItBounds)
+TEST(OptionConstruction, FreshGameTakesBoardSizeBeforeTheValuesItBounds)
 {
     // Narrowing or shortening the board does not re-clamp the source, so the
-    // copy only gets valid values if Width and Height are in place first.
+    // fresh game only gets valid values if Width and Height are in place first.
     TOption source;
     source.SetSpeed(8);
     source.SetLevel(14);
@@ -183,19 +192,19 @@ TEST(OptionConstruction, CopyWritesBoardSizeBeforeTheValuesItBounds)
     ASSERT_EQ(source.Speed(), 8);
     ASSERT_EQ(source.Level(), 14);
 
-    const TOption copy(source);
-    EXPECT_EQ(copy.Speed(), 4);
-    EXPECT_EQ(copy.CurrentSpeed(), 4);
-    EXPECT_EQ(copy.Level(), 0);
+    const TOption fresh(source.Settings());
+    EXPECT_EQ(fresh.Speed(), 4);
+    EXPECT_EQ(fresh.CurrentSpeed(), 4);
+    EXPECT_EQ(fresh.Level(), 0);
 }
 
-TEST(OptionConstruction, CopyAlwaysHasSevenFigureKinds)
+TEST(OptionConstruction, FreshGameAlwaysHasSevenFigureKinds)
 {
     std::vector<std::int32_t> words = BaseBlock;
     words[13] = 9;
     const auto loaded = LoadBlock(words);
     ASSERT_EQ(loaded->FigureKinds(), 9);
-    EXPECT_EQ(TOption(*loaded).FigureKinds(), 7);
+    EXPECT_EQ(TOption(loaded->Settings()).FigureKinds(), 7);
 }
 
 TEST(OptionReclamp, PullsSpeedAndLevelIntoTheNewBoard)

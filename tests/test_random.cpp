@@ -14,7 +14,16 @@ namespace {
 // Each test chooses its own sources and gives the system's back afterwards.
 class RandomSeeding : public testing::Test {
 protected:
-    void TearDown() override { TRandom::UseSystemSources(); }
+    // The sources in use are told by a change of them, so they are put straight back.
+    void SetUp() override
+    {
+        system = TRandom::UseSources(nullptr, nullptr);
+        TRandom::UseSources(system.Entropy, system.Clock);
+    }
+    void TearDown() override { TRandom::UseSources(system.Entropy, system.Clock); }
+
+private:
+    TRandom::TSources system{};
 };
 
 std::vector<int> Batch()
@@ -76,7 +85,7 @@ TEST_F(RandomSeeding, FailingEntropyFallsBackToTheClockAndTheCount)
         std::unique_ptr<TCore> core;
         ASSERT_NO_THROW(core = TCore::Create(window));
         EXPECT_FALSE(core->IsGameOver());
-        EXPECT_EQ(core->Options->FiguresUsed(), 1);
+        EXPECT_EQ(core->Options().FiguresUsed(), 1);
     }
 }
 

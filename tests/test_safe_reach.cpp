@@ -1,4 +1,5 @@
 #include "ColourVision.h"
+#include "GameParts.h"
 #include "UBoardPainter.h"
 #include "UBoardRule.h"
 #include "UCore.h"
@@ -105,11 +106,9 @@ protected:
         Common().NewGame();
         Box->ClickAt(1000, 1000);
         TCore &core = *Core();
-        core.Board->Clear();
-        core.Board->AddFrame();
+        TGameParts::Board(core).Clear();
+        TGameParts::Board(core).AddFrame();
         core.Place({kind, 0, 4, 3});
-        core.ClearReach();
-        core.ComputeReach();
     }
 
     int CellX(int c, int dx = 0) const { return Cell->Place.CellLeft(c) + dx; }
@@ -251,10 +250,10 @@ struct TArrowPoint {
 // tile the cell shows; none for a cell without reach.
 std::vector<TArrowPoint> ArrowPoints(const TBoardView &cell, int c, int r, const TCore &core)
 {
-    const int right = core.RightReach->Get(c, r);
+    const int right = core.RightReach().Get(c, r);
     const int figure = core.Figure().Shape.Get(c - core.Falling().Column, r - core.Falling().Row);
-    const int tile = TBoardPainter::TileFor(core.Board->Get(c, r), figure, core.LeftReach->Get(c, r), right,
-                                     core.DownReach->Get(c, r), false, false);
+    const int tile = TBoardPainter::TileFor(core.Board().Get(c, r), figure, core.LeftReach().Get(c, r), right,
+                                     core.DownReach().Get(c, r), false, false);
     TReachCell kind{};
     switch (tile) {
     case TBoardPainter::SideEvenTile:

@@ -1,4 +1,5 @@
 #include "EngineFixtures.h"
+#include "GameParts.h"
 #include "TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -111,12 +112,12 @@ TEST(SavedGameLayout, SpeedInForceIsStoredTwiceAlike)
         EXPECT_EQ(WordAt(bytes, 88), expected);
     };
     check("new game", 5);
-    core->Options->SetScore(9900);
+    TGameParts::Options(*core).SetScore(9900);
     PrepareRowsForBar(*core, 1, 1);
-    core->Drop();
+    TGameParts::Drop(*core);
     check("after the speed fell", 4);
     const auto loaded = LoadSavedGame(SavedGameBytes(*core));
-    ASSERT_EQ(loaded->Options->CurrentSpeed(), 4);
+    ASSERT_EQ(loaded->Options().CurrentSpeed(), 4);
     const std::string resaved = SavedGameBytes(*loaded);
     EXPECT_EQ(WordAt(resaved, 76), 4);
     EXPECT_EQ(WordAt(resaved, 88), 4);
@@ -131,10 +132,10 @@ TEST(SavedGameLayout, GrownSequenceIsSavedAndLoadedWhole)
     auto supply = LimitedSupply(*core);
     std::fill(supply.Sequence.begin(), supply.Sequence.end(), 4);
     PrepareRowsForBar(*core, 3, 3);
-    core->Drop();
-    ASSERT_EQ(core->Options->FigureLimit(), 16);
+    TGameParts::Drop(*core);
+    ASSERT_EQ(core->Options().FigureLimit(), 16);
     ASSERT_EQ(supply.Sequence.size(), 16u);
-    core->ComputeReach();
+    TGameParts::Settle(*core);
 
     const std::string bytes = SavedGameBytes(*core);
     ASSERT_EQ(bytes.size(), 4u * (79 + 8 * 10 + 16));
@@ -143,7 +144,6 @@ TEST(SavedGameLayout, GrownSequenceIsSavedAndLoadedWhole)
         EXPECT_EQ(WordAt(bytes, sequenceStart + 4 * p), supply.Sequence[p]) << "kind " << p;
 
     auto loaded = LoadSavedGame(bytes);
-    loaded->ComputeReach();
     EXPECT_EQ(LimitedSupply(*loaded).Sequence, supply.Sequence);
     ExpectSameGame(*core, *loaded);
 }
@@ -179,7 +179,6 @@ TEST_P(SavedGameRoundTrip, LoadedGameContinuesExactlyLikeTheSavedOne)
     // The figures are random: a game that ends before it is saved is replaced.
     for (int attempt = 0; attempt < 50 && (core == nullptr || core->IsGameOver()); ++attempt) {
         core = TCore::Create(window);
-        core->ComputeReach();
         for (int move = 0; move < 12 && !core->IsGameOver(); ++move) {
             const TMoveChoice choice = ChooseMove(*core, rng);
             PlayMove(*core, choice.Move, choice.N);
@@ -189,30 +188,29 @@ TEST_P(SavedGameRoundTrip, LoadedGameContinuesExactlyLikeTheSavedOne)
 
     const std::string bytes = EngineBytes(*core);
     auto loaded = LoadEngineBytes(bytes);
-    EXPECT_FALSE(loaded->GameOver);
-    for (const TField *grid : {loaded->RightReach.get(), loaded->LeftReach.get(), loaded->DownReach.get()})
-        EXPECT_EQ(StepRows(*grid), EmptyRows(c.Width, c.Height));
-    loaded->ComputeReach();
+    EXPECT_FALSE(TGameParts::GameOver(*loaded));
+    // The reach of a position is a function of the position: a game read back
+    // offers the moves the saved one did, with no caller to mark them.
     ExpectSameGame(*core, *loaded);
     ExpectSameBytes(EngineBytes(*loaded), bytes);
 
-    const int figuresAtSave = core->Options->FiguresUsed();
+    const int figuresAtSave = core->Options().FiguresUsed();
     int moves = 0;
     while (!core->IsGameOver() && moves < 5000 && !HasFailure()) {
         const TMoveChoice choice = ChooseMove(*core, rng);
         SCOPED_TRACE("move " + std::to_string(++moves) + ": " + MoveName(choice.Move) + " " +
                      std::to_string(choice.N));
-        const int figuresBefore = core->Options->FiguresUsed();
+        const int figuresBefore = core->Options().FiguresUsed();
         PlayMove(*core, choice.Move, choice.N);
         PlayMove(*loaded, choice.Move, choice.N);
         // An unlimited supply draws fresh candidates for every new figure, so
         // the two games share their future only up to the figure that was chosen.
-        const bool newFigure = core->Options->FiguresUsed() != figuresBefore;
+        const bool newFigure = core->Options().FiguresUsed() != figuresBefore;
         ExpectSameGame(*core, *loaded, c.Limited || !newFigure);
         if (!c.Limited && newFigure)
             break;
     }
-    EXPECT_GT(core->Options->FiguresUsed(), figuresAtSave) << "no figure landed after loading";
+    EXPECT_GT(core->Options().FiguresUsed(), figuresAtSave) << "no figure landed after loading";
     if (c.Limited) {
         EXPECT_TRUE(core->IsGameOver());
     }
@@ -250,18 +248,16 @@ TEST_P(SavedGameFigureAtTheFrame, LoadsWhereItStood)
             TOption window;
             SetBoardSize(window, 8, 10, 0);
             auto core = TCore::Create(window);
-            core->Board->AddFrame();
+            TGameParts::Board(*core).AddFrame();
             PlaceFigure(*core, shape, 2, 2);
-            ASSERT_TRUE(core->Transformer->FitsHere(*core->Board, core->Figure(), core->Falling()));
+            ASSERT_TRUE(core->Transformer().FitsHere(core->Board(), core->Figure(), core->Falling()));
             TFallingFigure moved = core->Falling();
-            while (core->Transformer->Shift(c.Dx, c.Dy, moved, core->Figure(), *core->Board)) {
+            while (core->Transformer().Shift(c.Dx, c.Dy, moved, core->Figure(), core->Board())) {
             }
             core->Place(moved);
 
             std::unique_ptr<TCore> loaded;
             ASSERT_NO_THROW(loaded = LoadEngineBytes(EngineBytes(*core)));
-            core->ComputeReach();
-            loaded->ComputeReach();
             ExpectSameGame(*core, *loaded);
         }
     }
@@ -305,12 +301,12 @@ TEST_P(SavedGameFigureAtTheFrame, FallingFigureValueMapsToTheSavedWordsAndBack)
                 SetBoardSize(window, width, height, 0);
                 window.SetRotateLeft(rotateLeft);
                 auto core = TCore::Create(window);
-                core->Board->AddFrame();
+                TGameParts::Board(*core).AddFrame();
                 const TFigure shape = ShapeOf(*core, {kind, quarter, 2, 2});
                 ASSERT_EQ(BoardRows(shape.Shape), drawing);
                 PlaceFigure(*core, drawing, 2, 2);
                 TFallingFigure moved = core->Falling();
-                while (core->Transformer->Shift(c.Dx, c.Dy, moved, core->Figure(), *core->Board)) {
+                while (core->Transformer().Shift(c.Dx, c.Dy, moved, core->Figure(), core->Board())) {
                 }
                 core->Place(moved);
                 // A figure that looks the same turned is named by its first
@@ -378,7 +374,7 @@ std::string BaseGame(bool limited)
     window.SetLimited(limited);
     window.SetNextCount(2);
     auto core = TCore::Create(window);
-    core->Board->AddFrame();
+    TGameParts::Board(*core).AddFrame();
     if (limited) {
         LimitedSupply(*core).Sequence = {0, 1, 2, 3, 4, 5, 6, 0, 1, 2};
     } else {
@@ -489,8 +485,8 @@ TEST(SavedGameDamage, ValuesThatTheSettersOrRulesAcceptStillLoad)
             PatchWord(bytes, offset, value);
         std::unique_ptr<TCore> loaded;
         ASSERT_NO_THROW(loaded = LoadSavedGame(bytes));
-        EXPECT_EQ(loaded->Options->Width(), 8);
-        EXPECT_FALSE(loaded->Options->Invisible());
+        EXPECT_EQ(loaded->Options().Width(), 8);
+        EXPECT_FALSE(loaded->Options().Invisible());
         EXPECT_EQ(BoardRows(loaded->Figure().Shape), c.Figure);
     }
 }
@@ -538,7 +534,7 @@ TEST(SavedGameRegressions, CraftedFilesAreRefusedOrLoadAndPlay)
         } catch (const EInOutError &) {
             continue;
         }
-        core->ComputeReach();
+        TGameParts::Settle(*core);
         for (int turn = 0; turn < 200 && !core->IsGameOver(); ++turn) {
             PlayMove(*core, turn % 3 == 0 ? TMove::Drop : TMove::Turn, 0);
             if (core->IsGameOver())
@@ -603,7 +599,7 @@ TEST(SavedGameFile, GameAtItsEndIsNotWrittenAndTheEarlierFileStays)
         {"limited, the last figure lands",
          [] {
              auto core = SmallGame(8, 10, 2);
-             core->Options->SetFiguresUsed(core->Options->FigureLimit());
+             TGameParts::Options(*core).SetFiguresUsed(core->Options().FigureLimit());
              return core;
          }},
         {"limited, no room for the next figure", [] { return NoRoomAfterLanding(SmallGame(8, 10, 2)); }},
@@ -615,7 +611,7 @@ TEST(SavedGameFile, GameAtItsEndIsNotWrittenAndTheEarlierFileStays)
         TTempFolder folder;
         const std::string path = folder.File("game.sav");
         const std::unique_ptr<TCore> core = c.Make();
-        core->ComputeReach();
+        TGameParts::Settle(*core);
         SaveGameFile(path, *core);
         const std::string before = ReadWholeFile(path);
         ExpectSameBytes(SavedGameBytes(*LoadGameFile(path)), before);
@@ -649,14 +645,13 @@ TEST(SavedGameFile, ReadOnlySavedGameLoads)
     TTempFolder folder;
     const std::string path = folder.File("game.sav");
     auto core = SmallGame(9, 12, 3);
-    core->ComputeReach();
+    TGameParts::Settle(*core);
     SaveGameFile(path, *core);
     fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
 
     TIntReader reader(path);
     ASSERT_EQ(reader.Read(), SavedGameMagic);
     auto loaded = TCore::Load(reader);
-    loaded->ComputeReach();
     ExpectSameGame(*core, *loaded);
 }
 

@@ -3,6 +3,7 @@
 
 #include "UBestGames.h"
 #include "EngineFixtures.h"
+#include "GameParts.h"
 #include "UCore.h"
 #include "UDrawBox.h"
 #include "UDrawSimple.h"
@@ -219,7 +220,7 @@ TEST(DrawCommon, NewGameBuildsTheKindThatLimitedSelectsWithReachReady)
         screen.box->Common->NewGame();
         ASSERT_NE(screen.core(), nullptr);
         EXPECT_EQ(screen.core()->Limited(), limited);
-        EXPECT_EQ(screen.core()->DownReach->Get(screen.core()->Falling().Column + 2, screen.core()->Falling().Row + 2),
+        EXPECT_EQ(screen.core()->DownReach().Get(screen.core()->Falling().Column + 2, screen.core()->Falling().Row + 2),
                   1);
     }
 }
@@ -244,8 +245,8 @@ TEST(DrawCommon, RecordsTakeTheHigherScoreOrTheSameScoreWithFewerRows)
         // A game with these counters, played from its load on: the screen's
         // view of the game in play cannot write them.
         std::unique_ptr<TCore> game = TCore::Create(screen.options);
-        game->Options->SetScore(c.score);
-        game->Options->SetLines(c.lines);
+        TGameParts::Options(*game).SetScore(c.score);
+        TGameParts::Options(*game).SetLines(c.lines);
         screen.box->LoadGame(std::move(game));
         screen.box->Common->LeaveGame();
         EXPECT_EQ(screen.options.RecordScore(), c.newScore) << c.score << "/" << c.lines;
@@ -271,7 +272,7 @@ TEST(DrawCommon, PlayTurnPlaysTheEnginesTurnAndDropsTheHint)
         EXPECT_EQ(screen.box->Common->PlayTurn(turn), copy->Play(turn));
 
         EXPECT_EQ(EngineBytes(*screen.core()), EngineBytes(*copy));
-        EXPECT_EQ(*screen.core()->DownReach, *copy->DownReach);
+        EXPECT_EQ(screen.core()->DownReach(), copy->DownReach());
         EXPECT_EQ(screen.box->Common->Hint(), nullptr);
     }
 }
@@ -289,8 +290,8 @@ TEST(DrawCommon, LoadGameSwitchesToTheGameAndRunsTheRelayoutPass)
     screen.box->LoadGame(reader);
     EXPECT_TRUE(screen.box->Common->Page == TPage::Game);
     ASSERT_NE(screen.core(), nullptr);
-    EXPECT_EQ(*screen.core()->Board, *saved->Board);
-    EXPECT_EQ(*screen.core()->Options, *saved->Options);
+    EXPECT_EQ(screen.core()->Board(), saved->Board());
+    EXPECT_EQ(screen.core()->Options(), saved->Options());
     EXPECT_NE(std::find(screen.log.begin(), screen.log.end(), "b.Relayout"), screen.log.end());
 }
 
@@ -358,8 +359,8 @@ TEST(DrawCommon, GameEndIsToldOncePerGameAcrossSaveLoadLeaveAndGameOver)
              s.box->Common->PlayTurn({TTurnKind::Drop, 0});
              saved = EngineBytes(*s.core());
              std::unique_ptr<TCore> scored = s.core()->Clone();
-             scored->Options->SetScore(40);
-             scored->Options->SetLines(1);
+             TGameParts::Options(*scored).SetScore(40);
+             TGameParts::Options(*scored).SetLines(1);
              s.box->LoadGame(std::move(scored));
              s.box->Common->LeaveGame();
              std::istringstream in(saved, std::ios::binary);
@@ -386,7 +387,7 @@ TEST(DrawCommon, GameEndIsToldOncePerGameAcrossSaveLoadLeaveAndGameOver)
         const TCategory category = CategoryOf(TOption());
         for (const TGameEnd &end : screen.box->Session().TakeNews().Ended) {
             EXPECT_EQ(end.Category, category) << c.what;
-            CountGameEnd(table, end, 0, false);
+            CountGameEnd(table, end, false);
         }
         EXPECT_EQ(table.Categories[category].Stats, c.stats) << c.what;
     }
@@ -401,9 +402,9 @@ TEST(DrawCommon, LoadedGameIsCountedUnderTheFigureLimitItStartedWith)
     options.SetFigureLimit(20);
     auto saved = TCore::Create(options);
     // Four rows with skill 3, as the engine scores them: twelve figures more.
-    saved->Options->SetLines(4);
-    saved->Options->SetFigureLimit(32);
-    saved->Factory.AddFigures(12);
+    TGameParts::Options(*saved).SetLines(4);
+    TGameParts::Options(*saved).SetFigureLimit(32);
+    TGameParts::Supply(*saved).AddFigures(12);
     std::istringstream in(EngineBytes(*saved), std::ios::binary);
     TIntReader reader(in);
     TScreen screen;

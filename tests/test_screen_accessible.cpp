@@ -3,6 +3,7 @@
 // cells, the counters and the end of a game.
 
 #include "UScreenAccessible.h"
+#include "GameParts.h"
 
 #include "main_window.h"
 #include "UBoardView.h"
@@ -107,13 +108,13 @@ TEST_F(Accessible, BoardIsATableOfCellsSayingWhatAClickPlays)
             EXPECT_EQ(cell->tableCellInterface()->rowIndex(), r);
             EXPECT_EQ(cell->tableCellInterface()->columnIndex(), c);
             words.insert(cell->text(QAccessible::Name));
-            const int right = core.RightReach->Get(c + 1, r + 1);
-            const int down = core.DownReach->Get(c + 1, r + 1);
+            const int right = core.RightReach().Get(c + 1, r + 1);
+            const int down = core.DownReach().Get(c + 1, r + 1);
             const bool figure = core.Figure().Shape.Get(c + 1 - core.Falling().Column, r + 1 - core.Falling().Row) == 1;
-            if (!figure && right > 0 && down == 0 && core.LeftReach->Get(c + 1, r + 1) == 0) {
+            if (!figure && right > 0 && down == 0 && core.LeftReach().Get(c + 1, r + 1) == 0) {
                 EXPECT_EQ(cell->text(QAccessible::Name), QString("move right %1").arg(right - 1));
             }
-            if (!figure && down > 0 && right == 0 && core.LeftReach->Get(c + 1, r + 1) == 0) {
+            if (!figure && down > 0 && right == 0 && core.LeftReach().Get(c + 1, r + 1) == 0) {
                 EXPECT_EQ(cell->text(QAccessible::Name), QString("fall %1").arg(down - 1));
             }
         }
@@ -141,11 +142,11 @@ TEST_F(Accessible, HiddenBlocksAreEmptyToTheReaderAsOnTheScreen)
                 table = Root().child(i)->tableInterface();
         ASSERT_NE(table, nullptr);
         int blocks = 0;
-        for (int r = 1; r <= core.Options->Height() - 2; ++r)
-            for (int c = 1; c <= core.Options->Width() - 2; ++c) {
+        for (int r = 1; r <= core.Options().Height() - 2; ++r)
+            for (int c = 1; c <= core.Options().Width() - 2; ++c) {
                 const bool figure =
                     core.Figure().Shape.Get(c - core.Falling().Column, r - core.Falling().Row) == 1;
-                if (core.Board->Get(c, r) == 0 || figure)
+                if (core.Board().Get(c, r) == 0 || figure)
                     continue;
                 ++blocks;
                 EXPECT_EQ(table->cellAt(r - 1, c - 1)->text(QAccessible::Name), invisible ? "empty" : "block")
@@ -234,8 +235,8 @@ TEST_F(Accessible, CursorCellTakesTheFocusCountersChangeAfterATurnAndTheEndIsNam
     ASSERT_TRUE(window->Box->Common->Core()->IsGameOver());
     // The end, with the final counters in the screen's name.
     EXPECT_EQ(Root().text(QAccessible::Name), QString("Game over, score %1, rows %2")
-                                                   .arg(window->Box->Common->Core()->Options->Score())
-                                                   .arg(window->Box->Common->Core()->Options->Lines()));
+                                                   .arg(window->Box->Common->Core()->Options().Score())
+                                                   .arg(window->Box->Common->Core()->Options().Lines()));
 }
 
 } // namespace

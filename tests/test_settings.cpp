@@ -169,7 +169,7 @@ TEST_F(SettingsFile, ReadsEveryValueThroughItsSetter)
     };
     for (const TCase &c : cases) {
         WriteWords(c.stored);
-        auto options = LoadSettings(path);
+        auto options = LoadStartSettings(path).Options;
         SaveSettings(path, *options);
         EXPECT_EQ(ReadWords(), c.expected) << "stored width " << c.stored[3];
     }
@@ -177,7 +177,7 @@ TEST_F(SettingsFile, ReadsEveryValueThroughItsSetter)
 
 TEST_F(SettingsFile, MissingFileIsAFirstStart)
 {
-    auto options = LoadSettings(path);
+    auto options = LoadStartSettings(path).Options;
     EXPECT_EQ(*options, TOption());
 }
 
@@ -187,7 +187,7 @@ TEST_F(SettingsFile, ShortOrEmptyFileWithoutAllValuesIsRefused)
         TWords stored{123456789, 0, 0, 12, 22, 8, 0, 0, 0, 0, 1, 0, 1, 10};
         stored.resize(words);
         WriteWords(stored);
-        EXPECT_THROW(LoadSettings(path), EInOutError) << words << " words";
+        EXPECT_THROW(ReadSettingsFile(path), EInOutError) << words << " words";
     }
 }
 
@@ -318,7 +318,7 @@ TEST_F(SettingsFile, ReadOnlyFileStillLoads)
 {
     WriteWords({123456789, 4, 500, 11, 20, 2, 1, 0, 0, 0, 1, 0, 1, 30});
     fs::permissions(path, fs::perms::owner_read);
-    auto options = LoadSettings(path);
+    auto options = LoadStartSettings(path).Options;
     EXPECT_EQ(options->RecordScore(), 500);
     EXPECT_EQ(options->FigureLimit(), 30);
 }

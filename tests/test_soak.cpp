@@ -18,6 +18,7 @@
 
 #include "EngineFixtures.h"
 #include "UCore.h"
+#include "GameParts.h"
 #include "UStripArrows.h"
 #include "UBoardView.h"
 #include "UDrawBox.h"
@@ -264,7 +265,7 @@ struct TCounters {
 
 TCounters CountersOf(const TCore &core)
 {
-    const TOption &o = *core.Options;
+    const TOption &o = core.Options();
     return {o.Lines(), o.Score(), o.FiguresUsed(), o.FigureLimit(), o.Level(), core.IsGameOver()};
 }
 
@@ -500,7 +501,7 @@ private:
         SOAK_REQUIRE(core() != nullptr, "no engine after the start button");
         SOAK_REQUIRE(Common().BasicPage == basicPage, "starting a game changed the menu page");
         SOAK_REQUIRE(SettingsOf(options) == chosen, "starting a game changed the options");
-        const TOption &game = *core()->Options;
+        const TOption &game = core()->Options();
         SOAK_REQUIRE(game.Width() == chosen.Width && game.Height() == chosen.Height &&
                          game.Limited() == chosen.Limited && game.Speed() == chosen.Speed &&
                          game.Level() == chosen.Level && game.Skill() == chosen.Skill &&
@@ -536,12 +537,12 @@ private:
             return;
 
         const TCore &game = *core();
-        const TOption &o = *game.Options;
+        const TOption &o = game.Options();
         SOAK_REQUIRE(o.Width() == gameSettings.Width && o.Height() == gameSettings.Height &&
                          o.Limited() == gameSettings.Limited && o.Skill() == gameSettings.Skill &&
                          o.RotateLeft() == gameSettings.RotateLeft && o.Invisible() == gameSettings.Invisible,
                      "the game's settings changed during the game");
-        const TField &board = *game.Board;
+        const TField &board = game.Board();
         SOAK_REQUIRE(board.ColCount() == o.Width() && board.RowCount() == o.Height(), "board of the wrong size");
         SOAK_REQUIRE(board.HasFrame(), "the board's frame is broken");
         for (int c = 0; c < board.ColCount(); ++c)
@@ -563,7 +564,7 @@ private:
             SOAK_REQUIRE(o.FiguresUsed() <= o.FigureLimit(),
                          "figure " << o.FiguresUsed() << " of a limit of " << o.FigureLimit());
         if (!game.IsGameOver())
-            SOAK_REQUIRE(game.Transformer->FitsHere(board, game.Figure(), game.Falling()), "the falling figure overlaps the board");
+            SOAK_REQUIRE(game.Transformer().FitsHere(board, game.Figure(), game.Falling()), "the falling figure overlaps the board");
         SOAK_REQUIRE(common.FutureOffset >= 0 &&
                          common.FutureOffset <= std::max(o.FigureLimit(), o.FiguresUsed()),
                      "strip offset " << common.FutureOffset << " out of range");
@@ -629,7 +630,7 @@ private:
 
     void CountFinishedGame()
     {
-        const TOption &game = *core()->Options;
+        const TOption &game = core()->Options();
         totals.Lines += game.Lines();
         totals.LevelUps += game.Level() - gameSettings.Level;
         totals.GrownLimits += game.Limited() && game.FigureLimit() > gameSettings.FigureLimit ? 1 : 0;
@@ -639,7 +640,7 @@ private:
 
     void ClickExit()
     {
-        const TOption &game = *core()->Options;
+        const TOption &game = core()->Options();
         int recordScore = options.RecordScore();
         int recordLines = options.RecordLines();
         if (game.Score() > recordScore) {
@@ -671,14 +672,14 @@ private:
     {
         TTargets targets;
         const TCore &game = *core();
-        const TOption &o = *game.Options;
+        const TOption &o = game.Options();
         for (int c = 1; c <= o.Width() - 2; ++c) {
             for (int r = 1; r <= o.Height() - 2; ++r) {
-                const int board = game.Board->Get(c, r);
+                const int board = game.Board().Get(c, r);
                 const int figure = game.Figure().Shape.Get(c - game.Falling().Column, r - game.Falling().Row);
-                const int left = game.LeftReach->Get(c, r);
-                const int right = game.RightReach->Get(c, r);
-                const int down = game.DownReach->Get(c, r);
+                const int left = game.LeftReach().Get(c, r);
+                const int right = game.RightReach().Get(c, r);
+                const int down = game.DownReach().Get(c, r);
                 if (board == 0 && figure == 1)
                     targets.Figure.push_back({c, r});
                 else if (board == 0 && (left > 0 || right > 0 || down > 0) && !(left > 0 && right > 0))
@@ -694,34 +695,33 @@ private:
     // directly on the engine.
     static void PlayExpectedTurn(TCore &game, int c, int r, int dx, int dy, long &turns)
     {
-        const int left = game.LeftReach->Get(c, r);
-        const int right = game.RightReach->Get(c, r);
-        const int down = game.DownReach->Get(c, r);
+        const int left = game.LeftReach().Get(c, r);
+        const int right = game.RightReach().Get(c, r);
+        const int down = game.DownReach().Get(c, r);
         const TFallingFigure falling = game.Falling();
         const bool onFigure = game.Figure().Shape.Get(c - falling.Column, r - falling.Row) == 1;
         const bool centre = c == falling.Column + 2 && r == falling.Row + 2;
         const bool rotate = onFigure && centre && game.CanRotate();
         auto sideways = [&game](int steps, bool toRight) {
             for (int k = 1; k < steps; ++k)
-                toRight ? game.MoveRight() : game.MoveLeft();
-            game.StepDown();
+                toRight ? TGameParts::MoveRight(game) : TGameParts::MoveLeft(game);
+            TGameParts::StepDown(game);
         };
-        game.ClearReach();
         if (rotate) {
             ++turns;
-            game.Rotate();
-            game.StepDown();
+            TGameParts::Rotate(game);
+            TGameParts::StepDown(game);
         } else if (onFigure) {
-            game.Drop();
+            TGameParts::Drop(game);
         } else if (right > 0 && (down == 0 || BoardRule::InRightGreenHalf(dx, dy))) {
             sideways(right, true);
         } else if (left > 0 && (down == 0 || BoardRule::InLeftGreenHalf(dx, dy))) {
             sideways(left, false);
         } else {
             for (int k = 1; k < down; ++k)
-                game.StepDown();
+                TGameParts::StepDown(game);
         }
-        game.ComputeReach();
+        TGameParts::Settle(game);
     }
 
     // A placement that a skilled player aims for: turn or not, then sideways
@@ -740,7 +740,7 @@ private:
     {
         if (game.IsGameOver())
             return -1000000;
-        const TField &board = *game.Board;
+        const TField &board = game.Board();
         int holes = 0;
         int height = 0;
         int bumps = 0;
@@ -756,20 +756,20 @@ private:
             bumps += previous < 0 ? 0 : std::abs(column - previous);
             previous = column;
         }
-        return 76 * (game.Options->Lines() - linesBefore) - 51 * height - 36 * holes - 18 * bumps;
+        return 76 * (game.Options().Lines() - linesBefore) - 51 * height - 36 * holes - 18 * bumps;
     }
 
     // Columns the figure may move in one turn: sideways steps go up to
     // CurrentSpeed + 2, step 1 being where it stands.
-    static int Reach(const TCore &game) { return game.Options->CurrentSpeed() + 1; }
+    static int Reach(const TCore &game) { return game.Options().CurrentSpeed() + 1; }
 
     void ChoosePlan()
     {
         const std::string bytes = SavedGameBytes(*core());
         const TEngineDraws draws = EngineDraws;
-        const int figure = core()->Options->FiguresUsed();
-        const int lines = core()->Options->Lines();
-        const int width = core()->Options->Width();
+        const int figure = core()->Options().FiguresUsed();
+        const int lines = core()->Options().Lines();
+        const int width = core()->Options().Width();
         int best = 0;
         plan = TPlan{};
         plan.Figure = figure;
@@ -783,21 +783,21 @@ private:
                 if (turn) {
                     if (!copy->CanRotate())
                         continue;
-                    copy->Rotate();
-                    copy->StepDown();
+                    TGameParts::Rotate(*copy);
+                    TGameParts::StepDown(*copy);
                 }
                 bool possible = true;
-                while (possible && copy->Options->FiguresUsed() == figure && copy->Falling().Column != targetX) {
+                while (possible && copy->Options().FiguresUsed() == figure && copy->Falling().Column != targetX) {
                     const int distance = targetX - copy->Falling().Column;
                     const int n = std::min(std::abs(distance), Reach(*copy));
                     for (int k = 0; k < n && possible; ++k)
-                        possible = distance > 0 ? copy->MoveRight() : copy->MoveLeft();
-                    copy->StepDown();
+                        possible = distance > 0 ? TGameParts::MoveRight(*copy) : TGameParts::MoveLeft(*copy);
+                    TGameParts::StepDown(*copy);
                 }
                 if (!possible || copy->Falling().Column != targetX)
                     continue;
-                if (copy->Options->FiguresUsed() == figure)
-                    copy->Drop();
+                if (copy->Options().FiguresUsed() == figure)
+                    TGameParts::Drop(*copy);
                 const int value = Value(*copy, lines) + Uniform(0, 3);
                 if (!any || value > best) {
                     any = true;
@@ -828,13 +828,13 @@ private:
         if (distance == 0)
             return false;
         const int step = std::min(std::abs(distance), Reach(*core())) + 1;
-        const TField &along = distance > 0 ? *core()->RightReach : *core()->LeftReach;
+        const TField &along = distance > 0 ? core()->RightReach() : core()->LeftReach();
         for (const auto &at : targets.Marked) {
             if (along.Get(at[0], at[1]) != step)
                 continue;
             target = at;
             // In a cell that also shows a fall, the sideways half of the tile.
-            const bool alsoFalls = core()->DownReach->Get(at[0], at[1]) > 0;
+            const bool alsoFalls = core()->DownReach().Get(at[0], at[1]) > 0;
             dx = alsoFalls ? (distance > 0 ? 19 : 0) : Uniform(0, 19);
             dy = alsoFalls ? 0 : Uniform(0, 19);
             return true;
@@ -846,7 +846,7 @@ private:
     {
         const TTargets targets = Targets();
         const bool planned = skilled && !Chance(0.05);
-        if (planned && plan.Figure != core()->Options->FiguresUsed())
+        if (planned && plan.Figure != core()->Options().FiguresUsed())
             ChoosePlan();
 
         std::array<int, 2> target{};
@@ -886,7 +886,7 @@ private:
         const std::string before = SavedGameBytes(*core());
         std::unique_ptr<TCore> expected = LoadBytes(before);
         expected->SetChance(core()->Chance());
-        expected->ComputeReach();
+        TGameParts::Settle(*expected);
         const TEngineDraws draws = EngineDraws;
         long turns = 0;
         PlayExpectedTurn(*expected, target[0], target[1], dx, dy, turns);
@@ -895,8 +895,8 @@ private:
 
         std::ostringstream action;
         action << "board cell (" << target[0] << ", " << target[1] << ") at (" << dx << ", " << dy << "), "
-               << (onFigure ? "figure" : "reach") << " L" << core()->LeftReach->Get(target[0], target[1]) << " R"
-               << core()->RightReach->Get(target[0], target[1]) << " D" << core()->DownReach->Get(target[0], target[1]);
+               << (onFigure ? "figure" : "reach") << " L" << core()->LeftReach().Get(target[0], target[1]) << " R"
+               << core()->RightReach().Get(target[0], target[1]) << " D" << core()->DownReach().Get(target[0], target[1]);
         lastAction = action.str();
         Click(cell->Place.Left + (target[0] - 1) * 20 + dx, cell->Place.Top + (target[1] - 1) * 20 + dy);
 
@@ -904,8 +904,8 @@ private:
         SOAK_REQUIRE(after != before, "a click on a marked cell played no turn");
         SOAK_REQUIRE(after == SavedGameBytes(*expected) && core()->IsGameOver() == expected->IsGameOver(),
                      "the click played another turn than the cell shows");
-        SOAK_REQUIRE(*core()->LeftReach == *expected->LeftReach && *core()->RightReach == *expected->RightReach &&
-                         *core()->DownReach == *expected->DownReach,
+        SOAK_REQUIRE(core()->LeftReach() == expected->LeftReach() && core()->RightReach() == expected->RightReach() &&
+                         core()->DownReach() == expected->DownReach(),
                      "the reach after the click differs from the engine's own turn");
     }
 
@@ -935,27 +935,27 @@ private:
                                  "the mark is not painted where it plays");
         }
 
-        TField landed = *core()->Board;
+        TField landed = core()->Board();
         for (const TCell &at : target)
             landed.Put(at.Col, at.Row, 1);
         landed.RemoveFullRows();
-        const int figure = core()->Options->FiguresUsed();
-        const int lines = core()->Options->Lines();
+        const int figure = core()->Options().FiguresUsed();
+        const int lines = core()->Options().Lines();
         const bool onFigure =
             core()->Figure().Shape.Get(mark->Col - core()->Falling().Column, mark->Row - core()->Falling().Row) == 1;
         ClickBoardCell({mark->Col, mark->Row}, mark->Dx + Uniform(0, BoardRule::MarkSize - 1),
                        mark->Dy + Uniform(0, BoardRule::MarkSize - 1), onFigure);
         ++totals.HintTurns;
         SOAK_REQUIRE(Common().Hint() == nullptr, "the hint outlived the turn");
-        const bool hasLanded = core()->Options->FiguresUsed() != figure || core()->IsGameOver();
+        const bool hasLanded = core()->Options().FiguresUsed() != figure || core()->IsGameOver();
         SOAK_REQUIRE(hasLanded == lastTurn, (lastTurn ? "the last turn of the hint's way did not land the figure"
                                                       : "the figure landed before the hint's way ended"));
         // A board cleared by the engine's own test (which leaves the lowest row
         // out) takes the next level's debris, so then only the clearing shows.
         const bool cleared =
-            hasLanded && core()->Options->LevelChange() && core()->Options->Lines() > lines && landed.IsCleared();
+            hasLanded && core()->Options().LevelChange() && core()->Options().Lines() > lines && landed.IsCleared();
         totals.ClearedBoards += cleared ? 1 : 0;
-        SOAK_REQUIRE(!hasLanded || cleared || *core()->Board == landed,
+        SOAK_REQUIRE(!hasLanded || cleared || core()->Board() == landed,
                      "the figure did not land on the cells the hint outlined");
     }
 
@@ -976,7 +976,7 @@ private:
     {
         const bool up = Chance(0.5);
         const int offset = Common().FutureOffset;
-        const TOption &o = *core()->Options;
+        const TOption &o = core()->Options();
         int expected = offset;
         if (o.Limited() && up && offset > 0)
             expected = offset - 1;
@@ -997,8 +997,8 @@ private:
         lastAction = "render";
         box->Render();
         SOAK_REQUIRE(SavedGameBytes(*core()) == before, "painting changed the game");
-        if (Common().Page == ::TPage::Game && core()->Options->Limited())
-            SOAK_REQUIRE(Common().FutureOffset >= core()->Options->FiguresUsed(),
+        if (Common().Page == ::TPage::Game && core()->Options().Limited())
+            SOAK_REQUIRE(Common().FutureOffset >= core()->Options().FiguresUsed(),
                          "the strip starts before the next figure");
     }
 
@@ -1009,9 +1009,9 @@ private:
     {
         ++totals.Saves;
         const std::string bytes = SavedGameBytes(*core());
-        const TField left = *core()->LeftReach;
-        const TField right = *core()->RightReach;
-        const TField down = *core()->DownReach;
+        const TField left = core()->LeftReach();
+        const TField right = core()->RightReach();
+        const TField down = core()->DownReach();
         const bool throughFile = Chance(0.1);
         const std::string path = folder + "/game.sav";
         if (throughFile) {
@@ -1035,7 +1035,7 @@ private:
         SOAK_REQUIRE(Common().Page == ::TPage::Game && Common().FutureOffset == 0,
                      "loading did not bring the game screen");
         SOAK_REQUIRE(SavedGameBytes(*core()) == bytes, "the loaded game differs from the saved one");
-        SOAK_REQUIRE(*core()->LeftReach == left && *core()->RightReach == right && *core()->DownReach == down,
+        SOAK_REQUIRE(core()->LeftReach() == left && core()->RightReach() == right && core()->DownReach() == down,
                      "the loaded game offers other moves than the saved one");
         recordsInGame = {options.RecordScore(), options.RecordLines()};
         CheckAlways();

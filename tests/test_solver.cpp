@@ -5,6 +5,7 @@
 // a hint must leave the game untouched.
 
 #include "EngineFixtures.h"
+#include "GameParts.h"
 #include "USolver.h"
 
 #include <gtest/gtest.h>
@@ -36,14 +37,13 @@ TMove AsMove(TTurnKind kind)
 std::unique_ptr<TCore> CopyOf(const TCore &core)
 {
     auto copy = LoadEngineBytes(EngineBytes(core));
-    copy->ComputeReach();
     return copy;
 }
 
 // The board as the engine leaves it when the figure lands on `cells`.
 TRows BoardAfterLanding(const TCore &core, const std::vector<TCell> &cells)
 {
-    TField board = *core.Board;
+    TField board = core.Board();
     for (const TCell &cell : cells)
         board.Put(cell.Col, cell.Row, 1);
     board.RemoveFullRows();
@@ -55,9 +55,9 @@ TRows BoardAfterLanding(const TCore &core, const std::vector<TCell> &cells)
 bool Offered(const TCore &core, const TTurn &turn)
 {
     switch (turn.Kind) {
-    case TTurnKind::Fall: return turn.Step >= 2 && turn.Step <= MaxStep(*core.DownReach);
-    case TTurnKind::Right: return turn.Step >= 2 && turn.Step <= MaxStep(*core.RightReach);
-    case TTurnKind::Left: return turn.Step >= 2 && turn.Step <= MaxStep(*core.LeftReach);
+    case TTurnKind::Fall: return turn.Step >= 2 && turn.Step <= MaxStep(core.DownReach());
+    case TTurnKind::Right: return turn.Step >= 2 && turn.Step <= MaxStep(core.RightReach());
+    case TTurnKind::Left: return turn.Step >= 2 && turn.Step <= MaxStep(core.LeftReach());
     case TTurnKind::Turn: return core.CanRotate();
     case TTurnKind::Drop: return true;
     }
@@ -92,14 +92,14 @@ void ExpectEveryWayLandsAsPromised(const TCore &core)
         EXPECT_TRUE(seen.insert(key).second) << "the same resting place listed twice";
 
         auto game = CopyOf(core);
-        const int used = game->Options->FiguresUsed();
+        const int used = game->Options().FiguresUsed();
         for (std::size_t k = 0; k < plan.Way.size(); ++k) {
-            ASSERT_EQ(game->Options->FiguresUsed(), used) << "landed early, before turn " << k;
+            ASSERT_EQ(game->Options().FiguresUsed(), used) << "landed early, before turn " << k;
             ASSERT_TRUE(Offered(*game, plan.Way[k])) << "turn " << k << " is not offered";
             PlayMove(*game, AsMove(plan.Way[k].Kind), plan.Way[k].Step);
         }
-        EXPECT_EQ(game->Options->FiguresUsed(), used + 1) << "the figure did not land";
-        EXPECT_EQ(BoardRows(*game->Board), BoardAfterLanding(core, plan.Cells));
+        EXPECT_EQ(game->Options().FiguresUsed(), used + 1) << "the figure did not land";
+        EXPECT_EQ(BoardRows(game->Board()), BoardAfterLanding(core, plan.Cells));
     }
 }
 
@@ -112,8 +112,8 @@ struct TBoardSize {
 // Random debris in the lowest rows, with the figure placed where it fits.
 void ScatterDebris(TCore &core, std::mt19937 &rng, int rows)
 {
-    const int width = core.Options->Width();
-    const int height = core.Options->Height();
+    const int width = core.Options().Width();
+    const int height = core.Options().Height();
     TRows board = FramedRows(width, height);
     std::bernoulli_distribution cell(0.55);
     for (int r = height - 1 - rows; r <= height - 2; ++r) {
@@ -129,10 +129,10 @@ void ScatterDebris(TCore &core, std::mt19937 &rng, int rows)
 bool EnterRandomFigure(TCore &core, std::mt19937 &rng)
 {
     const int kind = static_cast<int>(rng() % 7);
-    PlaceFigure(core, KindShape(kind), EntryColumn(*core.Options), EntryFigureY(kind));
-    if (!core.Transformer->FitsHere(*core.Board, core.Figure(), core.Falling()))
+    PlaceFigure(core, KindShape(kind), EntryColumn(core.Options()), EntryFigureY(kind));
+    if (!core.Transformer().FitsHere(core.Board(), core.Figure(), core.Falling()))
         return false;
-    core.ComputeReach();
+    TGameParts::Settle(core);
     return true;
 }
 
@@ -147,14 +147,13 @@ TEST(SolverWays, EveryKindTurnAndBoardSizeLandsWherePromised)
                                  " speed " + std::to_string(size.Speed) + " kind " + std::to_string(kind) +
                                  " quarter " + std::to_string(quarter) + (left ? " left" : " right"));
                     auto core = SmallGame(size.Width, size.Height, size.Speed);
-                    core->Options->SetRotateLeft(left);
+                    TGameParts::Options(*core).SetRotateLeft(left);
                     TRows shape = KindShape(kind);
                     for (int q = 0; q < quarter; ++q)
                         shape = TurnRows(shape, left);
                     // Two rows lower than the entry, so every turn of every kind fits.
-                    PlaceFigure(*core, shape, EntryColumn(*core->Options), 2);
-                    ASSERT_TRUE(core->Transformer->FitsHere(*core->Board, core->Figure(), core->Falling()));
-                    core->ComputeReach();
+                    PlaceFigure(*core, shape, EntryColumn(core->Options()), 2);
+                    ASSERT_TRUE(core->Transformer().FitsHere(core->Board(), core->Figure(), core->Falling()));
                     ExpectEveryWayLandsAsPromised(*core);
                 }
 }
@@ -166,21 +165,21 @@ TEST(SolverWays, RandomPositionsOnDebrisLandWherePromised)
     for (int round = 0; round < 60; ++round) {
         const TBoardSize &size = sizes[round % 3];
         auto core = SmallGame(size.Width, size.Height, size.Speed);
-        core->Options->SetRotateLeft(round % 2 == 0);
+        TGameParts::Options(*core).SetRotateLeft(round % 2 == 0);
         ScatterDebris(*core, rng, std::min(size.Height - 4, 2 + round % 6));
         TRows shape = KindShape(static_cast<int>(rng() % 7));
         for (int q = static_cast<int>(rng() % 4); q > 0; --q)
-            shape = TurnRows(shape, core->Options->RotateLeft());
+            shape = TurnRows(shape, core->Options().RotateLeft());
         bool placed = false;
         for (int tries = 0; tries < 50 && !placed; ++tries) {
             PlaceFigure(*core, shape, static_cast<int>(rng() % static_cast<unsigned>(size.Width - 3)) - 1,
                         static_cast<int>(rng() % 4));
-            placed = core->Transformer->FitsHere(*core->Board, core->Figure(), core->Falling());
+            placed = core->Transformer().FitsHere(core->Board(), core->Figure(), core->Falling());
         }
         if (!placed)
             continue;
         SCOPED_TRACE("round " + std::to_string(round));
-        core->ComputeReach();
+        TGameParts::Settle(*core);
         ExpectEveryWayLandsAsPromised(*core);
     }
 }
@@ -198,11 +197,10 @@ TEST(SolverWays, ALandingThatClearsTheBoardButItsLowestRowIsPlayed)
     for (const bool levelChange : {false, true}) {
         SCOPED_TRACE(levelChange ? "with level change" : "without level change");
         auto core = SmallGame(8, 11, 4);
-        core->Options->SetLevelChange(levelChange);
+        TGameParts::Options(*core).SetLevelChange(levelChange);
         SetBoard(*core, board);
-        PlaceFigure(*core, KindShape(0), EntryColumn(*core->Options), 0);
-        ASSERT_TRUE(core->Transformer->FitsHere(*core->Board, core->Figure(), core->Falling()));
-        core->ComputeReach();
+        PlaceFigure(*core, KindShape(0), EntryColumn(core->Options()), 0);
+        ASSERT_TRUE(core->Transformer().FitsHere(core->Board(), core->Figure(), core->Falling()));
         TSolver solver;
         bool clears = false;
         for (const TPlan &plan : solver.Places(*core)) {
@@ -211,7 +209,7 @@ TEST(SolverWays, ALandingThatClearsTheBoardButItsLowestRowIsPlayed)
             auto game = CopyOf(*core);
             for (const TTurn &turn : plan.Way)
                 PlayMove(*game, AsMove(turn.Kind), turn.Step);
-            clears = clears || game->Options->Lines() == 1;
+            clears = clears || game->Options().Lines() == 1;
         }
         EXPECT_TRUE(clears) << "no place removes the row";
     }
@@ -224,8 +222,8 @@ TEST(SolverWays, RandomPlayFindsNoPlaceTheSearchMissed)
     for (int round = 0; round < 40; ++round) {
         auto core = SmallGame(round % 2 == 0 ? 12 : 9, round % 3 == 0 ? 10 : 22, round % 4);
         ScatterDebris(*core, rng, 3);
-        core->ComputeReach();
-        if (!core->Transformer->FitsHere(*core->Board, core->Figure(), core->Falling()))
+        TGameParts::Settle(*core);
+        if (!core->Transformer().FitsHere(core->Board(), core->Figure(), core->Falling()))
             continue;
         TSolver solver;
         std::set<TRows> promised;
@@ -233,12 +231,12 @@ TEST(SolverWays, RandomPlayFindsNoPlaceTheSearchMissed)
             promised.insert(BoardAfterLanding(*core, plan.Cells));
         for (int game = 0; game < 40; ++game) {
             auto copy = CopyOf(*core);
-            const int used = copy->Options->FiguresUsed();
-            while (copy->Options->FiguresUsed() == used) {
+            const int used = copy->Options().FiguresUsed();
+            while (copy->Options().FiguresUsed() == used) {
                 const TMoveChoice choice = ChooseMove(*copy, rng);
                 PlayMove(*copy, choice.Move, choice.N);
             }
-            EXPECT_TRUE(promised.count(BoardRows(*copy->Board)) == 1)
+            EXPECT_TRUE(promised.count(BoardRows(copy->Board())) == 1)
                 << "round " << round << ": a landing the search does not list";
         }
     }
@@ -286,8 +284,8 @@ TEST(SolverChoice, PicksTheObviouslyBestPlace)
         TRows shape = KindShape(test.Kind);
         for (int q = 0; q < test.Quarter; ++q)
             shape = TurnRows(shape, false);
-        PlaceFigure(*core, shape, EntryColumn(*core->Options), 1);
-        ASSERT_TRUE(core->Transformer->FitsHere(*core->Board, core->Figure(), core->Falling()));
+        PlaceFigure(*core, shape, EntryColumn(core->Options()), 1);
+        ASSERT_TRUE(core->Transformer().FitsHere(core->Board(), core->Figure(), core->Falling()));
         // Where points decide, the last figure of the game: with figures to
         // come, putting off the obvious place can be just as good, and the
         // lookahead may do so. Where the board decides, more figures to come
@@ -295,8 +293,8 @@ TEST(SolverChoice, PicksTheObviouslyBestPlace)
         // count, and every place scores none; with the end in reach, lines
         // that score the same by then are as good as each other).
         // The figures to come are squares, which the notch does not take.
-        core->Options->SetFiguresUsed(core->Options->FigureLimit() - test.FiguresLeft);
-        core->ComputeReach();
+        TGameParts::Options(*core).SetFiguresUsed(core->Options().FigureLimit() - test.FiguresLeft);
+        TGameParts::Settle(*core);
         for (TLookahead lookahead : {TLookahead{1, 1}, ShippedLookahead}) {
             TSolver solver(ShippedWeights, lookahead);
             const auto hint = solver.Hint(*core);
@@ -357,12 +355,11 @@ TEST(SolverEvaluation, ClearBonusCountsOnlyWithLevelChange)
     for (bool levelChange : {false, true}) {
         SCOPED_TRACE(levelChange ? "level change on" : "level change off");
         auto core = SmallGame(8, 10, 4);
-        core->Options->SetLevelChange(levelChange);
+        TGameParts::Options(*core).SetLevelChange(levelChange);
         // One row, full but for four cells that the straight figure fills lying.
         SetBoard(*core, {"########", "#......#", "#......#", "#......#", "#......#", "#......#", "#......#",
                          "#......#", "###....#", "########"});
         PlaceFigure(*core, KindShape(0), 2, 0);
-        core->ComputeReach();
         TSolver solver(PointsOnly, {1, 1});
         const std::vector<TPlan> plans = solver.Places(*core);
         const auto best = std::max_element(plans.begin(), plans.end(),
@@ -374,7 +371,7 @@ TEST(SolverEvaluation, ClearBonusCountsOnlyWithLevelChange)
         auto game = CopyOf(*core);
         for (const TTurn &turn : best->Way)
             PlayMove(*game, AsMove(turn.Kind), turn.Step);
-        EXPECT_EQ(static_cast<double>(game->Options->Score()), best->Value);
+        EXPECT_EQ(static_cast<double>(game->Options().Score()), best->Value);
     }
 }
 
@@ -387,12 +384,11 @@ TEST(SolverEvaluation, AClearedBoardIsWorthNothingOfTheUnseenDebris)
     for (int level : {0, 3}) {
         SCOPED_TRACE("level " + std::to_string(level));
         auto core = SmallGame(8, 10, 4);
-        core->Options->SetLevelChange(true);
-        core->Options->SetLevel(level);
+        TGameParts::Options(*core).SetLevelChange(true);
+        TGameParts::Options(*core).SetLevel(level);
         SetBoard(*core, {"########", "#......#", "#......#", "#......#", "#......#", "#......#", "#......#",
                          "#......#", "###....#", "########"});
         PlaceFigure(*core, KindShape(0), 2, 0);
-        core->ComputeReach();
         TSolver solver;
         const std::vector<TPlan> plans = solver.Places(*core);
         const auto clearing = std::find_if(plans.begin(), plans.end(), [](const TPlan &plan) {
@@ -402,7 +398,7 @@ TEST(SolverEvaluation, AClearedBoardIsWorthNothingOfTheUnseenDebris)
         TField cleared(8, 10);
         cleared.AddFrame();
         const double fade = solver.Fade(-1);
-        EXPECT_EQ(clearing->Value, solver.LandingValue(*core->Options, 1, RowPoints(1) + ClearBonusPoints, true, fade) +
+        EXPECT_EQ(clearing->Value, solver.LandingValue(core->Options(), 1, RowPoints(1) + ClearBonusPoints, true, fade) +
                                        fade * solver.BoardValue(cleared))
             << Describe(*clearing);
     }
@@ -433,12 +429,12 @@ TEST(SolverLookahead, TwoFiguresPlanAsTheEnginePlaysThem)
                 board[r][1 + rng() % static_cast<unsigned>(size.Width - 2)] = '.';
         }
         SetBoard(*core, board);
-        core->Options->SetScore(10000 - 100);
+        TGameParts::Options(*core).SetScore(10000 - 100);
         for (int &kind : LimitedSupply(*core).Sequence)
             kind = static_cast<int>(rng() % 7);
         // Now and then the second-to-last figure, whose next one is the last.
         if (round % 5 == 0)
-            core->Options->SetFiguresUsed(core->Options->FigureLimit() - 1);
+            TGameParts::Options(*core).SetFiguresUsed(core->Options().FigureLimit() - 1);
         if (!EnterRandomFigure(*core, rng))
             continue;
         SCOPED_TRACE("round " + std::to_string(round));
@@ -451,10 +447,10 @@ TEST(SolverLookahead, TwoFiguresPlanAsTheEnginePlaysThem)
                 PlayMove(*game, AsMove(turn.Kind), turn.Step);
             if (game->IsGameOver())
                 continue;
-            const int points = game->Options->Score() - core->Options->Score();
-            const int rows = game->Options->Lines() - core->Options->Lines();
-            const double fade = first.Fade(core->Options->FigureLimit() - core->Options->FiguresUsed());
-            const double landing = first.LandingValue(*core->Options, rows, points, false, fade);
+            const int points = game->Options().Score() - core->Options().Score();
+            const int rows = game->Options().Lines() - core->Options().Lines();
+            const double fade = first.Fade(core->Options().FigureLimit() - core->Options().FiguresUsed());
+            const double landing = first.LandingValue(core->Options(), rows, points, false, fade);
             TSolver next(ShippedWeights, {1, 1});
             for (const TPlan &then : next.Places(*game))
                 best = std::max(best, landing + then.Value);
@@ -497,13 +493,12 @@ TEST(SolverLookahead, AvoidsAPlaceAfterWhichTheNextFigureCannotEnter)
         SetBoard(*core, tower);
         if (kind.Limited) {
             if (kind.SecondToLast)
-                core->Options->SetFiguresUsed(core->Options->FigureLimit() - 1);
+                TGameParts::Options(*core).SetFiguresUsed(core->Options().FigureLimit() - 1);
         } else {
             std::fill(UnlimitedSupply(*core).Candidates.begin(), UnlimitedSupply(*core).Candidates.end(), 4);
         }
-        PlaceFigure(*core, KindShape(4), EntryColumn(*core->Options), EntryFigureY(4));
-        ASSERT_TRUE(core->Transformer->FitsHere(*core->Board, core->Figure(), core->Falling()));
-        core->ComputeReach();
+        PlaceFigure(*core, KindShape(4), EntryColumn(core->Options()), EntryFigureY(4));
+        ASSERT_TRUE(core->Transformer().FitsHere(core->Board(), core->Figure(), core->Falling()));
 
         // The first figure alone rests on the tower and ends the game.
         TSolver greedy(HighLanding, {1, 1});
@@ -530,8 +525,7 @@ TEST(SolverLookahead, AvoidsAPlaceAfterWhichTheNextFigureCannotEnter)
 void EnterFigure(TCore &core, const TRows &board, int kind)
 {
     SetBoard(core, board);
-    PlaceFigure(core, KindShape(kind), EntryColumn(*core.Options), EntryFigureY(kind));
-    core.ComputeReach();
+    PlaceFigure(core, KindShape(kind), EntryColumn(core.Options()), EntryFigureY(kind));
 }
 
 // Plays a plan's way on the game.
@@ -552,7 +546,7 @@ int MostPoints(const TCore &core)
     for (const TPlan &plan : places.Places(core)) {
         auto game = CopyOf(core);
         PlayPlan(*game, plan);
-        most = std::max(most, game->Options->Score() - core.Options->Score() + MostPoints(*game));
+        most = std::max(most, game->Options().Score() - core.Options().Score() + MostPoints(*game));
     }
     return most;
 }
@@ -597,15 +591,15 @@ TEST(SolverEndOfGame, TheLastFiguresScoreTheMostTheyCan)
         SCOPED_TRACE(test.Name);
         auto core = SmallGame(8, 12, 4);
         auto &sequence = LimitedSupply(*core).Sequence;
-        const int limit = core->Options->FigureLimit();
+        const int limit = core->Options().FigureLimit();
         if (test.NextKind < 0) {
-            core->Options->SetFiguresUsed(limit);
+            TGameParts::Options(*core).SetFiguresUsed(limit);
         } else {
-            core->Options->SetFiguresUsed(limit - 1);
+            TGameParts::Options(*core).SetFiguresUsed(limit - 1);
             sequence[static_cast<std::size_t>(limit - 1)] = test.NextKind;
         }
         EnterFigure(*core, test.Board, test.Kind);
-        ASSERT_TRUE(core->Transformer->FitsHere(*core->Board, core->Figure(), core->Falling()));
+        ASSERT_TRUE(core->Transformer().FitsHere(core->Board(), core->Figure(), core->Falling()));
         const int most = MostPoints(*core);
         ASSERT_GT(most, 0);
 
@@ -616,7 +610,7 @@ TEST(SolverEndOfGame, TheLastFiguresScoreTheMostTheyCan)
             ASSERT_TRUE(hint.has_value());
             PlayPlan(*game, *hint);
         }
-        EXPECT_EQ(game->Options->Score(), most);
+        EXPECT_EQ(game->Options().Score(), most);
     }
 }
 
@@ -634,13 +628,12 @@ TEST(SolverEvaluation, AClearedBoardCostsTheDebrisTheEngineBrings)
     for (const TClear &c : {TClear{8, 0}, TClear{10, 0}, TClear{10, 2}, TClear{12, 1}, TClear{22, 13}}) {
         SCOPED_TRACE("height " + std::to_string(c.Height) + ", level " + std::to_string(c.Level));
         auto core = SmallGame(8, c.Height, 4);
-        core->Options->SetLevelChange(true);
-        core->Options->SetLevel(c.Level);
+        TGameParts::Options(*core).SetLevelChange(true);
+        TGameParts::Options(*core).SetLevel(c.Level);
         TRows board = FramedRows(8, c.Height);
         board[static_cast<std::size_t>(c.Height - 2)] = "###....#";
         SetBoard(*core, board);
         PlaceFigure(*core, KindShape(0), 2, 0);
-        core->ComputeReach();
         TSolver solver(ShippedSafeWeights, {1, 1});
         const std::vector<TPlan> plans = solver.Places(*core);
         const auto clearing = std::find_if(plans.begin(), plans.end(), [&c](const TPlan &plan) {
@@ -651,10 +644,10 @@ TEST(SolverEvaluation, AClearedBoardCostsTheDebrisTheEngineBrings)
         auto game = CopyOf(*core);
         PlayPlan(*game, *clearing);
         const int points = RowPoints(1) + ClearBonusPoints;
-        ASSERT_EQ(game->Options->Score(), points);
-        EXPECT_DOUBLE_EQ(solver.LandingValue(*core->Options, 1, points, true, 1.0),
-                         solver.LandingValue(*core->Options, 1, points, false, 1.0) -
-                             ShippedSafeWeights.DebrisRow * game->Options->Level());
+        ASSERT_EQ(game->Options().Score(), points);
+        EXPECT_DOUBLE_EQ(solver.LandingValue(core->Options(), 1, points, true, 1.0),
+                         solver.LandingValue(core->Options(), 1, points, false, 1.0) -
+                             ShippedSafeWeights.DebrisRow * game->Options().Level());
     }
 }
 
@@ -677,14 +670,14 @@ TEST(SolverLookahead, ALimitedGameIsFollowedThroughTheSecondBarToCome)
     constexpr int Square = 4;
     auto core = SmallGame(11, 22, 7);
     auto &sequence = LimitedSupply(*core).Sequence;
-    const int limit = core->Options->FigureLimit();
-    core->Options->SetFiguresUsed(limit - 9); // the square now, at index limit - 10
+    const int limit = core->Options().FigureLimit();
+    TGameParts::Options(*core).SetFiguresUsed(limit - 9); // the square now, at index limit - 10
     sequence[static_cast<std::size_t>(limit - 9)] = Bar;
     for (int index = limit - 8; index < limit - 1; ++index)
         sequence[static_cast<std::size_t>(index)] = Square;
     sequence[static_cast<std::size_t>(limit - 1)] = Bar;
     EnterFigure(*core, board, Square);
-    ASSERT_TRUE(core->Transformer->FitsHere(*core->Board, core->Figure(), core->Falling()));
+    ASSERT_TRUE(core->Transformer().FitsHere(core->Board(), core->Figure(), core->Falling()));
 
     TSolver solver;
     const auto hint = solver.Hint(*core);
@@ -717,7 +710,7 @@ TEST(SolverUnlimited, TheHintIsTheSameWhicheverCandidateIsChosen)
 
         // Each kind shown alone: does the next figure change the hint here?
         std::set<std::string> alone;
-        core->Options->SetNextCount(1);
+        TGameParts::Options(*core).SetNextCount(1);
         for (int k = 0; k < 3; ++k) {
             supply.Candidates = {shown[static_cast<std::size_t>(k)], 7, 7, 7};
             supply.Chosen = 0;
@@ -728,7 +721,7 @@ TEST(SolverUnlimited, TheHintIsTheSameWhicheverCandidateIsChosen)
             continue;
         ++telling;
 
-        core->Options->SetNextCount(3);
+        TGameParts::Options(*core).SetNextCount(3);
         supply.Candidates = shown;
         std::set<std::string> hints;
         for (int chosen = 0; chosen < 3; ++chosen) {
@@ -766,11 +759,11 @@ TEST(SolverUnlimited, EachKindOfGameIsWeighedWithItsOwnTable)
         int telling = 0;
         for (int round = 0; round < 30; ++round) {
             auto core = SmallGame(12, kind.Rows + 2, 4);
-            core->Options->SetLimited(kind.Limited);
+            TGameParts::Options(*core).SetLimited(kind.Limited);
             // A fixed seed: with a fresh one, now and then an unlimited game's
             // candidates made the two tables agree in all thirty rounds.
-            auto game = TCore::Create(*core->Options, TChance(0x5EED0000u + static_cast<unsigned>(round)));
-            game->Board->AddFrame();
+            auto game = TCore::Create(core->Options(), TChance(0x5EED0000u + static_cast<unsigned>(round)));
+            TGameParts::Board(*game).AddFrame();
             ScatterDebris(*game, rng, 3 + round % 8);
             if (!EnterRandomFigure(*game, rng))
                 continue;
@@ -799,15 +792,14 @@ TEST(SolverReadsOnly, SavedBytesAreTheSameBeforeAndAfterAHint)
             options.SetNextCount(nextCount);
             options.SetFigureLimit(50);
             auto core = TCore::Create(options);
-            core->ComputeReach();
             TSolver solver;
             for (int turn = 0; turn < 30 && !core->IsGameOver(); ++turn) {
                 const std::string before = EngineBytes(*core);
-                const TRows reach = StepRows(*core->DownReach);
+                const TRows reach = StepRows(core->DownReach());
                 const auto hint = solver.Hint(*core);
                 ASSERT_TRUE(hint.has_value());
                 ASSERT_EQ(EngineBytes(*core), before) << (limited ? "limited" : "unlimited") << " turn " << turn;
-                ASSERT_EQ(StepRows(*core->DownReach), reach);
+                ASSERT_EQ(StepRows(core->DownReach()), reach);
                 PlayMove(*core, AsMove(hint->Way.front().Kind), hint->Way.front().Step);
             }
         }
@@ -823,9 +815,9 @@ TEST(SolverCounters, ScoreAtTheTopPlansAsTheEngineWrapsIt)
         auto core = SmallGame(8, 14, 0);
         SetBoard(*core, {"########", "#......#", "#......#", "#......#", "#......#", "#......#", "#......#",
                          "#......#", "#......#", "#####.##", "#####.##", "#####.##", "#####.##", "########"});
-        PlaceFigure(*core, KindShape(0), EntryColumn(*core->Options), 1);
-        core->Options->SetScore(score);
-        core->ComputeReach();
+        PlaceFigure(*core, KindShape(0), EntryColumn(core->Options()), 1);
+        TGameParts::Options(*core).SetScore(score);
+        TGameParts::Settle(*core);
         TSolver solver;
         return solver.Hint(*core);
     };
@@ -839,7 +831,7 @@ TEST(SolverCounters, ScoreAtTheTopPlansAsTheEngineWrapsIt)
 TEST(SolverReadsOnly, NoHintOnceTheGameIsOver)
 {
     auto core = SmallGame(8, 8, 0);
-    core->GameOver = true;
+    TGameParts::GameOver(*core) = true;
     TSolver solver;
     EXPECT_FALSE(solver.Hint(*core).has_value());
     EXPECT_TRUE(solver.Places(*core).empty());

@@ -1,5 +1,6 @@
 // The next figure's preview, the strip of the known sequence and its arrow buttons.
 #include "game_screen.h"
+#include "GameParts.h"
 
 namespace {
 
@@ -139,7 +140,7 @@ TEST_P(LimitedPreview, ShowsTheNextFigureAndThreeOfTheSequenceWithTheirNumbers)
 {
     const TLimitedCase &c = GetParam();
     Start();
-    Core()->Options->SetFiguresUsed(c.FiguresUsed);
+    TGameParts::Options(*Core()).SetFiguresUsed(c.FiguresUsed);
     Common().FutureOffset = c.FutureOffset;
     Box->Render();
     EXPECT_EQ(ReadPreview(Buffer()), c.Preview);
@@ -169,7 +170,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(GameScreen, StripOfAGameCountedBeyondItsSequenceStopsAtItsEnd)
 {
     Start();
-    Core()->Options->SetFiguresUsed(2147483647);
+    TGameParts::Options(*Core()).SetFiguresUsed(2147483647);
     Box->Render();
     EXPECT_EQ(ReadStrip(Buffer(), *Common().Digits),
               (std::vector<TStripBox>{{Kind(7), 11}, {Kind(7), 12}, {Kind(7), 13}}));
@@ -193,7 +194,7 @@ TEST_F(GameScreen, UnlimitedPreviewShowsEveryCandidateAndNoStrip)
     for (const TUnlimitedCase &c : cases) {
         Options.SetNextCount(c.NextCount);
         Start();
-        auto supply = TSupplyParts::Unlimited(Core()->Factory);
+        auto supply = TSupplyParts::Unlimited(TGameParts::Supply(*Core()));
         supply.Candidates = {7, 7, 7, 7};
         const std::array<int, 4> kinds{3, 5, 0, 6};
         std::copy_n(kinds.begin(), c.NextCount, supply.Candidates.begin());
@@ -228,7 +229,7 @@ TEST_F(GameScreen, ArrowsScrollTheStripToTheEndOfTheSequenceAndBack)
     }
     // The strip pulls the offset back to the next figure after every press.
     EXPECT_EQ(offsets, (std::vector<int>{9, 8, 7, 6, 5, 4, 3, 2, 1, 1, 1}));
-    EXPECT_EQ(Core()->Options->FiguresUsed(), 1) << "scrolling plays no turn";
+    EXPECT_EQ(Core()->Options().FiguresUsed(), 1) << "scrolling plays no turn";
 }
 
 TEST_F(GameScreen, ArrowButtonsHitOnlyInsideTheirEdges)
@@ -265,7 +266,7 @@ TEST_F(GameScreen, PageKeysScrollTheStripAsItsArrowsDo)
             EXPECT_EQ(Common().FutureOffset, clicked) << "from " << offset;
         }
     }
-    EXPECT_EQ(Core()->Options->FiguresUsed(), 1) << "paging plays no turn";
+    EXPECT_EQ(Core()->Options().FiguresUsed(), 1) << "paging plays no turn";
 }
 
 } // namespace

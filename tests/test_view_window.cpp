@@ -3,6 +3,7 @@
 // Restart, and its game codes, headless.
 
 #include "main_window.h"
+#include "GameParts.h"
 #include "UCore.h"
 #include "UDrawCommon.h"
 #include "UGameCode.h"
@@ -90,7 +91,7 @@ TEST_F(ViewWindow, ClicksAtEveryZoomLandOnTheSameCells)
         int row = 0;
         for (int c = 1; c <= board->Place.Columns && column == 0; ++c)
             for (int r = 1; r <= board->Place.Rows && column == 0; ++r)
-                if (core.RightReach->Get(c, r) == 2 && core.DownReach->Get(c, r) == 0 && core.LeftReach->Get(c, r) == 0)
+                if (core.RightReach().Get(c, r) == 2 && core.DownReach().Get(c, r) == 0 && core.LeftReach().Get(c, r) == 0)
                     column = c, row = r;
         ASSERT_NE(column, 0);
         const int x = board->Place.Left + (column - 1) * 20 + 19;
@@ -191,12 +192,12 @@ TEST_F(ViewWindow, GameIsCountedUnderTheOptionsItStartedWith)
     start.SetLevelChange(true);
     std::unique_ptr<TCore> game = TCore::Create(start, TChance(5));
     fixtures::PrepareRowsForBar(*game, 4, 3);
-    game->Options->SetFiguresUsed(10);
+    TGameParts::Options(*game).SetFiguresUsed(10);
     window->Box->LoadGame(std::move(game));
     ASSERT_TRUE(window->Box->Common->PlayTurn({TTurnKind::Drop, 0}).Cleared);
     const TCore &core = *window->Box->Common->Core();
-    ASSERT_EQ(core.Options->FigureLimit(), 14);
-    ASSERT_EQ(core.Options->Level(), 1);
+    ASSERT_EQ(core.Options().FigureLimit(), 14);
+    ASSERT_EQ(core.Options().Level(), 1);
     for (int k = 0; k < 20 && !core.IsGameOver(); ++k)
         window->Box->Common->PlayTurn({TTurnKind::Drop, 0});
     ASSERT_TRUE(core.IsGameOver());
@@ -207,7 +208,7 @@ TEST_F(ViewWindow, GameIsCountedUnderTheOptionsItStartedWith)
     const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     const std::string started = "stats\t" + CategoryText(CategoryOf(start)) + "\t1 1 4 ";
     EXPECT_NE(text.find(started), std::string::npos) << text;
-    EXPECT_EQ(text.find(CategoryText(CategoryOf(*core.Options))), std::string::npos) << text;
+    EXPECT_EQ(text.find(CategoryText(CategoryOf(core.Options()))), std::string::npos) << text;
 }
 
 // ---------------------------------------------------------------------------
@@ -308,7 +309,7 @@ TEST_F(ViewWindow, TheCopiedCodePlaysTheSameGameAndTheResultNamesThePuzzle)
     Action("PuzzleOfTheDayAction").trigger();
     qunsetenv("PLENKO_TEST_NOW");
     EXPECT_EQ(plenko.ResultLine(), "Plenko Puzzle of 2027-01-02: 0 points, 0 rows, 0 four-row removals");
-    EXPECT_EQ(common.Core()->Options->FigureLimit(), 100);
+    EXPECT_EQ(common.Core()->Options().FigureLimit(), 100);
 }
 
 // The dialog of Play Game Code...: its field has the keys, a name for screen

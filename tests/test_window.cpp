@@ -3,6 +3,8 @@
 // the message about a damaged settings file. Their places on a real screen are
 // checked by tests/window/start.sh.
 
+#include "EngineFixtures.h"
+#include "GameParts.h"
 #include "UAboutWindow.h"
 #include "UBestGamesWindow.h"
 #include "UOption.h"
@@ -14,15 +16,19 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFontInfo>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -255,6 +261,83 @@ TEST_F(Windows, AFailureToKeepTheGameIsShownOnceARun)
     EXPECT_EQ(landings, 4);
     ASSERT_EQ(shown.size(), 1) << shown.join(" | ").toStdString();
     EXPECT_TRUE(shown[0].startsWith("Game not kept: The game could not be kept in \"current.sav\"")) << shown[0].toStdString();
+}
+
+
+// Regression guard for a best game lost at a logout: the desktop session
+// ending quits without closing the window, so the name of a finished game
+// that makes the best games could not be asked, and the offer went with the
+// program. Its count lands at the quit; the name is asked once, at the next
+// start, with the game's own date; the start after asks nothing more.
+TEST_F(Windows, AFinishedGameThatALogoutQuitIsAskedForItsNameAtTheNextStart)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    ASSERT_TRUE(QFile::link(QDir::current().absoluteFilePath("media"), folder.filePath("media")));
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(folder.path()));
+    const auto bestGames = [&folder] {
+        std::ifstream file(folder.filePath("bestgames.txt").toStdString());
+        return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    };
+
+    QStringList asked;
+    QTimer answer;
+    answer.setInterval(10);
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (auto *dialog = qobject_cast<QDialog *>(modal); dialog && dialog->windowTitle() == "New best game") {
+            asked.append(dialog->windowTitle());
+            dialog->findChild<QLineEdit *>()->setText("Logged Out");
+            dialog->accept();
+        } else if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+            asked.append(box->windowTitle() + ": " + box->text());
+            box->accept();
+        }
+    });
+    answer.start();
+    const auto run = [](int milliseconds) {
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < milliseconds)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    };
+    {
+        TWebPageWindow web;
+        TAboutWindow about;
+        TMainWindow window(web, about);
+        window.Start();
+        // The last figure of a limited game over two rows it clears: 400 points.
+        auto game = fixtures::SmallGame(10, 20, 2);
+        fixtures::PrepareRowsForBar(*game, 2, 3);
+        TGameParts::Options(*game).SetFiguresUsed(game->Options().FigureLimit());
+        window.Box->LoadGame(std::move(game));
+        ASSERT_TRUE(window.Box->Common->PlayTurn({TTurnKind::Drop, 0}).GameOver);
+        window.Redraw();
+        // The logout: the application quits, no window is closed.
+        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        QCoreApplication::exec();
+        EXPECT_TRUE(asked.isEmpty()) << "asked during the logout: " << asked.join(" | ").toStdString();
+    }
+    EXPECT_NE(bestGames().find("\t1 1 2 400 400\n"), std::string::npos) << "not counted at the quit:\n" << bestGames();
+    EXPECT_EQ(bestGames().find("game\t"), std::string::npos) << "entered without a name:\n" << bestGames();
+
+    for (int start = 0; start < 2; ++start) {
+        TWebPageWindow web;
+        TAboutWindow about;
+        TMainWindow window(web, about);
+        window.Start();
+        run(start == 0 ? 1500 : 500);
+        window.close();
+    }
+    answer.stop();
+    QDir::setCurrent(before);
+
+    EXPECT_EQ(asked, QStringList{"New best game"}) << "the name is asked once, at the next start";
+    EXPECT_NE(bestGames().find("\t400 2 "), std::string::npos) << bestGames();
+    EXPECT_NE(bestGames().find("\tLogged Out\n"), std::string::npos) << bestGames();
+    EXPECT_NE(bestGames().find("\t1 1 2 400 400\n"), std::string::npos) << "counted again:\n" << bestGames();
+    EXPECT_FALSE(QFile::exists(folder.filePath("current.txt"))) << "the end is not settled";
 }
 
 } // namespace

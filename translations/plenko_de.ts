@@ -117,6 +117,10 @@ Plenko trotzdem auch hier öffnen? Ihre besten Spiele und Ihr Rekord bleiben in 
         <translation>Das aufbewahrte Spiel „%1“ kann nicht entfernt werden: %2.</translation>
     </message>
     <message>
+        <source>The notes of the kept game &quot;%1&quot; cannot be removed: %2.</source>
+        <translation>Die Notizen zum aufbewahrten Spiel „%1“ können nicht entfernt werden: %2.</translation>
+    </message>
+    <message>
         <source>Cannot open the settings file &quot;%1&quot;: %2.</source>
         <translation>Die Einstellungsdatei „%1“ kann nicht geöffnet werden: %2.</translation>
     </message>
@@ -676,6 +680,14 @@ Abbrechen lässt es aus der Tabelle; in der Statistik zählt es trotzdem.
         <translation>Das Spiel geht weiter, und „Spiel speichern“ speichert es weiterhin, wo Sie wollen. Spätere Fehler werden nur in die Fehlerausgabe geschrieben.</translation>
     </message>
     <message>
+        <source>Notes of the kept game set aside</source>
+        <translation>Notizen zum aufbewahrten Spiel beiseitegelegt</translation>
+    </message>
+    <message>
+        <source>The notes kept beside your last game were damaged and are kept as &quot;%1&quot; in %2. What they held is lost: the mark of a turn taken back, or a finished game not yet counted.</source>
+        <translation>Die Notizen neben Ihrem letzten Spiel waren beschädigt und liegen als „%1“ in %2. Was sie enthielten, ist verloren: die Markierung eines zurückgenommenen Zugs oder ein beendetes, noch nicht gezähltes Spiel.</translation>
+    </message>
+    <message>
         <source>Settings reset</source>
         <translation>Einstellungen zurückgesetzt</translation>
     </message>
@@ -744,6 +756,10 @@ Abbrechen lässt es aus der Tabelle; in der Statistik zählt es trotzdem.
     <message>
         <source>Your best games could not be saved to &quot;%1&quot;</source>
         <translation>Ihre besten Spiele konnten nicht in „%1“ gespeichert werden</translation>
+    </message>
+    <message>
+        <source>The end of your game could not be noted in &quot;%1&quot;</source>
+        <translation>Das Ende Ihres Spiels konnte nicht in „%1“ vermerkt werden</translation>
     </message>
     <message>
         <source>Your options and record could not be saved to &quot;%1&quot;</source>

@@ -117,6 +117,10 @@ Open Plenko here as well? Your best games and record are kept either way; a game
         <translation>No se puede eliminar la partida guardada «%1»: %2.</translation>
     </message>
     <message>
+        <source>The notes of the kept game &quot;%1&quot; cannot be removed: %2.</source>
+        <translation>No se pueden eliminar las notas de la partida guardada «%1»: %2.</translation>
+    </message>
+    <message>
         <source>Cannot open the settings file &quot;%1&quot;: %2.</source>
         <translation>No se puede abrir el archivo de ajustes «%1»: %2.</translation>
     </message>
@@ -676,6 +680,14 @@ Cancelar la deja fuera de la tabla; sigue contando en las estadísticas.
         <translation>El juego sigue, y «Guardar partida» todavía la guarda donde usted elija. Los fallos posteriores solo se escriben en la salida de errores.</translation>
     </message>
     <message>
+        <source>Notes of the kept game set aside</source>
+        <translation>Notas de la partida guardada apartadas</translation>
+    </message>
+    <message>
+        <source>The notes kept beside your last game were damaged and are kept as &quot;%1&quot; in %2. What they held is lost: the mark of a turn taken back, or a finished game not yet counted.</source>
+        <translation>Las notas guardadas junto a su última partida estaban dañadas y se conservan como «%1» en %2. Lo que contenían se ha perdido: la marca de una jugada deshecha o una partida terminada aún sin contar.</translation>
+    </message>
+    <message>
         <source>Settings reset</source>
         <translation>Ajustes restablecidos</translation>
     </message>
@@ -744,6 +756,10 @@ Cancelar la deja fuera de la tabla; sigue contando en las estadísticas.
     <message>
         <source>Your best games could not be saved to &quot;%1&quot;</source>
         <translation>No se pudieron guardar sus mejores partidas en «%1»</translation>
+    </message>
+    <message>
+        <source>The end of your game could not be noted in &quot;%1&quot;</source>
+        <translation>No se pudo anotar el final de su partida en «%1»</translation>
     </message>
     <message>
         <source>Your options and record could not be saved to &quot;%1&quot;</source>

@@ -117,6 +117,10 @@ Ouvrir Plenko ici aussi ? Vos meilleures parties et votre record sont gardés da
         <translation>La partie gardée « %1 » ne peut pas être supprimée : %2.</translation>
     </message>
     <message>
+        <source>The notes of the kept game &quot;%1&quot; cannot be removed: %2.</source>
+        <translation>Les notes de la partie gardée « %1 » ne peuvent pas être supprimées : %2.</translation>
+    </message>
+    <message>
         <source>Cannot open the settings file &quot;%1&quot;: %2.</source>
         <translation>Impossible d’ouvrir le fichier de réglages « %1 » : %2.</translation>
     </message>
@@ -676,6 +680,14 @@ Annuler la laisse hors du tableau ; elle compte quand même dans les statistique
         <translation>Le jeu continue, et « Enregistrer la partie » l’enregistre toujours où vous voulez. Les échecs suivants ne sont écrits que dans la sortie d’erreur.</translation>
     </message>
     <message>
+        <source>Notes of the kept game set aside</source>
+        <translation>Notes de la partie conservée mises de côté</translation>
+    </message>
+    <message>
+        <source>The notes kept beside your last game were damaged and are kept as &quot;%1&quot; in %2. What they held is lost: the mark of a turn taken back, or a finished game not yet counted.</source>
+        <translation>Les notes conservées avec votre dernière partie étaient endommagées ; elles sont gardées sous « %1 » dans %2. Ce qu’elles contenaient est perdu : la marque d’un coup annulé, ou une partie terminée pas encore comptée.</translation>
+    </message>
+    <message>
         <source>Settings reset</source>
         <translation>Réglages réinitialisés</translation>
     </message>
@@ -744,6 +756,10 @@ Annuler la laisse hors du tableau ; elle compte quand même dans les statistique
     <message>
         <source>Your best games could not be saved to &quot;%1&quot;</source>
         <translation>Vos meilleures parties n’ont pas pu être enregistrées dans « %1 »</translation>
+    </message>
+    <message>
+        <source>The end of your game could not be noted in &quot;%1&quot;</source>
+        <translation>La fin de votre partie n’a pas pu être notée dans « %1 »</translation>
     </message>
     <message>
         <source>Your options and record could not be saved to &quot;%1&quot;</source>

@@ -117,6 +117,10 @@ Aprire Plenko anche qui? Le tue migliori partite e il tuo record sono conservati
         <translation>Impossibile rimuovere la partita conservata «%1»: %2.</translation>
     </message>
     <message>
+        <source>The notes of the kept game &quot;%1&quot; cannot be removed: %2.</source>
+        <translation>Impossibile rimuovere le note della partita conservata «%1»: %2.</translation>
+    </message>
+    <message>
         <source>Cannot open the settings file &quot;%1&quot;: %2.</source>
         <translation>Impossibile aprire il file delle impostazioni «%1»: %2.</translation>
     </message>
@@ -676,6 +680,14 @@ Annulla la lascia fuori dalla tabella; conta comunque nelle statistiche.
         <translation>Il gioco continua, e «Salva partita» la salva ancora dove vuoi. Gli errori successivi vengono scritti solo nell’output degli errori.</translation>
     </message>
     <message>
+        <source>Notes of the kept game set aside</source>
+        <translation>Note della partita conservata messe da parte</translation>
+    </message>
+    <message>
+        <source>The notes kept beside your last game were damaged and are kept as &quot;%1&quot; in %2. What they held is lost: the mark of a turn taken back, or a finished game not yet counted.</source>
+        <translation>Le note conservate accanto alla tua ultima partita erano danneggiate e sono conservate come «%1» in %2. Ciò che contenevano è perso: il segno di una mossa annullata o una partita finita non ancora contata.</translation>
+    </message>
+    <message>
         <source>Settings reset</source>
         <translation>Impostazioni ripristinate</translation>
     </message>
@@ -744,6 +756,10 @@ Annulla la lascia fuori dalla tabella; conta comunque nelle statistiche.
     <message>
         <source>Your best games could not be saved to &quot;%1&quot;</source>
         <translation>Non è stato possibile salvare le tue migliori partite in «%1»</translation>
+    </message>
+    <message>
+        <source>The end of your game could not be noted in &quot;%1&quot;</source>
+        <translation>Non è stato possibile annotare la fine della tua partita in «%1»</translation>
     </message>
     <message>
         <source>Your options and record could not be saved to &quot;%1&quot;</source>

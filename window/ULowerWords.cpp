@@ -20,6 +20,7 @@ constexpr const char *Sentences[] = {
     QT_TRANSLATE_NOOP("LowerWords", "The kept game \"%1\" is damaged: %2."),
     QT_TRANSLATE_NOOP("LowerWords", "The kept game \"%1\" cannot be read: %2."),
     QT_TRANSLATE_NOOP("LowerWords", "The kept game \"%1\" cannot be removed: %2."),
+    QT_TRANSLATE_NOOP("LowerWords", "The notes of the kept game \"%1\" cannot be removed: %2."),
     // files/: the settings file, the best games, reading and writing.
     QT_TRANSLATE_NOOP("LowerWords", "Cannot open the settings file \"%1\": %2."),
     QT_TRANSLATE_NOOP("LowerWords", "\"%1\" cannot be read: %2"),

@@ -183,7 +183,7 @@ TMainWindow::~TMainWindow() = default;
 void TMainWindow::Start()
 {
     // What a write killed half-way left beside the game's files.
-    for (const char *file : {SettingsFileName, KeptGameFileName, BestGamesFileName})
+    for (const char *file : {SettingsFileName, KeptGameFileName, KeptNotesFileName, BestGamesFileName})
         RemoveLeftoverTemporaries(file);
     TStartSettings settings = LoadStartSettings(SettingsFileName);
     Options = std::move(settings.Options);
@@ -197,6 +197,47 @@ void TMainWindow::Start()
     view.repaint();
     TellDamageOnceShown(QString::fromStdString(settings.DamagedKeptAs), kept);
     KeepOnSessionEnd();
+    if (kept.End)
+        CountLastRunsEnd(*kept.End);
+}
+
+// The last run told a game's end and stopped before it was settled: killed,
+// or a logout that could ask nothing. Its count lands once, whether or not
+// the last run wrote it; its record is set again (the better record stays);
+// a game that makes the best games is asked for its name now.
+void TMainWindow::CountLastRunsEnd(const TPendingEnd &pending)
+{
+    const TBestGames before = bestGames.Table;
+    std::optional<TBestGameOffer> offer =
+        CountPendingEnd(bestGames.Table, pending, bestGames.ReadOnlyBecause.empty());
+    if (bestGames.Table != before)
+        SaveBestGamesTable();
+    const TGameEnd &end = pending.End;
+    if (RecordBeats(end.Score, end.Rows, Options->RecordScore(), Options->RecordLines())) {
+        Options->SetRecordScore(end.Score);
+        Options->SetRecordLines(end.Rows);
+    }
+    if (offer)
+        pendingBestGame = std::move(offer);
+    // On the menu the name is asked once the window is up; a game continued
+    // from the kept file asks it when that game is left.
+    if (Box->Page() == TPage::Menu)
+        OfferBestGame();
+    else
+        SaveChangedRecord();
+    SettleEnd();
+}
+
+void TMainWindow::SettleEnd()
+{
+    if (!Box || !Box->Session().EndPending() || pendingBestGame || askingName)
+        return;
+    const bool tableWritten = !bestGames.ReadOnlyBecause.empty() || !bestGames.Unsaved();
+    const bool recordWritten = savedRecord == std::pair(Options->RecordScore(), Options->RecordLines());
+    if (!tableWritten || !recordWritten)
+        return;
+    Box->Session().EndSettled();
+    HearSession();
 }
 
 // Beside the settings file. A table that cannot be read or is of a later
@@ -227,12 +268,15 @@ void TMainWindow::TellDamageOnceShown(const QString &settingsKept, const TKeptGa
     const QString gameKept = QString::fromStdString(kept.DamagedKeptAs);
     const QString gameDamage = LowerWords(kept.Damage);
     const QString gameLink = LowerWords(kept.LinkFound);
-    if (!settingsKept.isEmpty() || !gameDamage.isEmpty())
-        QTimer::singleShot(0, this, [this, settingsKept, gameKept, gameDamage, gameLink] {
+    const QString notesKept = QString::fromStdString(kept.DamagedNotesKeptAs);
+    if (!settingsKept.isEmpty() || !gameDamage.isEmpty() || !notesKept.isEmpty())
+        QTimer::singleShot(0, this, [this, settingsKept, gameKept, gameDamage, gameLink, notesKept] {
             if (!settingsKept.isEmpty())
                 TellSettingsReset(settingsKept);
             if (!gameDamage.isEmpty())
                 TellKeptGameDamaged(gameKept, gameDamage, gameLink);
+            if (!notesKept.isEmpty())
+                TellKeptNotesDamaged(notesKept);
         });
 }
 
@@ -249,12 +293,15 @@ void TMainWindow::KeepOnSessionEnd()
 
 TKeptGame::TFound TMainWindow::ResumeKeptGame()
 {
-    TKeptGame::TFound found = TKeptGame(KeptGameFileName).Take();
+    TKeptGame kept(KeptGameFileName);
+    TKeptGame::TFound found = kept.Take();
     if (found.Game)
         Box->LoadGame(std::move(found.Game));
     else if (!found.Damage.empty())
         Report(tr("Game not continued"), LowerWords(found.Damage));
-    Box->Session().KeepGameIn(KeptGameFileName);
+    if (!found.NotesDamage.empty())
+        Report(tr("Notes of the kept game set aside"), QString::fromStdString(found.NotesDamage));
+    Box->Session().KeepGameIn(std::move(kept), found.TurnTakenBack);
     return found;
 }
 
@@ -312,6 +359,18 @@ void TMainWindow::KeepFailed(const QString &why)
     });
 }
 
+void TMainWindow::TellKeptNotesDamaged(const QString &kept)
+{
+    const QFileInfo where(kept);
+    QMessageBox box(QMessageBox::Warning, tr("Notes of the kept game set aside"),
+                    tr("The notes kept beside your last game were damaged and are kept as \"%1\" in %2. "
+                       "What they held is lost: the mark of a turn taken back, or a finished game "
+                       "not yet counted.")
+                        .arg(where.fileName(), QDir::toNativeSeparators(where.absolutePath())),
+                    QMessageBox::Ok, this);
+    box.exec();
+}
+
 void TMainWindow::TellSettingsReset(const QString &kept)
 {
     const QFileInfo where(kept);
@@ -365,12 +424,12 @@ void TMainWindow::HearSession()
     if (!Box)
         return;
     TGameSession::TNews news = Box->Session().TakeNews();
-    // By now the session has removed the kept game of an ended game, so a
-    // kill before the statistics are written loses that count rather than
-    // bringing the game back to be counted again.
+    // By now the session has put the end in the kept game's notes and
+    // removed the kept game, so a kill from here on neither brings the game
+    // back to be played and counted again nor loses its count: the next start
+    // counts it from the record, unless the best games already hold it.
     for (const TGameEnd &end : news.Ended) {
-        std::optional<TBestGameOffer> offer =
-            CountGameEnd(bestGames.Table, end, std::time(nullptr), bestGames.ReadOnlyBecause.empty());
+        std::optional<TBestGameOffer> offer = CountGameEnd(bestGames.Table, end, bestGames.ReadOnlyBecause.empty());
         if (offer)
             pendingBestGame = std::move(offer);
     }
@@ -378,6 +437,10 @@ void TMainWindow::HearSession()
         SaveBestGamesTable();
     for (const std::string &why : news.KeepFailures)
         KeepFailed(LowerWords(why));
+    // Told with the best games and the record that were not saved: the same
+    // full disk stops them all, and it is one box.
+    for (const std::string &why : news.NotesFailures)
+        NotSaved(tr("The end of your game could not be noted in \"%1\"").arg(KeptNotesFileName), LowerWords(why));
 }
 
 bool TMainWindow::AskNameAndEnter(TBestGameOffer &offer, int &rank)
@@ -414,15 +477,19 @@ void TMainWindow::OfferBestGame()
     if (!Box || Box->Page() != TPage::Menu)
         return;
     SaveChangedRecord();
-    if (!pendingBestGame)
+    if (!pendingBestGame) {
+        SettleEnd();
         return;
+    }
     TBestGameOffer pending = std::move(*pendingBestGame);
     pendingBestGame.reset();
     askingName = true;
     // After the click or key that left the game has been painted.
     QTimer::singleShot(0, this, [this, pending = std::move(pending)]() mutable {
         int rank = -1;
-        if (!AskNameAndEnter(pending, rank)) {
+        const bool entered = AskNameAndEnter(pending, rank);
+        SettleEnd();
+        if (!entered) {
             TellNotSaved();
             return;
         }
@@ -444,6 +511,8 @@ void TMainWindow::CountEndedGameBeforeClose()
     pendingBestGame.reset();
     int rank = -1;
     AskNameAndEnter(pending, rank);
+    SaveChangedRecord();
+    SettleEnd();
 }
 
 void TMainWindow::SaveBestGamesTable()
@@ -451,7 +520,12 @@ void TMainWindow::SaveBestGamesTable()
     if (!bestGames.ReadOnlyBecause.empty())
         return;
     try {
-        SaveBestGames(BestGamesFileName, bestGames);
+        // The kept game's notes of an end not yet settled say what the
+        // file is about to hold, so the next start can tell whether it landed.
+        SaveBestGames(BestGamesFileName, bestGames, [this](const TBestGames &merged) {
+            if (Box)
+                Box->Session().EndCountedAs(merged);
+        });
     } catch (const std::exception &error) {
         NotSaved(tr("Your best games could not be saved to \"%1\"").arg(BestGamesFileName), LowerWords(error.what()));
     }
@@ -622,7 +696,7 @@ QString TMainWindow::ResultLine() const
     const TGameSession &session = Box->Session();
     if (!session.Core() || !session.Code())
         return {};
-    const TOption &now = *session.Core()->Options;
+    const TOption &now = session.Core()->Options();
     const QString game = session.PuzzleDay()
                              ? tr("Puzzle of %1").arg(QString::fromStdString(DayText(*session.PuzzleDay())))
                              : tr("game %1").arg(QString::fromStdString(GameCodeText(*session.Code())));
@@ -829,6 +903,11 @@ void TMainWindow::SaveSettingsAndClose()
         SaveBestGamesTable();
     if (Options)
         SaveSettingsFile();
+    // A quit that closed no window (a logout) could not ask for the name of a
+    // game that makes the best games: its end stays in the kept game's notes
+    // and the next start asks. Anything else is settled now.
+    if (Options)
+        SettleEnd();
     view.Screen = nullptr;
     Box.reset();
     Options.reset();

@@ -117,6 +117,11 @@ private:
     void ApplyPreferences();
     void TellDamageOnceShown(const QString &settingsKept, const TKeptGame::TFound &kept);
     void KeepOnSessionEnd();
+    // An end the last run told and did not settle, from the kept game's notes.
+    void CountLastRunsEnd(const TPendingEnd &pending);
+    // The session forgets the end it told once it is counted and written, its
+    // record written, and its name asked or none to ask.
+    void SettleEnd();
     // What the session did since it was last asked: each game that ended or
     // was left is counted and saved (a game that makes the best games waits
     // for its name until it is left or the window closes), and each failure
@@ -155,6 +160,7 @@ private:
     void NotSaved(const QString &what, const QString &why);
     void TellNotSaved();
     void TellSettingsReset(const QString &kept);
+    void TellKeptNotesDamaged(const QString &kept);
     void TellKeptGameDamaged(const QString &keptAs, const QString &damage, const QString &link);
     void RedrawAndRepaint();
     void Message(const QString &caption, const QString &text);

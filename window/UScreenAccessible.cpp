@@ -88,7 +88,7 @@ const std::array<std::pair<TCounter, const char *>, 3> CounterNames{{
 
 int CounterValue(const TCore &core, TCounter counter)
 {
-    const TOption &o = *core.Options;
+    const TOption &o = core.Options();
     switch (counter) {
     case TCounter::Score: return o.Score();
     case TCounter::Rows: return o.Lines();
@@ -187,7 +187,7 @@ public:
         } else if (box->Page() == TPage::Game && box->Core()) {
             keys.push_back(BoardKey);
             for (const auto &[counter, name] : CounterNames)
-                if (counter != TCounter::FiguresLeft || box->Core()->Options->Limited())
+                if (counter != TCounter::FiguresLeft || box->Core()->Options().Limited())
                     keys.push_back(CounterKey(counter));
         }
         return keys;
@@ -513,8 +513,8 @@ QString CellAction(const TDrawBox &box, int column, int row)
     const TBoardView *board = BoardOf(box);
     if (!core || !board)
         return {};
-    const TOption &options = *core->Options;
-    if (core->Board->Get(column, row) != 0 &&
+    const TOption &options = core->Options();
+    if (core->Board().Get(column, row) != 0 &&
         core->Figure().Shape.Get(column - core->Falling().Column, row - core->Falling().Row) == 0)
         // A hidden block looks empty, and says so.
         return options.Invisible() ? ScreenReader::tr("empty") : ScreenReader::tr("block");

@@ -7,7 +7,9 @@
 // PLENKO_KILL_ROUNDS the number of kills per file kind.
 
 #include "../EngineFixtures.h"
+#include "UBestGames.h"
 #include "UCore.h"
+#include "../GameParts.h"
 #include "UIntFile.h"
 #include "UOption.h"
 #ifdef PLENKO_WITH_SETTINGS
@@ -20,6 +22,7 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -83,7 +86,8 @@ struct TKilledWriter {
 
 // Starts the writer, waits until it begins writing, lets it run for `delay`
 // and kills it.
-TKilledWriter RunAndKill(const std::vector<std::string> &arguments, std::chrono::microseconds delay)
+TKilledWriter RunAndKill(const std::vector<std::string> &arguments, std::chrono::microseconds delay,
+                         const char *program = PLENKO_KILL_WRITER)
 {
     int output[2];
     if (::pipe(output) != 0)
@@ -96,11 +100,11 @@ TKilledWriter RunAndKill(const std::vector<std::string> &arguments, std::chrono:
         ::close(output[0]);
         ::close(output[1]);
         std::vector<char *> argv;
-        argv.push_back(const_cast<char *>(PLENKO_KILL_WRITER));
+        argv.push_back(const_cast<char *>(program));
         for (const std::string &argument : arguments)
             argv.push_back(const_cast<char *>(argument.c_str()));
         argv.push_back(nullptr);
-        ::execv(PLENKO_KILL_WRITER, argv.data());
+        ::execv(program, argv.data());
         ::_exit(127);
     }
     ::close(output[1]);
@@ -179,8 +183,8 @@ const std::unique_ptr<TCore> &SampleGame(int which)
             // A fixed seed: from a fresh one, some games end on the second
             // drop, and a game that is over is not saved.
             auto game = TCore::Create(options, TChance(0x5A4E2));
-            game->Drop();
-            game->Drop();
+            TGameParts::Drop(*game);
+            TGameParts::Drop(*game);
             return game;
         }(),
     };
@@ -252,7 +256,10 @@ int IdentifySettings(const std::string &path)
     TIntReader reader(file);
     if (reader.Read() != SettingsMagic)
         throw EInvalidSave("no magic number");
-    const std::unique_ptr<TOption> loaded = LoadSettings(path);
+    TStartSettings read = LoadStartSettings(path);
+    if (!read.DamagedKeptAs.empty())
+        throw EInvalidSave("damaged");
+    const std::unique_ptr<TOption> loaded = std::move(read.Options);
     for (int which = 0; which < 2; ++which)
         if (SameSettings(*loaded, *SampleSettings(which)))
             return which;
@@ -337,6 +344,112 @@ TEST_P(KillDuringWrite, FileIsAlwaysOneWholeContentAndTheNextWriteWorks)
               << std::endl;
     // Without a single completed write the kills would not have tested anything.
     EXPECT_GT(writes, 0);
+}
+
+// ---- a game's end ----
+
+// Runs one start of the end's program in `folder` to its end, or to the kill
+// at its step `stop`; gives the wait status.
+int RunEnd(const TFolder &folder, int stop)
+{
+    const pid_t child = ::fork();
+    if (child < 0)
+        throw std::runtime_error("fork failed");
+    if (child == 0) {
+        const int null = ::open("/dev/null", O_WRONLY);
+        ::dup2(null, STDOUT_FILENO);
+        const std::string stopText = std::to_string(stop);
+        ::execl(PLENKO_KILL_END, PLENKO_KILL_END, folder.path.c_str(), stopText.c_str(), static_cast<char *>(nullptr));
+        ::_exit(127);
+    }
+    int status = 0;
+    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    return status;
+}
+
+// The statistics line of the one kind of game the program plays, or "".
+std::string EndStats(const TFolder &folder)
+{
+    const TBestGamesRead read = ReadBestGames(FileBytes(folder / BestGamesFileName));
+    if (read.Table.Categories.size() != 1)
+        return read.Table.Categories.empty() ? "" : "several kinds";
+    const TGameStats &stats = read.Table.Categories.begin()->second.Stats;
+    return std::to_string(stats.Played) + " " + std::to_string(stats.Finished) + " " + std::to_string(stats.Rows) +
+           " " + std::to_string(stats.ScoreSum) + " " + std::to_string(stats.Best);
+}
+
+// What the folder holds once the end is counted and settled, and the next
+// start changes nothing: counted once (never zero, never two), the record
+// set, and neither the game nor its notes left.
+void ExpectCountedOnce(const TFolder &folder, const std::string &what)
+{
+    EXPECT_EQ(EndStats(folder), "1 1 2 400 400") << what;
+    const std::string settings = FileBytes(folder / "config.ini");
+    ASSERT_GE(settings.size(), 12u) << what;
+    std::int32_t recordScore = 0;
+    std::memcpy(&recordScore, settings.data() + 8, 4);
+    EXPECT_EQ(recordScore, 400) << what;
+    EXPECT_FALSE(std::filesystem::exists(folder / "current.sav")) << what;
+    EXPECT_FALSE(std::filesystem::exists(folder / "current.txt")) << what;
+}
+
+// Regression guard for a game counted twice, or not at all: a kill between
+// the removal of the kept game and the write of the statistics lost the
+// game's count, and in the other order brought the ended game back to be
+// counted again. Killed at each step of the end, and at each step of the
+// start after that too, the game is counted exactly once by the start that
+// follows, and the start after that counts nothing more.
+TEST(KillAtAGamesEnd, EachStepCountsTheGameExactlyOnce)
+{
+    // The clean run: its steps, so that every one of them is tried.
+    int stepsOfARun = 0;
+    {
+        TFolder folder;
+        ASSERT_EQ(RunEnd(folder, 0), 0);
+        ExpectCountedOnce(folder, "without a kill");
+        for (int stop = 1; stop < 20; ++stop) {
+            TFolder tried;
+            const int status = RunEnd(tried, stop);
+            if (!(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL))
+                break;
+            stepsOfARun = stop;
+        }
+    }
+    ASSERT_EQ(stepsOfARun, 7) << "the end has another number of steps than these cases were written for";
+    for (int first = 1; first <= stepsOfARun; ++first)
+        for (int second = 0; second <= stepsOfARun; ++second) {
+            TFolder folder;
+            const std::string what = "killed at step " + std::to_string(first) +
+                                     (second ? ", the next start at step " + std::to_string(second) : "");
+            ASSERT_TRUE(WIFSIGNALED(RunEnd(folder, first))) << what;
+            if (second != 0)
+                RunEnd(folder, second);
+            ASSERT_EQ(RunEnd(folder, 0), 0) << what;
+            ASSERT_EQ(RunEnd(folder, 0), 0) << what;
+            ExpectCountedOnce(folder, what);
+        }
+}
+
+// The same at random moments, within the writes themselves.
+TEST(KillAtAGamesEnd, AKillAtARandomMomentCountsTheGameExactlyOnce)
+{
+    const std::uint64_t seed = EnvNumber("PLENKO_KILL_SEED", std::random_device{}());
+    const long rounds = static_cast<long>(EnvNumber("PLENKO_KILL_ROUNDS", 200));
+    std::cout << "seed " << seed << ", " << rounds << " kills (PLENKO_KILL_SEED, PLENKO_KILL_ROUNDS)" << std::endl;
+    std::mt19937_64 random(seed);
+    long killed = 0;
+    for (long round = 0; round < rounds; ++round) {
+        TFolder folder;
+        const std::chrono::microseconds delay(std::uniform_int_distribution<int>(0, 6000)(random));
+        killed += RunAndKill({folder.path}, delay, PLENKO_KILL_END).KilledBySignal ? 1 : 0;
+        ASSERT_EQ(RunEnd(folder, 0), 0) << "round " << round << ", seed " << seed;
+        ASSERT_EQ(RunEnd(folder, 0), 0) << "round " << round << ", seed " << seed;
+        ExpectCountedOnce(folder, "round " + std::to_string(round) + ", seed " + std::to_string(seed));
+        if (HasFatalFailure() || HasNonfatalFailure())
+            return;
+    }
+    std::cout << killed << " of " << rounds << " runs were killed before they ended" << std::endl;
 }
 
 INSTANTIATE_TEST_SUITE_P(FileKinds, KillDuringWrite, ::testing::ValuesIn(FileKinds()),

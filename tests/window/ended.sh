@@ -4,7 +4,9 @@
 # and the table reads "(turn taken back)" beside its name; a finished game
 # that the window is closed on (Exit) instead of left asks for its name
 # before the window goes, sets the record in config.ini, and is neither asked
-# for nor counted again at the next start. The games with points are saved
+# for nor counted again at the next start; a game with a turn taken back,
+# closed and continued at the next start, is still entered marked. The games
+# with points are saved
 # games whose score is raised in the file, so no bot has to earn it.
 source "$(dirname "$0")/a11y_session.sh"
 source "$(dirname "$0")/play.sh"
@@ -47,6 +49,14 @@ ask_name() {
   wait_gone "^New best game$" || fail "the name dialog stays open"
 }
 
+# close_table: Escape in the table window $TABLE, which closes it.
+close_table() {
+  xdotool windowfocus "$TABLE"
+  sleep 0.5
+  xdotool key Escape
+  wait_gone "^Best games$" || fail "the Best games window stays open"
+}
+
 # A turn taken back, then played to the end and left: the entry is marked.
 with_score 300
 load_game "$WORK/play/score300.sav"
@@ -64,10 +74,7 @@ NAME=$(games | cut -d' ' -f3-)
 timeout 120 /usr/bin/python3 "$SOURCE/tests/window/table_cell.py" "$NAME (turn taken back)" ||
   fail "the table does not show '$NAME (turn taken back)'"
 import -window "$TABLE" "$SHOTS/table-taken-back.png"
-xdotool windowfocus "$TABLE"
-sleep 0.5
-xdotool key Escape
-wait_gone "^Best games$" || fail "the Best games window stays open"
+close_table
 [ "$(stats)" = "2 1 0 300 300" ] || fail "after the marked game the statistics are '$(stats)'"
 
 # A game played to its end and closed with Exit instead of left: the name is
@@ -95,4 +102,39 @@ open_game next-start
 xdotool search --onlyvisible --name "^New best game$" >/dev/null 2>&1 && fail "the next start asked for a name again"
 exit_game
 [ "$(stats)" = "3 2 0 800 500" ] || fail "the next run counted the game again: '$(stats)'"
+# A turn taken back, the window closed in the game and the game continued at
+# the next start: its entry is still marked, and a fresh game after it is not.
+# Regression guard: the mark was lost with the close, since the kept game's
+# layout has no room for it.
+open_game resumed-menu
+with_score 200
+load_game "$WORK/play/score200.sav"
+grab_changed loaded-200 "$LAST"; LAST=loaded-200
+drop kept-first
+focus_game
+xdotool key ctrl+z
+grab_changed kept-undone "$LAST"; LAST=kept-undone
+exit_game
+[ -s "$WORK/play/current.sav" ] || fail "the game in play was not kept at Exit"
+grep -qx 'taken-back=1' "$WORK/play/current.txt" || fail "the notes beside the kept game hold no mark"
+start_game
+client_origin
+grab_changed kept-resumed resumed-menu; LAST=kept-resumed
+drop_to_end kept
+menu 0 3
+ask_name "a game continued after a turn taken back"
+TABLE=$(wait_window "^Best games$" "$GAME_PID") || fail "no table after the continued game's name"
+close_table
+[ "$(games | cut -d' ' -f1,2 | tr '\n' '/')" = "500 0/300 1/200 1/" ] ||
+  fail "the continued game is not marked: '$(games | tr '\n' '/')'"
+with_score 150
+grab_changed menu-fresh "$LAST"; LAST=menu-fresh
+load_game "$WORK/play/score150.sav"
+grab_changed loaded-150 "$LAST"; LAST=loaded-150
+drop_to_end fresh
+menu 0 3
+ask_name "a fresh game after the marked one"
+[ "$(games | cut -d' ' -f1,2 | tr '\n' '/')" = "500 0/300 1/200 1/150 0/" ] ||
+  fail "the fresh game after the marked one is entered as '$(games | tr '\n' '/')'"
+[ ! -e "$WORK/play/current.txt" ] || fail "notes stay after the ends were settled: $(cat "$WORK/play/current.txt")"
 echo "window ended-game test passed"

@@ -1,0 +1,54 @@
+// A game's inner state, for setting up a position in the tests and the
+// benchmarks. The game itself is changed only by Play.
+#pragma once
+
+#include "UCore.h"
+
+struct TGameParts {
+    static TField &Board(TCore &game) { return game.board; }
+    static TOption &Options(TCore &game) { return game.options; }
+    static TFigureFactory &Supply(TCore &game) { return game.supply; }
+    static bool &GameOver(TCore &game) { return game.gameOver; }
+    // Reach grids written by hand, for a test of what a cell's marks play.
+    static TField &LeftReach(TCore &game) { return game.leftReach; }
+    static TField &RightReach(TCore &game) { return game.rightReach; }
+    // After a position was set up by hand: the reach grids of the position
+    // as it now stands, as a turn would leave them.
+    static void Settle(TCore &game) { game.MarkReach(); }
+
+    // The tests' own reference moves, each one step of what a turn is made
+    // of, so that a test can tell what Play should have done. The reach grids
+    // are left as they were; Settle marks them anew.
+    static bool Shift(TCore &game, int dx, int dy)
+    {
+        TFallingFigure &at = game.falling;
+        if (!game.Transformer().FitsAt(at.Column + dx, at.Row + dy, game.board, game.Figure()))
+            return false;
+        at.Column += dx;
+        at.Row += dy;
+        return true;
+    }
+    static bool MoveLeft(TCore &game) { return Shift(game, -1, 0); }
+    static bool MoveRight(TCore &game) { return Shift(game, 1, 0); }
+    static void Rotate(TCore &game)
+    {
+        if (!game.CanRotate())
+            return;
+        game.falling.Kind = game.twin.Kind;
+        game.falling.Quarter = game.twin.Quarter;
+        game.UpdateRotated();
+    }
+    // One row down, or the landing where the figure stands.
+    static TTurnResult StepDown(TCore &game)
+    {
+        if (Shift(game, 0, 1))
+            return {};
+        return game.Land();
+    }
+    static TTurnResult Drop(TCore &game)
+    {
+        while (Shift(game, 0, 1)) {
+        }
+        return game.Land();
+    }
+};

@@ -1,0 +1,120 @@
+// One run of the game's end, as the main window plays it, with its files in
+// FOLDER: the start (the game kept, the best games, the settings, and an end
+// the last run left in the kept game's notes, counted unless the best games
+// hold it), then, if a game is there to play, its last figure dropped and its
+// end counted, written, left and settled. A folder with nothing played yet
+// gets the last figure of a limited game that scores 400 points.
+//
+//   plenko_kill_end FOLDER [STOP]
+//
+// With STOP, the run kills itself at its STOP-th step (from 1): each step is
+// one write of the end done and the next not begun, and one falls inside the
+// write of the best games, after the notes say what it is about to hold and
+// before the file is replaced. "ready" is printed first, for the kills at
+// random moments.
+
+#include "EngineFixtures.h"
+#include "GameParts.h"
+#include "UBestGames.h"
+#include "UGameEnd.h"
+#include "UGameSession.h"
+#include "UKeptGame.h"
+#include "UOption.h"
+#include "USettings.h"
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include <unistd.h>
+
+namespace {
+
+int stopAt = 0;
+int steps = 0;
+
+void Step()
+{
+    if (++steps == stopAt)
+        std::raise(SIGKILL);
+}
+
+void SaveTable(TBestGamesFile &table, TGameSession &session)
+{
+    SaveBestGames(BestGamesFileName, table, [&session](const TBestGames &merged) {
+        session.EndCountedAs(merged);
+        Step();
+    });
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc < 2 || argc > 3) {
+        std::fprintf(stderr, "usage: %s FOLDER [STOP]\n", argv[0]);
+        return 2;
+    }
+    if (::chdir(argv[1]) != 0) {
+        std::perror(argv[1]);
+        return 2;
+    }
+    stopAt = argc == 3 ? std::atoi(argv[2]) : 0;
+    const char ready[] = "ready\n";
+    if (::write(STDOUT_FILENO, ready, sizeof ready - 1) < 0)
+        std::perror("plenko_kill_end");
+    try {
+        const bool nothingPlayed = !std::filesystem::exists(BestGamesFileName);
+        TStartSettings settings = LoadStartSettings(SettingsFileName);
+        TOption &options = *settings.Options;
+        TBestGamesFile table = LoadBestGames(BestGamesFileName);
+        TGameSession session(options);
+        TKeptGame kept(KeptGameFileName);
+        TKeptGame::TFound found = kept.Take();
+        if (found.Game)
+            session.AdoptGame(std::move(found.Game));
+        session.KeepGameIn(std::move(kept), found.TurnTakenBack);
+        if (found.End) {
+            const TBestGames before = table.Table;
+            CountPendingEnd(table.Table, *found.End, true);
+            if (table.Table != before)
+                SaveTable(table, session);
+            const TGameEnd &end = found.End->End;
+            if (RecordBeats(end.Score, end.Rows, options.RecordScore(), options.RecordLines())) {
+                options.SetRecordScore(end.Score);
+                options.SetRecordLines(end.Rows);
+            }
+            SaveSettings(SettingsFileName, options);
+            session.EndSettled();
+        }
+        Step();
+        if (!session.Core() && nothingPlayed && !found.End) {
+            auto game = fixtures::SmallGame(10, 20, 2);
+            fixtures::PrepareRowsForBar(*game, 2, 3);
+            TGameParts::Options(*game).SetFiguresUsed(game->Options().FigureLimit());
+            session.AdoptGame(std::move(game));
+        }
+        if (!session.Core())
+            return 0;
+        session.PlayTurn({TTurnKind::Drop, 0});
+        Step();
+        for (const TGameEnd &end : session.TakeNews().Ended)
+            CountGameEnd(table.Table, end, true);
+        SaveTable(table, session);
+        Step();
+        session.LeaveGame();
+        Step();
+        SaveSettings(SettingsFileName, options);
+        Step();
+        session.EndSettled();
+        Step();
+        for (const std::string &why : session.TakeNews().KeepFailures)
+            std::fprintf(stderr, "plenko_kill_end: %s\n", why.c_str());
+    } catch (const std::exception &error) {
+        std::fprintf(stderr, "plenko_kill_end: %s\n", error.what());
+        return 1;
+    }
+    return 0;
+}
