@@ -100,6 +100,12 @@ TTurnResult TGameSession::PlayTurn(TTurn turn, int strip)
     ClearHint();
     const TTurnResult result = core->Play(turn);
     history.Record(turn, *core, strip);
+    FollowTurn(result);
+    return result;
+}
+
+void TGameSession::FollowTurn(const TTurnResult &result)
+{
     CountFourRows(result);
     if (result.GameOver)
         TellGameEnded();
@@ -107,7 +113,6 @@ TTurnResult TGameSession::PlayTurn(TTurn turn, int strip)
     // one figure; the turns since are kept when the program closes.
     if (result.Landed || result.GameOver)
         KeepGame();
-    return result;
 }
 
 int TGameSession::Back(std::size_t target, int strip)
@@ -137,11 +142,7 @@ int TGameSession::Redo(int strip)
     ClearHint();
     const TTurnResult result = core->Play(history.RedoTurn());
     const int after = history.Redone();
-    CountFourRows(result);
-    if (result.GameOver)
-        TellGameEnded();
-    if (result.Landed || result.GameOver)
-        KeepGame();
+    FollowTurn(result);
     return after;
 }
 

@@ -165,6 +165,9 @@ private:
     // landing removed four rows, in order.
     std::vector<std::size_t> fourRowTurns;
     void CountFourRows(const TTurnResult &result);
+    // What a turn played or played again leads to, once the history has it:
+    // its four-row removals counted, the end told, the game kept at a landing.
+    void FollowTurn(const TTurnResult &result);
     TNews news;
     std::optional<TKeptGame> kept;
     // A game was started or loaded and not left since: the one to keep.
