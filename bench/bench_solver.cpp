@@ -1,7 +1,7 @@
 // How fast a hint is found and how well a player who always takes it plays.
 //
-// Goals, on a 10 by 20 board: a hint in 20 ms or less (median) and 50 ms or
-// less at worst, on one core. Quality, over limited games of 1000 figures at
+// Goals, on a 10 by 20 board: a hint in 8 ms or less (median) and 25 ms or
+// less at worst, on one core, in one run of BM_Hint. Quality, over limited games of 1000 figures at
 // Skill 0 without level change, on held-out sequences that the tuning never
 // played: points per 100 figures (goal 13,000), the share of rows removed four
 // at a time (goal 85 %), rows per 100 figures (39 or more, no game lost before
@@ -29,6 +29,7 @@
 #include "UCore.h"
 #include "../tests/GameParts.h"
 #include "UOption.h"
+#include "UPar.h"
 #include "UPlaceSearch.h"
 #include "URandom.h"
 #include "USolver.h"
@@ -115,6 +116,7 @@ std::unique_ptr<TCore> NewGame(const TGameKind &kind, int figures, std::uint64_t
 }
 
 const TGameKind Standard{};
+constexpr std::uint64_t HeldOutSeed = 5000;
 
 // Positions from real play: debris at the start, then a few figures placed by
 // the greedy bot, so the boards are ragged the way boards in play are.
@@ -213,6 +215,32 @@ BENCHMARK(BM_Hint)
     ->Repetitions(10)
     ->ReportAggregatesOnly(true);
 
+// A limited game's par, the hint played over the whole known sequence
+// through the engine, for a game of 100 and of 1000 figures on held-out
+// sequences (a new one each iteration, one solver for all, as a review of
+// many games would keep it). Besides the time, the par in points per 100
+// figures and as a share of the ceiling that removing every row four at a
+// time would give: 10 cells a row, 4 a figure, so 10 rows per 100 figures,
+// 1600 points each four, 16,000 points per 100 figures on a board 10 wide.
+void BM_Par(benchmark::State &state)
+{
+    const int figures = static_cast<int>(state.range(0));
+    constexpr double AllFourCeiling = 16000;
+    TSolver solver;
+    std::vector<double> points;
+    std::uint64_t game = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const auto start = NewGame(Standard, figures, HeldOutSeed + game++);
+        state.ResumeTiming();
+        const int par = Par(*start, solver).value_or(0);
+        points.push_back(100.0 * par / figures);
+    }
+    Report(state, "par_per_100", points);
+    state.counters["par_pct_of_all_four"] = 100.0 * Mean(points) / AllFourCeiling;
+}
+BENCHMARK(BM_Par)->ArgNames({"figures"})->Arg(100)->Arg(1000)->Iterations(3)->Unit(benchmark::kSecond);
+
 struct TGameResult {
     int Figures = 0;
     int Lines = 0;
@@ -295,9 +323,10 @@ private:
 // outline does (the quality benchmarks and the tuning, for time: one hint per
 // figure instead of one per turn).
 template <typename TWayOf>
-TGameResult PlayWith(TWayOf wayOf, const TGameKind &kind, int figures, std::uint64_t seed, bool wholeWay = false)
+TGameResult PlayWith(TWayOf wayOf, const TGameKind &kind, int figures, std::uint64_t seed, bool wholeWay = false,
+                     int limit = 0)
 {
-    auto core = NewGame(kind, figures, seed);
+    auto core = NewGame(kind, limit > 0 ? limit : figures, seed);
     TGameResult result;
     while (!core->IsGameOver() && core->Options().FiguresUsed() <= figures) {
         for (const TTurn &step : wayOf(*core)) {
@@ -318,9 +347,13 @@ TGameResult PlayWith(TWayOf wayOf, const TGameKind &kind, int figures, std::uint
     return result;
 }
 
-TGameResult PlayGame(TSolver &solver, const TGameKind &kind, int figures, std::uint64_t seed, bool wholeWay = false)
+// `limit`, when given, is a limited game's figure limit at the start, which
+// the skill bonus may raise up to `figures`.
+TGameResult PlayGame(TSolver &solver, const TGameKind &kind, int figures, std::uint64_t seed, bool wholeWay = false,
+                     int limit = 0)
 {
-    return PlayWith([&solver](const TCore &core) { return solver.Hint(core)->Way; }, kind, figures, seed, wholeWay);
+    return PlayWith([&solver](const TCore &core) { return solver.Hint(core)->Way; }, kind, figures, seed, wholeWay,
+                    limit);
 }
 
 TGameResult PlayGreedy(const TGameKind &kind, int figures, std::uint64_t seed)
@@ -330,7 +363,6 @@ TGameResult PlayGreedy(const TGameKind &kind, int figures, std::uint64_t seed)
 }
 
 enum class TBot { Hint, Greedy };
-constexpr std::uint64_t HeldOutSeed = 5000;
 
 // The table for one bot: limited games of 1000 figures on held-out sequences.
 void BM_Quality(benchmark::State &state)
@@ -478,7 +510,8 @@ int WideBeamScore(const TGameKind &kind, int figures, std::uint64_t seed, int wi
         next.clear();
         for (const TLine &line : lines) {
             const int speed = SpeedInForce(options.Speed(), line.Score, options.Width());
-            search.Run(line.Board, shapes, EntryColumn(options), EntryRow(shapes.Figure(0)), speed);
+            search.Run(line.Board, shapes, EntryColumn(options), EntryRow(shapes.Figure(0)), speed,
+                       TPlaceSearch::TFind::PlacesOnly);
             for (const TPlace &p : search.Places()) {
                 board = line.Board;
                 const TLanding landing = LandFigure(transformer, board, shapes.Figure(p.Quarter), p.X, p.Y, false);
@@ -789,10 +822,96 @@ int QuickLook(int games, int figures, TLookahead lookahead, int threads)
     return 0;
 }
 
+// The hint at Skill `skill` (bonus figures for every row) on the first
+// `games` held-out sequences of a limited game of `figures` figures at the
+// start, against the same search with bonus figures weighed at nothing:
+// each game's score and figures for both, and the mean difference.
+int SkillLook(int games, int figures, int skill, int threads)
+{
+    TGameKind kind = Standard;
+    kind.Skill = skill;
+    TWeightsByGame withoutBonus = ShippedWeightsByGame;
+    withoutBonus.Stacking.BonusFigure = 0;
+    withoutBonus.Safe.BonusFigure = 0;
+    std::vector<TGameResult> shipped(static_cast<std::size_t>(games)), plain(static_cast<std::size_t>(games));
+    std::vector<std::thread> pool;
+    for (int t = 0; t < threads; ++t)
+        pool.emplace_back([&, t] {
+            TSolver a(ShippedWeightsByGame, ShippedLookahead);
+            TSolver b(withoutBonus, ShippedLookahead);
+            for (int game = t; game < games; game += threads) {
+                const auto g = static_cast<std::size_t>(game);
+                const auto seed = HeldOutSeed + static_cast<std::uint64_t>(game);
+                shipped[g] = PlayGame(a, kind, TOption::MaxFigureLimit, seed, true, figures);
+                plain[g] = PlayGame(b, kind, TOption::MaxFigureLimit, seed, true, figures);
+                std::cerr << "skill " << skill << " game " << game << ": shipped " << shipped[g].Score << " in "
+                          << shipped[g].Figures << " figures (" << shipped[g].FourRowLines << " of "
+                          << shipped[g].Lines << " rows in fours" << (shipped[g].Lost ? ", lost" : "")
+                          << "), without the bonus " << plain[g].Score << " in " << plain[g].Figures << " ("
+                          << plain[g].FourRowLines << " of " << plain[g].Lines << (plain[g].Lost ? ", lost" : "")
+                          << ")" << std::endl;
+            }
+        });
+    for (std::thread &thread : pool)
+        thread.join();
+    double a = 0, b = 0;
+    int ahead = 0;
+    for (std::size_t g = 0; g < shipped.size(); ++g) {
+        a += shipped[g].Score;
+        b += plain[g].Score;
+        ahead += plain[g].Score > shipped[g].Score ? 1 : 0;
+    }
+    std::cout << "skill " << skill << ": shipped mean " << a / games << ", without the bonus " << b / games << " ("
+              << 100.0 * (b - a) / std::max(a, 1.0) << " % more), ahead in " << ahead << " of " << games << "\n";
+    return 0;
+}
+
+// Unlimited games of up to 1000 figures on the first `games` held-out seeds,
+// with 1 to 4 candidates shown, split over `threads`: the games that reach
+// their 1000th figure, points per 100 figures (mean, median and quartiles)
+// and the share of rows removed four at a time.
+int UnlimitedLook(int games, int threads)
+{
+    for (int next = 1; next <= 4; ++next) {
+        TGameKind kind = Standard;
+        kind.Limited = false;
+        kind.NextCount = next;
+        std::vector<TGameResult> results(static_cast<std::size_t>(games));
+        std::vector<std::thread> pool;
+        for (int t = 0; t < threads; ++t)
+            pool.emplace_back([&, t] {
+                TSolver solver(ShippedWeightsByGame, ShippedLookahead);
+                for (int game = t; game < games; game += threads)
+                    results[static_cast<std::size_t>(game)] =
+                        PlayGame(solver, kind, 1000, HeldOutSeed + static_cast<std::uint64_t>(game), true);
+            });
+        for (std::thread &thread : pool)
+            thread.join();
+        std::vector<double> points;
+        int reached = 0, lines = 0, fours = 0;
+        for (const TGameResult &r : results) {
+            points.push_back(100.0 * r.Score / std::max(r.Figures, 1));
+            reached += r.Lost ? 0 : 1;
+            lines += r.Lines;
+            fours += r.FourRowLines;
+        }
+        std::cout << "unlimited, " << next << " shown: reached the 1000th figure in " << reached << " of " << games
+                  << "; points per 100 figures mean " << Mean(points) << ", median " << Quantile(points, 0.5) << " ("
+                  << Quantile(points, 0.25) << "-" << Quantile(points, 0.75) << "); rows in fours "
+                  << 100.0 * fours / std::max(lines, 1) << " %" << std::endl;
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
+    if (argc > 1 && std::strcmp(argv[1], "--unlimited") == 0)
+        return UnlimitedLook(argc > 2 ? std::atoi(argv[2]) : 8, argc > 3 ? std::max(1, std::atoi(argv[3])) : 1);
+    if (argc > 1 && std::strcmp(argv[1], "--skill") == 0)
+        return SkillLook(argc > 2 ? std::atoi(argv[2]) : 4, argc > 3 ? std::atoi(argv[3]) : 100,
+                         argc > 4 ? std::atoi(argv[4]) : 1, argc > 5 ? std::max(1, std::atoi(argv[5])) : 1);
     if (argc > 1 && std::strcmp(argv[1], "--tune") == 0) {
         if (argc < 3) {
             std::cerr << "usage: solver_bench --tune CHECKPOINT [GENERATIONS [THREADS]]\n";

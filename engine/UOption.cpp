@@ -97,6 +97,13 @@ void TOption::SetSpeed(int value)
     SetOption(settings, TOptionId::Speed, value);
     currentSpeed = settings.Speed;
 }
+void TOption::Set(TOptionId id, int value)
+{
+    if (id == TOptionId::Speed)
+        SetSpeed(value);
+    else
+        SetOption(settings, id, value);
+}
 void TOption::SetFiguresUsed(int value) { figuresUsed = std::max(value, 0); }
 void TOption::SetLines(int value) { lines = std::max(value, 0); }
 void TOption::SetScore(int value) { score = std::max(value, 0); }

@@ -93,6 +93,8 @@ public:
     int RecordScore() const { return recordScore; }
 
     void SetCurrentSpeed(int value);
+    // Any one setting by its entry of GameOptions, as its own setter sets it.
+    void Set(TOptionId id, int value);
     void SetLevel(int value) { SetOption(settings, TOptionId::Level, value); }
     // The chosen speed is also the one in force until something scores.
     void SetSpeed(int value);

@@ -2,8 +2,10 @@
 
 #include "UDataFolder.h"
 
+#include <QByteArray>
 #include <QColor>
 #include <QCoreApplication>
+#include <QFile>
 #include <QPainter>
 #include <QPen>
 #include <QPoint>
@@ -11,6 +13,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <bit>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -388,10 +391,83 @@ void TBitmap::SetSize(int width, int height)
     image = std::move(resized);
 }
 
+namespace {
+
+std::uint32_t LittleEndian(const uchar *at, int bytes)
+{
+    std::uint32_t value = 0;
+    for (int i = bytes - 1; i >= 0; --i)
+        value = value << 8 | at[i];
+    return value;
+}
+
+// One row of a 24-bit BMP (blue, green, red) as opaque 32-bit pixels: four
+// pixels from three 32-bit words at a time, then byte by byte.
+void ConvertBgrRow(const uchar *in, std::uint32_t *out, int count)
+{
+    int x = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        for (; x + 4 <= count; x += 4, in += 12) {
+            std::uint32_t word[3];
+            std::memcpy(word, in, sizeof(word));
+            out[x] = Opaque | (word[0] & 0xFFFFFFu);
+            out[x + 1] = Opaque | word[0] >> 24 | (word[1] & 0xFFFFu) << 8;
+            out[x + 2] = Opaque | word[1] >> 16 | (word[2] & 0xFFu) << 16;
+            out[x + 3] = Opaque | word[2] >> 8;
+        }
+    }
+    for (; x < count; ++x, in += 3)
+        out[x] = Opaque | std::uint32_t(in[2]) << 16 | std::uint32_t(in[1]) << 8 | in[0];
+}
+
+// The game's pictures are uncompressed 24-bit BMPs with the plain 40-byte
+// header. Qt's reader takes them through its general path, with masks,
+// shifts and scales for every pixel, which made the pictures a tenth of the
+// game's start-up work; read here, the same pixels cost a fraction of that.
+// A null image when the file is not of that form: Qt's reader decides then.
+QImage ReadPlainBmp(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray bytes = file.readAll();
+    constexpr qsizetype HeadersSize = 14 + 40;
+    const auto *data = reinterpret_cast<const uchar *>(bytes.constData());
+    if (bytes.size() < HeadersSize || data[0] != 'B' || data[1] != 'M' || LittleEndian(data + 14, 4) != 40 ||
+        LittleEndian(data + 26, 2) != 1 || LittleEndian(data + 28, 2) != 24 || LittleEndian(data + 30, 4) != 0)
+        return {};
+    constexpr std::int64_t MaxSide = 1 << 15;
+    const std::int64_t offset = LittleEndian(data + 10, 4);
+    const std::int64_t width = static_cast<std::int32_t>(LittleEndian(data + 18, 4));
+    const std::int64_t rows = static_cast<std::int32_t>(LittleEndian(data + 22, 4));
+    // A positive height counts the rows from the bottom.
+    const std::int64_t height = std::abs(rows);
+    const std::int64_t stride = (width * 3 + 3) / 4 * 4;
+    if (offset < HeadersSize || width <= 0 || width > MaxSide || height == 0 || height > MaxSide ||
+        offset + stride * height > bytes.size())
+        return {};
+    QImage image(static_cast<int>(width), static_cast<int>(height), QImage::Format_RGB32);
+    if (image.isNull())
+        return {};
+    const int lines = static_cast<int>(height);
+    for (int y = 0; y < lines; ++y)
+        ConvertBgrRow(data + offset + stride * (rows > 0 ? lines - 1 - y : y),
+                      reinterpret_cast<std::uint32_t *>(image.scanLine(y)), static_cast<int>(width));
+    const auto perMetre = [data](int at) { return static_cast<std::int32_t>(LittleEndian(data + at, 4)); };
+    if (perMetre(38) > 0 && perMetre(42) > 0) {
+        image.setDotsPerMeterX(perMetre(38));
+        image.setDotsPerMeterY(perMetre(42));
+    }
+    return image;
+}
+
+} // namespace
+
 void TBitmap::LoadFromFile(const std::string &path)
 {
-    QImage loaded;
-    if (!loaded.load(QString::fromStdString(FindLocalizedDataFile(path)), "BMP")) {
+    const QString file = QString::fromStdString(FindLocalizedDataFile(path));
+    QImage loaded = ReadPlainBmp(file);
+    if (loaded.isNull() && !loaded.load(file, "BMP")) {
         throw EPictureError(QCoreApplication::translate("TBitmap", "Cannot read the picture \"%1\".")
                                .arg(QString::fromStdString(path))
                                .toStdString());

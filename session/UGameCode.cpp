@@ -3,7 +3,6 @@
 #include "UChance.h"
 
 #include <array>
-#include <climits>
 #include <cstddef>
 #include <vector>
 
@@ -107,43 +106,32 @@ private:
 
 } // namespace
 
-std::span<const TCodeSetting> CodeSettings()
+namespace {
+
+constexpr TCodeSetting CodeSetting(TOptionId id, const char *name)
 {
-    // Width and Height come before Speed and Level, whose ranges they bound,
-    // as the options' own copy sets them; a switch is 0 or 1.
-    static const std::vector<TCodeSetting> settings = [] {
-        std::vector<TCodeSetting> table = {
-            {"Width", [](const TOption &o) { return o.Width(); }, [](TOption &o, int v) { o.SetWidth(v); }, 0, 0},
-            {"Height", [](const TOption &o) { return o.Height(); }, [](TOption &o, int v) { o.SetHeight(v); }, 0, 0},
-            {"Speed", [](const TOption &o) { return o.Speed(); }, [](TOption &o, int v) { o.SetSpeed(v); }, 0, 0},
-            {"Level", [](const TOption &o) { return o.Level(); }, [](TOption &o, int v) { o.SetLevel(v); }, 0, 0},
-            {"Game mode", [](const TOption &o) { return int{o.Limited()}; },
-             [](TOption &o, int v) { o.SetLimited(v > 0); }, 0, 0},
-            {"Figures", [](const TOption &o) { return o.FigureLimit(); },
-             [](TOption &o, int v) { o.SetFigureLimit(v); }, 0, 0},
-            {"Next choices", [](const TOption &o) { return o.NextCount(); },
-             [](TOption &o, int v) { o.SetNextCount(v); }, 0, 0},
-            {"Skill", [](const TOption &o) { return o.Skill(); }, [](TOption &o, int v) { o.SetSkill(v); }, 0, 0},
-            {"Rotate", [](const TOption &o) { return int{o.RotateLeft()}; },
-             [](TOption &o, int v) { o.SetRotateLeft(v > 0); }, 0, 0},
-            {"Level up on clear", [](const TOption &o) { return int{o.LevelChange()}; },
-             [](TOption &o, int v) { o.SetLevelChange(v > 0); }, 0, 0},
-            {"Invisible blocks", [](const TOption &o) { return int{o.Invisible()}; },
-             [](TOption &o, int v) { o.SetInvisible(v > 0); }, 0, 0},
-        };
-        // The ranges are the setters' own: what each makes of the smallest
-        // and the largest number, the board at its largest by then.
-        TOption probe;
-        for (TCodeSetting &setting : table) {
-            setting.Set(probe, INT_MIN);
-            setting.Low = setting.Get(probe);
-            setting.Set(probe, INT_MAX);
-            setting.High = setting.Get(probe);
-        }
-        return table;
-    }();
-    return settings;
+    return {name, id, OptionEntry(id).Low, OptionEntry(id).High};
 }
+
+// Width and Height come before Speed and Level, whose ranges they bound, as
+// the options' own table sets them.
+constexpr std::array<TCodeSetting, GameOptions.size()> CodeLayout{{
+    CodeSetting(TOptionId::Width, "Width"),
+    CodeSetting(TOptionId::Height, "Height"),
+    CodeSetting(TOptionId::Speed, "Speed"),
+    CodeSetting(TOptionId::Level, "Level"),
+    CodeSetting(TOptionId::Limited, "Game mode"),
+    CodeSetting(TOptionId::FigureLimit, "Figures"),
+    CodeSetting(TOptionId::NextCount, "Next choices"),
+    CodeSetting(TOptionId::Skill, "Skill"),
+    CodeSetting(TOptionId::RotateLeft, "Rotate"),
+    CodeSetting(TOptionId::LevelChange, "Level up on clear"),
+    CodeSetting(TOptionId::Invisible, "Invisible blocks"),
+}};
+
+} // namespace
+
+std::span<const TCodeSetting> CodeSettings() { return CodeLayout; }
 
 std::string GameCodeText(const TGameCode &code)
 {

@@ -47,15 +47,17 @@ struct TCodeReading {
 // dropped.
 TCodeReading ReadGameCode(std::string_view text);
 
-// The one mapping between the settings and a code's fields, in the code's
-// order: each field's name, how it is read from and written to the options,
-// and its range, taken from what the options' setters allow (the widest, for
-// the ranges that follow the board size).
+// The settings in a code's order, each with the name the screen reader gives
+// the menu's option and its range from GameOptions (the widest, for the
+// ranges that follow the board size). The order is the code's layout: it
+// never changes for a draw rule once released.
 struct TCodeSetting {
     const char *Name;
-    int (*Get)(const TOption &);
-    void (*Set)(TOption &, int);
+    TOptionId Option;
     int Low;
     int High;
+
+    int Get(const TOption &options) const { return OptionEntry(Option).Value.Get(options.Settings()); }
+    void Set(TOption &options, int value) const { options.Set(Option, value); }
 };
 std::span<const TCodeSetting> CodeSettings();

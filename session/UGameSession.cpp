@@ -16,6 +16,7 @@ void TGameSession::NewGame() { NewGame(TGameCode{TOption(options), TChance::Fres
 void TGameSession::NewGame(const TGameCode &played, std::optional<std::int64_t> day)
 {
     ClearHint();
+    plan.reset();
     core.reset();
     core = TCore::Create(played.Settings, TChance(played.Seed));
     code = played;
@@ -32,6 +33,7 @@ void TGameSession::NewGame(const TGameCode &played, std::optional<std::int64_t> 
 void TGameSession::AdoptGame(std::unique_ptr<TCore> loaded)
 {
     ClearHint();
+    plan.reset();
     core = std::move(loaded);
     code.reset();
     puzzleDay.reset();
@@ -54,6 +56,7 @@ void TGameSession::SaveGame(const std::string &path) const { SaveGameFile(path, 
 void TGameSession::LeaveGame()
 {
     ClearHint();
+    plan.reset();
     TellGameEnded();
     UpdateRecords();
     history.Clear();
@@ -98,7 +101,9 @@ void TGameSession::UpdateRecords()
 TTurnResult TGameSession::PlayTurn(TTurn turn, int strip)
 {
     ClearHint();
+    const bool onPlan = plan && !plan->Way.empty() && plan->Way.front() == turn;
     const TTurnResult result = core->Play(turn);
+    FollowPlan(onPlan && !result.Landed && !result.GameOver, turn);
     history.Record(turn, *core, strip);
     FollowTurn(result);
     return result;
@@ -120,6 +125,7 @@ int TGameSession::Back(std::size_t target, int strip)
     if (!CanUndo())
         return strip;
     ClearHint();
+    plan.reset();
     turnTakenBack = true;
     TTurnHistory::TBack back = history.UndoTo(target, strip);
     core = std::move(back.Core);
@@ -140,6 +146,7 @@ int TGameSession::Redo(int strip)
     if (!CanRedo())
         return strip;
     ClearHint();
+    plan.reset();
     const TTurnResult result = core->Play(history.RedoTurn());
     const int after = history.Redone();
     FollowTurn(result);
@@ -204,8 +211,23 @@ void TGameSession::ShowHint()
 {
     hint.reset();
     ++hintSerial;
-    if (core && !core->IsGameOver())
-        hint = solver.Hint(*core);
+    if (!core || core->IsGameOver())
+        return;
+    if (!plan || plan->Way.empty())
+        plan = solver.Hint(*core);
+    hint = plan;
+}
+
+void TGameSession::FollowPlan(bool followed, TTurn turn)
+{
+    if (!followed) {
+        plan.reset();
+        return;
+    }
+    plan->Way.erase(plan->Way.begin());
+    // The quarter is counted from the figure as it stands.
+    if (turn.Kind == TTurnKind::Turn)
+        plan->Quarter = (plan->Quarter + 3) % 4;
 }
 
 void TGameSession::CountFourRows(const TTurnResult &result)

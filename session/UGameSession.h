@@ -85,6 +85,11 @@ public:
     // The hint: the best resting place for the falling figure and the way
     // there, computed from the game without changing it. Every turn and every
     // new, loaded or left game clears it, since it belongs to one position.
+    // While the player follows it turn by turn, the next hint is the rest of
+    // the same way to the same place: nothing new is learned within a
+    // figure's turns, and a target that moved as the figure fell would send
+    // the player elsewhere halfway. A turn off the way, a landing, undo,
+    // redo, restart and every new or loaded game make the next hint afresh.
     void ShowHint();
     void ClearHint() { hint.reset(); }
     // Null when no hint is shown.
@@ -141,6 +146,9 @@ public:
 
 private:
     void TellGameEnded();
+    // After `turn`: the plan loses the turn when it was the plan's first and
+    // left the figure falling (`followed`), else it goes.
+    void FollowPlan(bool followed, TTurn turn);
     int Back(std::size_t target, int strip);
     void ForgetGame();
 
@@ -149,6 +157,9 @@ private:
     TTurnHistory history;
     TSolver solver;
     std::optional<TPlan> hint;
+    // The hint last worked out, its way shortened by every turn of it played
+    // since; none once a turn left the way or the figure landed.
+    std::optional<TPlan> plan;
     unsigned hintSerial = 0;
     void KeepFailed(std::string why) { news.KeepFailures.push_back(std::move(why)); }
 

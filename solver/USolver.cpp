@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <limits>
+#include <stdexcept>
 
 namespace {
 
@@ -22,9 +24,13 @@ constexpr int MinDepth = 8;
 // lifted the share of rows removed four at a time from 79 % to 85 %.
 constexpr int BarsAhead = 2;
 // An unlimited game's expectation follows only the better half of the beam's
-// places of the current figure and, over the seven kinds, only the best place
-// of each shown candidate: for time.
-constexpr int PlacesPerCandidate = 1;
+// places of the current figure and, over the seven kinds, the best places of
+// each shown candidate: three in all, shared among the kinds shown (at least
+// one each), for time. With one candidate shown, three places of it instead
+// of one reached the 1000th figure in 99 of the bench's 100 held-out games
+// instead of 95, at 12,051 points per 100 figures instead of 11,950, for a
+// hint of about 4.5 ms instead of 1.7 ms.
+constexpr int FollowUpsInAll = 3;
 // The kinds a random draw can give (the empty kind is never drawn).
 constexpr int DrawnKinds = FigureKindCount;
 // The bar, the only figure that removes four rows at once.
@@ -62,13 +68,6 @@ struct TCandidate {
     bool Ended;
 };
 
-std::uint64_t HashOf(const TField &board)
-{
-    std::uint64_t hash = 1469598103934665603ULL;
-    for (std::int32_t cell : board.Cells())
-        hash = (hash ^ static_cast<std::uint64_t>(cell != 0)) * 1099511628211ULL;
-    return hash;
-}
 
 // Lands a figure of the look-ahead on a copy of `board` by the engine's
 // landing rule (the current figure's places are played for real). The
@@ -181,8 +180,15 @@ double TSolver::LandingValue(const TOption &options, int rows, int points, bool 
     double value = points;
     if (rows >= 1 && rows <= 3)
         value -= fade * weights->Burn * (RowPoints(4) / 4.0 * rows - RowPoints(rows));
-    if (options.Limited())
-        value += weights->BonusFigure * BonusFigures(options.Skill(), rows);
+    // The skill bonus: a removed row brings its figures whatever the row
+    // count of the removal, so over a long game every plan gets them alike,
+    // and weighing them early only lured the hint into single rows. What
+    // they change is where the game ends: they count as the end comes within
+    // the fade, and not beyond the figure limit's cap, where none is added.
+    if (options.Limited()) {
+        const int room = std::max(0, TOption::MaxFigureLimit - options.FigureLimit());
+        value += (1 - fade) * weights->BonusFigure * std::min(BonusFigures(options.Skill(), rows), room);
+    }
     if (cleared && options.LevelChange())
         value -= fade * weights->DebrisRow * options.LevelAfterClear();
     return value;
@@ -199,12 +205,52 @@ int StackTop(const TField &board, int column)
 
 namespace {
 
-// A board's cells read by column and row straight from its storage.
-struct TFilled {
-    const std::int32_t *Cells;
-    int Rows;
-    bool operator()(int c, int r) const { return Cells[c * Rows + r] != 0; }
-};
+// The board's value reads a board a row to a word: bit c for column c, the
+// walls included, every cell that holds anything filled.
+constexpr int MaxBoardRows = 64;
+constexpr int MaxBoardColumns = 64;
+using TBoardRows = std::array<std::uint64_t, MaxBoardRows>;
+
+void ReadRows(const TField &board, TBoardRows &rows)
+{
+    const int cols = board.ColCount();
+    const int count = board.RowCount();
+    if (cols > MaxBoardColumns || count > MaxBoardRows)
+        throw std::invalid_argument("the hint weighs boards of up to 64 columns and 64 rows");
+    std::fill_n(rows.begin(), count, 0);
+    const std::int32_t *cells = board.Cells().data();
+    // Column by column the cells lie side by side in storage.
+    for (int c = 0; c < cols; ++c)
+        for (int r = 0; r < count; ++r)
+            rows[static_cast<std::size_t>(r)] |= static_cast<std::uint64_t>(cells[c * count + r] != 0) << c;
+}
+
+// The bits set in a word, in a few operations: the processor's own count is
+// not there on every machine the game is built for, and the library's
+// stand-in is a call.
+constexpr int Bits(std::uint64_t x)
+{
+    x = x - ((x >> 1) & 0x5555555555555555ULL);
+    x = (x & 0x3333333333333333ULL) + ((x >> 2) & 0x3333333333333333ULL);
+    x = (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0FULL;
+    return static_cast<int>((x * 0x0101010101010101ULL) >> 56);
+}
+
+// A hash of the board read as rows, to merge lines that reach the same board.
+std::uint64_t HashOf(const TBoardRows &rows, int count)
+{
+    std::uint64_t hash = 1469598103934665603ULL;
+    for (int r = 0; r < count; ++r)
+        hash = (hash ^ rows[static_cast<std::size_t>(r)]) * 1099511628211ULL;
+    return hash;
+}
+
+// The columns of the bits set in `bits`, lowest first.
+template <typename TEach> void ForEachColumn(std::uint64_t bits, TEach each)
+{
+    for (; bits != 0; bits &= bits - 1)
+        each(std::countr_zero(bits));
+}
 
 // What a board's value counts, before the weights.
 struct TBoardCounts {
@@ -218,94 +264,89 @@ struct TBoardCounts {
     int Ready = 0;
 };
 
-// Down column `c`, whose stack ends at row `top`: the changes between filled
-// and empty, and the empty cells below the stack's end.
-void CountColumn(TFilled filled, int c, int top, TBoardCounts &counts)
+// One pass down the playable rows counts everything. Per column: where its
+// stack ends (the first filled row), the empty cells below that end (holes),
+// the changes between filled and empty going down from an empty cell above
+// row 1 to the floor, and its wells: empty cells above the stack's end with
+// both neighbours filled (a wall counts), each as deep as it lies in its
+// well. Per row: the changes along it, the walls included, and whether it is
+// full but for one column; a column's rows in waiting are such rows right
+// above its stack's end, where the empty cell can only be its own.
+TBoardCounts CountBoard(const TBoardRows &row, int cols, int rows)
 {
-    bool above = false; // the cell above row 1 counts as empty
-    for (int r = 1; r <= filled.Rows - 2; ++r) {
-        const bool here = filled(c, r);
-        if (here != above)
-            ++counts.ColumnTransitions;
-        if (!here && r > top)
-            ++counts.Holes;
-        above = here;
+    TBoardCounts n;
+    const std::uint64_t play = cols >= 3 ? ((std::uint64_t{1} << (cols - 2)) - 1) << 1 : 0;
+    const std::uint64_t pairs = cols >= 2 ? (std::uint64_t{1} << (cols - 1)) - 1 : 0;
+    std::array<int, MaxBoardColumns> top;
+    std::array<int, MaxBoardColumns> depth;
+    std::array<int, MaxBoardColumns> wells;
+    std::fill_n(top.begin(), cols, rows - 1);
+    std::fill_n(depth.begin(), cols, 0);
+    std::fill_n(wells.begin(), cols, 0);
+    // Per row, how many rows full but for one column end there going down.
+    std::array<int, MaxBoardRows> waiting;
+    waiting[0] = 0;
+    std::uint64_t under = 0;  // the columns with a block in the rows so far
+    std::uint64_t above = 0;  // the row above's filled playable cells
+    std::uint64_t inWell = 0; // the columns whose well went on in the row above
+    for (int r = 1; r <= rows - 2; ++r) {
+        const std::uint64_t m = row[static_cast<std::size_t>(r)];
+        const std::uint64_t filled = m & play;
+        n.RowTransitions += Bits((m ^ (m >> 1)) & pairs);
+        n.ColumnTransitions += Bits(filled ^ above);
+        above = filled;
+        ForEachColumn(filled & ~under, [&top, r](int c) { top[static_cast<std::size_t>(c)] = r; });
+        under |= filled;
+        n.Holes += Bits(under & ~filled);
+        const std::uint64_t well = play & ~under & (m << 1) & (m >> 1);
+        ForEachColumn(inWell & ~well, [&depth](int c) { depth[static_cast<std::size_t>(c)] = 0; });
+        ForEachColumn(well, [&depth, &wells](int c) {
+            wells[static_cast<std::size_t>(c)] += ++depth[static_cast<std::size_t>(c)];
+        });
+        inWell = well;
+        waiting[static_cast<std::size_t>(r)] =
+            Bits(filled) == cols - 3 ? waiting[static_cast<std::size_t>(r - 1)] + 1 : 0;
     }
-    if (!above)
-        ++counts.ColumnTransitions; // onto the floor
+    n.ColumnTransitions += Bits(~above & play); // onto the floor
+    int previousHeight = -1;
+    for (int c = 1; c <= cols - 2; ++c) {
+        const int end = top[static_cast<std::size_t>(c)];
+        const int columnHeight = rows - 1 - end;
+        n.Highest = std::max(n.Highest, columnHeight);
+        if (previousHeight >= 0)
+            n.Bumpiness += std::abs(columnHeight - previousHeight);
+        previousHeight = columnHeight;
+        n.Wells += wells[static_cast<std::size_t>(c)];
+        n.DeepestWell = std::max(n.DeepestWell, wells[static_cast<std::size_t>(c)]);
+        if (end - 1 >= 1)
+            n.Ready = std::max(n.Ready, waiting[static_cast<std::size_t>(end - 1)]);
+    }
+    return n;
 }
 
-// A well: empty cells with filled cells (or a wall) on both sides; each
-// cell counts as deep as it lies in its well.
-int WellCells(TFilled filled, int c, int top)
+// The counts in points.
+double Weighed(const TWeights &w, const TBoardCounts &n, int rows)
 {
-    int depth = 0;
-    int well = 0;
-    for (int r = 1; r < top; ++r) {
-        if (filled(c - 1, r) && filled(c + 1, r))
-            well += ++depth;
-        else
-            depth = 0;
-    }
-    return well;
-}
-
-// Rows right above a column's stack, which ends at row `top`, that are full
-// but for this column: a bar dropped there removes them together.
-int ReadyRows(TFilled filled, int cols, int top)
-{
-    int waiting = 0;
-    for (int r = top - 1; r >= 1; --r) {
-        int full = 0;
-        for (int k = 1; k <= cols - 2; ++k)
-            full += filled(k, r) ? 1 : 0;
-        if (full != cols - 3)
-            break;
-        ++waiting;
-    }
-    return waiting;
-}
-
-// Changes between filled and empty along the rows, the walls included.
-int RowTransitions(TFilled filled, int cols)
-{
-    int transitions = 0;
-    for (int r = 1; r <= filled.Rows - 2; ++r)
-        for (int c = 0; c + 1 < cols; ++c)
-            if (filled(c, r) != filled(c + 1, r))
-                ++transitions;
-    return transitions;
+    const double above = std::max(0.0, n.Highest - w.SafeHeight * (rows - 2));
+    return w.Holes * n.Holes + w.RowTransitions * n.RowTransitions + w.ColumnTransitions * n.ColumnTransitions +
+           w.Bumpiness * n.Bumpiness + w.Wells * (n.Wells - n.DeepestWell) + w.ReadyRows * std::min(n.Ready, 4) +
+           w.HeightRisk * above * above;
 }
 
 } // namespace
 
 double TSolver::BoardValue(const TField &board) const
 {
-    const int cols = board.ColCount();
-    const int rows = board.RowCount();
-    const TFilled filled{board.Cells().data(), rows};
-    TBoardCounts n;
-    int previousHeight = -1;
-    for (int c = 1; c <= cols - 2; ++c) {
-        const int top = StackTop(board, c);
-        const int columnHeight = rows - 1 - top;
-        n.Highest = std::max(n.Highest, columnHeight);
-        if (previousHeight >= 0)
-            n.Bumpiness += std::abs(columnHeight - previousHeight);
-        previousHeight = columnHeight;
-        CountColumn(filled, c, top, n);
-        const int well = WellCells(filled, c, top);
-        n.Wells += well;
-        n.DeepestWell = std::max(n.DeepestWell, well);
-        n.Ready = std::max(n.Ready, ReadyRows(filled, cols, top));
-    }
-    n.RowTransitions = RowTransitions(filled, cols);
+    std::uint64_t hash = 0;
+    return ValueAndHash(board, hash);
+}
 
-    const double above = std::max(0.0, n.Highest - weights->SafeHeight * (rows - 2));
-    return weights->Holes * n.Holes + weights->RowTransitions * n.RowTransitions +
-           weights->ColumnTransitions * n.ColumnTransitions + weights->Bumpiness * n.Bumpiness +
-           weights->Wells * (n.Wells - n.DeepestWell) + weights->ReadyRows * std::min(n.Ready, 4) +
-           weights->HeightRisk * above * above;
+double TSolver::ValueAndHash(const TField &board, std::uint64_t &hash) const
+{
+    TBoardRows rows;
+    ReadRows(board, rows);
+    hash = HashOf(rows, board.RowCount());
+    return Weighed(*weights, CountBoard(rows, board.ColCount(), board.RowCount()), board.RowCount());
 }
 
 std::vector<TPlan> TSolver::Places(const TCore &core)
@@ -402,6 +443,7 @@ public:
     void WeighShownCandidates(std::span<const int> shown)
     {
         const int count = std::clamp(options.NextCount(), 1, static_cast<int>(shown.size()));
+        followUps = std::max(1, FollowUpsInAll / count);
         const std::size_t followed = std::min(b.Nodes.size(), static_cast<std::size_t>((beam + 1) / 2));
         for (std::size_t n = followed; n < b.Nodes.size(); ++n)
             b.Nodes[n].Value = -std::numeric_limits<double>::infinity();
@@ -424,7 +466,8 @@ private:
     // has landed, bonus figures included; -1 in an unlimited game.
     int FiguresLeft(int level, int extra) const
     {
-        return limited ? options.FigureLimit() - options.FiguresUsed() - level + extra : -1;
+        return limited ? std::min(options.FigureLimit() + extra, TOption::MaxFigureLimit) - options.FiguresUsed() - level
+                       : -1;
     }
 
     // How many figures the beam follows: through the next BarsAhead bar
@@ -527,6 +570,8 @@ private:
         const int gained = extra + (limited ? BonusFigures(options.Skill(), landing.Rows) : 0);
         const double fade = solver.Fade(FiguresLeft(level, gained));
         const double lineSum = sum + solver.LandingValue(options, landing.Rows, landing.Points, landing.Cleared, fade);
+        std::uint64_t hash = 0;
+        const double boardValue = solver.ValueAndHash(after, hash);
         return TCandidate{root,
                           parent,
                           p.X,
@@ -535,8 +580,8 @@ private:
                           static_cast<int>(CounterPlus(points, landing.Points)),
                           gained,
                           lineSum,
-                          lineSum + fade * solver.BoardValue(after),
-                          HashOf(after),
+                          lineSum + fade * boardValue,
+                          hash,
                           false};
     }
 
@@ -555,7 +600,8 @@ private:
     std::span<const TPlace> SearchOn(TPlaceSearch &search, const TField &line, const TTurnedFigure &shapes,
                                      int points) const
     {
-        search.Run(line, shapes, EntryColumn(options), EntryRow(shapes.Figure(0)), options.SpeedAfter(points));
+        search.Run(line, shapes, EntryColumn(options), EntryRow(shapes.Figure(0)), options.SpeedAfter(points),
+                   TPlaceSearch::TFind::PlacesOnly);
         return search.Places();
     }
 
@@ -613,7 +659,7 @@ private:
     {
         const TNode &node = b.Nodes[n];
         double best = -std::numeric_limits<double>::infinity();
-        for (int pick = 0; pick < PlacesPerCandidate; ++pick) {
+        for (int pick = 0; pick < followUps; ++pick) {
             const auto top = std::max_element(b.ComingValues.begin(), b.ComingValues.end());
             if (*top == -std::numeric_limits<double>::infinity())
                 break;
@@ -654,6 +700,8 @@ private:
     const TTurnedFigure current;
     TTurnedFigure coming;
     TTurnedFigure following;
+    // How many places of each shown candidate the expectation follows.
+    int followUps = 1;
 };
 
 std::optional<TPlan> TSolver::Hint(const TCore &core)

@@ -4,6 +4,7 @@
 #include "UCore.h"
 #include "UPlaceSearch.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -25,7 +26,7 @@ struct TWeights {
     // The landings.
     double Burn;        // share of what one to three rows give up against four removed at once that they cost
     double FadeFigures; // over the game's last this many figures the board's value fades to nothing
-    double BonusFigure; // per figure that the skill bonus adds to a limited game
+    double BonusFigure; // per figure that the skill bonus adds to a limited game, as its end comes near
     double DebrisRow;   // per row of debris that a cleared board brings back with level change
 };
 
@@ -108,8 +109,9 @@ struct TLookahead {
     int Depth;
     int Beam;
 };
-// Two bar figures come within 24 figures in all but a few sequences; a beam
-// of 18 keeps the median hint near 17 ms on one core (the bench's BM_Hint).
+// Two bar figures come within 24 figures in all but a few sequences; with a
+// beam of 18 the median hint takes about 5 ms on one core (the bench's
+// BM_Hint).
 inline constexpr TLookahead ShippedLookahead{24, 18};
 
 // A resting place of the falling figure and a way there.
@@ -155,8 +157,9 @@ public:
     // only (what is left there only parts places of equal points).
     double Fade(int figuresLeft) const;
     // What a landing is worth: its points, less what removing one to three
-    // rows gives up, plus the skill bonus's figures, less the debris that a
-    // cleared board brings.
+    // rows gives up, plus the skill bonus's figures as the game's end comes
+    // within the fade (none beyond the figure limit's cap), less the debris
+    // that a cleared board brings.
     double LandingValue(const TOption &options, int rows, int points, bool cleared, double fade) const;
     // The value of a board in points, before any fading.
     double BoardValue(const TField &board) const;
@@ -166,6 +169,9 @@ public:
 private:
     struct TBuffers;
     class THintSearch;
+    // BoardValue, and in `hash` a hash of the board's cells, by which the
+    // look-ahead merges lines that reach the same board.
+    double ValueAndHash(const TField &board, std::uint64_t &hash) const;
     TWeightsByGame tables;
     const TWeights *weights; // the table of the game in hand, one of `tables`
     TLookahead lookahead;

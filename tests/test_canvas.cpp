@@ -3,6 +3,8 @@
 #include "PixelText.h"
 
 #include <QColor>
+#include <QDirIterator>
+#include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
 
@@ -560,5 +562,99 @@ TEST_P(BmpRoundTrip, LoadsBackTheSamePixels)
 
 INSTANTIATE_TEST_SUITE_P(Canvas, BmpRoundTrip,
                          testing::Values(QImage::Format_RGB32, QImage::Format_RGB888, QImage::Format_Indexed8));
+
+// The bytes of a BMP file with a 40-byte header whose pixels all differ;
+// `change` edits them before they are written.
+QByteArray BmpBytes(int width, int height, int bitsPerPixel, std::function<void(QByteArray &)> change = {})
+{
+    const int rows = std::abs(height);
+    const int stride = (width * bitsPerPixel / 8 + 3) / 4 * 4;
+    QByteArray bytes(54 + stride * rows, '\0');
+    const auto put = [&bytes](int at, std::uint32_t value, int size) {
+        for (int i = 0; i < size; ++i)
+            bytes[at + i] = static_cast<char>(value >> (8 * i));
+    };
+    bytes[0] = 'B';
+    bytes[1] = 'M';
+    put(2, bytes.size(), 4);
+    put(10, 54, 4);
+    put(14, 40, 4);
+    put(18, width, 4);
+    put(22, static_cast<std::uint32_t>(height), 4);
+    put(26, 1, 2);
+    put(28, bitsPerPixel, 2);
+    put(38, 2835, 4);
+    put(42, 2835, 4);
+    for (int y = 0; y < rows; ++y)
+        for (int x = 0; x < width; ++x)
+            for (int c = 0; c < bitsPerPixel / 8; ++c)
+                bytes[54 + y * stride + x * bitsPerPixel / 8 + c] = static_cast<char>(x * 37 + y * 11 + c * 90);
+    if (change)
+        change(bytes);
+    return bytes;
+}
+
+// The game reads its plain 24-bit pictures itself, for speed, and gives
+// every other BMP to Qt's reader: either way a file gives exactly the pixels
+// Qt's reader gives, or fails where it fails.
+TEST(LoadFromFile, EveryBmpGivesThePixelsOfQtsReader)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    struct TMade {
+        const char *what;
+        QByteArray bytes;
+        // Qt's reader leaves the rows it found no bytes for as the memory
+        // was: only whether it reads can be compared (and the sanitizers
+        // watch that nothing is read past the file's end).
+        bool pixelsCompare = true;
+    };
+    const std::vector<TMade> made = {
+        {"rows padded, from the bottom", BmpBytes(3, 2, 24)},
+        {"rows from the top", BmpBytes(5, -3, 24)},
+        {"pixels after a gap", BmpBytes(2, 2, 24, [](QByteArray &b) {
+             b.insert(54, QByteArray(6, '\x7f'));
+             b[10] = 60;
+         })},
+        {"rows cut short", BmpBytes(3, 64, 24, [](QByteArray &b) { b.chop(12 * 56 + 5); }), false},
+        {"32 bits a pixel", BmpBytes(3, 2, 32)},
+        {"compressed", BmpBytes(3, 2, 24, [](QByteArray &b) { b[30] = 1; })},
+    };
+    struct TFile {
+        std::string what;
+        QString path;
+        bool pixelsCompare;
+    };
+    std::vector<TFile> files;
+    for (const TMade &m : made) {
+        const QString path = dir.filePath(QString::number(files.size()) + ".bmp");
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(m.bytes) == m.bytes.size());
+        files.push_back({m.what, path, m.pixelsCompare});
+    }
+    for (QDirIterator each("media", {"*.bmp"}, QDir::Files, QDirIterator::Subdirectories); each.hasNext();) {
+        const QString path = each.next();
+        files.push_back({path.toStdString(), path, true});
+    }
+    ASSERT_GT(files.size(), made.size()) << "no pictures in media/";
+    for (const TFile &f : files) {
+        SCOPED_TRACE(f.what);
+        QImage expected;
+        const bool qtReads = expected.load(f.path, "BMP");
+        TBitmap bitmap;
+        bool reads = true;
+        try {
+            bitmap.LoadFromFile(f.path.toStdString());
+        } catch (const EPictureError &) {
+            reads = false;
+        }
+        ASSERT_EQ(reads, qtReads);
+        if (!reads || !f.pixelsCompare)
+            continue;
+        EXPECT_EQ(bitmap.Image(), expected.convertToFormat(QImage::Format_RGB32));
+        EXPECT_EQ(bitmap.Image().dotsPerMeterX(), expected.dotsPerMeterX());
+        EXPECT_EQ(bitmap.Image().dotsPerMeterY(), expected.dotsPerMeterY());
+    }
+}
 
 } // namespace

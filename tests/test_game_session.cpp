@@ -7,6 +7,7 @@
 #include "UGameEnd.h"
 #include "UGameSession.h"
 #include "UKeptGame.h"
+#include "UPar.h"
 
 #include <gtest/gtest.h>
 
@@ -160,6 +161,164 @@ TEST(GameSession, AGameInPlayIsNotCountedAtTheClose)
     session.CountEndBeforeClose();
     EXPECT_EQ(options.RecordScore(), 0);
     EXPECT_TRUE(session.TakeNews().Ended.empty());
+}
+
+std::vector<std::pair<int, int>> CellsOf(const TPlan &plan)
+{
+    std::vector<std::pair<int, int>> cells;
+    for (const TCell &cell : plan.Cells)
+        cells.emplace_back(cell.Col, cell.Row);
+    return cells;
+}
+
+// Following the hint turn by turn lands on the place it first outlined: asked
+// again after each turn of its way, it shows the same place and the rest of
+// the same way, in limited games and unlimited ones with one or four
+// candidates shown. Regression: every hint was worked out afresh, and the
+// look-ahead's answer one row lower now and then outlined another place
+// halfway (about one figure in forty over whole limited games; the seeds of
+// the limited games here show it, those of the unlimited ones did not).
+TEST(GameSessionHint, FollowingTheMarksLandsOnTheFirstOutline)
+{
+    struct TGame {
+        const char *What;
+        bool Limited;
+        int NextCount;
+        std::uint64_t Seed;
+    };
+    const TGame games[] = {
+        {"limited", true, 1, 3401}, {"limited", true, 1, 3402}, {"limited", true, 1, 3403},
+        {"unlimited, one shown", false, 1, 3404}, {"unlimited, one shown", false, 1, 3405},
+        {"unlimited, four shown", false, 4, 3406}, {"unlimited, four shown", false, 4, 3407},
+    };
+    constexpr int Figures = 24;
+    for (const TGame &game : games) {
+        TOption options;
+        SetBoardSize(options, 12, 22, 8);
+        options.SetLevel(5); // debris at the start, for ragged boards
+        options.SetLimited(game.Limited);
+        options.SetNextCount(game.NextCount);
+        options.SetFigureLimit(200);
+        TGameSession session(options);
+        session.AdoptGame(TCore::Create(options, TChance(game.Seed)));
+        for (int figure = 0; figure < Figures && !session.Core()->IsGameOver(); ++figure) {
+            SCOPED_TRACE(std::string(game.What) + ", seed " + std::to_string(game.Seed) + ", figure " +
+                         std::to_string(figure));
+            session.ShowHint();
+            ASSERT_NE(session.Hint(), nullptr);
+            const std::vector<std::pair<int, int>> outline = CellsOf(*session.Hint());
+            TField landed = session.Core()->Board();
+            for (const auto &[col, row] : outline)
+                landed.Put(col, row, 1);
+            landed.RemoveFullRows();
+            TTurnResult turn;
+            for (int step = 0; !turn.Landed && !turn.GameOver; ++step) {
+                ASSERT_LT(step, 100) << "the way never lands";
+                if (step > 0)
+                    session.ShowHint();
+                ASSERT_NE(session.Hint(), nullptr);
+                ASSERT_EQ(CellsOf(*session.Hint()), outline) << "another place outlined after " << step << " turns";
+                turn = session.PlayTurn(session.Hint()->Way.front());
+            }
+            if (!turn.Cleared) {
+                EXPECT_EQ(session.Core()->Board(), landed) << "the figure did not land on the outline";
+            }
+        }
+    }
+}
+
+// A turn off the hint's way makes the next hint afresh from where the figure
+// now stands, as a solver that never saw the first one would give it; so
+// does taking a followed turn back. A plan kept past either would show a way
+// from a position the figure is no longer in.
+TEST(GameSessionHint, ATurnOffTheWayOrTakenBackMakesANewHint)
+{
+    TOption options;
+    SetBoardSize(options, 12, 22, 8);
+    options.SetLevel(5);
+    options.SetLimited(true);
+    options.SetFigureLimit(200);
+    struct TCase {
+        const char *What;
+        bool OffTheWay; // else the way's first turn, taken back
+    };
+    for (const TCase &c : {TCase{"a turn off the way", true}, TCase{"the way's first turn taken back", false}}) {
+        SCOPED_TRACE(c.What);
+        TGameSession session(options);
+        session.AdoptGame(TCore::Create(options, TChance(3410)));
+        session.ShowHint();
+        ASSERT_NE(session.Hint(), nullptr);
+        const TPlan first = *session.Hint();
+        ASSERT_GE(first.Way.size(), 2U);
+        // A fall of one row: off the way unless the way starts with it.
+        const TTurn off = first.Way.front() == Fall ? TTurn{TTurnKind::Fall, 3} : Fall;
+        if (c.OffTheWay) {
+            ASSERT_FALSE(session.PlayTurn(off).Landed);
+        } else {
+            ASSERT_FALSE(session.PlayTurn(first.Way.front()).Landed);
+            session.Undo(0);
+        }
+        session.ShowHint();
+        ASSERT_NE(session.Hint(), nullptr);
+        TSolver fresh;
+        const std::optional<TPlan> expected = fresh.Hint(*session.Core());
+        ASSERT_TRUE(expected.has_value());
+        EXPECT_EQ(CellsOf(*session.Hint()), CellsOf(*expected));
+        EXPECT_EQ(session.Hint()->Way, expected->Way);
+    }
+}
+
+// A limited game's par is what the hint bot scores on the same sequence: a
+// player who asks for the hint before every turn and plays its mark, through
+// the session, from the game's start to its end. With Skill the rows bring
+// bonus figures, which the par plays too, and with level change a cleared
+// board its debris (at Skill 3 a row brings more figures than it takes, and
+// a game runs to the limit's cap); an unlimited game has none.
+TEST(GameSessionHint, ParIsTheScoreOfAPlayerWhoFollowsTheHint)
+{
+    struct TGame {
+        const char *What;
+        int Skill;
+        bool LevelChange;
+        int Level;
+        std::uint64_t Seed;
+    };
+    const TGame games[] = {
+        {"plain", 0, false, 0, 3420},
+        {"Skill 1", 1, false, 0, 3421},
+        {"Skill 1, level change, debris", 1, true, 3, 3422},
+    };
+    for (const TGame &game : games) {
+        SCOPED_TRACE(game.What);
+        TOption options;
+        SetBoardSize(options, 12, 22, 8);
+        options.SetLimited(true);
+        options.SetFigureLimit(40);
+        options.SetSkill(game.Skill);
+        options.SetLevelChange(game.LevelChange);
+        options.SetLevel(game.Level);
+        const std::unique_ptr<TCore> start = TCore::Create(options, TChance(game.Seed));
+        const std::optional<int> par = Par(*start);
+        ASSERT_TRUE(par.has_value());
+
+        TGameSession session(options);
+        session.AdoptGame(start->Clone());
+        int turns = 0;
+        while (!session.Core()->IsGameOver()) {
+            ASSERT_LT(++turns, 10000);
+            session.ShowHint();
+            ASSERT_NE(session.Hint(), nullptr);
+            session.PlayTurn(session.Hint()->Way.front());
+        }
+        EXPECT_GT(session.Core()->Options().Score(), 0) << "the game tells nothing";
+        EXPECT_EQ(*par, session.Core()->Options().Score());
+        if (game.Skill > 0) {
+            EXPECT_GT(session.Core()->Options().FiguresUsed(), 40) << "no bonus figure came";
+        }
+    }
+    TOption unlimited;
+    unlimited.SetLimited(false);
+    EXPECT_FALSE(Par(*TCore::Create(unlimited, TChance(3423))).has_value());
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <random>
 #include <set>
 #include <string>
 #include <vector>
@@ -123,6 +124,44 @@ TEST(PlaceSearch, NoPlaceForAnEmptyFigureOrOneThatDoesNotFitWhereItStands)
         TPlaceSearch search;
         search.Run(board, TTurnedFigure(Shapes(), c.Kind, 0, false), 2, 0, 2);
         EXPECT_TRUE(search.Places().empty());
+    }
+}
+
+// The look-ahead lists places without their ways, taking every fall as the
+// fall of one row repeated: it must find the very places the full walk finds,
+// no more and no fewer, for every kind, both turning directions and speeds
+// from the slowest to the fastest, on ragged boards with overhangs where a
+// sideways step under a shelf is the only way in.
+TEST(PlaceSearch, PlacesAloneAreThePlacesOfTheFullWalk)
+{
+    std::mt19937 rng(3407);
+    for (int round = 0; round < 200; ++round) {
+        const int width = 8 + round % 5;
+        const int height = 10 + round % 13;
+        TRows rows = FramedRows(width, height);
+        std::bernoulli_distribution filled(0.45);
+        for (int r = height / 2; r <= height - 2; ++r)
+            for (int c = 1; c <= width - 2; ++c)
+                rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] = filled(rng) ? '#' : '.';
+        const TField board = FieldFromRows(rows);
+        const int kind = static_cast<int>(rng() % 7);
+        const bool left = round % 2 == 0;
+        const int speed = static_cast<int>(rng() % static_cast<unsigned>(width - 3));
+        SCOPED_TRACE("round " + std::to_string(round) + ", kind " + std::to_string(kind) + ", speed " +
+                     std::to_string(speed));
+        const TTurnedFigure figure(Shapes(), kind, static_cast<int>(rng() % 4), left);
+        TPlaceSearch full;
+        TPlaceSearch alone;
+        const int x = (width - 5) / 2 + 1;
+        full.Run(board, figure, x, 0, speed);
+        alone.Run(board, figure, x, 0, speed, TPlaceSearch::TFind::PlacesOnly);
+        std::set<std::vector<std::pair<int, int>>> fullPlaces, placesAlone;
+        for (const TPlace &place : full.Places())
+            fullPlaces.insert(Covered(figure, place));
+        for (const TPlace &place : alone.Places())
+            placesAlone.insert(Covered(figure, place));
+        EXPECT_EQ(placesAlone, fullPlaces);
+        EXPECT_EQ(alone.Places().size(), placesAlone.size()) << "a place listed twice";
     }
 }
 

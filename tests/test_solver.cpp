@@ -781,6 +781,59 @@ TEST(SolverUnlimited, EachKindOfGameIsWeighedWithItsOwnTable)
     }
 }
 
+// The skill bonus brings its figures for every row removed, whatever the
+// row count of the removal: far from the game's end every plan gets them
+// alike, so the hint at Skill 3 plays as at Skill 0; so it does at the figure
+// limit's cap, where no figure is added; only as the end comes near do the
+// figures a row brings change the plan. Regression: the bonus was valued at
+// every figure, which lured the hint into single rows at Skill 1 to 3, and
+// still at the cap.
+TEST(SolverSkill, BonusFiguresCountOnlyWhereTheyMoveTheGamesEnd)
+{
+    struct TCase {
+        const char *What;
+        int Limit;
+        int FiguresLeft;
+        bool AsAtSkill0;
+    };
+    const TCase cases[] = {
+        {"far from the end", 1000, 900, true},
+        {"at the cap, the end near", TOption::MaxFigureLimit, 3, true},
+        {"below the cap, the end near", 1000, 3, false},
+    };
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.What);
+        std::mt19937 rng(3460);
+        int differ = 0;
+        for (int round = 0; round < 12; ++round) {
+            TOption options;
+            SetBoardSize(options, 12, 22, 8);
+            options.SetLimited(true);
+            options.SetSkill(3);
+            options.SetFigureLimit(c.Limit);
+            auto game = TCore::Create(options, TChance(0x5EED0100u + static_cast<unsigned>(round)));
+            TGameParts::Board(*game).AddFrame();
+            ScatterDebris(*game, rng, 4 + round % 6);
+            if (!EnterRandomFigure(*game, rng))
+                continue;
+            TGameParts::Options(*game).SetFiguresUsed(c.Limit - c.FiguresLeft);
+            auto plain = CopyOf(*game);
+            TGameParts::Options(*plain).SetSkill(0);
+            SCOPED_TRACE("round " + std::to_string(round));
+            TSolver solver;
+            const std::string atSkill3 = Describe(*solver.Hint(*game));
+            const std::string atSkill0 = Describe(*solver.Hint(*plain));
+            if (c.AsAtSkill0) {
+                EXPECT_EQ(atSkill3, atSkill0);
+            }
+            differ += atSkill3 != atSkill0 ? 1 : 0;
+        }
+        if (!c.AsAtSkill0) {
+            EXPECT_GT(differ, 0) << "the bonus never changes the plan near the end";
+        }
+    }
+}
+
 TEST(SolverReadsOnly, SavedBytesAreTheSameBeforeAndAfterAHint)
 {
     for (bool limited : {true, false})

@@ -21,6 +21,7 @@
 #include <QFontInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -91,6 +92,34 @@ TEST_F(Windows, AboutWindowShowsItsThreeLinesAtTheirPlaces)
     about.ensurePolished();
     EXPECT_EQ(about.NameLabel.palette().color(about.NameLabel.foregroundRole()), QColor(Qt::black));
     EXPECT_EQ(about.font().family(), QString("MS Sans Serif"));
+}
+
+// The main window makes its About window when the player first opens it, not
+// at start (measuring its lines would cost every start the loading of its
+// fonts), and shows that same window each time after.
+TEST_F(Windows, MainWindowMakesOneAboutWindowWhenFirstOpened)
+{
+    const auto aboutWindows = [] {
+        std::vector<bool> shown;
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (const auto *about = dynamic_cast<TAboutWindow *>(top))
+                shown.push_back(about->isVisible());
+        return shown;
+    };
+    TWebPageWindow web;
+    TMainWindow window(web);
+    QAction *open = nullptr;
+    for (QAction *top : window.menuBar()->actions())
+        if (top->menu())
+            for (QAction *action : top->menu()->actions())
+                if (action->objectName() == "AboutAction")
+                    open = action;
+    ASSERT_NE(open, nullptr);
+    EXPECT_EQ(aboutWindows(), std::vector<bool>{});
+    for (int opened = 1; opened <= 2; ++opened) {
+        open->trigger();
+        EXPECT_EQ(aboutWindows(), std::vector<bool>{true}) << "opened " << opened << " times";
+    }
 }
 
 TEST_F(Windows, WebPageWindowIsFixedInSizeAndHiddenUntilAPageOpens)

@@ -75,7 +75,14 @@ void Report(const QString &caption, const QString &text)
     std::fflush(stderr);
 }
 
+TMainWindow::TMainWindow(TWebPageWindow &webPageWindow) : TMainWindow(webPageWindow, nullptr) {}
+
 TMainWindow::TMainWindow(TWebPageWindow &webPageWindow, TAboutWindow &aboutWindow)
+    : TMainWindow(webPageWindow, &aboutWindow)
+{
+}
+
+TMainWindow::TMainWindow(TWebPageWindow &webPageWindow, TAboutWindow *aboutWindow)
     : webPageWindow(webPageWindow), aboutWindow(aboutWindow),
       view(this, [this](int x, int y) { ClickAt(x, y); }, [this](const TKeyPress &key) { KeyPress(key); })
 {
@@ -830,8 +837,12 @@ void TMainWindow::OpenHomePage() { OpenPage(HomePageAddress()); }
 
 void TMainWindow::ShowAbout()
 {
-    aboutWindow.show();
-    aboutWindow.raise();
+    if (!aboutWindow) {
+        ownAboutWindow = std::make_unique<TAboutWindow>();
+        aboutWindow = ownAboutWindow.get();
+    }
+    aboutWindow->show();
+    aboutWindow->raise();
 }
 
 void TMainWindow::Exit() { close(); }
@@ -912,5 +923,6 @@ void TMainWindow::SaveSettingsAndClose()
     Box.reset();
     Options.reset();
     webPageWindow.close();
-    aboutWindow.close();
+    if (aboutWindow)
+        aboutWindow->close();
 }

@@ -47,6 +47,11 @@ class TMainWindow : public QMainWindow {
     Q_DECLARE_TR_FUNCTIONS(TMainWindow)
 
 public:
+    // The window makes its About window when the player first opens it:
+    // measuring its lines loads its fonts, some 3 ms that a start need not
+    // wait for.
+    explicit TMainWindow(TWebPageWindow &webPageWindow);
+    // With an About window of the caller's.
     TMainWindow(TWebPageWindow &webPageWindow, TAboutWindow &aboutWindow);
     ~TMainWindow() override;
 
@@ -106,6 +111,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    TMainWindow(TWebPageWindow &webPageWindow, TAboutWindow *aboutWindow);
     // The window's parts, built once by the constructor.
     void SetColours();
     void BuildGameMenu();
@@ -170,7 +176,10 @@ private:
     QString ChooseSavedGame(const QString &caption, QFileDialog::AcceptMode mode);
 
     TWebPageWindow &webPageWindow;
-    TAboutWindow &aboutWindow;
+    // The caller's About window, or the one this window made; none until
+    // first shown when the window makes its own.
+    TAboutWindow *aboutWindow;
+    std::unique_ptr<TAboutWindow> ownAboutWindow;
     TScreenView view;
     TScreenAccessibility accessibility{view};
     QMenu GameMenu{MenuBarWords::tr("Game")};

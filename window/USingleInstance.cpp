@@ -7,21 +7,25 @@
 #include <QGuiApplication>
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
+#include <QFile>
 #include <QDir>
 #include <QFileInfo>
-#include <QLocalSocket>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QThread>
 #include <QTimer>
 #include <QWidget>
 
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
 
 #include <xcb/xcb.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace {
@@ -35,21 +39,19 @@ constexpr int ActivationWaitMs = 1500;
 constexpr int PollMs = 25;
 // How long a later start waits for the first run to listen, and for its
 // answer: the wait above, and time for a loaded machine.
-constexpr int ConnectWaitMs = 8000;
-constexpr int AnswerWaitMs = ActivationWaitMs + 3000;
+constexpr std::chrono::milliseconds ConnectWait{8000};
+constexpr std::chrono::milliseconds AnswerWait{ActivationWaitMs + 3000};
 
 // Activation is the desktop's to grant, and it arrives later: the answer
 // waits for it, or says that it did not come.
-void AnswerOnceActive(QLocalSocket *socket, QDeadlineTimer deadline)
+void AnswerOnceActive(TInstancePeer *peer, QDeadlineTimer deadline)
 {
     const bool active = QApplication::activeWindow() != nullptr;
     if (!active && !deadline.hasExpired()) {
-        QTimer::singleShot(PollMs, socket, [socket, deadline] { AnswerOnceActive(socket, deadline); });
+        QTimer::singleShot(PollMs, peer, [peer, deadline] { AnswerOnceActive(peer, deadline); });
         return;
     }
-    socket->write(active ? RaisedAnswer : RefusedAnswer);
-    socket->flush();
-    socket->disconnectFromServer();
+    peer->Answer(active ? RaisedAnswer : RefusedAnswer);
 }
 
 // A reply of the X library, which the caller frees with free().
@@ -69,6 +71,32 @@ bool HasWindowManager(xcb_connection_t *connection, xcb_window_t root)
     const auto reply = Owned(xcb_get_property_reply(
         connection, xcb_get_property(connection, 0, root, check, XCB_ATOM_WINDOW, 0, 1), nullptr));
     return reply && xcb_get_property_value_length(reply.get()) > 0;
+}
+
+enum class TLock { Held, Taken, Failed };
+
+// Locks the file at `path`, made if need be, into `held`. Qt's lock file
+// wrote the process's name and waited for the write to reach the disk before
+// the window could open (most of a millisecond of every start, more on a
+// slow disk); the system's lock needs no write at all, and the process id
+// written for whoever looks need not reach the disk. Only a regular file is
+// used, never what a link points at.
+TLock LockFile(const QString &path, TFileDescriptor &held)
+{
+    const QByteArray name = QFile::encodeName(path);
+    TFileDescriptor file(::open(name.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644));
+    struct stat info {};
+    if (!file || ::fstat(file.Get(), &info) != 0 || !S_ISREG(info.st_mode))
+        return TLock::Failed;
+    if (::flock(file.Get(), LOCK_EX | LOCK_NB) != 0)
+        return errno == EWOULDBLOCK ? TLock::Taken : TLock::Failed;
+    // For whoever looks; the lock is held whether or not it is written.
+    const QByteArray holder = QByteArray::number(::getpid()) + "\n";
+    if (::ftruncate(file.Get(), 0) == 0) {
+        [[maybe_unused]] const ssize_t written = ::write(file.Get(), holder.constData(), size_t(holder.size()));
+    }
+    held = std::move(file);
+    return TLock::Held;
 }
 
 } // namespace
@@ -105,53 +133,45 @@ void ActivateForAnotherStart(QWidget &window)
     xcb_flush(connection);
 }
 
-TSingleInstance::TSingleInstance(const QString &folder) : folder(folder), lock(folder + "/plenko.lock")
-{
-    // Only a dead process makes the lock stale, never its age: a game may
-    // stay open for days.
-    lock.setStaleLockTime(0);
-}
+TSingleInstance::TSingleInstance(const QString &folder) : folder(folder) {}
 
 TSingleInstance::~TSingleInstance() = default;
 
-QString TSingleInstance::ServerName(const QString &folder)
+QString TSingleInstance::SocketPath(const QString &folder)
 {
     const QString canonical = QFileInfo(folder).canonicalFilePath();
     const QByteArray hash =
         QCryptographicHash::hash((canonical.isEmpty() ? folder : canonical).toUtf8(), QCryptographicHash::Sha256)
             .toHex()
             .left(16);
+    const QString name = "/plenko-" + QString::number(::getuid()) + "-" + QString::fromLatin1(hash);
     // In the user's runtime folder where there is one, which only the user
-    // may enter; the socket's own permissions guard the temporary folder.
-    QString where = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (where.isEmpty() || !QFileInfo(where).isDir())
-        where = QDir::tempPath();
-    return where + "/plenko-" + QString::number(::getuid()) + "-" + QString::fromLatin1(hash);
+    // may enter; the socket's own permissions guard the temporary folder. A
+    // socket's path has a short limit, so a folder too deep for it is passed
+    // over (the name is the folder's hash, so the data folder's own depth
+    // does not count).
+    const QString candidates[] = {qEnvironmentVariable("XDG_RUNTIME_DIR"), QDir::tempPath(), "/tmp"};
+    for (const QString &where : candidates) {
+        if (!where.isEmpty() && QFileInfo(where).isDir() &&
+            QFile::encodeName(where + name).size() < qsizetype(sizeof(sockaddr_un::sun_path)))
+            return where + name;
+    }
+    return "/tmp" + name;
 }
 
 TSingleInstance::TClaim TSingleInstance::Claim()
 {
-    if (lock.tryLock(0))
+    switch (LockFile(folder + "/plenko.lock", lock)) {
+    case TLock::Held:
         return TClaim::First;
-    if (lock.error() != QLockFile::LockFailedError)
+    case TLock::Failed:
         return TClaim::Unlocked;
+    case TLock::Taken:
+        break;
+    }
     // The first run listens once its window is up: a start close behind it
     // (a double click on the launcher) waits for that.
-    QLocalSocket socket;
-    const QDeadlineTimer giveUp(ConnectWaitMs);
-    while (true) {
-        socket.connectToServer(ServerName(folder));
-        if (socket.waitForConnected(PollMs * 10))
-            break;
-        if (giveUp.hasExpired())
-            return TClaim::NoAnswer;
-        QThread::msleep(PollMs * 4);
-    }
-    socket.write(RaiseRequest);
-    socket.flush();
-    QByteArray answer;
-    while (!answer.endsWith('\n') && socket.waitForReadyRead(AnswerWaitMs))
-        answer += socket.readAll();
+    const QByteArray answer = AskListener(SocketPath(folder), RaiseRequest, ConnectWait, AnswerWait);
     if (answer == RaisedAnswer)
         return TClaim::Raised;
     return answer == RefusedAnswer ? TClaim::Refused : TClaim::NoAnswer;
@@ -160,27 +180,15 @@ TSingleInstance::TClaim TSingleInstance::Claim()
 void TSingleInstance::Listen(std::function<void()> raiseWindow)
 {
     raise = std::move(raiseWindow);
-    server = std::make_unique<QLocalServer>();
-    server->setSocketOptions(QLocalServer::UserAccessOption);
-    const QString name = ServerName(folder);
-    // This run holds the lock, so a socket under the name is one a crashed
-    // run left behind.
-    QLocalServer::removeServer(name);
-    if (!server->listen(name)) {
-        Report("Plenko", "A second start in this folder cannot reach this window: " + server->errorString());
-        return;
-    }
-    QObject::connect(server.get(), &QLocalServer::newConnection, server.get(), [this] {
-        while (QLocalSocket *socket = server->nextPendingConnection()) {
-            QObject::connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-            QObject::connect(socket, &QLocalSocket::readyRead, socket, [this, socket] {
-                if (!socket->readAll().contains('\n'))
-                    return;
-                raise();
-                AnswerOnceActive(socket, QDeadlineTimer(ActivationWaitMs));
-            });
-        }
+    server = std::make_unique<TInstanceServer>([this](TInstancePeer &peer) {
+        raise();
+        AnswerOnceActive(&peer, QDeadlineTimer(ActivationWaitMs));
     });
+    // This run holds the lock, so a socket of ours under the path that
+    // nobody answers at is one a crashed run left behind.
+    const QString failure = server->Listen(SocketPath(folder));
+    if (!failure.isEmpty())
+        Report("Plenko", "A second start in this folder cannot reach this window: " + failure);
 }
 
 // The words of the box a second start shows, in the player's language.

@@ -1,17 +1,18 @@
 // TSingleInstance: one window of the game per data folder; a second start brings the first forward.
 #pragma once
 
-#include <QLocalServer>
-#include <QLockFile>
+#include "UInstanceSocket.h"
+
 #include <QString>
 
 #include <functional>
 #include <memory>
 
 // The data folder (the working folder, where "config.ini" lies) is claimed
-// with the lock file "plenko.lock" in it. Qt's lock holds the process id and
-// host name, so a lock left by a crash on this computer is taken over at
-// once. The run that holds it listens on a local socket named after the
+// with the system's lock (flock) on the file "plenko.lock" in it, which goes
+// with the process that holds it: a crash leaves no lock to take over, and a
+// network file system hands it on when the computer that held it is gone.
+// The file itself only says which process holds it, and stays. The run that holds it listens on a local socket named after the
 // folder, where a later start asks it to bring its window forward.
 class TSingleInstance {
 public:
@@ -28,8 +29,7 @@ public:
         // come forward.
         Refused,
         // The folder is locked, but no run here answers: one on another
-        // computer sharing the folder, one that is stuck, or an old lock
-        // from another computer.
+        // computer sharing the folder, or one that is stuck.
         NoAnswer,
     };
 
@@ -43,13 +43,13 @@ public:
     // says whether one of this program's windows then has the focus.
     void Listen(std::function<void()> raise);
 
-    // The socket's name: one per user and folder.
-    static QString ServerName(const QString &folder);
+    // The socket's path: one per user and folder.
+    static QString SocketPath(const QString &folder);
 
 private:
     QString folder;
-    QLockFile lock;
-    std::unique_ptr<QLocalServer> server;
+    TFileDescriptor lock;
+    std::unique_ptr<TInstanceServer> server;
     std::function<void()> raise;
 };
 

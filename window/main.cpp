@@ -1,6 +1,5 @@
 #include "UMainWindow.h"
 #include "UWebPageWindow.h"
-#include "UAboutWindow.h"
 #include "USingleInstance.h"
 #include "ULowerWords.h"
 #include "UTranslations.h"
@@ -14,6 +13,7 @@
 #include <exception>
 
 namespace {
+
 // The game code the command line names: "--game CODE", "--game=CODE", or a
 // link "plenko:CODE" as the desktop passes it (alone or after --game); empty
 // when there is none.
@@ -30,6 +30,50 @@ QString GameCodeArgument(const QStringList &arguments)
     }
     return {};
 }
+
+void NameTheProgram()
+{
+    QApplication::setApplicationName("Plenko");
+    // The desktop entry's name: Wayland desktops match the window to its
+    // launcher and icon by this application id. On X11 the window's class
+    // stays "Plenko", which the entry names as StartupWMClass.
+    QGuiApplication::setDesktopFileName("org.plenko.Plenko");
+}
+
+// Whether this start opens a window after claiming the folder: not when it
+// brought another run's window forward (which keeps its own game, whatever
+// `gameCode` this start was given), nor when the player, told that the
+// folder is taken, did not choose to open the game anyway.
+bool OpensAWindow(TSingleInstance::TClaim claim, const QString &gameCode)
+{
+    if (claim == TSingleInstance::TClaim::Raised) {
+        // The open window is not handed the code: it plays its own game.
+        Report("Plenko", gameCode.isEmpty() ? "Plenko is already open; its window was brought forward."
+                                            : "Plenko is already open; its window was brought forward. "
+                                              "Play the game code there with Game > Play Game Code.");
+        return false;
+    }
+    if (claim == TSingleInstance::TClaim::Refused || claim == TSingleInstance::TClaim::NoAnswer)
+        return TellAlreadyOpen(claim);
+    return true;
+}
+
+// Starts the main window's game; false, once the player has been told why,
+// when it cannot start.
+bool Started(TMainWindow &mainWindow)
+{
+    try {
+        mainWindow.Start();
+        return true;
+    } catch (const std::exception &error) {
+        const QString why = LowerWords(error.what());
+        const QString cannot = QCoreApplication::translate("main", "The game cannot start.");
+        Report("Plenko", cannot + " " + why);
+        QMessageBox::critical(nullptr, "Plenko", cannot + "\n\n" + why);
+        return false;
+    }
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -43,11 +87,7 @@ int main(int argc, char *argv[])
     // sharp and every click lands on the cell it was aimed at.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
     QApplication application(argc, argv);
-    application.setApplicationName("Plenko");
-    // The desktop entry's name: Wayland desktops match the window to its
-    // launcher and icon by this application id. On X11 the window's class
-    // stays "Plenko", which the entry names as StartupWMClass.
-    QGuiApplication::setDesktopFileName("org.plenko.Plenko");
+    NameTheProgram();
     InstallTranslations(application, DesktopLanguages());
 
     // One window per data folder (the working folder): a second start, such
@@ -56,29 +96,13 @@ int main(int argc, char *argv[])
     TSingleInstance instance(QDir::currentPath());
     const TSingleInstance::TClaim claim = instance.Claim();
     const QString gameCode = GameCodeArgument(QCoreApplication::arguments());
-    if (claim == TSingleInstance::TClaim::Raised) {
-        // The open window is not handed the code: it plays its own game.
-        Report("Plenko", gameCode.isEmpty() ? "Plenko is already open; its window was brought forward."
-                                            : "Plenko is already open; its window was brought forward. "
-                                              "Play the game code there with Game > Play Game Code.");
-        return 0;
-    }
-    if ((claim == TSingleInstance::TClaim::Refused || claim == TSingleInstance::TClaim::NoAnswer) &&
-        !TellAlreadyOpen(claim))
+    if (!OpensAWindow(claim, gameCode))
         return 0;
 
     TWebPageWindow webPageWindow;
-    TAboutWindow aboutWindow;
-    TMainWindow mainWindow(webPageWindow, aboutWindow);
-    try {
-        mainWindow.Start();
-    } catch (const std::exception &error) {
-        const QString why = LowerWords(error.what());
-        const QString cannot = QCoreApplication::translate("main", "The game cannot start.");
-        Report("Plenko", cannot + " " + why);
-        QMessageBox::critical(nullptr, "Plenko", cannot + "\n\n" + why);
+    TMainWindow mainWindow(webPageWindow);
+    if (!Started(mainWindow))
         return 1;
-    }
     mainWindow.show();
     if (!gameCode.isEmpty())
         QTimer::singleShot(0, &mainWindow, [&mainWindow, gameCode] { mainWindow.PlayGameCode(gameCode); });
