@@ -1,5 +1,6 @@
 // What keeping the game costs at a landing: the kept game alone, and with its
-// notes written first (a game in which a turn was taken back). Run with
+// notes written first (a game in which a turn was taken back, or a game with
+// a code, which every new game has). Run with
 // --benchmark_repetitions=10 for the median and the spread; the folder is
 // the system's temporary one unless PLENKO_BENCH_FOLDER names another (the
 // player's disk, where the files live, syncs slower than a tmpfs).
@@ -13,6 +14,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <unistd.h>
@@ -30,13 +32,16 @@ void KeepAtALanding(benchmark::State &state)
     options.SetFigureLimit(200);
     const std::unique_ptr<TCore> game = TCore::Create(options, TChance(0x4B3E7));
     TKeptGame kept((folder / KeptGameFileName).string());
-    const bool marked = state.range(0) != 0;
+    const bool marked = state.range(0) == 1;
+    std::optional<TGameCode> code;
+    if (state.range(0) == 2)
+        code = TGameCode{TOption(options), game->Chance().Seed()};
     for (auto _ : state)
-        kept.Keep(*game, marked);
+        kept.Keep(*game, marked, code);
     std::filesystem::remove_all(folder);
-    state.SetLabel(marked ? "with its notes" : "the kept game alone");
+    state.SetLabel(code ? "with its code in the notes" : marked ? "with its notes" : "the kept game alone");
 }
-BENCHMARK(KeepAtALanding)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(KeepAtALanding)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

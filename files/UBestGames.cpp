@@ -409,9 +409,7 @@ TBestGamesRead ReadBestGames(std::string_view text)
 
 std::string DamagedBestGamesPath(const std::string &path) { return path + ".damaged"; }
 
-namespace {
-
-void AppendLines(const std::string &path, const std::vector<std::string> &lines)
+void AppendDamagedLines(const std::string &path, const std::vector<std::string> &lines)
 {
     std::string bytes;
     for (const std::string &line : lines)
@@ -450,14 +448,7 @@ void AppendLines(const std::string &path, const std::vector<std::string> &lines)
         throw EInOutError("cannot keep damaged lines in " + path + ": " + std::strerror(errno));
 }
 
-} // namespace
-
-namespace {
-
-// What the file at `path` holds now. A missing file (or a link to none yet,
-// which the first save creates) is an empty table; one that cannot be read as
-// a whole raises EInOutError with the reason for the player.
-TBestGamesRead ReadBestGamesFile(const std::string &path)
+std::string ReadTableText(const std::string &path)
 {
     struct stat found {};
     if (::stat(path.c_str(), &found) != 0 && errno == ENOENT)
@@ -497,8 +488,12 @@ TBestGamesRead ReadBestGamesFile(const std::string &path)
     ::close(fd);
     if (readFailed)
         throw EInOutError("\"" + path + "\" cannot be read: " + std::strerror(error));
-    return ReadBestGames(text);
+    return text;
 }
+
+namespace {
+
+TBestGamesRead ReadBestGamesFile(const std::string &path) { return ReadBestGames(ReadTableText(path)); }
 
 std::string NewerVersion(const std::string &path) { return "\"" + path + "\" was written by a later version of Plenko"; }
 
@@ -595,7 +590,7 @@ void SaveBestGames(const std::string &path, TBestGamesFile &file,
         throw EInOutError("the best games are not saved: " + file.ReadOnlyBecause);
     }
     if (!now.Damaged.empty())
-        AppendLines(DamagedBestGamesPath(path), now.Damaged);
+        AppendDamagedLines(DamagedBestGamesPath(path), now.Damaged);
     TBestGames merged = MergeBestGames(now.Table, file.OnDisk, file.Table);
     if (beforeReplace)
         beforeReplace(merged);

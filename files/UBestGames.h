@@ -164,6 +164,17 @@ struct TBestGamesFile {
 
 std::string DamagedBestGamesPath(const std::string &path);
 
+// The text of a table file of the game (the best games, the puzzles' best
+// games): empty for a missing file (or a link to none yet, which the first
+// save creates); one that cannot be read whole, is not an ordinary file or is
+// larger than BestGamesMaxFileBytes raises EInOutError with the reason for
+// the player.
+std::string ReadTableText(const std::string &path);
+// Appends `lines`, each with a line feed, to the file of damaged lines at
+// `path`, synced before the table they came from is rewritten without them;
+// only ever into an ordinary file of its own. Raises EInOutError.
+void AppendDamagedLines(const std::string &path, const std::vector<std::string> &lines);
+
 // Loads the file at `path`; a missing one is an empty table. Damaged lines are
 // appended to DamagedBestGamesPath and the file is rewritten without them,
 // the appending first, so a failure on the way loses no line. A file that

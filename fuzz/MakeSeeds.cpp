@@ -333,6 +333,11 @@ void WriteKeptNotes(const fs::path &folder)
     ended.End = TPendingEnd{TGameEnd{CategoryOf(TOption()), 1200, 9, 40, true, true, 1797438605},
                             TGameStats{3, 2, 20, 1500, 1200}};
     save("ended-and-counted", ended);
+    TKeptNotes puzzle;
+    puzzle.Game = 0x0123456789abcdefULL;
+    puzzle.Code = GameCodeText(PuzzleOfTheDay(20820));
+    puzzle.PuzzleDay = 20820;
+    save("puzzle-with-its-code", puzzle);
     std::printf("%d kept game's notes in %s\n", written, folder.c_str());
 }
 

@@ -155,11 +155,20 @@ int TGameSession::Redo(int strip)
 
 void TGameSession::KeepGameIn(const std::string &path) { kept.emplace(path); }
 
-void TGameSession::KeepGameIn(TKeptGame taken, bool resumedTakenBack)
+void TGameSession::KeepGameIn(TKeptGame taken, bool resumedTakenBack, const std::optional<TGameCode> &resumedCode,
+                              std::optional<std::int64_t> resumedDay)
 {
     kept.emplace(std::move(taken));
-    if (core && keeping && !core->IsGameOver())
-        turnTakenBack = turnTakenBack || resumedTakenBack;
+    if (!core || !keeping || core->IsGameOver())
+        return;
+    turnTakenBack = turnTakenBack || resumedTakenBack;
+    // Only the game that draws by the code's seed is that code's game.
+    if (resumedCode && !code && core->Chance() == TChance(resumedCode->Seed)) {
+        code = resumedCode;
+        puzzleDay = resumedDay;
+        if (gameStart)
+            gameStart = CategoryOf(code->Settings);
+    }
 }
 
 void TGameSession::EndCountedAs(const TBestGames &merged)
@@ -190,7 +199,7 @@ void TGameSession::KeepGame()
         return;
     }
     try {
-        kept->Keep(*core, turnTakenBack);
+        kept->Keep(*core, turnTakenBack, code, puzzleDay);
     } catch (const std::exception &error) {
         KeepFailed("The game could not be kept in \"" + kept->Path() + "\": " + error.what() + ".");
     }

@@ -128,8 +128,11 @@ public:
     void KeepGameIn(const std::string &path);
     // The same with the kept game the start took (TKeptGame::Take), its notes
     // included: `resumedTakenBack` marks the game continued from it as one in
-    // which a turn was taken back in an earlier run.
-    void KeepGameIn(TKeptGame taken, bool resumedTakenBack);
+    // which a turn was taken back in an earlier run; `resumedCode` (and a
+    // puzzle's day) is the code it started from, whose chance the found game
+    // was given: its code again, and its category the code's settings.
+    void KeepGameIn(TKeptGame taken, bool resumedTakenBack, const std::optional<TGameCode> &resumedCode = {},
+                    std::optional<std::int64_t> resumedDay = {});
     // The end told last and not yet settled, as the kept game's notes hold
     // it: the best games are about to be replaced by `merged` (raises
     // EInOutError, which must stop that write), and the end is settled

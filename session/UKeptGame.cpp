@@ -1,6 +1,8 @@
 #include "UKeptGame.h"
 
+#include "UBestGames.h"
 #include "UCore.h"
+#include "UDailyPuzzle.h"
 #include "UIntFile.h"
 
 #include <charconv>
@@ -53,6 +55,20 @@ bool Fingerprint(std::string_view text, std::uint64_t &out)
 
 bool Flag(std::int64_t value) { return value == 0 || value == 1; }
 
+// A UTC date as DayText writes it, and nothing else.
+std::optional<std::int64_t> Day(std::string_view text)
+{
+    if (text.size() != 10)
+        return std::nullopt;
+    const std::optional<std::int64_t> seconds = ParseDate(std::string(text) + "T00:00:00Z");
+    if (!seconds)
+        return std::nullopt;
+    const std::int64_t day = UtcDay(*seconds);
+    if (DayText(day) != text)
+        return std::nullopt;
+    return day;
+}
+
 // The whole file, read through OpenOrdinaryFile: a pipe or a device under the
 // notes' name is not waited on.
 std::string RecordBytes(const std::string &path)
@@ -103,6 +119,10 @@ std::string TKeptNotes::Text() const
         text += "previous=" + Hex(Previous) + "\n";
     if (TurnTakenBack)
         text += "taken-back=1\n";
+    if (!Code.empty())
+        text += "code=" + Code + "\n";
+    if (PuzzleDay)
+        text += "puzzle=" + DayText(*PuzzleDay) + "\n";
     if (End) {
         const TGameEnd &end = End->End;
         text += "end=" + std::to_string(end.Score) + " " + std::to_string(end.Rows) + " " +
@@ -145,7 +165,7 @@ TKeptNotesRead ReadKeptNotes(std::string_view text)
     std::optional<std::vector<std::int64_t>> end;
     std::optional<TCategory> category;
     std::optional<std::vector<std::int64_t>> counted;
-    bool seen[7] = {};
+    bool seen[9] = {};
     const auto once = [&seen](int key) { return !std::exchange(seen[key], true); };
     while (!text.empty()) {
         const std::size_t lineEnd = text.find('\n');
@@ -169,6 +189,18 @@ TKeptNotesRead ReadKeptNotes(std::string_view text)
             if (!once(2) || value != "1")
                 return damaged("its mark of a turn taken back is not 1");
             read.Record.TurnTakenBack = true;
+        } else if (key == "code") {
+            const TCodeReading reading = ReadGameCode(value);
+            // A later draw rule's code names a game this version cannot draw:
+            // the notes are sound, the code is not used.
+            if (!once(7) || (reading.Fault != TCodeFault::None && reading.Fault != TCodeFault::NewerDrawRule) ||
+                (reading.Code && GameCodeText(*reading.Code) != value))
+                return damaged("its game's code does not read");
+            if (reading.Code)
+                read.Record.Code = value;
+        } else if (key == "puzzle") {
+            if (!once(8) || !(read.Record.PuzzleDay = Day(value)))
+                return damaged("its puzzle's date does not read");
         } else if (key == "end") {
             if (!once(3) || !Numbers(value, numbers, 6) || numbers[0] < 0 || numbers[1] < 0 || numbers[2] < 0 ||
                 numbers[0] > INT32_MAX || numbers[1] > INT32_MAX || numbers[2] > INT32_MAX || !Flag(numbers[3]) ||
@@ -189,6 +221,13 @@ TKeptNotesRead ReadKeptNotes(std::string_view text)
         }
         // Any other key is a later version's: ignored.
     }
+    if (read.Record.PuzzleDay && !seen[7])
+        return damaged("its puzzle has no code");
+    if (read.Record.PuzzleDay && !read.Record.Code.empty() &&
+        GameCodeText(PuzzleOfTheDay(*read.Record.PuzzleDay)) != read.Record.Code)
+        return damaged("its code is not its puzzle's");
+    if (read.Record.Code.empty())
+        read.Record.PuzzleDay.reset();
     if (end.has_value() != category.has_value() || ((counted || read.Record.EndedGame != 0) && !end))
         return damaged("its game's end is not whole");
     if (end) {
@@ -265,11 +304,21 @@ TKeptGame::TFound TKeptGame::Take()
             }
             return found;
         }
-        if (notes.Names(fingerprint))
+        if (notes.Names(fingerprint)) {
             found.TurnTakenBack = notes.TurnTakenBack;
-        else
+            if (!notes.Code.empty()) {
+                found.Code = ReadGameCode(notes.Code).Code;
+                found.PuzzleDay = notes.PuzzleDay;
+                // The seed is no part of the saved game: the game draws on
+                // as the game it was kept from would have.
+                found.Game->SetChance(TChance(found.Code->Seed));
+            }
+        } else {
             // Another game's notes: they mark nothing of this one.
             notes.TurnTakenBack = false;
+            notes.Code.clear();
+            notes.PuzzleDay.reset();
+        }
         // The notes name the game on disk from now on, should it end
         // before its next write.
         notes.Game = fingerprint;
@@ -309,7 +358,8 @@ void TKeptGame::WriteNotes()
     notesOnDisk = false;
 }
 
-void TKeptGame::Keep(const TCore &game, bool turnTakenBack)
+void TKeptGame::Keep(const TCore &game, bool turnTakenBack, const std::optional<TGameCode> &code,
+                     std::optional<std::int64_t> puzzleDay)
 {
     const std::string bytes = GameFileBytes(game);
     const std::uint64_t fingerprint = KeptGameFingerprint(bytes);
@@ -318,6 +368,8 @@ void TKeptGame::Keep(const TCore &game, bool turnTakenBack)
         notes.Game = fingerprint;
     }
     notes.TurnTakenBack = turnTakenBack;
+    notes.Code = code ? GameCodeText(*code) : std::string();
+    notes.PuzzleDay = code ? puzzleDay : std::nullopt;
     // Only notes that say something are written; notes that said something
     // before and says nothing now is removed, so no old mark outlives it.
     WriteNotes();
@@ -331,6 +383,8 @@ void TKeptGame::Forget()
     if (error)
         throw EInOutError("The kept game \"" + path + "\" cannot be removed: " + error.message() + ".");
     notes.TurnTakenBack = false;
+    notes.Code.clear();
+    notes.PuzzleDay.reset();
     // Notes that hold an end are KeepEnd's to write; a mark left in them
     // names a game that is gone, so it marks nothing.
     if (!notes.End)
@@ -342,6 +396,8 @@ void TKeptGame::KeepEnd(const TGameEnd &end)
     notes.End = TPendingEnd{end, std::nullopt};
     notes.EndedGame = notes.Game;
     notes.TurnTakenBack = false;
+    notes.Code.clear();
+    notes.PuzzleDay.reset();
     WriteNotes();
 }
 

@@ -1,6 +1,7 @@
 // TKeptGame: the game in play, kept in the player's folder between runs, with its notes.
 #pragma once
 
+#include "UGameCode.h"
 #include "UGameEnd.h"
 
 #include <cstdint>
@@ -23,6 +24,8 @@ inline constexpr const char *KeptGameFileName = "current.sav";
 //   game=<16 hex digits>
 //   previous=<16 hex digits>
 //   taken-back=1
+//   code=<the game's code, as GameCodeText writes it>
+//   puzzle=<YYYY-MM-DD>
 //   end=<score> <rows> <figures> <finished> <taken back> <date>
 //   end-category=<category, as in bestgames.txt>
 //   ended-game=<16 hex digits>
@@ -33,7 +36,12 @@ inline constexpr const char *KeptGameFileName = "current.sav";
 // written first, so a kill between the two writes finds the earlier game,
 // still named. Notes whose fingerprints name neither the kept game there nor
 // none are another game's, and mark nothing. `taken-back=1`: a turn of that
-// game was taken back. `end` and `end-category`: a game ended or was left and
+// game was taken back. `code`: the code of the game as it started (a new
+// game, a code's game or a puzzle of the day; a loaded game has none), whose
+// seed the game continued from the kept file draws by, so the figures, debris
+// and bonus figures to come are those it would have had; a code of a later
+// draw rule is not used. `puzzle`: the game is the puzzle of that UTC date,
+// and `code` is that puzzle's. `end` and `end-category`: a game ended or was left and
 // its end is not yet settled (counted in the best games, the score record
 // written, the name asked); <date> is seconds since 1970. `ended-game`: the
 // fingerprint of the kept game on disk when it ended, which is not continued.
@@ -51,12 +59,15 @@ struct TKeptNotes {
     std::uint64_t Game = 0;
     std::uint64_t Previous = 0;
     bool TurnTakenBack = false;
+    // The code's text, empty for none; read back only as GameCodeText writes it.
+    std::string Code;
+    std::optional<std::int64_t> PuzzleDay;
     std::optional<TPendingEnd> End;
     // The kept game that was on disk when that end came: not continued.
     std::uint64_t EndedGame = 0;
 
     // Nothing that needs a file.
-    bool Empty() const { return !TurnTakenBack && !End; }
+    bool Empty() const { return !TurnTakenBack && Code.empty() && !End; }
     bool Names(std::uint64_t fingerprint) const { return fingerprint != 0 && (fingerprint == Game || fingerprint == Previous); }
     std::string Text() const;
     bool operator==(const TKeptNotes &) const = default;
@@ -92,6 +103,11 @@ public:
         std::unique_ptr<TCore> Game;
         // A turn of that game was taken back in an earlier run.
         bool TurnTakenBack = false;
+        // The code of that game, whose chance Game has been given back; none
+        // for a loaded game, notes of another game or a code of a later draw
+        // rule. A puzzle of the day also gives its day.
+        std::optional<TGameCode> Code;
+        std::optional<std::int64_t> PuzzleDay;
         // The end the last run did not settle. A kept game that its notes
         // names as the one that ended is not continued, and is removed.
         std::optional<TPendingEnd> End;
@@ -117,9 +133,10 @@ public:
     // What the notes hold is kept for the next writes.
     TFound Take();
     // Writes the game as it stands, its notes first when there are any to
-    // write (`turnTakenBack`, or an end not settled). Raises EInOutError; the
-    // earlier files stay.
-    void Keep(const TCore &game, bool turnTakenBack);
+    // write (`turnTakenBack`, its code, or an end not settled). Raises
+    // EInOutError; the earlier files stay.
+    void Keep(const TCore &game, bool turnTakenBack, const std::optional<TGameCode> &code = {},
+              std::optional<std::int64_t> puzzleDay = {});
     // Removes the kept game; none there is no failure. The notes go too,
     // unless an end waits in them, which are left as they are. Raises
     // EInOutError.

@@ -4,6 +4,7 @@
 
 #include "TempFolder.h"
 #include "UCore.h"
+#include "UDailyPuzzle.h"
 #include "UGameSession.h"
 #include "UIntFile.h"
 #include "UKeptGame.h"
@@ -11,12 +12,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iostream>
 #include <iterator>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <sys/stat.h>
@@ -25,6 +28,9 @@
 namespace {
 
 namespace fs = std::filesystem;
+
+// The day of the puzzle the tests keep: 2027-01-02.
+constexpr std::int64_t Day = 20820;
 
 std::string FileBytes(const std::string &path)
 {
@@ -501,8 +507,17 @@ TEST(KeptGame, TheNotesReadAsWrittenAndNothingElse)
     TKeptNotes marked;
     marked.Game = 0x0123456789abcdefULL;
     marked.TurnTakenBack = true;
+    const std::string puzzle = GameCodeText(PuzzleOfTheDay(Day));
+    TKeptNotes puzzleNotes;
+    puzzleNotes.Code = puzzle;
+    puzzleNotes.PuzzleDay = Day;
+    std::string mistyped = puzzle;
+    mistyped[2] = mistyped[2] == 'A' ? 'B' : 'A';
+    std::string lower = puzzle;
+    for (char &symbol : lower)
+        symbol = static_cast<char>(std::tolower(static_cast<unsigned char>(symbol)));
     const std::vector<TCase> cases{
-        {"keys in another order, a later key", head + "taken-back=1\ncode=ABCD-1234\ngame=0123456789abcdef\n", marked},
+        {"keys in another order, a later key", head + "taken-back=1\nreplay=ABCD-1234\ngame=0123456789abcdef\n", marked},
         {"nothing but the first line", head, TKeptNotes{}},
         {"empty", "", std::nullopt},
         {"another format", "plenko-best-games 1\n", std::nullopt},
@@ -520,6 +535,14 @@ TEST(KeptGame, TheNotesReadAsWrittenAndNothingElse)
          head + "end=01200 9 40 1 1 1\nend-category=10x20 speed 8 level 0 limited 10 skill 0 change 0 invisible 0\n",
          std::nullopt},
         {"a count without an end", head + "counted-as=3 2 20 1500 1200\n", std::nullopt},
+        {"a code and its puzzle", head + "code=" + puzzle + "\npuzzle=2027-01-02\n", puzzleNotes},
+        {"a code that does not parse", head + "code=ABCD-1234\n", std::nullopt},
+        {"a code that fails its check", head + "code=" + mistyped + "\n", std::nullopt},
+        {"a code not as the game writes it", head + "code=" + lower + "\n", std::nullopt},
+        {"a puzzle without its code", head + "puzzle=2027-01-02\n", std::nullopt},
+        {"a puzzle of another day's code", head + "code=" + puzzle + "\npuzzle=2027-01-03\n", std::nullopt},
+        {"a date that is no day", head + "code=" + puzzle + "\npuzzle=2027-02-30\n", std::nullopt},
+        {"a date with the time", head + "code=" + puzzle + "\npuzzle=2027-01-02T00:00:00Z\n", std::nullopt},
     };
     for (const TCase &c : cases) {
         const TKeptNotesRead read = ReadKeptNotes(c.Text);
@@ -547,4 +570,135 @@ TEST(KeptGame, DamagedNotesAreSetAsideAndTheGameStillContinues)
     EXPECT_NE(found.NotesDamage.find("are damaged"), std::string::npos) << found.NotesDamage;
     EXPECT_EQ(FileBytes(DamagedPath(notes)), "plenko-kept-game 1\ntaken-back=maybe\n");
     EXPECT_FALSE(fs::exists(notes));
+}
+
+namespace {
+
+// A game of fixed settings and seed, as a code names it.
+TGameCode CodeOf(bool limited, std::uint64_t seed)
+{
+    TGameCode code;
+    code.Settings.SetWidth(8);
+    code.Settings.SetHeight(14);
+    code.Settings.SetLevel(2);
+    code.Settings.SetLimited(limited);
+    code.Settings.SetFigureLimit(40);
+    code.Settings.SetSkill(2);
+    code.Settings.SetNextCount(3);
+    code.Settings.SetLevelChange(true);
+    code.Seed = seed;
+    return code;
+}
+
+// Plays the hint's way for `figures` figures, or to the end, on every
+// session given, the first one deciding; calls `each` after every landing.
+void PlayAlong(std::vector<TGameSession *> sessions, int figures, const std::function<void()> &each)
+{
+    TGameSession &lead = *sessions.front();
+    for (int figure = 0; figure < figures && !lead.Core()->IsGameOver(); ++figure) {
+        lead.ShowHint();
+        ASSERT_NE(lead.Hint(), nullptr);
+        const std::vector<TTurn> way = lead.Hint()->Way;
+        for (const TTurn turn : way)
+            for (TGameSession *session : sessions)
+                session->PlayTurn(turn);
+        each();
+    }
+}
+
+} // namespace
+
+// Regression guard for a kept game that came back with a fresh seed: the
+// saved-game layout holds no seed, so a game closed and continued drew other
+// figures, candidates, debris and bonus figures than it would have, lost its
+// code (Copy Game Code and Copy Result went grey) and a puzzle of the day was
+// no longer that puzzle. The notes carry the code to the game they name.
+TEST(KeptGame, AKeptGameComesBackWithItsCodeAndDrawsAsItWouldHave)
+{
+    struct TCase {
+        const char *What;
+        // Starts the first run's game.
+        std::function<void(TGameSession &)> Start;
+        // Done to the files between the runs.
+        std::function<void(TKeeping &)> Between;
+        bool CodeBack;
+        std::optional<std::int64_t> DayBack;
+        bool NotesDamaged;
+    };
+    const auto none = [](TKeeping &) {};
+    const std::vector<TCase> cases{
+        {"a new unlimited game", [](TGameSession &s) { s.NewGame(CodeOf(false, 7)); }, none, true, {}, false},
+        {"a limited game of a code", [](TGameSession &s) { s.NewGame(CodeOf(true, 0x5eed)); }, none, true, {}, false},
+        {"another seed", [](TGameSession &s) { s.NewGame(CodeOf(false, 0xfedcba9876543210ULL)); }, none, true, {},
+         false},
+        {"a game of the options", [](TGameSession &s) {
+             s.Options().SetLimited(false);
+             s.NewGame();
+         }, none, true, {}, false},
+        {"the puzzle of the day", [](TGameSession &s) { s.NewGame(PuzzleOfTheDay(Day), Day); }, none, true, Day,
+         false},
+        {"notes of another game", [](TGameSession &s) { s.NewGame(CodeOf(false, 7)); },
+         [](TKeeping &k) { SaveGameFile(k.path, *TCore::Create(CodeOf(false, 7).Settings)); }, false, {}, false},
+        {"a code that does not parse", [](TGameSession &s) { s.NewGame(CodeOf(false, 7)); },
+         [](TKeeping &k) {
+             const std::string notes = k.folder.File(KeptNotesFileName);
+             std::string text = FileBytes(notes);
+             const std::size_t at = text.find("code=");
+             ASSERT_NE(at, std::string::npos) << text;
+             text[at + 5] = '*';
+             WriteBytes(notes, text);
+         },
+         false, {}, true},
+        {"a loaded game", [](TGameSession &s) { s.AdoptGame(TCore::Create(CodeOf(true, 7).Settings)); }, none, false,
+         {}, false},
+    };
+    for (const TCase &c : cases) {
+        TKeeping first;
+        c.Start(first.session);
+        const std::optional<TGameCode> started = first.session.Code();
+        PlayAlong({&first.session}, 5, [] {});
+        first.session.KeepGame();
+        c.Between(first);
+
+        TKeptGame kept(first.path);
+        TKeptGame::TFound found = kept.Take();
+        ASSERT_NE(found.Game, nullptr) << c.What;
+        EXPECT_EQ(!found.DamagedNotesKeptAs.empty(), c.NotesDamaged) << c.What << ": " << found.NotesDamage;
+        TOption options;
+        TGameSession next(options);
+        next.AdoptGame(std::move(found.Game));
+        next.KeepGameIn(std::move(kept), found.TurnTakenBack, found.Code, found.PuzzleDay);
+        ASSERT_EQ(next.Code().has_value(), c.CodeBack) << c.What;
+        EXPECT_EQ(next.PuzzleDay(), c.DayBack) << c.What;
+        if (!c.CodeBack)
+            continue;
+        EXPECT_EQ(GameCodeText(*next.Code()), GameCodeText(*started)) << c.What;
+
+        // Played on side by side with the game that was never closed: the
+        // same figures, candidates, bonus figures and debris come, landing
+        // by landing, and the continued game is kept with its code again.
+        int landing = 0;
+        int differsAt = 0;
+        PlayAlong({&first.session, &next}, 60, [&] {
+            ++landing;
+            const TCore &alone = *first.session.Core();
+            const TCore &continued = *next.Core();
+            const bool same =
+                continued.IsGameOver() == alone.IsGameOver() &&
+                (alone.IsGameOver() ? std::tuple(continued.Options().Score(), continued.Options().Lines()) ==
+                                          std::tuple(alone.Options().Score(), alone.Options().Lines())
+                                    : GameFileBytes(continued) == GameFileBytes(alone));
+            if (differsAt == 0 && !same)
+                differsAt = landing;
+        });
+        EXPECT_EQ(differsAt, 0) << c.What << ": the games part at that landing after the close";
+        EXPECT_GT(landing, 10) << c.What;
+        if (!next.Core()->IsGameOver()) {
+            next.KeepGame();
+            TKeptGame::TFound again = TKeptGame(first.path).Take();
+            ASSERT_TRUE(again.Code.has_value()) << c.What << ", continued a second time";
+            EXPECT_EQ(GameCodeText(*again.Code), GameCodeText(*started)) << c.What;
+            EXPECT_EQ(again.PuzzleDay, c.DayBack) << c.What;
+        }
+    }
 }

@@ -308,7 +308,7 @@ TKeptGame::TFound TMainWindow::ResumeKeptGame()
         Report(tr("Game not continued"), LowerWords(found.Damage));
     if (!found.NotesDamage.empty())
         Report(tr("Notes of the kept game set aside"), QString::fromStdString(found.NotesDamage));
-    Box->Session().KeepGameIn(std::move(kept), found.TurnTakenBack);
+    Box->Session().KeepGameIn(std::move(kept), found.TurnTakenBack, found.Code, found.PuzzleDay);
     return found;
 }
 

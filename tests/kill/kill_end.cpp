@@ -75,7 +75,7 @@ int main(int argc, char **argv)
         TKeptGame::TFound found = kept.Take();
         if (found.Game)
             session.AdoptGame(std::move(found.Game));
-        session.KeepGameIn(std::move(kept), found.TurnTakenBack);
+        session.KeepGameIn(std::move(kept), found.TurnTakenBack, found.Code, found.PuzzleDay);
         if (found.End) {
             const TBestGames before = table.Table;
             CountPendingEnd(table.Table, *found.End, true);

@@ -2,8 +2,8 @@
 # Game codes in the real window: the puzzle of a day the test's clock names,
 # its code copied from the Game menu, and the same code given to a fresh start
 # with --game brings the same board, figures and strip; Copy Result puts the
-# puzzle's line on the clipboard; a mistyped code given as a link starts
-# nothing and says why.
+# puzzle's line on the clipboard, also once it is closed and continued; a
+# mistyped code given as a link starts nothing and says why.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/look.sh"
 
@@ -58,6 +58,20 @@ menu 0 6
 clipboard_is "$PUZZLE" "Game > Copy Game Code in the puzzle of 2027-01-02"
 menu 0 9
 clipboard_is "Plenko Puzzle of 2027-01-02: 0 points, 0 rows, 0 four-row removals" "Game > Copy Result"
+
+# Closed and started again, the kept puzzle comes back as that puzzle: its
+# code and its result line are copied as before the close.
+python3 "$SOURCE/tests/window/xclient.py" close "$WIN"
+for _ in $(seq 600); do kill -0 "$GAME_PID" 2>/dev/null || break; sleep 0.1; done
+wait "$GAME_PID" || fail "the game did not end cleanly at the close"
+GAME_PID=
+start_game
+client_origin
+menu 0 6
+clipboard_is "$PUZZLE" "Game > Copy Game Code in the puzzle continued after the close"
+menu 0 9
+clipboard_is "Plenko Puzzle of 2027-01-02: 0 points, 0 rows, 0 four-row removals" \
+  "Game > Copy Result in the puzzle continued after the close"
 
 # The copied code on the command line of a fresh start: the same screen.
 start_with --game "$PUZZLE"

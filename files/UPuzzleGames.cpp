@@ -1,0 +1,160 @@
+#include "UPuzzleGames.h"
+
+#include "UFileLock.h"
+#include "UIntFile.h"
+
+#include <algorithm>
+#include <charconv>
+#include <set>
+
+namespace {
+
+constexpr std::string_view VersionWord = "plenko-puzzle-games";
+constexpr std::int64_t SecondsPerDay = 86400;
+
+std::string VersionLine() { return std::string(VersionWord) + ' ' + std::to_string(PuzzleGamesVersion) + '\n'; }
+
+std::string DayText(std::int64_t day) { return DateText(day * SecondsPerDay).substr(0, 10); }
+
+// A date as DayText writes it, and nothing else: ParseDate takes only the one
+// spelling of a real time.
+std::optional<std::int64_t> ParseDay(std::string_view text)
+{
+    const std::optional<std::int64_t> seconds = ParseDate(std::string(text) + "T00:00:00Z");
+    if (!seconds)
+        return std::nullopt;
+    return *seconds / SecondsPerDay;
+}
+
+std::string NewerVersion(const std::string &path) { return "\"" + path + "\" was written by a later version of Plenko"; }
+
+} // namespace
+
+std::string TPuzzleGames::Text() const
+{
+    std::string text = VersionLine();
+    const std::string bestHead = TBestGames().Text();
+    for (const auto &[day, table] : Days) {
+        const std::string prefix = DayText(day) + '\t';
+        const std::string lines = table.Text().substr(bestHead.size());
+        for (std::size_t at = 0; at < lines.size();) {
+            const std::size_t end = lines.find('\n', at);
+            text += prefix + lines.substr(at, end + 1 - at);
+            at = end + 1;
+        }
+    }
+    return text;
+}
+
+TPuzzleGamesRead ReadPuzzleGames(std::string_view text)
+{
+    TPuzzleGamesRead read;
+    if (text.empty())
+        return read;
+    std::size_t at = 0;
+    std::map<std::int64_t, std::string> days;
+    bool first = true;
+    while (at < text.size()) {
+        const std::size_t end = text.find('\n', at);
+        // A last line without its line feed was cut off.
+        const bool cutOff = end == std::string_view::npos;
+        const std::string_view line = text.substr(at, cutOff ? std::string_view::npos : end - at);
+        at = cutOff ? text.size() : end + 1;
+        if (first) {
+            first = false;
+            const std::string prefix = std::string(VersionWord) + ' ';
+            const std::string_view number = line.substr(std::min(prefix.size(), line.size()));
+            std::int64_t version = 0;
+            const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), version);
+            if (!cutOff && line.substr(0, prefix.size()) == prefix && error == std::errc() &&
+                end == number.data() + number.size() && std::to_string(version) == number && version >= 1) {
+                read.Newer = version > PuzzleGamesVersion;
+                if (read.Newer)
+                    return read;
+                continue;
+            }
+            read.Damaged.emplace_back(line);
+            continue;
+        }
+        const std::size_t tab = line.find('\t');
+        const std::optional<std::int64_t> day =
+            tab == std::string_view::npos ? std::nullopt : ParseDay(line.substr(0, tab));
+        if (!day || cutOff) {
+            read.Damaged.emplace_back(line);
+            continue;
+        }
+        days[*day] += std::string(line.substr(tab + 1)) + '\n';
+    }
+    for (const auto &[day, lines] : days) {
+        TBestGamesRead table = ReadBestGames(TBestGames().Text() + lines);
+        for (const std::string &damaged : table.Damaged)
+            read.Damaged.push_back(DayText(day) + '\t' + damaged);
+        if (!table.Table.Categories.empty())
+            read.Table.Days[day] = std::move(table.Table);
+    }
+    return read;
+}
+
+TPuzzleGames MergePuzzleGames(const TPuzzleGames &onDisk, const TPuzzleGames &readBefore, const TPuzzleGames &mine)
+{
+    std::set<std::int64_t> days;
+    for (const TPuzzleGames *table : {&onDisk, &readBefore, &mine})
+        for (const auto &entry : table->Days)
+            days.insert(entry.first);
+    const auto of = [](const TPuzzleGames &table, std::int64_t day) {
+        const auto found = table.Days.find(day);
+        return found == table.Days.end() ? TBestGames{} : found->second;
+    };
+    TPuzzleGames merged;
+    for (const std::int64_t day : days) {
+        TBestGames table = MergeBestGames(of(onDisk, day), of(readBefore, day), of(mine, day));
+        if (!table.Categories.empty())
+            merged.Days[day] = std::move(table);
+    }
+    return merged;
+}
+
+TPuzzleGamesFile LoadPuzzleGames(const std::string &path)
+{
+    TPuzzleGamesFile file;
+    TPuzzleGamesRead read;
+    try {
+        read = ReadPuzzleGames(ReadTableText(path));
+    } catch (const EInOutError &error) {
+        file.ReadOnlyBecause = error.what();
+        return file;
+    }
+    file.Table = read.Table;
+    file.OnDisk = std::move(read.Table);
+    if (read.Newer) {
+        file.ReadOnlyBecause = NewerVersion(path);
+        return file;
+    }
+    if (read.Damaged.empty())
+        return file;
+    try {
+        SavePuzzleGames(path, file);
+    } catch (const EInOutError &error) {
+        file.ReadOnlyBecause = error.what();
+    }
+    return file;
+}
+
+void SavePuzzleGames(const std::string &path, TPuzzleGamesFile &file)
+{
+    if (!file.ReadOnlyBecause.empty())
+        throw EInOutError("the puzzles' best games are not saved: " + file.ReadOnlyBecause);
+    const TFileLock lock(path);
+    TPuzzleGamesRead now = ReadPuzzleGames(ReadTableText(path));
+    if (now.Newer) {
+        file.ReadOnlyBecause = NewerVersion(path);
+        throw EInOutError("the puzzles' best games are not saved: " + file.ReadOnlyBecause);
+    }
+    if (!now.Damaged.empty())
+        AppendDamagedLines(DamagedBestGamesPath(path), now.Damaged);
+    TPuzzleGames merged = MergePuzzleGames(now.Table, file.OnDisk, file.Table);
+    ReplaceFileBytes(path, merged.Text());
+    file.KeptAside += static_cast<int>(now.Damaged.size());
+    file.Table = merged;
+    file.OnDisk = std::move(merged);
+}
