@@ -89,7 +89,15 @@ std::string CategoryText(const TCategory &c)
            (c.LevelChange ? "1" : "0") + " invisible " + (c.Invisible ? "1" : "0");
 }
 
-std::optional<TCategory> ParseCategory(std::string_view text)
+namespace {
+
+// A category's numbers as read, before they are checked against the options.
+struct TCategoryNumbers {
+    std::int64_t Width, Height, Speed, Level, Count, Skill, Change, Invisible;
+    bool Limited;
+};
+
+std::optional<TCategoryNumbers> CategoryNumbers(std::string_view text)
 {
     // "WxH speed S level L limited|unlimited N skill K change C invisible I"
     const std::vector<std::string_view> words = Split(text, ' ');
@@ -107,26 +115,39 @@ std::optional<TCategory> ParseCategory(std::string_view text)
         return std::nullopt;
     if (words[5] != "limited" && words[5] != "unlimited")
         return std::nullopt;
-    const bool limited = words[5] == "limited";
-    // The ranges of the options' setters, so that a category read is one a
-    // game can have.
-    if (*width < 6 || *width > 10 || *height < 6 || *height > 20 || *speed < 0 || *speed > *width - 2 || *level < 0 ||
-        *level > *height - 6 || *skill < 0 || *skill > 7 || *change < 0 || *change > 1 || *invisible < 0 ||
-        *invisible > 1)
-        return std::nullopt;
-    if (limited ? (*count < 10 || *count > 9990) : (*count < 1 || *count > 4))
+    return TCategoryNumbers{*width, *height, *speed, *level, *count, *skill, *change, *invisible,
+                            words[5] == "limited"};
+}
+
+// The ranges of the options' setters, so that a category read is one a game
+// can have.
+bool InOptionRanges(const TCategoryNumbers &n)
+{
+    if (n.Width < 6 || n.Width > 10 || n.Height < 6 || n.Height > 20 || n.Speed < 0 || n.Speed > n.Width - 2 ||
+        n.Level < 0 || n.Level > n.Height - 6 || n.Skill < 0 || n.Skill > 7 || n.Change < 0 || n.Change > 1 ||
+        n.Invisible < 0 || n.Invisible > 1)
+        return false;
+    return n.Limited ? (n.Count >= 10 && n.Count <= 9990) : (n.Count >= 1 && n.Count <= 4);
+}
+
+} // namespace
+
+std::optional<TCategory> ParseCategory(std::string_view text)
+{
+    const std::optional<TCategoryNumbers> n = CategoryNumbers(text);
+    if (!n || !InOptionRanges(*n))
         return std::nullopt;
     TCategory category;
-    category.Width = static_cast<int>(*width) + 2;
-    category.Height = static_cast<int>(*height) + 2;
-    category.Speed = static_cast<int>(*speed);
-    category.Level = static_cast<int>(*level);
-    category.Limited = limited;
-    category.FigureLimit = limited ? static_cast<int>(*count) : 0;
-    category.NextCount = limited ? 0 : static_cast<int>(*count);
-    category.Skill = static_cast<int>(*skill);
-    category.LevelChange = *change == 1;
-    category.Invisible = *invisible == 1;
+    category.Width = static_cast<int>(n->Width) + 2;
+    category.Height = static_cast<int>(n->Height) + 2;
+    category.Speed = static_cast<int>(n->Speed);
+    category.Level = static_cast<int>(n->Level);
+    category.Limited = n->Limited;
+    category.FigureLimit = n->Limited ? static_cast<int>(n->Count) : 0;
+    category.NextCount = n->Limited ? 0 : static_cast<int>(n->Count);
+    category.Skill = static_cast<int>(n->Skill);
+    category.LevelChange = n->Change == 1;
+    category.Invisible = n->Invisible == 1;
     // One spelling only: no leading zeros, no signs, the words as written.
     if (CategoryText(category) != text)
         return std::nullopt;
@@ -300,62 +321,57 @@ TRecordLines SplitRecordLines(std::string_view text, std::string_view versionWor
     return split;
 }
 
-TBestGamesRead ReadBestGames(std::string_view text)
-{
-    TBestGamesRead read;
-    if (text.empty())
-        return read;
-    const TRecordLines split = SplitRecordLines(text, VersionWord);
-    read.Newer = split.Version > BestGamesVersion;
-    const std::vector<std::string_view> &lines = split.Lines;
+namespace {
 
-    // Games with the line they came from, so one that does not fit can be
-    // kept aside as it was.
-    std::map<TCategory, std::vector<std::pair<TBestGame, std::string_view>>> games;
-    std::map<TCategory, bool> hasStats;
-    for (std::size_t index = 0; index < lines.size(); ++index) {
-        const std::string_view line = lines[index];
-        const bool complete = !(split.LastCutOff && index + 1 == lines.size());
-        const std::vector<std::string_view> fields = Split(line, '\t');
-        bool good = false;
-        if (complete && fields.size() == 3 && fields[0] == "stats") {
-            const std::optional<TCategory> category = ParseCategory(fields[1]);
-            const auto values = Numbers(fields[2], 5, CountCeiling);
-            if (category && values && (*values)[1] <= (*values)[0] && (*values)[4] <= std::numeric_limits<int>::max() &&
-                !hasStats[*category]) {
-                TGameStats &stats = read.Table.Categories[*category].Stats;
-                stats = {(*values)[0], (*values)[1], (*values)[2], (*values)[3], (*values)[4]};
-                hasStats[*category] = true;
-                good = true;
-            }
-        } else if (complete && fields.size() == 4 && fields[0] == "game") {
-            const std::optional<TCategory> category = ParseCategory(fields[1]);
-            const std::vector<std::string_view> words = Split(fields[2], ' ');
-            if (category && words.size() == 5 && IsValidName(fields[3])) {
-                const std::int64_t most = std::numeric_limits<int>::max();
-                const auto counts = Numbers(std::string(words[0]) + ' ' + std::string(words[1]) + ' ' +
-                                                std::string(words[2]),
-                                            3, most);
-                const std::optional<std::int64_t> date = ParseDate(words[3]);
-                if (counts && date && (words[4] == "0" || words[4] == "1")) {
-                    TBestGame game;
-                    game.Name = std::string(fields[3]);
-                    game.Score = static_cast<int>((*counts)[0]);
-                    game.Rows = static_cast<int>((*counts)[1]);
-                    game.Figures = static_cast<int>((*counts)[2]);
-                    game.Date = *date;
-                    game.TurnTakenBack = words[4] == "1";
-                    // A game without a point is never entered.
-                    if (game.Score > 0 && GameLine(*category, game) == std::string(line) + '\n') {
-                        games[*category].emplace_back(std::move(game), line);
-                        good = true;
-                    }
-                }
-            }
-        }
-        if (!good)
-            read.Damaged.emplace_back(line);
-    }
+// Games read with the line each came from, so that one that does not fit can
+// be kept aside as it was.
+using TGamesRead = std::map<TCategory, std::vector<std::pair<TBestGame, std::string_view>>>;
+
+// A category's statistics, the first line of them for it only.
+bool ReadStatsLine(const std::vector<std::string_view> &fields, TBestGamesRead &read,
+                   std::map<TCategory, bool> &hasStats)
+{
+    const std::optional<TCategory> category = ParseCategory(fields[1]);
+    const auto values = Numbers(fields[2], 5, CountCeiling);
+    if (!category || !values || (*values)[1] > (*values)[0] || (*values)[4] > std::numeric_limits<int>::max() ||
+        hasStats[*category])
+        return false;
+    read.Table.Categories[*category].Stats = {(*values)[0], (*values)[1], (*values)[2], (*values)[3], (*values)[4]};
+    hasStats[*category] = true;
+    return true;
+}
+
+// A game, when its line is written exactly as the game would be.
+bool ReadGameLine(const std::vector<std::string_view> &fields, std::string_view line, TGamesRead &games)
+{
+    const std::optional<TCategory> category = ParseCategory(fields[1]);
+    const std::vector<std::string_view> words = Split(fields[2], ' ');
+    if (!category || words.size() != 5 || !IsValidName(fields[3]))
+        return false;
+    const std::int64_t most = std::numeric_limits<int>::max();
+    const auto counts =
+        Numbers(std::string(words[0]) + ' ' + std::string(words[1]) + ' ' + std::string(words[2]), 3, most);
+    const std::optional<std::int64_t> date = ParseDate(words[3]);
+    if (!counts || !date || (words[4] != "0" && words[4] != "1"))
+        return false;
+    TBestGame game;
+    game.Name = std::string(fields[3]);
+    game.Score = static_cast<int>((*counts)[0]);
+    game.Rows = static_cast<int>((*counts)[1]);
+    game.Figures = static_cast<int>((*counts)[2]);
+    game.Date = *date;
+    game.TurnTakenBack = words[4] == "1";
+    // A game without a point is never entered.
+    if (game.Score <= 0 || GameLine(*category, game) != std::string(line) + '\n')
+        return false;
+    games[*category].emplace_back(std::move(game), line);
+    return true;
+}
+
+// The best of each category's games in rank order; the ones past the table's
+// length are damaged lines.
+void KeepBestOfEach(TGamesRead &games, TBestGamesRead &read)
+{
     for (auto &[category, list] : games) {
         std::stable_sort(list.begin(), list.end(),
                          [](const auto &a, const auto &b) { return RanksBefore(a.first, b.first); });
@@ -367,6 +383,34 @@ TBestGamesRead ReadBestGames(std::string_view text)
                 read.Damaged.emplace_back(line);
         }
     }
+}
+
+} // namespace
+
+TBestGamesRead ReadBestGames(std::string_view text)
+{
+    TBestGamesRead read;
+    if (text.empty())
+        return read;
+    const TRecordLines split = SplitRecordLines(text, VersionWord);
+    read.Newer = split.Version > BestGamesVersion;
+    const std::vector<std::string_view> &lines = split.Lines;
+
+    TGamesRead games;
+    std::map<TCategory, bool> hasStats;
+    for (std::size_t index = 0; index < lines.size(); ++index) {
+        const std::string_view line = lines[index];
+        const bool complete = !(split.LastCutOff && index + 1 == lines.size());
+        const std::vector<std::string_view> fields = Split(line, '\t');
+        bool good = false;
+        if (complete && fields.size() == 3 && fields[0] == "stats")
+            good = ReadStatsLine(fields, read, hasStats);
+        else if (complete && fields.size() == 4 && fields[0] == "game")
+            good = ReadGameLine(fields, line, games);
+        if (!good)
+            read.Damaged.emplace_back(line);
+    }
+    KeepBestOfEach(games, read);
     return read;
 }
 

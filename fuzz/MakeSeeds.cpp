@@ -10,6 +10,7 @@
 // repository ignores. The figures are drawn by the engine's own generator, so
 // every run writes other bytes; the sizes and kinds stay the same.
 
+#include "SavedGameBytes.h"
 #include "UBestGames.h"
 #include "../tests/GameParts.h"
 #include "UCore.h"
@@ -37,15 +38,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string SaveToMemory(const TCore &core)
-{
-    std::ostringstream out(std::ios::binary);
-    TIntWriter file(out);
-    file.Write(SavedGameMagic);
-    core.SaveTo(file);
-    return out.str();
-}
 
 std::unique_ptr<TCore> LoadFromMemory(const std::string &bytes)
 {

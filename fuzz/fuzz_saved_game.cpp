@@ -7,6 +7,7 @@
 // Bytes left over behind a loaded game drive the turns, so the fuzzer learns to
 // play as well as to damage files.
 
+#include "SavedGameBytes.h"
 #include "UCore.h"
 #include "UFigureFactory.h"
 #include "UIntFile.h"
@@ -29,15 +30,6 @@ namespace {
     std::fprintf(stderr, "\n*** saved game fault: %s\n", what.c_str());
     std::fflush(stderr);
     std::abort();
-}
-
-std::string SaveToMemory(const TCore &core)
-{
-    std::ostringstream out(std::ios::binary);
-    TIntWriter file(out);
-    file.Write(SavedGameMagic);
-    core.SaveTo(file);
-    return out.str();
 }
 
 // The window's Load command: magic number, engine, then the reach grids.

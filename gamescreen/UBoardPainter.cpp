@@ -25,6 +25,48 @@ void DrawRaised(TCanvas &canvas, const GameLayout::TRaisedTile &look)
     canvas.Outline(3, 3, 18, 18, look.Rings[2]);
 }
 
+// A cell two moves reach: red below the diagonal, green above it. The green
+// half is painted last so that it owns the diagonal.
+void DrawLeftOrFall(TCanvas &canvas)
+{
+    canvas.SetBrushColor(GameLayout::HalfRed);
+    canvas.Polygon({{0, 20}, {20, 20}, {20, 0}});
+    canvas.SetBrushColor(GameLayout::HalfGreen);
+    canvas.Polygon({{0, 21}, {0, 0}, {21, 0}});
+}
+
+void DrawRightOrFall(TCanvas &canvas)
+{
+    canvas.SetBrushColor(GameLayout::HalfRed);
+    canvas.Polygon({{20, 20}, {1, 20}, {1, 1}});
+    canvas.SetBrushColor(GameLayout::HalfGreen);
+    canvas.Polygon({{21, 20}, {20, 0}, {1, 0}});
+}
+
+void DrawCentre(TCanvas &canvas)
+{
+    const GameLayout::TCentreTile &look = GameLayout::CentreLook;
+    DrawShade(canvas, look.Fill);
+    canvas.Outline(1, 1, 19, 19, look.Rings[0]);
+    canvas.Outline(2, 2, 19, 19, look.Rings[1]);
+    canvas.Outline(3, 3, 18, 18, look.Rings[2]);
+    canvas.SetPenColor(look.Rings[2]);
+    canvas.SetBrushColor(look.DotRim);
+    canvas.Ellipse(5, 5, 17, 17);
+    canvas.SetBrushColor(look.Dot);
+    canvas.Ellipse(5, 5, 16, 16);
+}
+
+void DrawOverlap(TCanvas &canvas)
+{
+    DrawShade(canvas, GameLayout::OverlapFill);
+    canvas.SetBrushColor(GameLayout::OverlapDot);
+    canvas.Ellipse(5, 5, 15, 15);
+    canvas.SetPenColor(Red);
+    canvas.Line(3, 3, 17, 17);
+    canvas.Line(3, 17, 17, 3);
+}
+
 } // namespace
 
 TBoardPainter::TBoardPainter()
@@ -137,36 +179,8 @@ void TBoardPainter::DrawTiles()
     DrawRaised(canvasOf(BlockTile), GameLayout::BlockLook);
     DrawRaised(canvasOf(FigureTile), GameLayout::FigureLook);
 
-    // The green half is painted last so that it owns the diagonal.
-    TCanvas &leftOrFall = canvasOf(LeftOrFallTile);
-    leftOrFall.SetBrushColor(GameLayout::HalfRed);
-    leftOrFall.Polygon({{0, 20}, {20, 20}, {20, 0}});
-    leftOrFall.SetBrushColor(GameLayout::HalfGreen);
-    leftOrFall.Polygon({{0, 21}, {0, 0}, {21, 0}});
-
-    TCanvas &rightOrFall = canvasOf(RightOrFallTile);
-    rightOrFall.SetBrushColor(GameLayout::HalfRed);
-    rightOrFall.Polygon({{20, 20}, {1, 20}, {1, 1}});
-    rightOrFall.SetBrushColor(GameLayout::HalfGreen);
-    rightOrFall.Polygon({{21, 20}, {20, 0}, {1, 0}});
-
-    const GameLayout::TCentreTile &look = GameLayout::CentreLook;
-    TCanvas &centre = canvasOf(CentreTile);
-    DrawShade(centre, look.Fill);
-    centre.Outline(1, 1, 19, 19, look.Rings[0]);
-    centre.Outline(2, 2, 19, 19, look.Rings[1]);
-    centre.Outline(3, 3, 18, 18, look.Rings[2]);
-    centre.SetPenColor(look.Rings[2]);
-    centre.SetBrushColor(look.DotRim);
-    centre.Ellipse(5, 5, 17, 17);
-    centre.SetBrushColor(look.Dot);
-    centre.Ellipse(5, 5, 16, 16);
-
-    TCanvas &overlap = canvasOf(OverlapTile);
-    DrawShade(overlap, GameLayout::OverlapFill);
-    overlap.SetBrushColor(GameLayout::OverlapDot);
-    overlap.Ellipse(5, 5, 15, 15);
-    overlap.SetPenColor(Red);
-    overlap.Line(3, 3, 17, 17);
-    overlap.Line(3, 17, 17, 3);
+    DrawLeftOrFall(canvasOf(LeftOrFallTile));
+    DrawRightOrFall(canvasOf(RightOrFallTile));
+    DrawCentre(canvasOf(CentreTile));
+    DrawOverlap(canvasOf(OverlapTile));
 }

@@ -21,27 +21,32 @@ void TBoardView::Click(int x, int y)
 
 bool TBoardView::Key(const TKeyPress &key)
 {
+    if (const std::optional<TCellPlace> target = CursorTarget(key.Key)) {
+        Common->MoveCursor(target->Column, target->Row);
+        return true;
+    }
+    return PlayKey(key);
+}
+
+std::optional<TBoardView::TCellPlace> TBoardView::CursorTarget(TKey key) const
+{
     const TDrawCommon::TBoardCursor cursor = Common->Cursor;
-    const int lastColumn = Place.FirstColumn + Place.Columns - 1;
+    switch (key) {
+    case TKey::Left: return TCellPlace{cursor.Column - 1, cursor.Row};
+    case TKey::Right: return TCellPlace{cursor.Column + 1, cursor.Row};
+    case TKey::Up: return TCellPlace{cursor.Column, cursor.Row - 1};
+    case TKey::Down: return TCellPlace{cursor.Column, cursor.Row + 1};
+    case TKey::Home: return TCellPlace{Place.FirstColumn, cursor.Row};
+    case TKey::End: return TCellPlace{Place.FirstColumn + Place.Columns - 1, cursor.Row};
+    default: return std::nullopt;
+    }
+}
+
+bool TBoardView::PlayKey(const TKeyPress &key)
+{
+    // A key that plays shows the cursor where it stands, as the arrows do.
+    const TDrawCommon::TBoardCursor cursor = Common->Cursor;
     switch (key.Key) {
-    case TKey::Left:
-        Common->MoveCursor(cursor.Column - 1, cursor.Row);
-        return true;
-    case TKey::Right:
-        Common->MoveCursor(cursor.Column + 1, cursor.Row);
-        return true;
-    case TKey::Up:
-        Common->MoveCursor(cursor.Column, cursor.Row - 1);
-        return true;
-    case TKey::Down:
-        Common->MoveCursor(cursor.Column, cursor.Row + 1);
-        return true;
-    case TKey::Home:
-        Common->MoveCursor(Place.FirstColumn, cursor.Row);
-        return true;
-    case TKey::End:
-        Common->MoveCursor(lastColumn, cursor.Row);
-        return true;
     case TKey::Enter: {
         Common->MoveCursor(cursor.Column, cursor.Row);
         const BoardRule::TCellTurns cell = BoardRule::CellTurns(*Common->Core(), cursor.Column, cursor.Row);

@@ -31,6 +31,15 @@ public:
     TBoardPainter Painter;
 
 private:
+    struct TCellPlace {
+        int Column;
+        int Row;
+    };
+    // Where the arrows, Home and End move the cursor; none for another key.
+    std::optional<TCellPlace> CursorTarget(TKey key) const;
+    // The keys that play on the board or ask the hint; false for another key.
+    bool PlayKey(const TKeyPress &key);
+
     // The mark of the hint with this serial.
     std::optional<unsigned> markSerial;
     std::optional<BoardRule::TMark> mark;

@@ -42,9 +42,13 @@ constexpr int NotesTop = 230;
 
 // The exit button leaves the game for the menu, running or over, and so records
 // its result; Escape presses it, also after the game has ended.
-constexpr TButtonLayout ExitButton{"media/exit.bmp", {455, 355, 100, 50}, {TKey::Escape},
-                                   [](const TDrawCommon &c) { return c.Page == TPage::Game; },
-                                   [](TDrawCommon &c) { c.LeaveGame(); }};
+constexpr TButtonLayout ExitButton{
+    .Picture = "media/exit.bmp",
+    .Box = {.Left = 455, .Top = 355, .Width = 100, .Height = 50},
+    .Keys = {TKey::Escape},
+    .Shown = [](const TDrawCommon &c) { return c.Page == TPage::Game; },
+    .Press = [](TDrawCommon &c) { c.LeaveGame(); },
+};
 // The "game over" banner over the board.
 constexpr int BannerLeft = 134;
 constexpr int BannerTop = 150;

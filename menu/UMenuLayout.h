@@ -266,17 +266,29 @@ constexpr TSwitchLayout GameMode{
 
 // The start button: Enter starts a new game from the menu's current options,
 // whichever option has the focus.
-constexpr TButtonLayout StartButton{"media/start.bmp", {200, 325, 150, 80}, {TKey::Enter},
-                                    [](const TDrawCommon &c) { return c.Page == TPage::Menu; },
-                                    [](TDrawCommon &c) { c.NewGame(); }};
+constexpr TButtonLayout StartButton{
+    .Picture = "media/start.bmp",
+    .Box = {.Left = 200, .Top = 325, .Width = 150, .Height = 80},
+    .Keys = {TKey::Enter},
+    .Shown = [](const TDrawCommon &c) { return c.Page == TPage::Menu; },
+    .Press = [](TDrawCommon &c) { c.NewGame(); },
+};
 // The two page tabs: only the one that leads to the other page is up, so Page Up
 // and Page Down press it, the one way there. The advanced tab stands at the
 // lower right of the basic page, the basic tab at the lower left of the advanced one.
-constexpr TButtonLayout AdvancedTab{"media/advanced.bmp", {356, 300, 215, 45}, {TKey::PageUp, TKey::PageDown},
-                                    [](const TDrawCommon &c) { return c.Page == TPage::Menu && c.BasicPage; },
-                                    [](TDrawCommon &c) { c.BasicPage = false; }};
-constexpr TButtonLayout BasicTab{"media/basic.bmp", {0, 300, 195, 45}, {TKey::PageUp, TKey::PageDown},
-                                 [](const TDrawCommon &c) { return c.Page == TPage::Menu && !c.BasicPage; },
-                                 [](TDrawCommon &c) { c.BasicPage = true; }};
+constexpr TButtonLayout AdvancedTab{
+    .Picture = "media/advanced.bmp",
+    .Box = {.Left = 356, .Top = 300, .Width = 215, .Height = 45},
+    .Keys = {TKey::PageUp, TKey::PageDown},
+    .Shown = [](const TDrawCommon &c) { return c.Page == TPage::Menu && c.BasicPage; },
+    .Press = [](TDrawCommon &c) { c.BasicPage = false; },
+};
+constexpr TButtonLayout BasicTab{
+    .Picture = "media/basic.bmp",
+    .Box = {.Left = 0, .Top = 300, .Width = 195, .Height = 45},
+    .Keys = {TKey::PageUp, TKey::PageDown},
+    .Shown = [](const TDrawCommon &c) { return c.Page == TPage::Menu && !c.BasicPage; },
+    .Press = [](TDrawCommon &c) { c.BasicPage = true; },
+};
 
 } // namespace MenuLayout

@@ -7,6 +7,7 @@
 
 #include <QImage>
 
+#include <experimental/propagate_const>
 #include <memory>
 
 class QPainter;
@@ -54,13 +55,21 @@ public:
     void ShowHint() { Common->ShowHint(); }
 
     // What the window reads and sets of the screen, so that it never reaches
-    // into the shared state the items work on: the page shown, the game in
-    // play (its session: save, keep, undo state, news), the view choices.
-    TPage Page() const { return Common->Page; }
-    TGameSession &Session() { return Common->Session; }
-    const TCore *Core() const { return Common->Core(); }
+    // into the shared state the items work on: the game in play (its session:
+    // save, keep, undo state, news) and the view choices.
+    TGameSession &Session() { return Common->Session(); }
     const TViewOptions &View() const { return Common->View; }
     void SetView(const TViewOptions &view) { Common->View = view; }
+
+    // What the window and its screen reader read of the screen, none of which
+    // can change it: the page shown, the game through the items' const view,
+    // the menu's options, the board cursor and the focused item.
+    TPage Page() const { return Common->Page; }
+    const TCore *Core() const { return Common->Core(); }
+    const TOption &Options() const { return Common->Options(); }
+    const TDrawCommon::TBoardCursor &Cursor() const { return Common->Cursor; }
+    bool HasFocus(const TDrawSimple &item) const { return Common->HasFocus(item); }
+    const TDrawSimple *Focus() const { return Common->Focus; }
 
     // Repaints the whole back buffer: a black fill, then every shown item, the
     // focused one with its focus frame.
@@ -71,10 +80,12 @@ public:
     const QImage &BufferImage() const { return Buffer->Image(); }
 
     // Destroyed in reverse order: the shared state, then the items, then the
-    // buffer they painted on.
+    // buffer they painted on. The state passes the screen's constness on, so
+    // whoever holds the screen read-only (the view and its screen reader)
+    // cannot change the page, the cursor or the focus through it.
     std::unique_ptr<TBitmap> Buffer;
     TItemList Items;
-    std::unique_ptr<TDrawCommon> Common;
+    std::experimental::propagate_const<std::unique_ptr<TDrawCommon>> Common;
 
 private:
     void PrepareItems();

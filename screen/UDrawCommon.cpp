@@ -8,7 +8,7 @@
 
 #include <algorithm>
 
-TDrawCommon::TDrawCommon(TOption &options) : Digits(std::make_unique<TDigitPictures>()), Session(options)
+TDrawCommon::TDrawCommon(TOption &options) : Digits(std::make_unique<TDigitPictures>()), session(options)
 {
     Reset();
 }
@@ -31,28 +31,28 @@ void TDrawCommon::EnterGame()
 void TDrawCommon::ShowHint()
 {
     if (Page == TPage::Game)
-        Session.ShowHint();
+        session.ShowHint();
     else
-        Session.ClearHint();
+        session.ClearHint();
 }
 
 void TDrawCommon::LeaveGame()
 {
     Page = TPage::Menu;
-    Session.LeaveGame();
+    session.LeaveGame();
 }
 
 void TDrawCommon::NewGame()
 {
     EnterGame();
-    Session.NewGame();
+    session.NewGame();
     PlaceCursor();
 }
 
 void TDrawCommon::PlayCode(const TGameCode &code, std::optional<std::int64_t> puzzleDay)
 {
     EnterGame();
-    Session.NewGame(code, puzzleDay);
+    session.NewGame(code, puzzleDay);
     PlaceCursor();
 }
 
@@ -60,28 +60,28 @@ void TDrawCommon::Undo()
 {
     if (Page != TPage::Game)
         return;
-    FutureOffset = Session.Undo(FutureOffset);
+    FutureOffset = session.Undo(FutureOffset);
 }
 
 void TDrawCommon::Redo()
 {
     if (Page != TPage::Game)
         return;
-    FutureOffset = Session.Redo(FutureOffset);
+    FutureOffset = session.Redo(FutureOffset);
 }
 
 void TDrawCommon::Restart()
 {
     if (Page != TPage::Game)
         return;
-    FutureOffset = Session.Restart(FutureOffset);
+    FutureOffset = session.Restart(FutureOffset);
 }
 
 void TDrawCommon::LoadGame(TIntReader &file) { LoadGame(TCore::Load(file)); }
 
 void TDrawCommon::LoadGame(std::unique_ptr<TCore> loaded)
 {
-    Session.AdoptGame(std::move(loaded));
+    session.AdoptGame(std::move(loaded));
     EnterGame();
     PlaceCursor();
 }

@@ -1,8 +1,8 @@
 // TDrawCommon: the screen state items share, beside the game in play.
 #pragma once
 
+#include "UDigitPictures.h"
 #include "UGameSession.h"
-#include "UNumber.h"
 #include "UViewOptions.h"
 
 #include <functional>
@@ -32,7 +32,7 @@ using TItemMaker = std::function<void(TItemList &)>;
 enum class TPage { Menu, Game };
 
 // The state all screen items share: the page, the strip offset, the board
-// cursor and the menu focus, and the game in play (Session) that they follow.
+// cursor and the menu focus, and the game in play (a session) that they follow.
 // Starting, loading and leaving a game, undo, redo and restart change both, so
 // those pass through here; a turn and the hint are the session's alone.
 class TDrawCommon {
@@ -63,28 +63,17 @@ public:
     // The player's view preferences; the window sets them, items read them.
     TViewOptions View;
 
-    // The game in play; items read it through Core() and play through PlayTurn.
-    TGameSession Session;
-
     // The main window's options, which the menu's selectors edit directly.
-    TOption &Options() { return Session.Options(); }
-    // The game, for items to read (see TGameSession::Core).
-    const TCore *Core() const { return Session.Core(); }
+    TOption &Options() { return session.Options(); }
+    const TOption &Options() const { return session.Options(); }
+    // The game, for items to read (see TGameSession::Core); they play it
+    // through PlayTurn and never hold the session itself.
+    const TCore *Core() const { return session.Core(); }
 
-    void Reset();
     void EnterGame();
+    // What the start and exit buttons press.
     void LeaveGame();
     void NewGame();
-    // The game a code names (TGameSession::NewGame), laid out as a new game.
-    void PlayCode(const TGameCode &code, std::optional<std::int64_t> puzzleDay = {});
-    // Plays a loaded game (LoadGameFile) and lays the screen out for it. The
-    // engine comes built and checked completely, so nothing changes before it
-    // is whole.
-    void LoadGame(std::unique_ptr<TCore> loaded);
-    // Reads the engine behind the magic number; if reading fails the error
-    // passes on and the screen stays as it was, with its old engine.
-    void LoadGame(TIntReader &file);
-    void ClearScreen(TCanvas &canvas);
     void RaiseFutureOffset(int n);
     // Puts the board cursor on the cell, or the nearest playable cell to it,
     // and shows it.
@@ -92,17 +81,10 @@ public:
 
     // The hint is only asked for in a game (Game > Hint, the H key).
     void ShowHint();
-    const TPlan *Hint() const { return Session.Hint(); }
-    void ClearHint() { Session.ClearHint(); }
-    unsigned HintSerial() const { return Session.HintSerial(); }
-    TTurnResult PlayTurn(TTurn turn) { return Session.PlayTurn(turn, FutureOffset); }
-    // Undo, redo and restart of the session, in a game only; the strip
-    // position comes back with the position. The screen's commands of the
-    // same names lay the items out after them (TDrawBox).
-    void Undo();
-    void Redo();
-    void Restart();
-
+    const TPlan *Hint() const { return session.Hint(); }
+    void ClearHint() { session.ClearHint(); }
+    unsigned HintSerial() const { return session.HintSerial(); }
+    TTurnResult PlayTurn(TTurn turn) { return session.PlayTurn(turn, FutureOffset); }
 
     // Strict on all four sides: a point on an edge is outside.
     static bool InRect(int left, int top, int width, int height, int x, int y)
@@ -115,7 +97,29 @@ public:
     static constexpr int ClientHeight = 410;
 
 private:
+    // The screen's own: it hands the session to the window (save, keep, undo
+    // state, news), and its commands of the same names load a game and take
+    // turns back, then lay the items out; the items see only the calls above.
+    friend class TDrawBox;
+    TGameSession &Session() { return session; }
+    // The game a code names (TGameSession::NewGame), laid out as a new game.
+    void PlayCode(const TGameCode &code, std::optional<std::int64_t> puzzleDay = {});
+    // Plays a loaded game (LoadGameFile). The engine comes built and checked
+    // completely, so nothing changes before it is whole.
+    void LoadGame(std::unique_ptr<TCore> loaded);
+    // Reads the engine behind the magic number; if reading fails the error
+    // passes on and the screen stays as it was, with its old engine.
+    void LoadGame(TIntReader &file);
+    // Undo, redo and restart of the session, in a game only; the strip
+    // position comes back with the position.
+    void Undo();
+    void Redo();
+    void Restart();
+    void Reset();
+    void ClearScreen(TCanvas &canvas);
     // The cursor starts hidden on the centre of the new figure's box.
     void PlaceCursor();
 
+    // The game in play.
+    TGameSession session;
 };

@@ -158,68 +158,91 @@ std::string GameCodeText(const TGameCode &code)
     return text;
 }
 
-TCodeReading ReadGameCode(std::string_view text)
+namespace {
+
+TCodeReading Fault(TCodeFault why, std::string setting = {}) { return TCodeReading{std::nullopt, why, std::move(setting)}; }
+
+// The text without a link's scheme, and the slashes some desktops add after it.
+std::string_view WithoutScheme(std::string_view text)
 {
-    const auto fault = [](TCodeFault why, std::string setting = {}) {
-        return TCodeReading{std::nullopt, why, std::move(setting)};
-    };
-    // A link's scheme, and the slashes some desktops add after it.
     constexpr std::string_view Scheme = "plenko:";
     while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
         text.remove_prefix(1);
-    if (text.size() >= Scheme.size()) {
-        bool scheme = true;
-        for (std::size_t at = 0; at < Scheme.size(); ++at)
-            scheme = scheme && (text[at] | 0x20) == Scheme[at];
-        if (scheme) {
-            text.remove_prefix(Scheme.size());
-            while (!text.empty() && text.front() == '/')
-                text.remove_prefix(1);
-        }
-    }
+    if (text.size() < Scheme.size())
+        return text;
+    for (std::size_t at = 0; at < Scheme.size(); ++at)
+        if ((text[at] | 0x20) != Scheme[at])
+            return text;
+    text.remove_prefix(Scheme.size());
+    while (!text.empty() && text.front() == '/')
+        text.remove_prefix(1);
+    return text;
+}
 
+// The symbols' values, blanks and dashes passed over; none for a character
+// that is no symbol, or for far too many of them.
+std::optional<std::vector<int>> SymbolsOf(std::string_view text)
+{
     std::vector<int> symbols;
     for (const char c : text) {
         if (c == ' ' || c == '-' || c == '\t' || c == '\n' || c == '\r')
             continue;
         const int value = SymbolValue(c);
         if (value < 0 || symbols.size() > 2 * CodeSymbols)
-            return fault(TCodeFault::DoesNotParse);
+            return std::nullopt;
         symbols.push_back(value);
     }
-    if (symbols.size() < 2)
-        return fault(TCodeFault::DoesNotParse);
-    // The check and the rule come first, whatever the length: a later rule
-    // may lay its code out otherwise, and still ends in the check.
-    const int check = symbols.back();
-    symbols.pop_back();
-    if (CheckSymbol(symbols) != check)
-        return fault(TCodeFault::FailsCheck);
-    const int rule = symbols.front();
-    if (rule > DrawRule)
-        return fault(TCodeFault::NewerDrawRule);
-    if (rule < 1 || symbols.size() != CodeSymbols - 1)
-        return fault(TCodeFault::DoesNotParse);
+    return symbols;
+}
 
-    TGameCode code;
-    code.DrawRule = rule;
+// The settings the symbols after the rule name, into the code; a fault when
+// one is out of range or the bits past them are not zero.
+std::optional<TCodeReading> ReadSettings(const std::vector<int> &symbols, TGameCode &code)
+{
     TBitReader settingBits(symbols, RuleSymbols, SettingsSymbols);
     for (const TCodeSetting &setting : CodeSettings()) {
         const auto raw = settingBits.Take(BitsFor(setting.High - setting.Low));
         const long long value = setting.Low + static_cast<long long>(raw);
         if (value > setting.High)
-            return fault(TCodeFault::OutOfRange, setting.Name);
+            return Fault(TCodeFault::OutOfRange, setting.Name);
         // The setter clamps to what the settings before allow (the speed to
         // the width): a value it changes is out of range.
         setting.Set(code.Settings, static_cast<int>(value));
         if (setting.Get(code.Settings) != value)
-            return fault(TCodeFault::OutOfRange, setting.Name);
+            return Fault(TCodeFault::OutOfRange, setting.Name);
     }
     if (settingBits.Take(static_cast<int>(settingBits.Left())) != 0)
-        return fault(TCodeFault::DoesNotParse);
+        return Fault(TCodeFault::DoesNotParse);
+    return std::nullopt;
+}
+
+} // namespace
+
+TCodeReading ReadGameCode(std::string_view text)
+{
+    std::optional<std::vector<int>> read = SymbolsOf(WithoutScheme(text));
+    if (!read || read->size() < 2)
+        return Fault(TCodeFault::DoesNotParse);
+    std::vector<int> &symbols = *read;
+    // The check and the rule come first, whatever the length: a later rule
+    // may lay its code out otherwise, and still ends in the check.
+    const int check = symbols.back();
+    symbols.pop_back();
+    if (CheckSymbol(symbols) != check)
+        return Fault(TCodeFault::FailsCheck);
+    const int rule = symbols.front();
+    if (rule > DrawRule)
+        return Fault(TCodeFault::NewerDrawRule);
+    if (rule < 1 || symbols.size() != CodeSymbols - 1)
+        return Fault(TCodeFault::DoesNotParse);
+
+    TGameCode code;
+    code.DrawRule = rule;
+    if (std::optional<TCodeReading> fault = ReadSettings(symbols, code))
+        return std::move(*fault);
     TBitReader seedBits(symbols, RuleSymbols + SettingsSymbols, SeedSymbols);
     if (seedBits.Take(SeedSymbols * SymbolBits - 64) != 0)
-        return fault(TCodeFault::DoesNotParse);
+        return Fault(TCodeFault::DoesNotParse);
     code.Seed = seedBits.Take(64);
     return {std::move(code), TCodeFault::None, {}};
 }

@@ -121,6 +121,12 @@ TTurnResult TGameSession::PlayTurn(TTurn turn, int strip)
     const TTurnResult result = core->Play(turn);
     FollowPlan(onPlan && !result.Landed && !result.GameOver, turn);
     history.Record(turn, *core, strip);
+    FollowTurn(result);
+    return result;
+}
+
+void TGameSession::FollowTurn(const TTurnResult &result)
+{
     CountFourRows(result);
     if (result.GameOver)
         TellGameEnded();
@@ -128,7 +134,6 @@ TTurnResult TGameSession::PlayTurn(TTurn turn, int strip)
     // one figure; the turns since are kept when the program closes.
     if (result.Landed || result.GameOver)
         KeepGame();
-    return result;
 }
 
 int TGameSession::Back(std::size_t target, int strip)
@@ -160,11 +165,7 @@ int TGameSession::Redo(int strip)
     plan.reset();
     const TTurnResult result = core->Play(history.RedoTurn());
     const int after = history.Redone();
-    CountFourRows(result);
-    if (result.GameOver)
-        TellGameEnded();
-    if (result.Landed || result.GameOver)
-        KeepGame();
+    FollowTurn(result);
     return after;
 }
 

@@ -38,6 +38,7 @@ public:
     const TCore *Core() const { return core.get(); }
     // The main window's options: the settings of the next game and the records.
     TOption &Options() { return options; }
+    const TOption &Options() const { return options; }
 
     // A new game of the options' settings, with a fresh seed.
     void NewGame();
@@ -189,6 +190,9 @@ private:
     // landing removed four rows, in order.
     std::vector<std::size_t> fourRowTurns;
     void CountFourRows(const TTurnResult &result);
+    // What a turn played or played again leads to, once the history has it:
+    // its four-row removals counted, the end told, the game kept at a landing.
+    void FollowTurn(const TTurnResult &result);
     TNews news;
     std::optional<TKeptGame> kept;
     // A game was started or loaded and not left since: the one to keep.

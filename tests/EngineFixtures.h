@@ -389,6 +389,10 @@ inline std::string EngineBytes(const TCore &core)
     return out.str();
 }
 
+// A whole saved game's bytes, as the save command writes them: the magic
+// number, then the engine.
+inline std::string SavedGameBytes(const TCore &core) { return TBytes().Put(SavedGameMagic).bytes + EngineBytes(core); }
+
 inline std::unique_ptr<TCore> LoadEngineBytes(const std::string &bytes)
 {
     std::istringstream in(bytes, std::ios::binary);

@@ -39,7 +39,6 @@ void ExpectSameBytes(const std::string &actual, const std::string &expected)
     }
 }
 
-std::string SavedGameBytes(const TCore &core) { return TBytes().Put(SavedGameMagic).bytes + EngineBytes(core); }
 
 // ---------------------------------------------------------------- layout
 

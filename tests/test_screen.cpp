@@ -2,6 +2,7 @@
 // switches, records, turn actions and loading.
 
 #include "UBestGames.h"
+#include "EngineFixtures.h"
 #include "GameParts.h"
 #include "UCore.h"
 #include "UDrawBox.h"
@@ -253,13 +254,8 @@ TEST(DrawCommon, RecordsTakeTheHigherScoreOrTheSameScoreWithFewerRows)
     }
 }
 
-std::string SavedBytes(const TCore &core)
-{
-    std::ostringstream out(std::ios::binary);
-    TIntWriter writer(out);
-    core.SaveTo(writer);
-    return out.str();
-}
+// The engine's part of a saved game, as the screen's loads read it.
+using fixtures::EngineBytes;
 
 // The board hands the session one turn: it is the engine's turn, played on the
 // game in play, and the hint of the position before goes.
@@ -275,7 +271,7 @@ TEST(DrawCommon, PlayTurnPlaysTheEnginesTurnAndDropsTheHint)
 
         EXPECT_EQ(screen.box->Common->PlayTurn(turn), copy->Play(turn));
 
-        EXPECT_EQ(SavedBytes(*screen.core()), SavedBytes(*copy));
+        EXPECT_EQ(EngineBytes(*screen.core()), EngineBytes(*copy));
         EXPECT_EQ(screen.core()->DownReach(), copy->DownReach());
         EXPECT_EQ(screen.box->Common->Hint(), nullptr);
     }
@@ -286,7 +282,7 @@ TEST(DrawCommon, LoadGameSwitchesToTheGameAndRunsTheRelayoutPass)
     TOption options;
     options.SetLimited(false);
     auto saved = TCore::Create(options);
-    std::istringstream in(SavedBytes(*saved), std::ios::binary);
+    std::istringstream in(EngineBytes(*saved), std::ios::binary);
     TIntReader reader(in);
 
     TScreen screen;
@@ -303,7 +299,7 @@ TEST(DrawCommon, LoadThatFailsHalfWayKeepsTheOldEngineAndTheMenu)
 {
     TOption options;
     auto saved = TCore::Create(options);
-    const std::string bytes = SavedBytes(*saved);
+    const std::string bytes = EngineBytes(*saved);
     std::string badKind = bytes;
     badKind[0] = 1;
 
@@ -361,7 +357,7 @@ TEST(DrawCommon, GameEndIsToldOncePerGameAcrossSaveLoadLeaveAndGameOver)
         {"saved, left, loaded, played to its end", [&](TScreen &s, std::string &saved) {
              s.box->Common->NewGame();
              s.box->Common->PlayTurn({TTurnKind::Drop, 0});
-             saved = SavedBytes(*s.core());
+             saved = EngineBytes(*s.core());
              std::unique_ptr<TCore> scored = s.core()->Clone();
              TGameParts::Options(*scored).SetScore(40);
              TGameParts::Options(*scored).SetLines(1);
@@ -375,7 +371,7 @@ TEST(DrawCommon, GameEndIsToldOncePerGameAcrossSaveLoadLeaveAndGameOver)
          }, {2, 1, 1, 40, 40}},
         {"loaded and left at once", [](TScreen &s, std::string &saved) {
              s.box->Common->NewGame();
-             saved = SavedBytes(*s.core());
+             saved = EngineBytes(*s.core());
              std::istringstream in(saved, std::ios::binary);
              TIntReader reader(in);
              s.box->Common->LeaveGame();
@@ -389,7 +385,7 @@ TEST(DrawCommon, GameEndIsToldOncePerGameAcrossSaveLoadLeaveAndGameOver)
         std::string saved;
         c.play(screen, saved);
         const TCategory category = CategoryOf(TOption());
-        for (const TGameEnd &end : screen.box->Common->Session.TakeNews().Ended) {
+        for (const TGameEnd &end : screen.box->Session().TakeNews().Ended) {
             EXPECT_EQ(end.Category, category) << c.what;
             CountGameEnd(table, end, false);
         }
@@ -409,12 +405,12 @@ TEST(DrawCommon, LoadedGameIsCountedUnderTheFigureLimitItStartedWith)
     TGameParts::Options(*saved).SetLines(4);
     TGameParts::Options(*saved).SetFigureLimit(32);
     TGameParts::Supply(*saved).AddFigures(12);
-    std::istringstream in(SavedBytes(*saved), std::ios::binary);
+    std::istringstream in(EngineBytes(*saved), std::ios::binary);
     TIntReader reader(in);
     TScreen screen;
     screen.box->LoadGame(reader);
     screen.box->Common->LeaveGame();
-    const std::vector<TGameEnd> ended = screen.box->Common->Session.TakeNews().Ended;
+    const std::vector<TGameEnd> ended = screen.box->Session().TakeNews().Ended;
     ASSERT_EQ(ended.size(), 1U);
     EXPECT_EQ(ended[0].Category.FigureLimit, 20);
 }

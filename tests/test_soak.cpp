@@ -16,6 +16,7 @@
 // the game and the click; running again with that seed and the game count it
 // gives replays it.
 
+#include "EngineFixtures.h"
 #include "UCore.h"
 #include "GameParts.h"
 #include "UStripArrows.h"
@@ -235,15 +236,7 @@ std::ostream &operator<<(std::ostream &os, const TSettings &s)
               << s.Invisible << " records " << s.RecordScore << "/" << s.RecordLines << "}";
 }
 
-// A saved game's bytes: the magic number, then the engine.
-std::string SavedBytes(const TCore &core)
-{
-    std::ostringstream buffer(std::ios::binary);
-    TIntWriter writer(buffer);
-    writer.Write(SavedGameMagic);
-    core.SaveTo(writer);
-    return buffer.str();
-}
+using fixtures::SavedGameBytes;
 
 std::unique_ptr<TCore> LoadBytes(const std::string &bytes)
 {
@@ -620,7 +613,7 @@ private:
             RenderAndCheck();
         const int extra = Uniform(0, 2);
         for (int k = 0; k < extra; ++k) {
-            const std::string before = SavedBytes(*core());
+            const std::string before = SavedGameBytes(*core());
             const int offset = Common().FutureOffset;
             lastAction = "click on the board of a finished game";
             Click(Uniform(cell->Place.Left, cell->Place.Left + cell->Place.Columns * 20 - 1),
@@ -628,7 +621,7 @@ private:
             lastAction = "scroll button of a finished game";
             ClickInside(buttons->Left, buttons->Top + (Chance(0.5) ? 0 : buttons->ButtonSpacing), buttons->ButtonWidth,
                         buttons->ButtonHeight);
-            SOAK_REQUIRE(SavedBytes(*core()) == before && Common().FutureOffset == offset,
+            SOAK_REQUIRE(SavedGameBytes(*core()) == before && Common().FutureOffset == offset,
                          "a click on a finished game changed it");
         }
         CountFinishedGame();
@@ -772,7 +765,7 @@ private:
 
     void ChoosePlan()
     {
-        const std::string bytes = SavedBytes(*core());
+        const std::string bytes = SavedGameBytes(*core());
         const TEngineDraws draws = EngineDraws;
         const int figure = core()->Options().FiguresUsed();
         const int lines = core()->Options().Lines();
@@ -890,7 +883,7 @@ private:
         // The same turn on a copy of the engine read back from its saved form,
         // with the game's chance (which the saved form does not hold) so that
         // both see the same next figures and debris.
-        const std::string before = SavedBytes(*core());
+        const std::string before = SavedGameBytes(*core());
         std::unique_ptr<TCore> expected = LoadBytes(before);
         expected->SetChance(core()->Chance());
         TGameParts::Settle(*expected);
@@ -907,9 +900,9 @@ private:
         lastAction = action.str();
         Click(cell->Place.Left + (target[0] - 1) * 20 + dx, cell->Place.Top + (target[1] - 1) * 20 + dy);
 
-        const std::string after = SavedBytes(*core());
+        const std::string after = SavedGameBytes(*core());
         SOAK_REQUIRE(after != before, "a click on a marked cell played no turn");
-        SOAK_REQUIRE(after == SavedBytes(*expected) && core()->IsGameOver() == expected->IsGameOver(),
+        SOAK_REQUIRE(after == SavedGameBytes(*expected) && core()->IsGameOver() == expected->IsGameOver(),
                      "the click played another turn than the cell shows");
         SOAK_REQUIRE(core()->LeftReach() == expected->LeftReach() && core()->RightReach() == expected->RightReach() &&
                          core()->DownReach() == expected->DownReach(),
@@ -921,10 +914,10 @@ private:
     // lands it on the outlined cells.
     void PlayHintMove()
     {
-        const std::string before = SavedBytes(*core());
+        const std::string before = SavedGameBytes(*core());
         lastAction = "H key";
         box->KeyAt({TKey::H});
-        SOAK_REQUIRE(SavedBytes(*core()) == before, "asking for the hint changed the game");
+        SOAK_REQUIRE(SavedGameBytes(*core()) == before, "asking for the hint changed the game");
         const ::TPlan *hint = Common().Hint();
         SOAK_REQUIRE(hint != nullptr && !hint->Way.empty(), "a running game has no hint");
         const std::vector<TCell> target = hint->Cells;
@@ -973,10 +966,10 @@ private:
             return;
         const auto target =
             targets.Dead[static_cast<std::size_t>(Uniform(0, static_cast<int>(targets.Dead.size()) - 1))];
-        const std::string before = SavedBytes(*core());
+        const std::string before = SavedGameBytes(*core());
         lastAction = "dead cell (" + std::to_string(target[0]) + ", " + std::to_string(target[1]) + ")";
         Click(cell->Place.Left + (target[0] - 1) * 20 + Uniform(0, 19), cell->Place.Top + (target[1] - 1) * 20 + Uniform(0, 19));
-        SOAK_REQUIRE(SavedBytes(*core()) == before, "a click on a cell without a mark changed the game");
+        SOAK_REQUIRE(SavedGameBytes(*core()) == before, "a click on a cell without a mark changed the game");
     }
 
     void ClickScrollButton()
@@ -989,21 +982,21 @@ private:
             expected = offset - 1;
         if (o.Limited() && !up && offset < o.FigureLimit())
             expected = offset + 1;
-        const std::string before = SavedBytes(*core());
+        const std::string before = SavedGameBytes(*core());
         lastAction = up ? "scroll up" : "scroll down";
         ClickInside(buttons->Left, buttons->Top + (up ? 0 : buttons->ButtonSpacing), buttons->ButtonWidth,
                     buttons->ButtonHeight);
         SOAK_REQUIRE(Common().FutureOffset == expected,
                      "strip offset " << Common().FutureOffset << ", expected " << expected);
-        SOAK_REQUIRE(SavedBytes(*core()) == before, "a scroll button changed the game");
+        SOAK_REQUIRE(SavedGameBytes(*core()) == before, "a scroll button changed the game");
     }
 
     void RenderAndCheck()
     {
-        const std::string before = SavedBytes(*core());
+        const std::string before = SavedGameBytes(*core());
         lastAction = "render";
         box->Render();
-        SOAK_REQUIRE(SavedBytes(*core()) == before, "painting changed the game");
+        SOAK_REQUIRE(SavedGameBytes(*core()) == before, "painting changed the game");
         if (Common().Page == ::TPage::Game && core()->Options().Limited())
             SOAK_REQUIRE(Common().FutureOffset >= core()->Options().FiguresUsed(),
                          "the strip starts before the next figure");
@@ -1015,7 +1008,7 @@ private:
     void SaveAndLoad()
     {
         ++totals.Saves;
-        const std::string bytes = SavedBytes(*core());
+        const std::string bytes = SavedGameBytes(*core());
         const TField left = core()->LeftReach();
         const TField right = core()->RightReach();
         const TField down = core()->DownReach();
@@ -1041,7 +1034,7 @@ private:
 
         SOAK_REQUIRE(Common().Page == ::TPage::Game && Common().FutureOffset == 0,
                      "loading did not bring the game screen");
-        SOAK_REQUIRE(SavedBytes(*core()) == bytes, "the loaded game differs from the saved one");
+        SOAK_REQUIRE(SavedGameBytes(*core()) == bytes, "the loaded game differs from the saved one");
         SOAK_REQUIRE(core()->LeftReach() == left && core()->RightReach() == right && core()->DownReach() == down,
                      "the loaded game offers other moves than the saved one");
         recordsInGame = {options.RecordScore(), options.RecordLines()};

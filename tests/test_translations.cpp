@@ -194,9 +194,9 @@ TEST_F(Translated, LowerLayersMessagesAreShownInGerman)
     std::ofstream("damaged.sav") << "no saved game";
     std::filesystem::create_directory_symlink("folder", "linked.sav");
     window->Box->Common->NewGame();
-    window->Box->Common->Session.KeepGameIn("folder");
-    window->Box->Common->Session.KeepGame();
-    const std::vector<std::string> keepFailures = window->Box->Common->Session.TakeNews().KeepFailures;
+    window->Box->Session().KeepGameIn("folder");
+    window->Box->Session().KeepGame();
+    const std::vector<std::string> keepFailures = window->Box->Session().TakeNews().KeepFailures;
     ASSERT_EQ(keepFailures.size(), 1u);
     const std::string &keepFailed = keepFailures.front();
 

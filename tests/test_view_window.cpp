@@ -193,7 +193,7 @@ TEST_F(ViewWindow, GameIsCountedUnderTheOptionsItStartedWith)
     std::unique_ptr<TCore> game = TCore::Create(start, TChance(5));
     fixtures::PrepareRowsForBar(*game, 4, 3);
     TGameParts::Options(*game).SetFiguresUsed(10);
-    window->Box->Common->LoadGame(std::move(game));
+    window->Box->LoadGame(std::move(game));
     ASSERT_TRUE(window->Box->Common->PlayTurn({TTurnKind::Drop, 0}).Cleared);
     const TCore &core = *window->Box->Common->Core();
     ASSERT_EQ(core.Options().FigureLimit(), 14);
@@ -298,7 +298,7 @@ TEST_F(ViewWindow, TheCopiedCodePlaysTheSameGameAndTheResultNamesThePuzzle)
     plenko.Redraw();
     Action("CopyGameCodeAction").trigger();
     const QString copied = QGuiApplication::clipboard()->text();
-    EXPECT_EQ(copied.toStdString(), GameCodeText(*common.Session.Code()));
+    EXPECT_EQ(copied.toStdString(), GameCodeText(*plenko.Box->Session().Code()));
     plenko.LeaveToMenu();
     plenko.PlayGameCode(copied.toLower().replace("-", " "));
     EXPECT_EQ(EngineBytes(*common.Core()), start);
@@ -365,8 +365,8 @@ TEST_F(ViewWindow, TheCodeDialogIsReadAndTypedAndABadCodeStartsNothing)
     Action("PlayGameCodeAction").trigger();
     EXPECT_TRUE(boxText.isEmpty()) << boxText.toStdString();
     EXPECT_EQ(common.Page, TPage::Game);
-    ASSERT_TRUE(common.Session.Code());
-    EXPECT_EQ(common.Session.Code()->Seed, 12345u);
+    ASSERT_TRUE(plenko.Box->Session().Code());
+    EXPECT_EQ(plenko.Box->Session().Code()->Seed, 12345u);
 }
 
 } // namespace

@@ -191,7 +191,7 @@ TEST_F(Windows, ClientAreaPassesEachKeyAsTheGameKnowsIt)
         {"keypad 5", Qt::Key_5, Qt::KeypadModifier, std::nullopt},
     };
     std::optional<TKeyPress> passed;
-    TScreenView view(nullptr, [](QPainter &) {}, [](int, int) {}, [&passed](const TKeyPress &key) { passed = key; });
+    TScreenView view(nullptr, [](int, int) {}, [&passed](const TKeyPress &key) { passed = key; });
     for (const TKeyCase &c : cases) {
         passed.reset();
         QKeyEvent press(QEvent::KeyPress, c.QtKey, c.Modifiers);

@@ -31,7 +31,6 @@
 #include <QGuiApplication>
 #include <QLayout>
 #include <QMessageBox>
-#include <QPainter>
 #include <QTimer>
 
 #include <algorithm>
@@ -86,14 +85,7 @@ TMainWindow::TMainWindow(TWebPageWindow &webPageWindow, TAboutWindow &aboutWindo
 
 TMainWindow::TMainWindow(TWebPageWindow &webPageWindow, TAboutWindow *aboutWindow)
     : webPageWindow(webPageWindow), aboutWindow(aboutWindow),
-      view(
-          this, [this](QPainter &painter) {
-              if (Box)
-                  Box->Present(painter);
-              else
-                  painter.fillRect(rect(), Qt::black);
-          },
-          [this](int x, int y) { ClickAt(x, y); }, [this](const TKeyPress &key) { KeyPress(key); })
+      view(this, [this](int x, int y) { ClickAt(x, y); }, [this](const TKeyPress &key) { KeyPress(key); })
 {
     setWindowTitle("Plenko v.1.04");
     view.setFixedSize(TDrawCommon::ClientWidth, TDrawCommon::ClientHeight);

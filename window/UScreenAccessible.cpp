@@ -167,7 +167,8 @@ public:
             QAccessible::deleteAccessibleInterface(id);
     }
 
-    TDrawBox *Box() const { return view.Screen; }
+    // The screen, read only through what it shows the window.
+    const TDrawBox *Box() const { return view.Screen; }
     TScreenView &View() const { return view; }
 
     // The keys of the children now shown, in order.
@@ -175,19 +176,18 @@ public:
     {
         std::vector<TPartKey> keys;
         const TDrawBox *box = Box();
-        if (!box || !box->Common)
+        if (!box)
             return keys;
-        const TDrawCommon &common = *box->Common;
-        if (common.Page == TPage::Menu) {
+        if (box->Page() == TPage::Menu) {
             for (std::size_t i = 0; i < box->Items.size(); ++i) {
                 TDrawSimple &item = *box->Items[i];
                 if (NameOf(item) && item.IsShown() && item.FocusBox())
                     keys.push_back(OptionKey(i));
             }
-        } else if (common.Page == TPage::Game && common.Core()) {
+        } else if (box->Page() == TPage::Game && box->Core()) {
             keys.push_back(BoardKey);
             for (const auto &[counter, name] : CounterNames)
-                if (counter != TCounter::FiguresLeft || common.Core()->Options().Limited())
+                if (counter != TCounter::FiguresLeft || box->Core()->Options().Limited())
                     keys.push_back(CounterKey(counter));
         }
         return keys;
@@ -216,9 +216,9 @@ public:
     {
         if (t == QAccessible::Name) {
             const TDrawBox *box = Box();
-            if (!box || !box->Common || box->Common->Page == TPage::Menu || !box->Common->Core())
+            if (!box || box->Page() == TPage::Menu || !box->Core())
                 return ScreenReader::tr("Menu");
-            const TCore &core = *box->Common->Core();
+            const TCore &core = *box->Core();
             if (!core.IsGameOver())
                 return ScreenReader::tr("Game");
             // The end, with the counters it ended on.
@@ -249,7 +249,7 @@ public:
     using TPartAccessible::TPartAccessible;
     TDrawSimple *Item() const
     {
-        TDrawBox *box = root.Box();
+        const TDrawBox *box = root.Box();
         if (!box || key.Index < 0 || key.Index >= static_cast<int>(box->Items.size()))
             return nullptr;
         return box->Items[static_cast<std::size_t>(key.Index)].get();
@@ -265,7 +265,7 @@ public:
         // The value is the description too: AT-SPI has no text value for a
         // control that is not a number.
         if (t == QAccessible::Value || t == QAccessible::Description)
-            return name.Value(root.Box()->Common->Options());
+            return name.Value(root.Box()->Options());
         return {};
     }
     QAccessible::Role role() const override { return isValid() ? NameOf(*Item())->Role : QAccessible::NoRole; }
@@ -273,7 +273,7 @@ public:
     {
         QAccessible::State s;
         s.focusable = true;
-        s.focused = isValid() && root.Box()->Common->HasFocus(*Item());
+        s.focused = isValid() && root.Box()->HasFocus(*Item());
         s.invisible = !isValid() || !Item()->IsShown();
         return s;
     }
@@ -299,7 +299,7 @@ class TCounterAccessible : public TPartAccessible, public QAccessibleValueInterf
 public:
     using TPartAccessible::TPartAccessible;
     TCounter Counter() const { return static_cast<TCounter>(key.Index); }
-    const TCore *Core() const { return root.Box() && root.Box()->Common ? root.Box()->Common->Core() : nullptr; }
+    const TCore *Core() const { return root.Box() ? root.Box()->Core() : nullptr; }
     bool isValid() const override { return Core() != nullptr; }
     QString text(QAccessible::Text t) const override
     {
@@ -342,7 +342,7 @@ public:
     bool isValid() const override
     {
         const TBoardView *board = Board();
-        return board && root.Box()->Common->Page == TPage::Game && row < board->Place.Rows && column < board->Place.Columns;
+        return board && root.Box()->Page() == TPage::Game && row < board->Place.Rows && column < board->Place.Columns;
     }
     QAccessibleInterface *parent() const override { return root.Part(BoardKey); }
     QString text(QAccessible::Text t) const override
@@ -362,10 +362,9 @@ public:
         QAccessible::State s;
         s.focusable = true;
         if (isValid()) {
-            const TDrawCommon &common = *root.Box()->Common;
+            const TDrawCommon::TBoardCursor &cursor = root.Box()->Cursor();
             const TBoardPlace &place = Board()->Place;
-            s.focused = common.Cursor.Shown && common.Cursor.Column == place.FirstColumn + column &&
-                        common.Cursor.Row == place.FirstRow + row;
+            s.focused = cursor.Shown && cursor.Column == place.FirstColumn + column && cursor.Row == place.FirstRow + row;
         }
         return s;
     }
@@ -400,7 +399,7 @@ class TBoardAccessible : public TPartAccessible, public QAccessibleTableInterfac
 public:
     using TPartAccessible::TPartAccessible;
     const TBoardView *Board() const { return root.Box() ? BoardOf(*root.Box()) : nullptr; }
-    bool isValid() const override { return Board() && root.Box()->Common->Page == TPage::Game; }
+    bool isValid() const override { return Board() && root.Box()->Page() == TPage::Game; }
     int rowCount() const override { return isValid() ? Board()->Place.Rows : 0; }
     int columnCount() const override { return isValid() ? Board()->Place.Columns : 0; }
     QAccessibleInterface *cellAt(int row, int column) const override
@@ -422,10 +421,10 @@ public:
     }
     QAccessibleInterface *focusChild() const override
     {
-        const TDrawCommon &common = *root.Box()->Common;
-        if (!isValid() || !common.Cursor.Shown)
+        if (!isValid() || !root.Box()->Cursor().Shown)
             return nullptr;
-        return cellAt(common.Cursor.Row - Board()->Place.FirstRow, common.Cursor.Column - Board()->Place.FirstColumn);
+        const TDrawCommon::TBoardCursor &cursor = root.Box()->Cursor();
+        return cellAt(cursor.Row - Board()->Place.FirstRow, cursor.Column - Board()->Place.FirstColumn);
     }
     QString text(QAccessible::Text t) const override { return t == QAccessible::Name ? ScreenReader::tr("Board") : QString(); }
     QAccessible::Role role() const override { return QAccessible::Table; }
@@ -486,16 +485,15 @@ QAccessibleInterface *TScreenAccessible::Part(TPartKey key) const
 QAccessibleInterface *TScreenAccessible::focusChild() const
 {
     const TDrawBox *box = Box();
-    if (!box || !box->Common)
+    if (!box)
         return nullptr;
-    const TDrawCommon &common = *box->Common;
-    if (common.Page == TPage::Menu) {
+    if (box->Page() == TPage::Menu) {
         for (std::size_t i = 0; i < box->Items.size(); ++i)
-            if (common.HasFocus(*box->Items[i]))
+            if (box->HasFocus(*box->Items[i]))
                 return Part(OptionKey(i));
         return nullptr;
     }
-    if (common.Page == TPage::Game && common.Cursor.Shown)
+    if (box->Page() == TPage::Game && box->Cursor().Shown)
         return Part(BoardKey)->focusChild();
     return nullptr;
 }
@@ -511,7 +509,7 @@ QAccessibleInterface *Factory(const QString &, QObject *object)
 
 QString CellAction(const TDrawBox &box, int column, int row)
 {
-    const TCore *core = box.Common->Core();
+    const TCore *core = box.Core();
     const TBoardView *board = BoardOf(box);
     if (!core || !board)
         return {};
@@ -566,15 +564,14 @@ TScreenAccessibility::TState TScreenAccessibility::Read() const
 {
     TState state;
     const TDrawBox *box = view.Screen;
-    if (!box || !box->Common)
+    if (!box)
         return state;
-    const TDrawCommon &common = *box->Common;
-    state.Page = common.Page;
-    state.Focus = common.Focus;
-    state.CursorColumn = common.Cursor.Column;
-    state.CursorRow = common.Cursor.Row;
-    state.CursorShown = common.Cursor.Shown;
-    if (const TCore *core = common.Core(); core && common.Page == TPage::Game) {
+    state.Page = box->Page();
+    state.Focus = box->Focus();
+    state.CursorColumn = box->Cursor().Column;
+    state.CursorRow = box->Cursor().Row;
+    state.CursorShown = box->Cursor().Shown;
+    if (const TCore *core = box->Core(); core && box->Page() == TPage::Game) {
         state.GameOver = core->IsGameOver();
         state.Score = CounterValue(*core, TCounter::Score);
         state.Rows = CounterValue(*core, TCounter::Rows);

@@ -1,7 +1,7 @@
 #include "UScreenView.h"
 
+#include "UDrawBox.h"
 #include "UFirstPaintStamp.h"
-#include "UDrawCommon.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -62,9 +62,9 @@ std::optional<TKeyPress> TScreenView::GameKey(int qtKey, Qt::KeyboardModifiers m
     return std::nullopt;
 }
 
-TScreenView::TScreenView(QWidget *parent, std::function<void(QPainter &)> present,
-                         std::function<void(int, int)> click, std::function<void(const TKeyPress &)> key)
-    : QWidget(parent), present(std::move(present)), click(std::move(click)), key(std::move(key))
+TScreenView::TScreenView(QWidget *parent, std::function<void(int, int)> click,
+                         std::function<void(const TKeyPress &)> key)
+    : QWidget(parent), click(std::move(click)), key(std::move(key))
 {
     setFocusPolicy(Qt::StrongFocus);
     // Every paint copies the whole buffer, so the background is never erased
@@ -87,7 +87,10 @@ void TScreenView::paintEvent(QPaintEvent *)
         QPainter painter(this);
         // A whole factor without smoothing: each pixel becomes a square.
         painter.scale(zoom, zoom);
-        present(painter);
+        if (Screen)
+            Screen->Present(painter);
+        else
+            painter.fillRect(rect(), Qt::black);
     }
     StampFirstPaint();
 }

@@ -8,7 +8,6 @@
 #include <functional>
 #include <optional>
 
-class QPainter;
 class TDrawBox;
 
 // The main window's client area: it shows the back buffer and turns every
@@ -17,8 +16,7 @@ class TDrawBox;
 // It also holds the keyboard focus and passes on every key the game knows.
 class TScreenView : public QWidget {
 public:
-    TScreenView(QWidget *parent, std::function<void(QPainter &)> present, std::function<void(int, int)> click,
-                std::function<void(const TKeyPress &)> key);
+    TScreenView(QWidget *parent, std::function<void(int, int)> click, std::function<void(const TKeyPress &)> key);
 
     // The game's key for a toolkit key code and its modifiers; none for a key
     // the game does not answer.
@@ -29,9 +27,10 @@ public:
     void SetZoom(int zoom);
     int Zoom() const { return zoom; }
 
-    // The screen it shows, for assistive technology to read; set once the
-    // main window has built it, and owned there.
-    TDrawBox *Screen = nullptr;
+    // The screen it shows and assistive technology reads, which neither
+    // changes; set once the main window has built it, and owned there. While
+    // there is none the view is black.
+    const TDrawBox *Screen = nullptr;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -41,7 +40,6 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
-    std::function<void(QPainter &)> present;
     std::function<void(int, int)> click;
     std::function<void(const TKeyPress &)> key;
     int zoom = 1;

@@ -6,6 +6,7 @@
 // PLENKO_KILL_SEED sets the seed of the delays (printed on every run),
 // PLENKO_KILL_ROUNDS the number of kills per file kind.
 
+#include "../EngineFixtures.h"
 #include "UBestGames.h"
 #include "UCore.h"
 #include "../GameParts.h"
@@ -190,14 +191,7 @@ const std::unique_ptr<TCore> &SampleGame(int which)
     return games[which];
 }
 
-std::string GameBytes(const TCore &core)
-{
-    std::ostringstream buffer(std::ios::binary);
-    TIntWriter writer(buffer);
-    writer.Write(SavedGameMagic);
-    core.SaveTo(writer);
-    return buffer.str();
-}
+using fixtures::SavedGameBytes;
 
 void WriteGame(const std::string &path, int which) { SaveGameFile(path, *SampleGame(which)); }
 
@@ -206,9 +200,9 @@ int IdentifyGame(const std::string &path)
     TIntReader file(path);
     if (file.Read() != SavedGameMagic)
         throw EInvalidSave("no magic number");
-    const std::string loaded = GameBytes(*TCore::Load(file));
+    const std::string loaded = SavedGameBytes(*TCore::Load(file));
     for (int which = 0; which < 2; ++which)
-        if (loaded == GameBytes(*SampleGame(which)))
+        if (loaded == SavedGameBytes(*SampleGame(which)))
             return which;
     return -1;
 }

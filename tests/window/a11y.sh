@@ -4,13 +4,7 @@
 # of cells that say what a click plays, the cursor's cell focused, and the
 # counters changing after a turn. The game and the reader share one private
 # D-Bus session, so the accessibility bus is the test's own.
-if [ -z "${PLENKO_A11Y_SESSION:-}" ]; then
-  export PLENKO_A11Y_SESSION=1
-  exec dbus-run-session -- bash "$0" "$@"
-fi
-source "$(dirname "$0")/lib.sh"
-source "$(dirname "$0")/look.sh"
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+source "$(dirname "$0")/a11y_session.sh"
 export XDG_CONFIG_HOME="$WORK/config"
 start_xvfb
 start_game

@@ -11,12 +11,8 @@ source "$(dirname "$0")/play.sh"
 start_xvfb
 open_game menu
 
-BEST="$WORK/play/bestgames.txt"
-CATEGORY="10x20 speed 8 level 0 limited 10 skill 0 change 0 invisible 0"
-# stats: the statistics line of the first start's kind of game.
-stats() { awk -F'\t' -v c="$CATEGORY" '$1 == "stats" && $2 == c { print $3 }' "$BEST"; }
-# games: "score name" of each game line, in the file's order (rank order).
-games() { awk -F'\t' -v c="$CATEGORY" '$1 == "game" && $2 == c { split($3, n, " "); print n[1], $4 }' "$BEST"; }
+source "$(dirname "$0")/best_games.sh"
+games() { game_lines; }
 
 # close_table: Escape in the table window, which closes it.
 close_table() {

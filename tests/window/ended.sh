@@ -8,22 +8,13 @@
 # closed and continued at the next start, is still entered marked. The games
 # with points are saved
 # games whose score is raised in the file, so no bot has to earn it.
-if [ -z "${PLENKO_A11Y_SESSION:-}" ]; then
-  export PLENKO_A11Y_SESSION=1
-  exec dbus-run-session -- bash "$0" "$@"
-fi
-source "$(dirname "$0")/lib.sh"
-source "$(dirname "$0")/look.sh"
+source "$(dirname "$0")/a11y_session.sh"
 source "$(dirname "$0")/play.sh"
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 start_xvfb
 open_game menu
 
-BEST="$WORK/play/bestgames.txt"
-CATEGORY="10x20 speed 8 level 0 limited 10 skill 0 change 0 invisible 0"
-stats() { awk -F'\t' -v c="$CATEGORY" '$1 == "stats" && $2 == c { print $3 }' "$BEST"; }
-# games: "score taken-back name" of each game line, in rank order.
-games() { awk -F'\t' -v c="$CATEGORY" '$1 == "game" && $2 == c { split($3, n, " "); print n[1], n[5], $4 }' "$BEST"; }
+source "$(dirname "$0")/best_games.sh"
+games() { game_lines marked; }
 
 # A saved game at its first figure, its score raised in the file (the sixth word).
 act start 275 365

@@ -4,13 +4,7 @@
 # LANGUAGE=en:de over the same German locale, and the C locale (LANGUAGE=de
 # too), in English. Read
 # over AT-SPI in a private D-Bus session, as a11y.sh does.
-if [ -z "${PLENKO_A11Y_SESSION:-}" ]; then
-  export PLENKO_A11Y_SESSION=1
-  exec dbus-run-session -- bash "$0" "$@"
-fi
-source "$(dirname "$0")/lib.sh"
-source "$(dirname "$0")/look.sh"
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+source "$(dirname "$0")/a11y_session.sh"
 start_xvfb
 
 # read_in LANGUAGE CAPTION: starts the game, reads it in LANGUAGE, closes the

@@ -52,25 +52,25 @@ xdotool key ctrl+b
 grab_changed safe-on "$LAST"
 LAST=safe-on
 
+# zoomed ZOOM WIDTH HOW: after HOW set the zoom to ZOOM, the window is WIDTH
+# pixels wide and shows the picture of zoom 1 in ZOOM by ZOOM blocks (shot zoomZOOM).
+zoomed() {
+  wait_width "$2" || fail "$3 made the window $(window_width) pixels wide, not $2"
+  SCALE=$1
+  client_origin
+  grab "zoom$1"
+  blocks_of "$1" "zoom$1" || fail "the screen at zoom $1 is not made of $1 by $1 blocks (shot zoom$1)"
+  same_shot "zoom$1" safe-on || fail "the screen at zoom $1 is not the one at zoom 1 (shots safe-on, zoom$1)"
+  LAST="zoom$1"
+}
+
 # Zoom In from the menu: twice the size, 2 by 2 blocks, the same picture.
 view_menu 2
-wait_width 1144 || fail "Zoom In made the window $(window_width) pixels wide, not 1144"
-SCALE=2
-client_origin
-grab zoom2
-blocks_of 2 zoom2 || fail "the screen at zoom 2 is not made of 2 by 2 blocks (shot zoom2)"
-same_shot zoom2 safe-on || fail "the screen at zoom 2 is not the one at zoom 1 (shots safe-on, zoom2)"
-LAST=zoom2
+zoomed 2 1144 "Zoom In"
 
 # Ctrl+= once more: three times.
 xdotool key ctrl+equal
-wait_width 1716 || fail "Ctrl+= made the window $(window_width) pixels wide, not 1716"
-SCALE=3
-client_origin
-grab zoom3
-blocks_of 3 zoom3 || fail "the screen at zoom 3 is not made of 3 by 3 blocks (shot zoom3)"
-same_shot zoom3 safe-on || fail "the screen at zoom 3 is not the one at zoom 1"
-LAST=zoom3
+zoomed 3 1716 "Ctrl+="
 
 # Ctrl+- back to two; the board in its default look, which the helpers read,
 # and clicks on a cell's last physical pixel (39 39) and its first (0 0)

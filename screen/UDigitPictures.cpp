@@ -1,4 +1,4 @@
-#include "UNumber.h"
+#include "UDigitPictures.h"
 
 #include <cstddef>
 
