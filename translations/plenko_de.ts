@@ -82,6 +82,10 @@ Plenko trotzdem auch hier öffnen? Ihre besten Spiele und Ihr Rekord bleiben in 
         <source>Restart</source>
         <translation>Neu beginnen</translation>
     </message>
+    <message>
+        <source>Replays...</source>
+        <translation>Wiederholungen...</translation>
+    </message>
 </context>
 <context>
     <name>HelpMenuWords</name>
@@ -792,6 +796,49 @@ Abbrechen lässt es aus der Tabelle; in der Statistik zählt es trotzdem.
     <message>
         <source>Plenko keeps them and saves them again when a game ends and when you close it. Later failures are only written to the error output.</source>
         <translation>Plenko behält sie und speichert sie erneut, wenn ein Spiel endet und wenn Sie es schließen. Spätere Fehler werden nur in die Fehlerausgabe geschrieben.</translation>
+    </message>
+    <message>
+        <source>The replays cannot be kept: %1.</source>
+        <translation>Die Wiederholungen können nicht behalten werden: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>TReplaysWindow</name>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Kind of game</source>
+        <translation>Spielart</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>Rows</source>
+        <translation>Reihen</translation>
+    </message>
+    <message>
+        <source>a loaded game</source>
+        <translation>ein geladenes Spiel</translation>
+    </message>
+    <message>
+        <source>Replays</source>
+        <translation>Wiederholungen</translation>
+    </message>
+    <message>
+        <source>Replays, newest first</source>
+        <translation>Wiederholungen, die neueste zuerst</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>No game has been kept as a replay yet.</source>
+        <translation>Noch wurde kein Spiel als Wiederholung behalten.</translation>
     </message>
 </context>
 <context>

@@ -82,6 +82,10 @@ Open Plenko here as well? Your best games and record are kept either way; a game
         <source>Restart</source>
         <translation>Reiniciar</translation>
     </message>
+    <message>
+        <source>Replays...</source>
+        <translation>Repeticiones...</translation>
+    </message>
 </context>
 <context>
     <name>HelpMenuWords</name>
@@ -792,6 +796,49 @@ Cancelar la deja fuera de la tabla; sigue contando en las estadísticas.
     <message>
         <source>Plenko keeps them and saves them again when a game ends and when you close it. Later failures are only written to the error output.</source>
         <translation>Plenko los conserva y vuelve a guardarlos cuando termina una partida y cuando usted lo cierra. Los fallos posteriores solo se escriben en la salida de errores.</translation>
+    </message>
+    <message>
+        <source>The replays cannot be kept: %1.</source>
+        <translation>No se pueden guardar las repeticiones: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>TReplaysWindow</name>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Kind of game</source>
+        <translation>Tipo de partida</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Puntuación</translation>
+    </message>
+    <message>
+        <source>Rows</source>
+        <translation>Líneas</translation>
+    </message>
+    <message>
+        <source>a loaded game</source>
+        <translation>una partida cargada</translation>
+    </message>
+    <message>
+        <source>Replays</source>
+        <translation>Repeticiones</translation>
+    </message>
+    <message>
+        <source>Replays, newest first</source>
+        <translation>Repeticiones, la más reciente primero</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>No game has been kept as a replay yet.</source>
+        <translation>Todavía no se ha guardado ninguna partida como repetición.</translation>
     </message>
 </context>
 <context>

@@ -82,6 +82,10 @@ Ouvrir Plenko ici aussi ? Vos meilleures parties et votre record sont gardés da
         <source>Restart</source>
         <translation>Recommencer</translation>
     </message>
+    <message>
+        <source>Replays...</source>
+        <translation>Rediffusions...</translation>
+    </message>
 </context>
 <context>
     <name>HelpMenuWords</name>
@@ -792,6 +796,49 @@ Annuler la laisse hors du tableau ; elle compte quand même dans les statistique
     <message>
         <source>Plenko keeps them and saves them again when a game ends and when you close it. Later failures are only written to the error output.</source>
         <translation>Plenko les garde et les enregistre à nouveau à la fin d’une partie et à la fermeture. Les échecs suivants ne sont écrits que dans la sortie d’erreur.</translation>
+    </message>
+    <message>
+        <source>The replays cannot be kept: %1.</source>
+        <translation>Les rediffusions ne peuvent pas être gardées : %1.</translation>
+    </message>
+</context>
+<context>
+    <name>TReplaysWindow</name>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Kind of game</source>
+        <translation>Type de partie</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>Rows</source>
+        <translation>Lignes</translation>
+    </message>
+    <message>
+        <source>a loaded game</source>
+        <translation>une partie chargée</translation>
+    </message>
+    <message>
+        <source>Replays</source>
+        <translation>Rediffusions</translation>
+    </message>
+    <message>
+        <source>Replays, newest first</source>
+        <translation>Rediffusions, la plus récente en premier</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Remarque</translation>
+    </message>
+    <message>
+        <source>No game has been kept as a replay yet.</source>
+        <translation>Aucune partie n'a encore été gardée en rediffusion.</translation>
     </message>
 </context>
 <context>

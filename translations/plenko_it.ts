@@ -82,6 +82,10 @@ Aprire Plenko anche qui? Le tue migliori partite e il tuo record sono conservati
         <source>Restart</source>
         <translation>Ricomincia</translation>
     </message>
+    <message>
+        <source>Replays...</source>
+        <translation>Replay...</translation>
+    </message>
 </context>
 <context>
     <name>HelpMenuWords</name>
@@ -792,6 +796,49 @@ Annulla la lascia fuori dalla tabella; conta comunque nelle statistiche.
     <message>
         <source>Plenko keeps them and saves them again when a game ends and when you close it. Later failures are only written to the error output.</source>
         <translation>Plenko li conserva e li salva di nuovo quando una partita finisce e quando lo chiudi. Gli errori successivi vengono scritti solo nell’output degli errori.</translation>
+    </message>
+    <message>
+        <source>The replays cannot be kept: %1.</source>
+        <translation>Non è possibile conservare i replay: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>TReplaysWindow</name>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Kind of game</source>
+        <translation>Tipo di partita</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Punteggio</translation>
+    </message>
+    <message>
+        <source>Rows</source>
+        <translation>Righe</translation>
+    </message>
+    <message>
+        <source>a loaded game</source>
+        <translation>una partita caricata</translation>
+    </message>
+    <message>
+        <source>Replays</source>
+        <translation>Replay</translation>
+    </message>
+    <message>
+        <source>Replays, newest first</source>
+        <translation>Replay, dal più recente</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>No game has been kept as a replay yet.</source>
+        <translation>Nessuna partita è stata ancora conservata come replay.</translation>
     </message>
 </context>
 <context>

@@ -14,6 +14,7 @@
 #include "UWebPageWindow.h"
 #include "UAboutWindow.h"
 #include "UBestGamesWindow.h"
+#include "UReplaysWindow.h"
 #include "USingleInstance.h"
 #include "ULowerWords.h"
 
@@ -124,6 +125,7 @@ void TMainWindow::BuildGameMenu()
     GameMenu.addAction(GameMenuWords::tr("Leave to menu"), this, [this] { LeaveToMenu(); })->setObjectName("LeaveToMenuAction");
     GameMenu.addAction(GameMenuWords::tr("Hint"), this, [this] { ShowHint(); })->setObjectName("HintAction");
     GameMenu.addAction(GameMenuWords::tr("Best games..."), this, [this] { ShowBestGames(); })->setObjectName("BestGamesAction");
+    GameMenu.addAction(GameMenuWords::tr("Replays..."), this, [this] { ShowReplays(); })->setObjectName("ReplaysAction");
     // After the entries that were there before, so that the keys reach those
     // with the same presses.
     GameMenu.addSeparator();
@@ -624,6 +626,23 @@ void TMainWindow::ShowBestGames()
                     .arg(BestGamesFileName)
                     .arg(QString::fromStdString(DamagedBestGamesPath(BestGamesFileName)));
     bestGamesWindow->Show(bestGames.Table, CategoryOf(*Options), -1, note);
+}
+
+void TMainWindow::ShowReplays()
+{
+    if (!replaysWindow)
+        replaysWindow = std::make_unique<TReplaysWindow>(this);
+    // Read afresh: another running copy of the game may have added to it.
+    TReplaysFile file = LoadReplays(ReplaysFileName);
+    QString note;
+    if (!file.ReadOnlyBecause.empty())
+        note = tr("The replays cannot be kept: %1.").arg(LowerWords(file.ReadOnlyBecause));
+    if (file.KeptAside > 0)
+        note += (note.isEmpty() ? "" : " ") +
+                tr("%n damaged lines of \"%1\" were moved to \"%2\".", nullptr, file.KeptAside)
+                    .arg(ReplaysFileName)
+                    .arg(QString::fromStdString(DamagedReplaysPath(ReplaysFileName)));
+    replaysWindow->Show(std::move(file.Replays), note);
 }
 
 void TMainWindow::Message(const QString &caption, const QString &text)

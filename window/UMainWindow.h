@@ -19,6 +19,7 @@
 class TWebPageWindow;
 class TAboutWindow;
 class TBestGamesWindow;
+class TReplaysWindow;
 class TOption;
 struct TReplay;
 
@@ -89,6 +90,8 @@ public:
     void ShowHint();
     // Game > "Best games...": the table of the current options' kind first.
     void ShowBestGames();
+    // Lists the kept replays, as the file holds them now.
+    void ShowReplays();
     void ShowRules();
     void OpenHomePage();
     void ShowAbout();
@@ -203,6 +206,7 @@ private:
     TBestGamesFile bestGames;
     std::optional<TBestGameOffer> pendingBestGame;
     std::unique_ptr<TBestGamesWindow> bestGamesWindow;
+    std::unique_ptr<TReplaysWindow> replaysWindow;
     // Enabled where there is a turn to take back or play again, in a game.
     void EnableHistoryActions();
     // Enabled while a game with a code is on the screen.
