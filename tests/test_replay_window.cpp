@@ -1,16 +1,22 @@
 // The Replays window on a headless main window: it lists what "replays.txt"
-// holds, newest first, and says when the file held nothing or was damaged.
+// holds, newest first, and says when the file held nothing or was damaged;
+// the viewer it opens steps through a replay by its keys and buttons and
+// shows the very positions the game had.
 
 #include "main_window.h"
+#include "EngineFixtures.h"
 #include "UCore.h"
 #include "UReplayFile.h"
+#include "UReplayViewer.h"
 #include "UReplaysWindow.h"
 
 #include <QHeaderView>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -44,11 +50,21 @@ class ReplayWindow : public ViewWindow {
 protected:
     void WriteReplays(const std::string &text) { std::ofstream(folder.File(ReplaysFileName), std::ios::binary) << text; }
 
+    // A dialog of the window by its class (which declares no meta-object of
+    // its own, so findChild would take any dialog for it).
+    template <class TDialog> TDialog *Find() const
+    {
+        for (QDialog *dialog : window->findChildren<QDialog *>())
+            if (auto *found = dynamic_cast<TDialog *>(dialog))
+                return found;
+        return nullptr;
+    }
+
     TReplaysWindow &ShowList()
     {
         Open();
         Action("ReplaysAction").trigger();
-        auto *list = window->findChild<TReplaysWindow *>();
+        auto *list = Find<TReplaysWindow>();
         EXPECT_NE(list, nullptr);
         return *list;
     }
@@ -114,6 +130,153 @@ TEST_F(ReplayWindow, SaysWhenNothingIsKeptOrLinesWereDamaged)
         EXPECT_TRUE(list.Note.text().contains(c.Says)) << list.Note.text().toStdString();
         EXPECT_EQ(list.Note.accessibleDescription(), list.Note.text());
     }
+}
+
+// A game played at random from a code, with the saved-game bytes and the
+// figure count of each of its positions.
+// The saved-game words of a position, an ended game's too.
+using TBytes = std::vector<std::int32_t>;
+
+struct TWatchedGame {
+    TReplay Replay;
+    std::vector<TBytes> Bytes;
+    std::vector<int> Figures;
+};
+
+TWatchedGame PlayedGame()
+{
+    TWatchedGame game;
+    TGameCode code;
+    code.Seed = 4242;
+    code.Settings.SetNextCount(3);
+    game.Replay.Start = code;
+    const std::unique_ptr<TCore> core = ReplayStart(game.Replay);
+    std::mt19937 rng(7);
+    constexpr TTurnKind Kinds[] = {TTurnKind::Fall, TTurnKind::Right, TTurnKind::Left, TTurnKind::Turn,
+                                   TTurnKind::Drop};
+    for (int k = 0; k <= 90 && !core->IsGameOver(); ++k) {
+        game.Bytes.push_back(SavedGameWords(*core));
+        game.Figures.push_back(core->Options().FiguresUsed());
+        if (k == 90)
+            break;
+        const fixtures::TMoveChoice choice = fixtures::ChooseMove(*core, rng);
+        const TTurn turn{Kinds[static_cast<int>(choice.Move)], choice.N};
+        core->Play(turn);
+        game.Replay.Turns.push_back(turn);
+    }
+    if (game.Bytes.size() == game.Replay.Turns.size()) {
+        game.Bytes.push_back(SavedGameWords(*core));
+        game.Figures.push_back(core->Options().FiguresUsed());
+    }
+    return game;
+}
+
+TEST_F(ReplayWindow, WatchStepsByKeysAndButtonsThroughTheGamesOwnPositions)
+{
+    const TWatchedGame game = PlayedGame();
+    const std::size_t last = game.Replay.Turns.size();
+    ASSERT_GT(last, 40u);
+    // The first position of the figure after the one at `turn`, and of the
+    // one at `turn` (of the one before where `turn` is the first).
+    const auto nextFigure = [&](std::size_t turn) {
+        std::size_t t = turn;
+        while (t < last && game.Figures[t] == game.Figures[turn])
+            ++t;
+        return t;
+    };
+    const auto figureBack = [&](std::size_t turn) {
+        if (turn == 0)
+            return turn;
+        std::size_t t = turn - 1;
+        while (t > 0 && game.Figures[t - 1] == game.Figures[turn - 1])
+            --t;
+        return t;
+    };
+    WriteReplays(ReplaysText({[&] {
+        TReplayRecord record = CodeRecord(1798000000, 0, 0);
+        record.Replay = game.Replay;
+        return record;
+    }()}));
+    TReplaysWindow &list = ShowList();
+    list.Watch.click();
+    auto *viewer = Find<TReplayViewer>();
+    ASSERT_NE(viewer, nullptr);
+    ASSERT_TRUE(viewer->isVisible());
+    viewer->activateWindow();
+
+    // Keys go where the focus is: on the position line, which selects its
+    // text by the arrows, then on a button.
+    viewer->Position.setFocus();
+    const auto key = [&](Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QWidget *focus = viewer->focusWidget();
+        QTest::keyClick(focus ? focus : viewer, k, modifiers);
+    };
+    std::size_t at = 0;
+    const std::function<std::size_t(std::size_t)> to[] = {
+        [&](std::size_t t) { return std::min(t + 1, last); },                    // 0 a turn on
+        [&](std::size_t t) { return t == 0 ? t : t - 1; },                       // 1 a turn back
+        nextFigure,                                                              // 2 a figure on
+        figureBack,                                                              // 3 a figure back
+        [&](std::size_t) { return last; },                                       // 4 the end
+        [&](std::size_t) { return std::size_t{0}; },                             // 5 the start
+    };
+    const struct {
+        const char *Name;
+        std::function<void()> Press;
+        int Step;
+    } presses[] = {
+        {"Left at the start", [&] { key(Qt::Key_Left); }, 1},
+        {"Right", [&] { key(Qt::Key_Right); }, 0},
+        {"Right", [&] { key(Qt::Key_Right); }, 0},
+        {"Shift+Right", [&] { key(Qt::Key_Right, Qt::ShiftModifier); }, 2},
+        {"Page Down", [&] { key(Qt::Key_PageDown); }, 2},
+        {"a figure on", [&] {
+             viewer->FigureForwardButton.setFocus();
+             viewer->FigureForwardButton.click();
+         }, 2},
+        {"Right", [&] { key(Qt::Key_Right); }, 0},
+        {"Shift+Left", [&] { key(Qt::Key_Left, Qt::ShiftModifier); }, 3},
+        {"Page Up", [&] { key(Qt::Key_PageUp); }, 3},
+        {"End", [&] { key(Qt::Key_End); }, 4},
+        {"Right at the end", [&] { key(Qt::Key_Right); }, 0},
+        {"a turn back", [&] { viewer->TurnBackButton.click(); }, 1},
+        {"a figure back", [&] { viewer->FigureBackButton.click(); }, 3},
+        {"Home", [&] { key(Qt::Key_Home); }, 5},
+        {"to the end", [&] { viewer->End.click(); }, 4},
+        {"to the start", [&] { viewer->Start.click(); }, 5},
+        {"a turn on", [&] { viewer->TurnForwardButton.click(); }, 0},
+    };
+    for (const auto &press : presses) {
+        SCOPED_TRACE(std::string(press.Name) + " from turn " + std::to_string(at));
+        press.Press();
+        at = to[press.Step](at);
+        ASSERT_EQ(viewer->Player().Turn(), at);
+        EXPECT_TRUE(SavedGameWords(viewer->Shown()) == game.Bytes[at]);
+        const QString line = viewer->Position.text();
+        EXPECT_TRUE(line.startsWith(QString("Turn %1 of %2").arg(at).arg(last))) << line.toStdString();
+        EXPECT_TRUE(line.contains(QString("figures: %1").arg(game.Figures[at]))) << line.toStdString();
+        EXPECT_EQ(viewer->Position.accessibleDescription(), line);
+    }
+}
+
+TEST_F(ReplayWindow, WatchPlaysOnAtItsPaceUntilTheEnd)
+{
+    TWatchedGame game = PlayedGame();
+    game.Replay.Turns.resize(3);
+    WriteReplays(ReplaysText({[&] {
+        TReplayRecord record = CodeRecord(1798000000, 0, 0);
+        record.Replay = game.Replay;
+        return record;
+    }()}));
+    ShowList().Watch.click();
+    auto *viewer = Find<TReplayViewer>();
+    ASSERT_NE(viewer, nullptr);
+    viewer->Pace.setValue(viewer->Pace.maximum());
+    viewer->PlayButton.click();
+    EXPECT_TRUE(viewer->Playing());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !viewer->Playing(); }, 5000));
+    EXPECT_EQ(viewer->Player().Turn(), 3u);
+    EXPECT_TRUE(SavedGameWords(viewer->Shown()) == game.Bytes[3]);
 }
 
 } // namespace

@@ -801,6 +801,93 @@ Cancelar la deja fuera de la tabla; sigue contando en las estadísticas.
         <source>The replays cannot be kept: %1.</source>
         <translation>No se pueden guardar las repeticiones: %1.</translation>
     </message>
+    <message>
+        <source>This replay cannot be shown: %1.</source>
+        <translation>No se puede mostrar esta repetición: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>TReplayViewer</name>
+    <message>
+        <source>Replay</source>
+        <translation>Repetición</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Posición</translation>
+    </message>
+    <message>
+        <source> turns a second</source>
+        <translation> jugadas por segundo</translation>
+    </message>
+    <message>
+        <source>Pace</source>
+        <translation>Ritmo</translation>
+    </message>
+    <message>
+        <source>|&lt;</source>
+        <translation>|&lt;</translation>
+    </message>
+    <message>
+        <source>To the start</source>
+        <translation>Al principio</translation>
+    </message>
+    <message>
+        <source>&lt;&lt;</source>
+        <translation>&lt;&lt;</translation>
+    </message>
+    <message>
+        <source>A figure back</source>
+        <translation>Una figura atrás</translation>
+    </message>
+    <message>
+        <source>&lt;</source>
+        <translation>&lt;</translation>
+    </message>
+    <message>
+        <source>A turn back</source>
+        <translation>Una jugada atrás</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Reproducir</translation>
+    </message>
+    <message>
+        <source>Play or pause</source>
+        <translation>Reproducir o pausar</translation>
+    </message>
+    <message>
+        <source>&gt;</source>
+        <translation>&gt;</translation>
+    </message>
+    <message>
+        <source>A turn on</source>
+        <translation>Una jugada adelante</translation>
+    </message>
+    <message>
+        <source>&gt;&gt;</source>
+        <translation>&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>A figure on</source>
+        <translation>Una figura adelante</translation>
+    </message>
+    <message>
+        <source>&gt;|</source>
+        <translation>&gt;|</translation>
+    </message>
+    <message>
+        <source>To the end</source>
+        <translation>Al final</translation>
+    </message>
+    <message>
+        <source>Turn %1 of %2    figures: %3    score: %4    rows: %5</source>
+        <translation>Jugada %1 de %2    figuras: %3    puntuación: %4    líneas: %5</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausa</translation>
+    </message>
 </context>
 <context>
     <name>TReplaysWindow</name>
@@ -839,6 +926,14 @@ Cancelar la deja fuera de la tabla; sigue contando en las estadísticas.
     <message>
         <source>No game has been kept as a replay yet.</source>
         <translation>Todavía no se ha guardado ninguna partida como repetición.</translation>
+    </message>
+    <message>
+        <source>&amp;Watch</source>
+        <translation>&amp;Ver</translation>
+    </message>
+    <message>
+        <source>Watch</source>
+        <translation>Ver</translation>
     </message>
 </context>
 <context>

@@ -801,6 +801,93 @@ Annuler la laisse hors du tableau ; elle compte quand même dans les statistique
         <source>The replays cannot be kept: %1.</source>
         <translation>Les rediffusions ne peuvent pas être gardées : %1.</translation>
     </message>
+    <message>
+        <source>This replay cannot be shown: %1.</source>
+        <translation>Cette rediffusion ne peut pas être montrée : %1.</translation>
+    </message>
+</context>
+<context>
+    <name>TReplayViewer</name>
+    <message>
+        <source>Replay</source>
+        <translation>Rediffusion</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source> turns a second</source>
+        <translation> coups par seconde</translation>
+    </message>
+    <message>
+        <source>Pace</source>
+        <translation>Allure</translation>
+    </message>
+    <message>
+        <source>|&lt;</source>
+        <translation>|&lt;</translation>
+    </message>
+    <message>
+        <source>To the start</source>
+        <translation>Au début</translation>
+    </message>
+    <message>
+        <source>&lt;&lt;</source>
+        <translation>&lt;&lt;</translation>
+    </message>
+    <message>
+        <source>A figure back</source>
+        <translation>Une figure en arrière</translation>
+    </message>
+    <message>
+        <source>&lt;</source>
+        <translation>&lt;</translation>
+    </message>
+    <message>
+        <source>A turn back</source>
+        <translation>Un coup en arrière</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Lire</translation>
+    </message>
+    <message>
+        <source>Play or pause</source>
+        <translation>Lire ou mettre en pause</translation>
+    </message>
+    <message>
+        <source>&gt;</source>
+        <translation>&gt;</translation>
+    </message>
+    <message>
+        <source>A turn on</source>
+        <translation>Un coup en avant</translation>
+    </message>
+    <message>
+        <source>&gt;&gt;</source>
+        <translation>&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>A figure on</source>
+        <translation>Une figure en avant</translation>
+    </message>
+    <message>
+        <source>&gt;|</source>
+        <translation>&gt;|</translation>
+    </message>
+    <message>
+        <source>To the end</source>
+        <translation>À la fin</translation>
+    </message>
+    <message>
+        <source>Turn %1 of %2    figures: %3    score: %4    rows: %5</source>
+        <translation>Coup %1 sur %2    figures : %3    score : %4    lignes : %5</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
 </context>
 <context>
     <name>TReplaysWindow</name>
@@ -838,7 +925,15 @@ Annuler la laisse hors du tableau ; elle compte quand même dans les statistique
     </message>
     <message>
         <source>No game has been kept as a replay yet.</source>
-        <translation>Aucune partie n'a encore été gardée en rediffusion.</translation>
+        <translation>Aucune partie n&apos;a encore été gardée en rediffusion.</translation>
+    </message>
+    <message>
+        <source>&amp;Watch</source>
+        <translation>&amp;Regarder</translation>
+    </message>
+    <message>
+        <source>Watch</source>
+        <translation>Regarder</translation>
     </message>
 </context>
 <context>

@@ -801,6 +801,93 @@ Annulla la lascia fuori dalla tabella; conta comunque nelle statistiche.
         <source>The replays cannot be kept: %1.</source>
         <translation>Non è possibile conservare i replay: %1.</translation>
     </message>
+    <message>
+        <source>This replay cannot be shown: %1.</source>
+        <translation>Impossibile mostrare questo replay: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>TReplayViewer</name>
+    <message>
+        <source>Replay</source>
+        <translation>Replay</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Posizione</translation>
+    </message>
+    <message>
+        <source> turns a second</source>
+        <translation> mosse al secondo</translation>
+    </message>
+    <message>
+        <source>Pace</source>
+        <translation>Ritmo</translation>
+    </message>
+    <message>
+        <source>|&lt;</source>
+        <translation>|&lt;</translation>
+    </message>
+    <message>
+        <source>To the start</source>
+        <translation>All'inizio</translation>
+    </message>
+    <message>
+        <source>&lt;&lt;</source>
+        <translation>&lt;&lt;</translation>
+    </message>
+    <message>
+        <source>A figure back</source>
+        <translation>Un pezzo indietro</translation>
+    </message>
+    <message>
+        <source>&lt;</source>
+        <translation>&lt;</translation>
+    </message>
+    <message>
+        <source>A turn back</source>
+        <translation>Una mossa indietro</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Riproduci</translation>
+    </message>
+    <message>
+        <source>Play or pause</source>
+        <translation>Riproduci o pausa</translation>
+    </message>
+    <message>
+        <source>&gt;</source>
+        <translation>&gt;</translation>
+    </message>
+    <message>
+        <source>A turn on</source>
+        <translation>Una mossa avanti</translation>
+    </message>
+    <message>
+        <source>&gt;&gt;</source>
+        <translation>&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>A figure on</source>
+        <translation>Un pezzo avanti</translation>
+    </message>
+    <message>
+        <source>&gt;|</source>
+        <translation>&gt;|</translation>
+    </message>
+    <message>
+        <source>To the end</source>
+        <translation>Alla fine</translation>
+    </message>
+    <message>
+        <source>Turn %1 of %2    figures: %3    score: %4    rows: %5</source>
+        <translation>Mossa %1 di %2    pezzi: %3    punteggio: %4    righe: %5</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausa</translation>
+    </message>
 </context>
 <context>
     <name>TReplaysWindow</name>
@@ -839,6 +926,14 @@ Annulla la lascia fuori dalla tabella; conta comunque nelle statistiche.
     <message>
         <source>No game has been kept as a replay yet.</source>
         <translation>Nessuna partita è stata ancora conservata come replay.</translation>
+    </message>
+    <message>
+        <source>&amp;Watch</source>
+        <translation>&amp;Guarda</translation>
+    </message>
+    <message>
+        <source>Watch</source>
+        <translation>Guarda</translation>
     </message>
 </context>
 <context>

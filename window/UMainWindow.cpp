@@ -15,6 +15,7 @@
 #include "UAboutWindow.h"
 #include "UBestGamesWindow.h"
 #include "UReplaysWindow.h"
+#include "UReplayViewer.h"
 #include "USingleInstance.h"
 #include "ULowerWords.h"
 
@@ -630,8 +631,10 @@ void TMainWindow::ShowBestGames()
 
 void TMainWindow::ShowReplays()
 {
-    if (!replaysWindow)
+    if (!replaysWindow) {
         replaysWindow = std::make_unique<TReplaysWindow>(this);
+        replaysWindow->OnWatch = [this](const TReplayRecord &record) { WatchReplay(record.Replay); };
+    }
     // Read afresh: another running copy of the game may have added to it.
     TReplaysFile file = LoadReplays(ReplaysFileName);
     QString note;
@@ -643,6 +646,20 @@ void TMainWindow::ShowReplays()
                     .arg(ReplaysFileName)
                     .arg(QString::fromStdString(DamagedReplaysPath(ReplaysFileName)));
     replaysWindow->Show(std::move(file.Replays), note);
+}
+
+void TMainWindow::WatchReplay(const TReplay &replay)
+{
+    try {
+        replayViewer = std::make_unique<TReplayViewer>(this, replay, Box->View());
+    } catch (const std::exception &error) {
+        // A loaded start the reader took that no longer loads: nothing is shown.
+        Message(tr("Replays"), tr("This replay cannot be shown: %1.").arg(LowerWords(error.what())));
+        return;
+    }
+    replayViewer->show();
+    replayViewer->raise();
+    replayViewer->activateWindow();
 }
 
 void TMainWindow::Message(const QString &caption, const QString &text)

@@ -20,6 +20,8 @@ class TWebPageWindow;
 class TAboutWindow;
 class TBestGamesWindow;
 class TReplaysWindow;
+class TReplayViewer;
+struct TReplay;
 class TOption;
 struct TReplay;
 
@@ -92,6 +94,8 @@ public:
     void ShowBestGames();
     // Lists the kept replays, as the file holds them now.
     void ShowReplays();
+    // Shows one in the replay viewer, in place of the one shown before.
+    void WatchReplay(const TReplay &replay);
     void ShowRules();
     void OpenHomePage();
     void ShowAbout();
@@ -207,6 +211,7 @@ private:
     std::optional<TBestGameOffer> pendingBestGame;
     std::unique_ptr<TBestGamesWindow> bestGamesWindow;
     std::unique_ptr<TReplaysWindow> replaysWindow;
+    std::unique_ptr<TReplayViewer> replayViewer;
     // Enabled where there is a turn to take back or play again, in a game.
     void EnableHistoryActions();
     // Enabled while a game with a code is on the screen.

@@ -52,10 +52,21 @@ TReplaysWindow::TReplaysWindow(QWidget *parent) : QDialog(parent)
     Table.setMinimumSize(560, 300);
     Note.setWordWrap(true);
     Note.setAccessibleName(tr("Note"));
+    Watch.setText(tr("&Watch"));
+    Watch.setAccessibleName(tr("Watch"));
+    Watch.setAutoDefault(false);
+    Buttons.addButton(&Watch, QDialogButtonBox::ActionRole);
     layout->addWidget(&Table);
     layout->addWidget(&Note);
     layout->addWidget(&Buttons);
     connect(&Buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    const auto watch = [this] {
+        if (const TReplayRecord *chosen = Chosen(); chosen && OnWatch)
+            OnWatch(*chosen);
+    };
+    connect(&Watch, &QPushButton::clicked, this, watch);
+    connect(&Table, &QTableWidget::activated, this, watch);
+    connect(&Table, &QTableWidget::itemSelectionChanged, this, [this] { Watch.setEnabled(Chosen() != nullptr); });
 }
 
 void TReplaysWindow::Show(std::vector<TReplayRecord> replays, const QString &note)
@@ -82,6 +93,7 @@ void TReplaysWindow::Show(std::vector<TReplayRecord> replays, const QString &not
         Table.selectRow(0);
         Table.setCurrentCell(0, 0);
     }
+    Watch.setEnabled(Chosen() != nullptr);
     const QString text = shown.empty() ? (note.isEmpty() ? tr("No game has been kept as a replay yet.") : note) : note;
     Note.setText(text);
     // A label with a name of its own gives a screen reader that name only: its

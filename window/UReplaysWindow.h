@@ -7,13 +7,16 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QTableWidget>
 
+#include <functional>
 #include <vector>
 
 // Standard widgets only, each with an accessible name, so that the keyboard
 // (the arrow keys in the table, Tab to the buttons, Escape to close) and a
-// screen reader reach every part.
+// screen reader reach every part. "Watch", Enter or a double click on a row
+// shows the chosen replay.
 class TReplaysWindow : public QDialog {
     Q_DECLARE_TR_FUNCTIONS(TReplaysWindow)
 
@@ -27,9 +30,14 @@ public:
     // The replay of the chosen row, or nullptr.
     const TReplayRecord *Chosen() const;
 
+    // Shows a replay; set by the window that owns the list.
+    std::function<void(const TReplayRecord &)> OnWatch;
+
     QTableWidget Table;
     QLabel Note;
     QDialogButtonBox Buttons{QDialogButtonBox::Close};
+    // After the box that holds it, so that it goes first.
+    QPushButton Watch;
 
 private:
     // Newest first: shown[0] is the top row.
