@@ -6,6 +6,7 @@
 #include "main_window.h"
 #include "EngineFixtures.h"
 #include "UCore.h"
+#include "UBestGames.h"
 #include "UReplayFile.h"
 #include "UReplayViewer.h"
 #include "UReplaysWindow.h"
@@ -277,6 +278,52 @@ TEST_F(ReplayWindow, WatchPlaysOnAtItsPaceUntilTheEnd)
     EXPECT_TRUE(QTest::qWaitFor([&] { return !viewer->Playing(); }, 5000));
     EXPECT_EQ(viewer->Player().Turn(), 3u);
     EXPECT_TRUE(SavedGameWords(viewer->Shown()) == game.Bytes[3]);
+}
+
+// "Play from Here" takes the shown position as a game of its own: the very
+// bytes, drawing on by the replay's chance (the turns the replay played next
+// give the positions it had), and counted in the best games apart, its
+// replay starting at that position.
+TEST_F(ReplayWindow, PlayFromHereContinuesTheShownPositionAsANewGame)
+{
+    const TWatchedGame game = PlayedGame();
+    const std::uint64_t seed = std::get<TGameCode>(game.Replay.Start).Seed;
+    WriteReplays(ReplaysText({[&] {
+        TReplayRecord record = CodeRecord(1798000000, 0, 0);
+        record.Replay = game.Replay;
+        return record;
+    }()}));
+    ShowList().Watch.click();
+    TReplayViewer *viewer = Find<TReplayViewer>();
+    ASSERT_NE(viewer, nullptr);
+    viewer->FigureForward();
+    viewer->FigureForward();
+    const std::size_t at = viewer->Player().Turn();
+    ASSERT_GT(at, 0u);
+    viewer->PlayFromHere.click();
+
+    ASSERT_EQ(window->Box->Page(), TPage::Game);
+    EXPECT_FALSE(viewer->isVisible());
+    EXPECT_TRUE(SavedGameWords(*window->Box->Core()) == game.Bytes[at]);
+    EXPECT_EQ(window->Box->Core()->Chance(), TChance(seed));
+    constexpr std::size_t more = 3;
+    for (std::size_t k = at; k < at + more; ++k)
+        window->Box->Session().PlayTurn(game.Replay.Turns[k]);
+    EXPECT_TRUE(SavedGameWords(*window->Box->Core()) == game.Bytes[at + more]);
+    ASSERT_EQ(window->Box->Core()->Options().Score(), 0) << "a scoring game would ask for a name";
+
+    Action("LeaveToMenuAction").trigger();
+    const TBestGamesFile best = LoadBestGames(folder.File(BestGamesFileName));
+    const TCategory category = CategoryOf(std::get<TGameCode>(game.Replay.Start).Settings);
+    ASSERT_TRUE(best.Table.Categories.contains(category));
+    EXPECT_EQ(best.Table.Categories.at(category).Stats.Played, 1);
+    const TReplaysFile replays = LoadReplays(folder.File(ReplaysFileName));
+    ASSERT_EQ(replays.Replays.size(), 2u);
+    const auto *start = std::get_if<TLoadedStart>(&replays.Replays.back().Replay.Start);
+    ASSERT_NE(start, nullptr);
+    EXPECT_TRUE(start->Words == game.Bytes[at]);
+    EXPECT_EQ(start->Seed, seed);
+    EXPECT_EQ(replays.Replays.back().Replay.Turns.size(), more);
 }
 
 } // namespace

@@ -888,6 +888,14 @@ Abbrechen lässt es aus der Tabelle; in der Statistik zählt es trotzdem.
         <source>Pause</source>
         <translation>Anhalten</translation>
     </message>
+    <message>
+        <source>Play from &amp;Here</source>
+        <translation>Von &amp;hier weiterspielen</translation>
+    </message>
+    <message>
+        <source>Play from Here</source>
+        <translation>Von hier weiterspielen</translation>
+    </message>
 </context>
 <context>
     <name>TReplaysWindow</name>

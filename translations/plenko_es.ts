@@ -888,6 +888,14 @@ Cancelar la deja fuera de la tabla; sigue contando en las estadísticas.
         <source>Pause</source>
         <translation>Pausa</translation>
     </message>
+    <message>
+        <source>Play from &amp;Here</source>
+        <translation>Jugar desde &amp;aquí</translation>
+    </message>
+    <message>
+        <source>Play from Here</source>
+        <translation>Jugar desde aquí</translation>
+    </message>
 </context>
 <context>
     <name>TReplaysWindow</name>

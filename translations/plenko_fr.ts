@@ -888,6 +888,14 @@ Annuler la laisse hors du tableau ; elle compte quand même dans les statistique
         <source>Pause</source>
         <translation>Pause</translation>
     </message>
+    <message>
+        <source>Play from &amp;Here</source>
+        <translation>Jouer à partir d'&amp;ici</translation>
+    </message>
+    <message>
+        <source>Play from Here</source>
+        <translation>Jouer à partir d'ici</translation>
+    </message>
 </context>
 <context>
     <name>TReplaysWindow</name>

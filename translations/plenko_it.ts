@@ -830,7 +830,7 @@ Annulla la lascia fuori dalla tabella; conta comunque nelle statistiche.
     </message>
     <message>
         <source>To the start</source>
-        <translation>All'inizio</translation>
+        <translation>All&apos;inizio</translation>
     </message>
     <message>
         <source>&lt;&lt;</source>
@@ -887,6 +887,14 @@ Annulla la lascia fuori dalla tabella; conta comunque nelle statistiche.
     <message>
         <source>Pause</source>
         <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Play from &amp;Here</source>
+        <translation>Gioca da &amp;qui</translation>
+    </message>
+    <message>
+        <source>Play from Here</source>
+        <translation>Gioca da qui</translation>
     </message>
 </context>
 <context>

@@ -652,6 +652,7 @@ void TMainWindow::WatchReplay(const TReplay &replay)
 {
     try {
         replayViewer = std::make_unique<TReplayViewer>(this, replay, Box->View());
+        replayViewer->OnPlayFromHere = [this](std::unique_ptr<TCore> position) { PlayFromReplay(std::move(position)); };
     } catch (const std::exception &error) {
         // A loaded start the reader took that no longer loads: nothing is shown.
         Message(tr("Replays"), tr("This replay cannot be shown: %1.").arg(LowerWords(error.what())));
@@ -660,6 +661,24 @@ void TMainWindow::WatchReplay(const TReplay &replay)
     replayViewer->show();
     replayViewer->raise();
     replayViewer->activateWindow();
+}
+
+void TMainWindow::PlayFromReplay(std::unique_ptr<TCore> position)
+{
+    if (!LeaveGameInPlay())
+        return;
+    // Adopted as a loaded game is: it starts from this position with the
+    // replay's chance, counts in the best games as a game of its own, and
+    // its own replay starts here. The viewer and the list stay for another
+    // look, behind the game.
+    Box->LoadGame(std::move(position));
+    RedrawAndRepaint();
+    if (replayViewer)
+        replayViewer->hide();
+    if (replaysWindow)
+        replaysWindow->hide();
+    raise();
+    activateWindow();
 }
 
 void TMainWindow::Message(const QString &caption, const QString &text)

@@ -23,6 +23,7 @@ class TReplaysWindow;
 class TReplayViewer;
 struct TReplay;
 class TOption;
+class TCore;
 struct TReplay;
 
 // Each menu is a translation context of its own, the bar's titles one more,
@@ -96,6 +97,9 @@ public:
     void ShowReplays();
     // Shows one in the replay viewer, in place of the one shown before.
     void WatchReplay(const TReplay &replay);
+    // Plays a replay's position on as a game of its own (the viewer's "Play
+    // from Here"), once a game in play may be left.
+    void PlayFromReplay(std::unique_ptr<TCore> position);
     void ShowRules();
     void OpenHomePage();
     void ShowAbout();

@@ -58,6 +58,18 @@ TReplayViewer::TReplayViewer(QWidget *parent, TReplay replay, const TViewOptions
             keys.push_back({key[0], step.Do});
     }
     row->addWidget(&Pace);
+    PlayFromHere.setText(tr("Play from &Here"));
+    PlayFromHere.setAccessibleName(tr("Play from Here"));
+    PlayFromHere.setAutoDefault(false);
+    Buttons.addButton(&PlayFromHere, QDialogButtonBox::ActionRole);
+    connect(&PlayFromHere, &QPushButton::clicked, this, [this] {
+        // A position that ended has nothing to play on.
+        if (OnPlayFromHere && !player.Core().IsGameOver()) {
+            pace.stop();
+            ShowPosition();
+            OnPlayFromHere(player.Core().Clone());
+        }
+    });
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(&view);
@@ -176,4 +188,5 @@ void TReplayViewer::ShowPosition()
     // The buttons stay enabled at the start and the end: greying out the
     // focused one would throw the keyboard's focus elsewhere.
     PlayButton.setText(pace.isActive() ? tr("Pause") : tr("Play"));
+    PlayFromHere.setEnabled(!player.Core().IsGameOver());
 }

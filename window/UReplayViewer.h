@@ -14,6 +14,9 @@
 #include <QSpinBox>
 #include <QTimer>
 
+#include <functional>
+#include <memory>
+
 #include <vector>
 
 // The positions come from a TReplayPlayer; each is shown on a screen of the
@@ -21,7 +24,8 @@
 // play), so that what the player watches looks as it did. The keys: Left and
 // Right a turn, Shift+Left and Shift+Right or Page Up and Page Down a figure,
 // Home and End the start and the end, Space plays or pauses; every one has
-// its button. The position line names the turn and the counters, for a
+// its button. "Play from Here" hands a copy of the position shown, which
+// draws on by the replay's chance, to be played as a game. The position line names the turn and the counters, for a
 // screen reader too.
 class TReplayViewer : public QDialog {
     Q_DECLARE_TR_FUNCTIONS(TReplayViewer)
@@ -42,6 +46,10 @@ public:
     void PlayOrPause();
     bool Playing() const { return pace.isActive(); }
 
+    // Takes the position shown, to be played; set by the window that opens
+    // the viewer.
+    std::function<void(std::unique_ptr<TCore>)> OnPlayFromHere;
+
     const TReplayPlayer &Player() const { return player; }
     // The game as the viewer's screen shows it.
     const TCore &Shown() const { return *box.Core(); }
@@ -50,6 +58,8 @@ public:
     QSpinBox Pace;
     QPushButton Start, FigureBackButton, TurnBackButton, PlayButton, TurnForwardButton, FigureForwardButton, End;
     QDialogButtonBox Buttons{QDialogButtonBox::Close};
+    // After the box that holds it, so that it goes first.
+    QPushButton PlayFromHere;
 
 protected:
     // The steps' keys, whichever of the viewer's widgets has the focus (the
