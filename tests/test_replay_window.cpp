@@ -10,6 +10,7 @@
 #include "UReplayFile.h"
 #include "UReplayViewer.h"
 #include "UReplaysWindow.h"
+#include "UBestGamesWindow.h"
 
 #include <QHeaderView>
 #include <QTest>
@@ -324,6 +325,65 @@ TEST_F(ReplayWindow, PlayFromHereContinuesTheShownPositionAsANewGame)
     EXPECT_TRUE(start->Words == game.Bytes[at]);
     EXPECT_EQ(start->Seed, seed);
     EXPECT_EQ(replays.Replays.back().Replay.Turns.size(), more);
+}
+
+// The best games window offers "Watch" on the rows whose replay is kept: a
+// replay matches a best game by its date, score, rows and figures and by its
+// kind of game, whether it started from a code or a loaded position.
+TEST_F(ReplayWindow, BestGamesWatchOnlyTheRowsWhoseReplayIsKept)
+{
+    const TCategory category = CategoryOf(TOption());
+    const std::int64_t date = 1798000000;
+    const auto record = [&](int score, int figures, const TOption &settings) {
+        TReplayRecord r = CodeRecord(date, score, score / 100);
+        r.Figures = figures;
+        r.Best = true;
+        TGameCode code;
+        code.Settings = settings;
+        r.Replay.Start = code;
+        r.Replay.Turns.assign(static_cast<std::size_t>(score / 50), {TTurnKind::Left, 1});
+        return r;
+    };
+    TOption limited;
+    limited.SetLimited(!limited.Limited());
+    TReplayRecord loaded = record(50, 10, TOption());
+    loaded.Replay.Start = TLoadedStart{SavedGameWords(*TCore::Create(TOption(), TChance(9))), 9};
+    const struct {
+        const char *Name;
+        int Score;
+        TReplayRecord Replay;
+        bool Watch;
+    } rows[] = {
+        {"its replay", 500, record(500, 10, TOption()), true},
+        {"a replay of other figures", 300, record(300, 11, TOption()), false},
+        {"a replay of another kind", 200, record(200, 10, limited), false},
+        {"its replay from a loaded position", 50, loaded, true},
+    };
+    TBestGamesFile best;
+    std::vector<TReplayRecord> replays;
+    for (const auto &row : rows) {
+        best.Table.Categories[category].Games.push_back({"Ann", row.Score, row.Score / 100, 10, date, false});
+        replays.push_back(row.Replay);
+    }
+    SaveBestGames(folder.File(BestGamesFileName), best);
+    WriteReplays(ReplaysText(replays));
+
+    Open();
+    ASSERT_EQ(CategoryOf(*window->Options), category);
+    Action("BestGamesAction").trigger();
+    TBestGamesWindow *table = Find<TBestGamesWindow>();
+    ASSERT_NE(table, nullptr);
+    ASSERT_EQ(table->Table.rowCount(), static_cast<int>(std::size(rows)));
+    for (int k = 0; k < static_cast<int>(std::size(rows)); ++k) {
+        SCOPED_TRACE(rows[k].Name);
+        table->Table.selectRow(k);
+        EXPECT_EQ(table->Watch.isEnabled(), rows[k].Watch);
+    }
+    table->Table.selectRow(0);
+    table->Watch.click();
+    TReplayViewer *viewer = Find<TReplayViewer>();
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_EQ(viewer->Player().Turns(), rows[0].Replay.Replay.Turns.size());
 }
 
 } // namespace

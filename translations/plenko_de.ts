@@ -605,6 +605,14 @@ Abbrechen lässt es aus der Tabelle; in der Statistik zählt es trotzdem.
 &amp;Ihr Name:</numerusform>
         </translation>
     </message>
+    <message>
+        <source>&amp;Watch</source>
+        <translation>An&amp;sehen</translation>
+    </message>
+    <message>
+        <source>Watch the replay of this game</source>
+        <translation>Die Wiederholung dieses Spiels ansehen</translation>
+    </message>
 </context>
 <context>
     <name>TBitmap</name>

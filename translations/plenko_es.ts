@@ -605,6 +605,14 @@ Cancelar la deja fuera de la tabla; sigue contando en las estadísticas.
 &amp;Su nombre:</numerusform>
         </translation>
     </message>
+    <message>
+        <source>&amp;Watch</source>
+        <translation>&amp;Ver</translation>
+    </message>
+    <message>
+        <source>Watch the replay of this game</source>
+        <translation>Ver la repetición de esta partida</translation>
+    </message>
 </context>
 <context>
     <name>TBitmap</name>

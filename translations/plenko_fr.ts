@@ -605,6 +605,14 @@ Annuler la laisse hors du tableau ; elle compte quand même dans les statistique
 &amp;Votre nom :</numerusform>
         </translation>
     </message>
+    <message>
+        <source>&amp;Watch</source>
+        <translation>&amp;Regarder</translation>
+    </message>
+    <message>
+        <source>Watch the replay of this game</source>
+        <translation>Regarder la rediffusion de cette partie</translation>
+    </message>
 </context>
 <context>
     <name>TBitmap</name>
@@ -890,11 +898,11 @@ Annuler la laisse hors du tableau ; elle compte quand même dans les statistique
     </message>
     <message>
         <source>Play from &amp;Here</source>
-        <translation>Jouer à partir d'&amp;ici</translation>
+        <translation>Jouer à partir d&apos;&amp;ici</translation>
     </message>
     <message>
         <source>Play from Here</source>
-        <translation>Jouer à partir d'ici</translation>
+        <translation>Jouer à partir d&apos;ici</translation>
     </message>
 </context>
 <context>

@@ -605,6 +605,14 @@ Annulla la lascia fuori dalla tabella; conta comunque nelle statistiche.
 &amp;Il tuo nome:</numerusform>
         </translation>
     </message>
+    <message>
+        <source>&amp;Watch</source>
+        <translation>&amp;Guarda</translation>
+    </message>
+    <message>
+        <source>Watch the replay of this game</source>
+        <translation>Guarda il replay di questa partita</translation>
+    </message>
 </context>
 <context>
     <name>TBitmap</name>

@@ -2,14 +2,17 @@
 #pragma once
 
 #include "UBestGames.h"
+#include "UReplay.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QTableWidget>
 
+#include <functional>
 #include <vector>
 
 // Standard widgets only, each with an accessible name, so that the keyboard
@@ -31,9 +34,18 @@ public:
     QLabel Statistics;
     QLabel Note;
     QDialogButtonBox Buttons{QDialogButtonBox::Close};
+    // Shows the chosen game's replay, greyed out where it has none; after
+    // the box that holds it, so that it goes first.
+    QPushButton Watch;
+    // The replay of a best game, or nullptr; and what shows it. Set by the
+    // window that owns the table.
+    std::function<const TReplay *(const TCategory &, const TBestGame &)> FindReplay;
+    std::function<void(const TReplay &)> OnWatch;
 
 private:
     void ShowCategory(int index);
+    // The replay of the chosen row, or nullptr.
+    const TReplay *ChosenReplay() const;
 
     TBestGames shown;
     std::vector<TCategory> categories;

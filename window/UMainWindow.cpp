@@ -461,6 +461,7 @@ void TMainWindow::HearSession()
 
 void TMainWindow::KeepReplay(const TGameEnd &end, const TReplay &replay, bool best)
 {
+    bestGamesReplays.reset();
     const TReplayRecord record{end.Date, end.Score, end.Rows, end.Figures, best, replay};
     try {
         const int keptAside = AddReplay(ReplaysFileName, record);
@@ -527,7 +528,7 @@ void TMainWindow::OfferBestGame()
             return;
         }
         if (!bestGamesWindow)
-            bestGamesWindow = std::make_unique<TBestGamesWindow>(this);
+            bestGamesWindow = MakeBestGamesWindow();
         bestGamesWindow->Show(bestGames.Table, pending.Category, rank, {});
         TellNotSaved();
     });
@@ -614,8 +615,9 @@ void TMainWindow::TellNotSaved()
 
 void TMainWindow::ShowBestGames()
 {
+    bestGamesReplays.reset();
     if (!bestGamesWindow)
-        bestGamesWindow = std::make_unique<TBestGamesWindow>(this);
+        bestGamesWindow = MakeBestGamesWindow();
     QString note;
     if (!bestGames.ReadOnlyBecause.empty())
         note = tr("This table is not saved: %1.").arg(LowerWords(bestGames.ReadOnlyBecause));
@@ -679,6 +681,20 @@ void TMainWindow::PlayFromReplay(std::unique_ptr<TCore> position)
         replaysWindow->hide();
     raise();
     activateWindow();
+}
+
+std::unique_ptr<TBestGamesWindow> TMainWindow::MakeBestGamesWindow()
+{
+    auto window = std::make_unique<TBestGamesWindow>(this);
+    window->FindReplay = [this](const TCategory &category, const TBestGame &game) -> const TReplay * {
+        // A file that does not read offers no "Watch"; the Replays window says why.
+        if (!bestGamesReplays)
+            bestGamesReplays = LoadReplays(ReplaysFileName).Replays;
+        const TReplayRecord *record = ReplayOfBestGame(*bestGamesReplays, category, game);
+        return record ? &record->Replay : nullptr;
+    };
+    window->OnWatch = [this](const TReplay &replay) { WatchReplay(replay); };
+    return window;
 }
 
 void TMainWindow::Message(const QString &caption, const QString &text)

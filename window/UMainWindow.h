@@ -4,6 +4,7 @@
 #include "UBestGames.h"
 #include "UDrawBox.h"
 #include "UGameEnd.h"
+#include "UReplayFile.h"
 #include "UScreenAccessible.h"
 #include "UScreenView.h"
 
@@ -15,16 +16,15 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 class TWebPageWindow;
 class TAboutWindow;
 class TBestGamesWindow;
 class TReplaysWindow;
 class TReplayViewer;
-struct TReplay;
 class TOption;
 class TCore;
-struct TReplay;
 
 // Each menu is a translation context of its own, the bar's titles one more,
 // so that a translation's accelerators can be checked to be unique in each.
@@ -100,6 +100,8 @@ public:
     // Plays a replay's position on as a game of its own (the viewer's "Play
     // from Here"), once a game in play may be left.
     void PlayFromReplay(std::unique_ptr<TCore> position);
+    // The best games window, with a "Watch" for the games whose replay is kept.
+    std::unique_ptr<TBestGamesWindow> MakeBestGamesWindow();
     void ShowRules();
     void OpenHomePage();
     void ShowAbout();
@@ -216,6 +218,9 @@ private:
     std::unique_ptr<TBestGamesWindow> bestGamesWindow;
     std::unique_ptr<TReplaysWindow> replaysWindow;
     std::unique_ptr<TReplayViewer> replayViewer;
+    // The replays the best games window matches its rows with, read when it
+    // first asks after the window is shown or a game's replay is added.
+    std::optional<std::vector<TReplayRecord>> bestGamesReplays;
     // Enabled where there is a turn to take back or play again, in a game.
     void EnableHistoryActions();
     // Enabled while a game with a code is on the screen.

@@ -1,6 +1,7 @@
 #include "UReplaysWindow.h"
 
 #include "UBestGamesWindow.h"
+#include "UCore.h"
 
 #include <QDateTime>
 #include <QHeaderView>
@@ -8,6 +9,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <optional>
 
 namespace {
 
@@ -26,6 +28,38 @@ QTableWidgetItem *Cell(const QString &text, bool number)
 }
 
 } // namespace
+
+namespace {
+
+// The kind of game a replay counts in, as the session counts the game: a
+// code's settings, or what a loaded position tells of its start.
+std::optional<TCategory> ReplayCategory(const TReplay &replay)
+{
+    if (const auto *code = std::get_if<TGameCode>(&replay.Start))
+        return CategoryOf(code->Settings);
+    try {
+        const std::unique_ptr<TCore> start = ReplayStart(replay);
+        TCategory category = CategoryOf(start->Options());
+        if (category.Limited)
+            category.FigureLimit = StartingFigureLimit(start->Options());
+        return category;
+    } catch (const std::exception &) {
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+const TReplayRecord *ReplayOfBestGame(const std::vector<TReplayRecord> &replays, const TCategory &category,
+                                      const TBestGame &game)
+{
+    // Newest first: of two alike, the later one is the game that was entered.
+    for (auto record = replays.rbegin(); record != replays.rend(); ++record)
+        if (record->Date == game.Date && record->Score == game.Score && record->Rows == game.Rows &&
+            record->Figures == game.Figures && ReplayCategory(record->Replay) == category)
+            return &*record;
+    return nullptr;
+}
 
 QString ReplayKindCaption(const TReplayRecord &record)
 {

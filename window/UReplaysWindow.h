@@ -1,6 +1,7 @@
 // TReplaysWindow: the list of the kept replays, newest first.
 #pragma once
 
+#include "UBestGames.h"
 #include "UReplayFile.h"
 
 #include <QCoreApplication>
@@ -47,3 +48,9 @@ private:
 // What kind of game a replay is: its settings as the best games name them,
 // or that it continued a loaded game.
 QString ReplayKindCaption(const TReplayRecord &record);
+
+// The replay of a best game among `replays`: the one that ended at its date
+// with its score, rows and figures, of its kind of game; nullptr if none was
+// kept.
+const TReplayRecord *ReplayOfBestGame(const std::vector<TReplayRecord> &replays, const TCategory &category,
+                                      const TBestGame &game);
