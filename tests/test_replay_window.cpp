@@ -51,6 +51,13 @@ TReplayRecord LoadedRecord(std::int64_t date, int score, int rows)
 class ReplayWindow : public ViewWindow {
 protected:
     void WriteReplays(const std::string &text) { std::ofstream(folder.File(ReplaysFileName), std::ios::binary) << text; }
+    // A file of one replay, of a game that scored nothing.
+    void WriteReplayOf(const TReplay &replay)
+    {
+        TReplayRecord record = CodeRecord(1798000000, 0, 0);
+        record.Replay = replay;
+        WriteReplays(ReplaysText({record}));
+    }
 
     // A dialog of the window by its class (which declares no meta-object of
     // its own, so findChild would take any dialog for it).
@@ -194,11 +201,7 @@ TEST_F(ReplayWindow, WatchStepsByKeysAndButtonsThroughTheGamesOwnPositions)
             --t;
         return t;
     };
-    WriteReplays(ReplaysText({[&] {
-        TReplayRecord record = CodeRecord(1798000000, 0, 0);
-        record.Replay = game.Replay;
-        return record;
-    }()}));
+    WriteReplayOf(game.Replay);
     TReplaysWindow &list = ShowList();
     list.Watch.click();
     auto *viewer = Find<TReplayViewer>();
@@ -265,11 +268,7 @@ TEST_F(ReplayWindow, WatchPlaysOnAtItsPaceUntilTheEnd)
 {
     TWatchedGame game = PlayedGame();
     game.Replay.Turns.resize(3);
-    WriteReplays(ReplaysText({[&] {
-        TReplayRecord record = CodeRecord(1798000000, 0, 0);
-        record.Replay = game.Replay;
-        return record;
-    }()}));
+    WriteReplayOf(game.Replay);
     ShowList().Watch.click();
     auto *viewer = Find<TReplayViewer>();
     ASSERT_NE(viewer, nullptr);
@@ -289,11 +288,7 @@ TEST_F(ReplayWindow, PlayFromHereContinuesTheShownPositionAsANewGame)
 {
     const TWatchedGame game = PlayedGame();
     const std::uint64_t seed = std::get<TGameCode>(game.Replay.Start).Seed;
-    WriteReplays(ReplaysText({[&] {
-        TReplayRecord record = CodeRecord(1798000000, 0, 0);
-        record.Replay = game.Replay;
-        return record;
-    }()}));
+    WriteReplayOf(game.Replay);
     ShowList().Watch.click();
     TReplayViewer *viewer = Find<TReplayViewer>();
     ASSERT_NE(viewer, nullptr);
