@@ -126,7 +126,6 @@ void TMainWindow::BuildGameMenu()
     GameMenu.addAction(GameMenuWords::tr("Leave to menu"), this, [this] { LeaveToMenu(); })->setObjectName("LeaveToMenuAction");
     GameMenu.addAction(GameMenuWords::tr("Hint"), this, [this] { ShowHint(); })->setObjectName("HintAction");
     GameMenu.addAction(GameMenuWords::tr("Best games..."), this, [this] { ShowBestGames(); })->setObjectName("BestGamesAction");
-    GameMenu.addAction(GameMenuWords::tr("Replays..."), this, [this] { ShowReplays(); })->setObjectName("ReplaysAction");
     // After the entries that were there before, so that the keys reach those
     // with the same presses.
     GameMenu.addSeparator();
@@ -146,6 +145,7 @@ void TMainWindow::BuildGameMenu()
         ->setObjectName("PuzzleOfTheDayAction");
     copyResultAction = GameMenu.addAction(GameMenuWords::tr("Copy Result"), this, [this] { CopyResult(); });
     copyResultAction->setObjectName("CopyResultAction");
+    GameMenu.addAction(GameMenuWords::tr("Replays..."), this, [this] { ShowReplays(); })->setObjectName("ReplaysAction");
     EnableHistoryActions();
     EnableCodeActions();
 }
