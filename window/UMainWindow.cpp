@@ -76,6 +76,23 @@ void Report(const QString &caption, const QString &text)
     std::fflush(stderr);
 }
 
+namespace {
+
+// What a table of best games had wrong when the start read it, on the
+// standard error; the player reads it where the table is shown.
+void ReportTableRead(const char *file, const std::string &readOnlyBecause, int keptAside)
+{
+    if (!readOnlyBecause.empty())
+        Report(TMainWindow::tr("Best games"), LowerWords(readOnlyBecause));
+    if (keptAside > 0)
+        Report(TMainWindow::tr("Best games"),
+               TMainWindow::tr("%n damaged lines of \"%1\" were kept in \"%2\".", nullptr, keptAside)
+                   .arg(file)
+                   .arg(QString::fromStdString(DamagedBestGamesPath(file))));
+}
+
+} // namespace
+
 TMainWindow::TMainWindow(TWebPageWindow &webPageWindow) : TMainWindow(webPageWindow, nullptr) {}
 
 TMainWindow::TMainWindow(TWebPageWindow &webPageWindow, TAboutWindow &aboutWindow)
@@ -256,12 +273,7 @@ void TMainWindow::SettleEnd()
 void TMainWindow::LoadBestGamesTable()
 {
     bestGames = LoadBestGames(BestGamesFileName);
-    if (!bestGames.ReadOnlyBecause.empty())
-        Report(tr("Best games"), LowerWords(bestGames.ReadOnlyBecause));
-    if (bestGames.KeptAside > 0)
-        Report(tr("Best games"), tr("%n damaged lines of \"%1\" were kept in \"%2\".", nullptr, bestGames.KeptAside)
-                                     .arg(BestGamesFileName)
-                                 .arg(QString::fromStdString(DamagedBestGamesPath(BestGamesFileName))));
+    ReportTableRead(BestGamesFileName, bestGames.ReadOnlyBecause, bestGames.KeptAside);
 }
 
 void TMainWindow::ApplyPreferences()
@@ -639,16 +651,14 @@ QString TMainWindow::TablesNote() const
     QStringList notes;
     if (!bestGames.ReadOnlyBecause.empty())
         notes << tr("This table is not saved: %1.").arg(LowerWords(bestGames.ReadOnlyBecause));
-    if (bestGames.KeptAside > 0)
-        notes << tr("%n damaged lines of \"%1\" were moved to \"%2\".", nullptr, bestGames.KeptAside)
-                     .arg(BestGamesFileName)
-                     .arg(QString::fromStdString(DamagedBestGamesPath(BestGamesFileName)));
     if (!puzzleGames.ReadOnlyBecause.empty())
         notes << tr("The puzzles' best games are not saved: %1.").arg(LowerWords(puzzleGames.ReadOnlyBecause));
-    if (puzzleGames.KeptAside > 0)
-        notes << tr("%n damaged lines of \"%1\" were moved to \"%2\".", nullptr, puzzleGames.KeptAside)
-                     .arg(PuzzleGamesFileName)
-                     .arg(QString::fromStdString(DamagedBestGamesPath(PuzzleGamesFileName)));
+    for (const auto &[file, keptAside] :
+         {std::pair(BestGamesFileName, bestGames.KeptAside), std::pair(PuzzleGamesFileName, puzzleGames.KeptAside)})
+        if (keptAside > 0)
+            notes << tr("%n damaged lines of \"%1\" were moved to \"%2\".", nullptr, keptAside)
+                         .arg(file)
+                         .arg(QString::fromStdString(DamagedBestGamesPath(file)));
     return notes.join(" ");
 }
 
@@ -657,12 +667,7 @@ QString TMainWindow::TablesNote() const
 void TMainWindow::LoadPuzzleGamesTable()
 {
     puzzleGames = LoadPuzzleGames(PuzzleGamesFileName);
-    if (!puzzleGames.ReadOnlyBecause.empty())
-        Report(tr("Best games"), LowerWords(puzzleGames.ReadOnlyBecause));
-    if (puzzleGames.KeptAside > 0)
-        Report(tr("Best games"), tr("%n damaged lines of \"%1\" were kept in \"%2\".", nullptr, puzzleGames.KeptAside)
-                                     .arg(PuzzleGamesFileName)
-                                     .arg(QString::fromStdString(DamagedBestGamesPath(PuzzleGamesFileName))));
+    ReportTableRead(PuzzleGamesFileName, puzzleGames.ReadOnlyBecause, puzzleGames.KeptAside);
 }
 
 void TMainWindow::SavePuzzleGamesTable()
