@@ -316,6 +316,27 @@ TEST_F(ViewWindow, TheCopiedCodePlaysTheSameGameAndTheResultNamesThePuzzle)
     EXPECT_EQ(common.Core()->Options().FigureLimit(), 100);
 }
 
+// Plays the puzzle on the screen to its end with a score: the hint's way
+// until a landing scores, then drops until the board is full.
+int PlayPuzzleToItsEnd(TMainWindow &plenko)
+{
+    TGameSession &session = plenko.Box->Session();
+    TDrawCommon &common = *plenko.Box->Common;
+    for (int turn = 0; turn < 5000 && !common.Core()->IsGameOver(); ++turn) {
+        if (common.Core()->Options().Score() > 0) {
+            common.PlayTurn({TTurnKind::Drop, 0});
+            continue;
+        }
+        session.ShowHint();
+        if (session.Hint() == nullptr || session.Hint()->Way.empty())
+            break;
+        common.PlayTurn(session.Hint()->Way.front());
+    }
+    EXPECT_TRUE(common.Core()->IsGameOver());
+    plenko.Redraw();
+    return common.Core()->Options().Score();
+}
+
 // Regression guard for the puzzle of the day counted among the settings'
 // kinds: its end is counted and entered in puzzlegames.txt under its date,
 // its name asked once, the table then shown with that day first ("Puzzle of
@@ -363,24 +384,9 @@ TEST_F(ViewWindow, AFinishedPuzzleIsFiledUnderItsDayAndNotInTheBestGames)
     qputenv("PLENKO_TEST_NOW", "1798848000");
     Action("PuzzleOfTheDayAction").trigger();
     qunsetenv("PLENKO_TEST_NOW");
-    TGameSession &session = plenko.Box->Session();
-    TDrawCommon &common = *plenko.Box->Common;
-    ASSERT_EQ(session.PuzzleDay(), day);
-    // The hint's way until a landing scores, then drops to the game's end.
-    for (int turn = 0; turn < 5000 && !common.Core()->IsGameOver(); ++turn) {
-        if (common.Core()->Options().Score() > 0) {
-            common.PlayTurn({TTurnKind::Drop, 0});
-            continue;
-        }
-        session.ShowHint();
-        ASSERT_NE(session.Hint(), nullptr);
-        ASSERT_FALSE(session.Hint()->Way.empty());
-        common.PlayTurn(session.Hint()->Way.front());
-    }
-    ASSERT_TRUE(common.Core()->IsGameOver());
-    const int score = common.Core()->Options().Score();
+    ASSERT_EQ(plenko.Box->Session().PuzzleDay(), day);
+    const int score = PlayPuzzleToItsEnd(plenko);
     ASSERT_GT(score, 0);
-    plenko.Redraw();
     plenko.LeaveToMenu();
     QElapsedTimer clock;
     clock.start();
@@ -420,6 +426,47 @@ TEST_F(ViewWindow, AFinishedPuzzleIsFiledUnderItsDayAndNotInTheBestGames)
     EXPECT_EQ(entry.Stats.Played, 1);
     EXPECT_EQ(entry.Stats.Finished, 1);
     EXPECT_FALSE(std::filesystem::exists(folder.File(KeptNotesFileName))) << "the end is not settled";
+}
+
+// A write of the puzzles' best games that fails is told in the one box of
+// what was not saved, naming puzzlegames.txt, after the name is asked.
+TEST_F(ViewWindow, AFailedWriteOfThePuzzlesBestGamesIsTold)
+{
+    TMainWindow &plenko = Open();
+    // Taken, after the start read it, by a folder no rename can replace.
+    std::filesystem::create_directories(folder.File(PuzzleGamesFileName) + "/inside");
+    QStringList asked;
+    QTimer answer;
+    answer.setInterval(10);
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+            asked.append(box->windowTitle() + ": " + box->text());
+            box->accept();
+        } else if (auto *dialog = qobject_cast<QDialog *>(modal); dialog && dialog->windowTitle() == "New best game") {
+            asked.append(dialog->windowTitle());
+            dialog->findChild<QLineEdit *>()->setText("Daily");
+            dialog->accept();
+        }
+    });
+    answer.start();
+    qputenv("PLENKO_TEST_NOW", "1798848000");
+    Action("PuzzleOfTheDayAction").trigger();
+    qunsetenv("PLENKO_TEST_NOW");
+    ASSERT_GT(PlayPuzzleToItsEnd(plenko), 0);
+    plenko.LeaveToMenu();
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 5000 && asked.size() < 2)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    for (int spin = 0; spin < 20; ++spin)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    answer.stop();
+    ASSERT_EQ(asked.size(), 2) << asked.join(" | ").toStdString();
+    EXPECT_EQ(asked[0], QString("New best game"));
+    EXPECT_TRUE(asked[1].startsWith("Not saved: Your best games could not be saved to \"puzzlegames.txt\""))
+        << asked[1].toStdString();
+    EXPECT_FALSE(std::filesystem::exists(folder.File(BestGamesFileName))) << "the puzzle went into the best games";
 }
 
 // The dialog of Play Game Code...: its field has the keys, a name for screen
