@@ -429,3 +429,43 @@ TEST_F(InstanceSocket, FolderHeldByARunIsAskedAndFreedWhenItEnds)
     EXPECT_EQ(TSingleInstance(data).Claim(), TClaim::First);
     qputenv("XDG_RUNTIME_DIR", saved);
 }
+
+// A start given a game code (a link clicked while the game runs) hands it to
+// the run that has the folder; a request with anything but a code's letters
+// hands nothing on.
+TEST_F(InstanceSocket, LaterStartHandsItsGameCodeToTheRun)
+{
+    using TClaim = TSingleInstance::TClaim;
+    const QByteArray saved = qgetenv("XDG_RUNTIME_DIR");
+    qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString(folder.path.string()));
+    const QString data = QString::fromStdString(folder.path.string());
+    struct TCase {
+        const char *what;
+        QString given;
+        QString played;
+    };
+    const std::vector<TCase> cases = {
+        {"no code", "", ""},
+        {"a code", "1KM2-G2T0-0BFW-3R90-A9X5-MF2", "1KM2-G2T0-0BFW-3R90-A9X5-MF2"},
+        {"a link", "plenko://1km2 g2t0", "plenko://1km2 g2t0"},
+        {"a line break inside", "1KM2\nquit", ""},
+        {"other characters", "$(rm -rf ~)", ""},
+    };
+    TSingleInstance first(data);
+    ASSERT_EQ(first.Claim(), TClaim::First);
+    QStringList played;
+    first.Listen([] {}, [&played](const QString &code) { played << code; });
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.what);
+        played.clear();
+        WhileServing([&] { return TSingleInstance(data).Claim(c.given); });
+        QCoreApplication::processEvents();
+        EXPECT_EQ(played, c.played.isEmpty() ? QStringList() : QStringList{c.played});
+    }
+    // What another program of the user's may write to the socket directly.
+    played.clear();
+    WhileServing([&] { return AskListener(TSingleInstance::SocketPath(data), "raise $(rm -rf ~)\n", 1000ms, 3000ms); });
+    QCoreApplication::processEvents();
+    EXPECT_EQ(played, QStringList());
+    qputenv("XDG_RUNTIME_DIR", saved);
+}

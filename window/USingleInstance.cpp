@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <cctype>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -31,6 +32,31 @@
 namespace {
 
 const QByteArray RaiseRequest = "raise\n";
+// "raise CODE": a start given a game code. A run of an earlier version reads
+// any request as "raise", so it still comes forward.
+const QByteArray RaiseWithCode = "raise ";
+// What a code may hold as a player pastes it or a link gives it (the code's
+// letters, spaces, dashes and the link's "plenko:" and slashes), and how long:
+// anything else from the socket is not handed on.
+constexpr int LongestCode = 80;
+bool MayBeCode(const QByteArray &text)
+{
+    if (text.isEmpty() || text.size() > LongestCode)
+        return false;
+    for (const char c : text)
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != ' ' && c != '-' && c != ':' && c != '/')
+            return false;
+    return true;
+}
+
+// The code a request line carries, or none.
+QString CodeOf(const QByteArray &request)
+{
+    if (!request.startsWith(RaiseWithCode) || !request.endsWith('\n'))
+        return {};
+    const QByteArray code = request.mid(RaiseWithCode.size()).chopped(1).trimmed();
+    return MayBeCode(code) ? QString::fromLatin1(code) : QString();
+}
 const QByteArray RaisedAnswer = "raised\n";
 const QByteArray RefusedAnswer = "refused\n";
 
@@ -159,7 +185,7 @@ QString TSingleInstance::SocketPath(const QString &folder)
     return "/tmp" + name;
 }
 
-TSingleInstance::TClaim TSingleInstance::Claim()
+TSingleInstance::TClaim TSingleInstance::Claim(const QString &gameCode)
 {
     switch (LockFile(folder + "/plenko.lock", lock)) {
     case TLock::Held:
@@ -171,18 +197,27 @@ TSingleInstance::TClaim TSingleInstance::Claim()
     }
     // The first run listens once its window is up: a start close behind it
     // (a double click on the launcher) waits for that.
-    const QByteArray answer = AskListener(SocketPath(folder), RaiseRequest, ConnectWait, AnswerWait);
+    const QByteArray code = gameCode.trimmed().toLatin1();
+    const QByteArray request = MayBeCode(code) ? RaiseWithCode + code + '\n' : RaiseRequest;
+    const QByteArray answer = AskListener(SocketPath(folder), request, ConnectWait, AnswerWait);
     if (answer == RaisedAnswer)
         return TClaim::Raised;
     return answer == RefusedAnswer ? TClaim::Refused : TClaim::NoAnswer;
 }
 
-void TSingleInstance::Listen(std::function<void()> raiseWindow)
+void TSingleInstance::Listen(std::function<void()> raiseWindow, std::function<void(const QString &)> playCode)
 {
     raise = std::move(raiseWindow);
+    play = std::move(playCode);
     server = std::make_unique<TInstanceServer>([this](TInstancePeer &peer) {
         raise();
         AnswerOnceActive(&peer, QDeadlineTimer(ActivationWaitMs));
+        // After the answer has started on its way: playing the code may ask
+        // the player first (a game in play), and the later start should not
+        // wait for that.
+        const QString code = CodeOf(peer.Request());
+        if (!code.isEmpty() && play)
+            QTimer::singleShot(0, server.get(), [this, code] { play(code); });
     });
     // This run holds the lock, so a socket of ours under the path that
     // nobody answers at is one a crashed run left behind.

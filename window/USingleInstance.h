@@ -38,10 +38,13 @@ public:
     TSingleInstance(const TSingleInstance &) = delete;
     TSingleInstance &operator=(const TSingleInstance &) = delete;
 
-    TClaim Claim();
-    // Answers later starts: `raise` brings the window forward; the answer
-    // says whether one of this program's windows then has the focus.
-    void Listen(std::function<void()> raise);
+    // A start given a game code hands it to the run that has the folder,
+    // which plays it in its window.
+    TClaim Claim(const QString &gameCode = {});
+    // Answers later starts: `raise` brings the window forward, and `play` is
+    // handed a later start's game code, once the answer is on its way; the
+    // answer says whether one of this program's windows then has the focus.
+    void Listen(std::function<void()> raise, std::function<void(const QString &)> play = {});
 
     // The socket's path: one per user and folder.
     static QString SocketPath(const QString &folder);
@@ -51,6 +54,7 @@ private:
     TFileDescriptor lock;
     std::unique_ptr<TInstanceServer> server;
     std::function<void()> raise;
+    std::function<void(const QString &)> play;
 };
 
 class QWidget;

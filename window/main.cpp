@@ -41,16 +41,15 @@ void NameTheProgram()
 }
 
 // Whether this start opens a window after claiming the folder: not when it
-// brought another run's window forward (which keeps its own game, whatever
-// `gameCode` this start was given), nor when the player, told that the
-// folder is taken, did not choose to open the game anyway.
+// brought another run's window forward (which was handed `gameCode` to play),
+// nor when the player, told that the folder is taken, did not choose to open
+// the game anyway.
 bool OpensAWindow(TSingleInstance::TClaim claim, const QString &gameCode)
 {
     if (claim == TSingleInstance::TClaim::Raised) {
-        // The open window is not handed the code: it plays its own game.
         Report("Plenko", gameCode.isEmpty() ? "Plenko is already open; its window was brought forward."
-                                            : "Plenko is already open; its window was brought forward. "
-                                              "Play the game code there with Game > Play Game Code.");
+                                            : "Plenko is already open; its window was brought forward "
+                                              "and plays the game code.");
         return false;
     }
     if (claim == TSingleInstance::TClaim::Refused || claim == TSingleInstance::TClaim::NoAnswer)
@@ -94,8 +93,8 @@ int main(int argc, char *argv[])
     // as a second click on the launcher, brings the first window forward and
     // starts nothing, since two windows would play on the same kept game.
     TSingleInstance instance(QDir::currentPath());
-    const TSingleInstance::TClaim claim = instance.Claim();
     const QString gameCode = GameCodeArgument(QCoreApplication::arguments());
+    const TSingleInstance::TClaim claim = instance.Claim(gameCode);
     if (!OpensAWindow(claim, gameCode))
         return 0;
 
@@ -107,6 +106,7 @@ int main(int argc, char *argv[])
     if (!gameCode.isEmpty())
         QTimer::singleShot(0, &mainWindow, [&mainWindow, gameCode] { mainWindow.PlayGameCode(gameCode); });
     if (claim == TSingleInstance::TClaim::First)
-        instance.Listen([&mainWindow] { mainWindow.BringForward(); });
+        instance.Listen([&mainWindow] { mainWindow.BringForward(); },
+                        [&mainWindow](const QString &code) { mainWindow.PlayGameCode(code); });
     return application.exec();
 }
