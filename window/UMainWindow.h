@@ -19,7 +19,7 @@
 class TWebPageWindow;
 class TAboutWindow;
 class TBestGamesWindow;
-class TOption;
+class TMenuOptions;
 struct TReplay;
 
 // Each menu is a translation context of its own, the bar's titles one more,
@@ -105,7 +105,7 @@ public:
     // Declared in this order so that the screen, which refers to the options,
     // goes first when the window is destroyed. The engine of the game in play
     // is the screen's game session's (Box->Core()).
-    std::unique_ptr<TOption> Options;
+    std::unique_ptr<TMenuOptions> Options;
     std::unique_ptr<TDrawBox> Box;
 
 protected:

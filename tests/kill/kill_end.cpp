@@ -68,7 +68,7 @@ int main(int argc, char **argv)
     try {
         const bool nothingPlayed = !std::filesystem::exists(BestGamesFileName);
         TStartSettings settings = LoadStartSettings(SettingsFileName);
-        TOption &options = *settings.Options;
+        TMenuOptions &options = *settings.Options;
         TBestGamesFile table = LoadBestGames(BestGamesFileName);
         TGameSession session(options);
         TKeptGame kept(KeptGameFileName);
