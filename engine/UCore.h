@@ -129,6 +129,8 @@ public:
 private:
     // The tests set up a position through their fixture (tests/GameParts.h).
     friend struct TGameParts;
+    // The view replaces what the player cannot see (UGameView.h).
+    friend class TGameView;
 
     // What a saved game holds of the falling figure, kept from loading the
     // parts until CheckLoaded, once the supply's shapes can name it.

@@ -177,6 +177,7 @@ private:
     // The tests set up and read a supply's inner state through their fixture.
     friend struct TSupplyParts;
     friend class TCore;
+    friend class TGameView;
 
     bool limited = false;
     TChance chance{0};

@@ -147,7 +147,8 @@ TPuzzleGamesFile LoadPuzzleGames(const std::string &path)
     return file;
 }
 
-void SavePuzzleGames(const std::string &path, TPuzzleGamesFile &file)
+void SavePuzzleGames(const std::string &path, TPuzzleGamesFile &file,
+                     const std::function<void(const TPuzzleGames &merged)> &beforeReplace)
 {
     if (!file.ReadOnlyBecause.empty())
         throw EInOutError("the puzzles' best games are not saved: " + file.ReadOnlyBecause);
@@ -160,6 +161,8 @@ void SavePuzzleGames(const std::string &path, TPuzzleGamesFile &file)
     if (!now.Damaged.empty())
         AppendLines(DamagedBestGamesPath(path), now.Damaged);
     TPuzzleGames merged = MergePuzzleGames(now.Table, file.OnDisk, file.Table);
+    if (beforeReplace)
+        beforeReplace(merged);
     ReplaceFileBytes(path, merged.Text());
     file.KeptAside += static_cast<int>(now.Damaged.size());
     file.Table = merged;

@@ -4,6 +4,7 @@
 #include "UBestGames.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -60,6 +61,8 @@ struct TPuzzleGamesFile {
 
 // As LoadBestGames and SaveBestGames: damaged lines kept aside first, every
 // save read again and merged under the data folder's lock (TFileLock), the
-// file written whole beside the old one and renamed over it.
+// file written whole beside the old one and renamed over it; `beforeReplace`
+// as SaveBestGames's.
 TPuzzleGamesFile LoadPuzzleGames(const std::string &path);
-void SavePuzzleGames(const std::string &path, TPuzzleGamesFile &file);
+void SavePuzzleGames(const std::string &path, TPuzzleGamesFile &file,
+                     const std::function<void(const TPuzzleGames &merged)> &beforeReplace = {});

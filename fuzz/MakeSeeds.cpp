@@ -341,6 +341,9 @@ void WriteKeptNotes(const fs::path &folder)
     puzzle.Code = GameCodeText(PuzzleOfTheDay(20820));
     puzzle.PuzzleDay = 20820;
     save("puzzle-with-its-code", puzzle);
+    TKeptNotes puzzleEnded = ended;
+    puzzleEnded.End->End.PuzzleDay = 20820;
+    save("puzzle-ended", puzzleEnded);
     std::printf("%d kept game's notes in %s\n", written, folder.c_str());
 }
 

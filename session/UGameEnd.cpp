@@ -19,7 +19,7 @@ std::optional<TBestGameOffer> OfferFor(const TBestGames &table, const TGameEnd &
                    entered.Date == game.Date && entered.TurnTakenBack == game.TurnTakenBack;
         }))
         return std::nullopt;
-    return TBestGameOffer{end.Category, game};
+    return TBestGameOffer{end.Category, game, end.PuzzleDay};
 }
 
 std::optional<TBestGameOffer> CountGameEnd(TBestGames &table, const TGameEnd &end, bool mayEnter)

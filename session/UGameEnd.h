@@ -25,6 +25,11 @@ struct TGameEnd {
     // the same whether it is entered in this run or, after a kill or a
     // logout, at the next start.
     std::int64_t Date = 0;
+    // The UTC day of the puzzle of the day it was: its best games are that
+    // day's, kept apart from the settings' kinds; none for any other game.
+    // The day it was given, not the day it ended, which after midnight is
+    // the next.
+    std::optional<std::int64_t> PuzzleDay;
 
     bool operator==(const TGameEnd &) const = default;
 };
@@ -33,6 +38,8 @@ struct TGameEnd {
 struct TBestGameOffer {
     TCategory Category;
     TBestGame Game;
+    // The puzzle's day whose table it enters, as TGameEnd::PuzzleDay.
+    std::optional<std::int64_t> PuzzleDay;
 };
 
 // Counts the game in the statistics of its kind and gives the entry to offer

@@ -87,7 +87,7 @@ void TGameSession::TellGameEnded()
     // and taking its end back does not make it a new game.
     const TOption &now = core->Options();
     lastEnd = TGameEnd{*gameStart,       now.Score(),   now.Lines(), now.FiguresUsed(), core->IsGameOver(),
-                       turnTakenBack, std::time(nullptr)};
+                       turnTakenBack, std::time(nullptr), puzzleDay};
     gameStart.reset();
     news.Ended.push_back(*lastEnd);
     news.Replays.push_back(Replay().value_or(TReplay{}));
@@ -189,8 +189,17 @@ void TGameSession::KeepGameIn(TKeptGame taken, bool resumedTakenBack, const std:
 
 void TGameSession::EndCountedAs(const TBestGames &merged)
 {
-    if (kept)
+    if (kept && kept->End() && !kept->End()->End.PuzzleDay)
         kept->CountedAs(merged);
+}
+
+void TGameSession::EndCountedAs(const TPuzzleGames &merged)
+{
+    if (!kept || !kept->End() || !kept->End()->End.PuzzleDay)
+        return;
+    const auto day = merged.Days.find(*kept->End()->End.PuzzleDay);
+    if (day != merged.Days.end())
+        kept->CountedAs(day->second);
 }
 
 void TGameSession::EndSettled()

@@ -4,6 +4,7 @@
 #include "UGameCode.h"
 #include "UGameEnd.h"
 #include "UKeptGame.h"
+#include "UPuzzleGames.h"
 #include "UReplay.h"
 #include "USolver.h"
 #include "UTurnHistory.h"
@@ -146,7 +147,10 @@ public:
     // it: the best games are about to be replaced by `merged` (raises
     // EInOutError, which must stop that write), and the end is settled
     // (counted, the record written, the name asked) and forgotten.
+    // A puzzle's end is counted in its day's table of the puzzles' best games
+    // instead, each end only by the file it is counted in.
     void EndCountedAs(const TBestGames &merged);
+    void EndCountedAs(const TPuzzleGames &merged);
     void EndSettled();
     bool EndPending() const;
     // Writes the game in play as it stands, turns since the last landing

@@ -129,6 +129,8 @@ std::string TKeptNotes::Text() const
                 std::to_string(end.Figures) + " " + (end.Finished ? "1" : "0") + " " + (end.TurnTakenBack ? "1" : "0") +
                 " " + std::to_string(end.Date) + "\n";
         text += "end-category=" + CategoryText(end.Category) + "\n";
+        if (end.PuzzleDay)
+            text += "end-puzzle=" + DayText(*end.PuzzleDay) + "\n";
         if (EndedGame != 0)
             text += "ended-game=" + Hex(EndedGame) + "\n";
         if (End->CountedAs) {
@@ -165,7 +167,8 @@ TKeptNotesRead ReadKeptNotes(std::string_view text)
     std::optional<std::vector<std::int64_t>> end;
     std::optional<TCategory> category;
     std::optional<std::vector<std::int64_t>> counted;
-    bool seen[9] = {};
+    std::optional<std::int64_t> endPuzzle;
+    bool seen[10] = {};
     const auto once = [&seen](int key) { return !std::exchange(seen[key], true); };
     while (!text.empty()) {
         const std::size_t lineEnd = text.find('\n');
@@ -213,6 +216,9 @@ TKeptNotesRead ReadKeptNotes(std::string_view text)
         } else if (key == "end-category") {
             if (!once(4) || !(category = ParseCategory(value)))
                 return damaged("its game's kind does not read");
+        } else if (key == "end-puzzle") {
+            if (!once(9) || !(endPuzzle = Day(value)))
+                return damaged("its game's puzzle date does not read");
         } else if (key == "counted-as") {
             if (!once(5) || !Numbers(value, numbers, 5) || numbers[0] < 1 || numbers[1] < 0 || numbers[2] < 0 ||
                 numbers[3] < 0 || numbers[4] < 0)
@@ -228,7 +234,7 @@ TKeptNotesRead ReadKeptNotes(std::string_view text)
         return damaged("its code is not its puzzle's");
     if (read.Record.Code.empty())
         read.Record.PuzzleDay.reset();
-    if (end.has_value() != category.has_value() || ((counted || read.Record.EndedGame != 0) && !end))
+    if (end.has_value() != category.has_value() || ((counted || endPuzzle || read.Record.EndedGame != 0) && !end))
         return damaged("its game's end is not whole");
     if (end) {
         TPendingEnd pending;
@@ -239,6 +245,7 @@ TKeptNotesRead ReadKeptNotes(std::string_view text)
         pending.End.Finished = (*end)[3] == 1;
         pending.End.TurnTakenBack = (*end)[4] == 1;
         pending.End.Date = (*end)[5];
+        pending.End.PuzzleDay = endPuzzle;
         if (counted)
             pending.CountedAs = TGameStats{(*counted)[0], (*counted)[1], (*counted)[2], (*counted)[3], (*counted)[4]};
         read.Record.End = pending;

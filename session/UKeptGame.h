@@ -28,6 +28,7 @@ inline constexpr const char *KeptGameFileName = "current.sav";
 //   puzzle=<YYYY-MM-DD>
 //   end=<score> <rows> <figures> <finished> <taken back> <date>
 //   end-category=<category, as in bestgames.txt>
+//   end-puzzle=<YYYY-MM-DD>
 //   ended-game=<16 hex digits>
 //   counted-as=<played> <finished> <rows> <score sum> <best>
 //
@@ -43,10 +44,12 @@ inline constexpr const char *KeptGameFileName = "current.sav";
 // draw rule is not used. `puzzle`: the game is the puzzle of that UTC date,
 // and `code` is that puzzle's. `end` and `end-category`: a game ended or was left and
 // its end is not yet settled (counted in the best games, the score record
-// written, the name asked); <date> is seconds since 1970. `ended-game`: the
+// written, the name asked); <date> is seconds since 1970. `end-puzzle`: that
+// game was the puzzle of that UTC date, counted in "puzzlegames.txt" under
+// it. `ended-game`: the
 // fingerprint of the kept game on disk when it ended, which is not continued.
-// `counted-as`: the statistics of its kind that bestgames.txt was about to
-// hold when the end was counted into it. Keys may come in any order; a key
+// `counted-as`: the statistics of its kind that bestgames.txt (or, for a
+// puzzle, its day's table in puzzlegames.txt) was about to hold when the end was counted into it. Keys may come in any order; a key
 // this version does not know is ignored (a later version adds keys, such as
 // the code of the game, without a new version number). A first line naming a
 // later version makes the notes unknown: they are ignored and replaced at the
@@ -147,6 +150,7 @@ public:
     // start rather than the game to be played and counted again.
     void KeepEnd(const TGameEnd &end);
     // The best games are about to hold `merged`: the notes say so first.
+    // For a puzzle's end, `merged` is the table of its day.
     void CountedAs(const TBestGames &merged);
     // The end is settled: the notes forget it.
     void Settled();

@@ -80,40 +80,40 @@ TLanding LandOn(const TTransformer &transformer, const TField &board, const TTur
     return LandFigure(transformer, into, shapes.Figure(quarter), x, y, levelChange);
 }
 
-// Plays a place's way turn by turn on a copy of the game through the engine's
+// Plays a place's way turn by turn on the view's trial game through the engine's
 // one entry point and leaves the board of the landing in `into`. What the
-// copy holds after the landing is read no further than its board and the
-// landing's result: the copy has drawn its next figure, in an unlimited game
-// by the secret choice, and whether that figure enters (the result's
-// GameOver) would tell it. With level change, a landing that leaves the
+// trial holds after the landing is read no further than its board and the
+// landing's result: the trial has drawn its next figure by a made-up secret
+// choice, and whether that figure enters (the result's GameOver) tells of no
+// game. With level change, a landing that leaves the
 // board cleared brings random debris; that debris is not yet seen either, so
 // the board is taken as the landing left it before the debris came (the
 // figure, `figure` at the plan's place, landed again on the game's board by
 // the engine's rule), as the deeper levels take it. The search walks the
 // engine's own moves, so the way lands where it promised; the result's Landed
 // is false only when the way lands before its last turn or not at all.
-TTurnResult PlayWay(const TCore &core, const TPlan &plan, const TFigure &figure, TField &into)
+TTurnResult PlayWay(const TGameView &game, const TPlan &plan, const TFigure &figure, TField &into)
 {
-    const std::unique_ptr<TCore> copy = core.Clone();
+    const std::unique_ptr<TCore> trial = game.Trial();
     TTurnResult result;
     bool early = false;
     for (const TTurn &turn : plan.Way) {
         early = early || result.Landed;
-        result = copy->Play(turn);
+        result = trial->Play(turn);
     }
-    into = copy->Board();
-    if (result.Landed && result.Cleared && core.Options().LevelChange()) {
-        into = core.Board();
-        LandFigure(core.Transformer(), into, figure, plan.X, plan.Y, true);
+    into = trial->Board();
+    if (result.Landed && result.Cleared && game.Options().LevelChange()) {
+        into = game.Board();
+        LandFigure(game.Transformer(), into, figure, plan.X, plan.Y, true);
     }
     result.Landed = result.Landed && !early;
     return result;
 }
 
 // The falling figure's four positions, quarter 0 as it stands.
-TTurnedFigure CurrentFigure(const TCore &core)
+TTurnedFigure CurrentFigure(const TGameView &game)
 {
-    return {core.Supply().Shapes(), core.Falling().Kind, core.Falling().Quarter, core.Options().RotateLeft()};
+    return {game.Shapes(), game.Falling().Kind, game.Falling().Quarter, game.Options().RotateLeft()};
 }
 
 } // namespace
@@ -145,7 +145,7 @@ struct TSolver::TBuffers {
     std::vector<TField> Lines;
     std::vector<TField> NextLines;
     // Per place of the current figure, as TPlaceSearch lists them: the board
-    // its way left on a copy of the game, and what the landing did.
+    // its way left on the view's trial game, and what the landing did.
     std::vector<TField> RootBoards;
     std::vector<TTurnResult> RootLandings;
     std::vector<TNode> Nodes;
@@ -349,24 +349,24 @@ double TSolver::ValueAndHash(const TField &board, std::uint64_t &hash) const
     return Weighed(*weights, CountBoard(rows, board.ColCount(), board.RowCount()), board.RowCount());
 }
 
-std::vector<TPlan> TSolver::Places(const TCore &core)
+std::vector<TPlan> TSolver::Places(const TGameView &game)
 {
     std::vector<TPlan> plans;
-    if (core.IsGameOver())
+    if (game.IsGameOver())
         return plans;
     // The buffers are sized for the board on the way (Prepare, TPlaceSearch::Run).
-    const TOption &options = core.Options();
+    const TOption &options = game.Options();
     if (!buffers)
         buffers = std::make_unique<TBuffers>();
     TBuffers &b = *buffers;
-    b.Prepare(core.Board(), lookahead.Beam);
+    b.Prepare(game.Board(), lookahead.Beam);
     weights = options.Limited() && options.Height() - 2 >= StackingRows ? &tables.Stacking : &tables.Safe;
-    const TTurnedFigure current = CurrentFigure(core);
-    b.RootSearch.Run(core.Board(), current, core.Falling().Column, core.Falling().Row, options.CurrentSpeed());
+    const TTurnedFigure current = CurrentFigure(game);
+    b.RootSearch.Run(game.Board(), current, game.Falling().Column, game.Falling().Row, options.CurrentSpeed());
     const double fade = Fade(options.Limited() ? options.FigureLimit() - options.FiguresUsed() : -1);
     const auto places = b.RootSearch.Places();
     plans.reserve(places.size());
-    b.RootBoards.resize(places.size(), core.Board());
+    b.RootBoards.resize(places.size(), game.Board());
     b.RootLandings.resize(places.size());
     for (std::size_t i = 0; i < places.size(); ++i) {
         const TPlace &p = places[i];
@@ -374,9 +374,9 @@ std::vector<TPlan> TSolver::Places(const TCore &core)
         for (const TCell &cell : current.Cells(p.Quarter))
             plan.Cells.push_back({p.X + cell.Col, p.Y + cell.Row});
         plan.Way = b.RootSearch.WayTo(i);
-        // The place is played for real, turn by turn, on a copy of the game:
+        // The place is played for real, turn by turn, on the view's trial game:
         // its points and the board it leaves are the engine's own.
-        const TTurnResult landing = PlayWay(core, plan, current.Figure(p.Quarter), b.RootBoards[i]);
+        const TTurnResult landing = PlayWay(game, plan, current.Figure(p.Quarter), b.RootBoards[i]);
         b.RootLandings[i] = landing;
         plan.Played = landing.Landed;
         plan.Value = LandingValue(options, landing.Rows, landing.Points, landing.Cleared, fade) +
@@ -393,10 +393,10 @@ std::vector<TPlan> TSolver::Places(const TCore &core)
 // Lives for one call of Hint; the plans are those of Places.
 class TSolver::THintSearch {
 public:
-    THintSearch(const TSolver &solver, const TCore &core, std::vector<TPlan> &plans)
-        : solver(solver), options(core.Options()), transformer(core.Transformer()), factory(core.Supply()),
+    THintSearch(const TSolver &solver, const TGameView &game, std::vector<TPlan> &plans)
+        : solver(solver), options(game.Options()), transformer(game.Transformer()), figureShapes(game.Shapes()),
           b(*solver.buffers), plans(plans), beam(solver.lookahead.Beam), limited(options.Limited()),
-          current(CurrentFigure(core)), coming(current), following(current)
+          current(CurrentFigure(game)), coming(current), following(current)
     {
     }
 
@@ -607,7 +607,7 @@ private:
 
     void Take(TTurnedFigure &shapes, int kind) const
     {
-        shapes = TTurnedFigure(factory.Shapes(), kind, 0, options.RotateLeft());
+        shapes = TTurnedFigure(figureShapes, kind, 0, options.RotateLeft());
     }
 
     // What line `n` is worth when one of the first `count` candidates shown
@@ -691,7 +691,7 @@ private:
     const TSolver &solver;
     const TOption &options;
     const TTransformer &transformer;
-    const TFigureFactory &factory;
+    const TFigureShapes &figureShapes;
     TBuffers &b;
     std::vector<TPlan> &plans;
     const int beam;
@@ -704,15 +704,15 @@ private:
     int followUps = 1;
 };
 
-std::optional<TPlan> TSolver::Hint(const TCore &core)
+std::optional<TPlan> TSolver::Hint(const TGameView &game)
 {
-    std::vector<TPlan> plans = Places(core);
+    std::vector<TPlan> plans = Places(game);
     if (plans.empty())
         return std::nullopt;
-    THintSearch search(*this, core, plans);
+    THintSearch search(*this, game, plans);
     search.StartLines();
-    const std::span<const int> known = core.Supply().KnownSequence();
-    const std::span<const int> shown = core.Supply().ShownCandidates();
+    const std::span<const int> known = game.KnownSequence();
+    const std::span<const int> shown = game.ShownCandidates();
     if (!known.empty())
         search.FollowKnownSequence(known);
     else if (!shown.empty() && lookahead.Depth > 1)

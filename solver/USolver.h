@@ -2,6 +2,7 @@
 #pragma once
 
 #include "UCore.h"
+#include "UGameView.h"
 #include "UPlaceSearch.h"
 
 #include <cstdint>
@@ -128,8 +129,9 @@ struct TPlan {
     bool Played = false;
 };
 
-// Reads a game and never changes it. The current figure's places are played
-// for real, each way turn by turn through TCore::Play on a copy of the game,
+// Reads a game's view (what the player sees of it) and never changes the
+// game. The current figure's places are played for real, each way turn by
+// turn through TCore::Play on the view's trial game,
 // so the points and boards the look-ahead starts from are the engine's own;
 // the figures after it land by the engine's LandFigure on board copies, as a
 // Play per node would not fit the time a hint has. Keeps its buffers between
@@ -145,11 +147,12 @@ public:
     TSolver &operator=(const TSolver &) = delete;
 
     // Every resting place of the falling figure, each with a shortest way and
-    // the value of landing there with nothing after it, the way played on a
-    // copy of the game. Empty when the game is over.
-    std::vector<TPlan> Places(const TCore &core);
+    // the value of landing there with nothing after it, the way played on the
+    // view's trial game. Empty when the game is over. A game in play is
+    // handed over as it stands and seen through its view.
+    std::vector<TPlan> Places(const TGameView &game);
     // The best resting place, or nothing when the game is over.
-    std::optional<TPlan> Hint(const TCore &core);
+    std::optional<TPlan> Hint(const TGameView &game);
 
     // How much of the board's value still counts when `figuresLeft` figures
     // are to come: 1 in an unlimited game (figuresLeft < 0), next to nothing

@@ -513,6 +513,10 @@ TEST(KeptGame, TheNotesReadAsWrittenAndNothingElse)
     puzzleNotes.PuzzleDay = Day;
     std::string mistyped = puzzle;
     mistyped[2] = mistyped[2] == 'A' ? 'B' : 'A';
+    const std::string endLines = "end=1200 9 40 1 0 1767225600\n"
+                                 "end-category=10x20 speed 8 level 0 limited 10 skill 0 change 0 invisible 0\n";
+    TKeptNotes puzzleEnd;
+    puzzleEnd.End = TPendingEnd{TGameEnd{TCategory{}, 1200, 9, 40, true, false, 1767225600, Day}, std::nullopt};
     std::string lower = puzzle;
     for (char &symbol : lower)
         symbol = static_cast<char>(std::tolower(static_cast<unsigned char>(symbol)));
@@ -543,12 +547,16 @@ TEST(KeptGame, TheNotesReadAsWrittenAndNothingElse)
         {"a puzzle of another day's code", head + "code=" + puzzle + "\npuzzle=2027-01-03\n", std::nullopt},
         {"a date that is no day", head + "code=" + puzzle + "\npuzzle=2027-02-30\n", std::nullopt},
         {"a date with the time", head + "code=" + puzzle + "\npuzzle=2027-01-02T00:00:00Z\n", std::nullopt},
+        {"a puzzle's end", head + endLines + "end-puzzle=2027-01-02\n", puzzleEnd},
+        {"a puzzle's date without its end", head + "end-puzzle=2027-01-02\n", std::nullopt},
+        {"a puzzle's end on a day that is none", head + endLines + "end-puzzle=2027-13-02\n", std::nullopt},
     };
     for (const TCase &c : cases) {
         const TKeptNotesRead read = ReadKeptNotes(c.Text);
         EXPECT_EQ(read.Damage.empty(), c.Reads.has_value()) << c.What << ": " << read.Damage;
         EXPECT_EQ(read.Record, c.Reads.value_or(TKeptNotes{})) << c.What;
     }
+    EXPECT_EQ(puzzleEnd.Text(), head + endLines + "end-puzzle=2027-01-02\n") << "a puzzle's end is written as read";
     const TKeptNotesRead later = ReadKeptNotes("plenko-kept-game 2\ntaken-back=yes\n");
     EXPECT_TRUE(later.Newer);
     EXPECT_TRUE(later.Damage.empty());

@@ -734,6 +734,71 @@ TEST(SolverUnlimited, TheHintIsTheSameWhicheverCandidateIsChosen)
     EXPECT_GE(telling, 6) << "too few positions where the next figure changes the hint";
 }
 
+// The hint is handed a view of the game, which holds what the screen shows
+// and not the seed or the secret choice: two games that differ in those alone
+// look the same to it, in every detail of the view's own trial game too, and
+// get the same places and the same hint. Fixed seeds, both kinds of game, the
+// draws of debris and bonus figures (level change, skill) included.
+TEST(SolverSeesOnlyTheScreen, TheSameHintWhateverTheSecrets)
+{
+    struct TCase {
+        bool Limited;
+        int NextCount;
+        bool LevelChange;
+        int Skill;
+        std::uint64_t Seed;
+        std::uint64_t OtherSeed;
+    };
+    constexpr std::array<TCase, 6> cases{{
+        {true, 1, false, 0, 31, 32},
+        {true, 1, true, 3, 33, 9034},
+        {false, 1, false, 0, 35, 36},
+        {false, 2, true, 1, 37, 38},
+        {false, 4, false, 2, 39, 40},
+        {false, 4, true, 3, 41, 7042},
+    }};
+    for (const TCase &c : cases) {
+        TOption options;
+        SetBoardSize(options, 8, 12, 3);
+        options.SetLimited(c.Limited);
+        options.SetNextCount(c.NextCount);
+        options.SetLevelChange(c.LevelChange);
+        options.SetSkill(c.Skill);
+        options.SetFigureLimit(40);
+        auto game = TCore::Create(options, TChance(c.Seed));
+        TSolver solver;
+        TSolver other;
+        for (int figure = 0; figure < 16 && !game->IsGameOver(); ++figure) {
+            SCOPED_TRACE("seed " + std::to_string(c.Seed) + " figure " + std::to_string(figure));
+            auto secretsApart = game->Clone();
+            secretsApart->SetChance(TChance(c.OtherSeed));
+            if (!c.Limited) {
+                auto supply = UnlimitedSupply(*secretsApart);
+                supply.Chosen = (supply.Chosen + 1) % c.NextCount;
+            }
+            ASSERT_EQ(EngineBytes(*TGameView(*game).Trial()), EngineBytes(*TGameView(*secretsApart).Trial()));
+            ASSERT_EQ(TGameView(*game).Trial()->Chance(), TGameView(*secretsApart).Trial()->Chance());
+
+            std::vector<std::string> places;
+            for (const TPlan &plan : solver.Places(*game))
+                places.push_back(Describe(plan) + " worth " + std::to_string(plan.Value));
+            std::vector<std::string> placesApart;
+            for (const TPlan &plan : other.Places(*secretsApart))
+                placesApart.push_back(Describe(plan) + " worth " + std::to_string(plan.Value));
+            EXPECT_EQ(places, placesApart);
+
+            const auto hint = solver.Hint(*game);
+            const auto hintApart = other.Hint(*secretsApart);
+            ASSERT_TRUE(hint && hintApart);
+            ASSERT_EQ(Describe(*hint), Describe(*hintApart));
+            ASSERT_EQ(hint->Value, hintApart->Value);
+            for (const TTurn &turn : hint->Way)
+                if (game->Play(turn).Landed)
+                    break;
+        }
+    }
+}
+
 // --- the game is read, never changed ---
 
 // Regression: the table tuned for known sequences, which stacks high and

@@ -11,6 +11,9 @@
 #include "UBoardView.h"
 #include "UOption.h"
 #include "UBestGames.h"
+#include "UBestGamesWindow.h"
+#include "UDailyPuzzle.h"
+#include "UPuzzleGames.h"
 #include "UViewOptions.h"
 
 #include <QAccessible>
@@ -22,6 +25,7 @@
 #include <QTimer>
 #include <QGuiApplication>
 #include <QTest>
+#include <QElapsedTimer>
 
 #include <gtest/gtest.h>
 
@@ -310,6 +314,159 @@ TEST_F(ViewWindow, TheCopiedCodePlaysTheSameGameAndTheResultNamesThePuzzle)
     qunsetenv("PLENKO_TEST_NOW");
     EXPECT_EQ(plenko.ResultLine(), "Plenko Puzzle of 2027-01-02: 0 points, 0 rows, 0 four-row removals");
     EXPECT_EQ(common.Core()->Options().FigureLimit(), 100);
+}
+
+// Plays the puzzle on the screen to its end with a score: the hint's way
+// until a landing scores, then drops until the board is full.
+int PlayPuzzleToItsEnd(TMainWindow &plenko)
+{
+    TGameSession &session = plenko.Box->Session();
+    TDrawCommon &common = *plenko.Box->Common;
+    for (int turn = 0; turn < 5000 && !common.Core()->IsGameOver(); ++turn) {
+        if (common.Core()->Options().Score() > 0) {
+            common.PlayTurn({TTurnKind::Drop, 0});
+            continue;
+        }
+        session.ShowHint();
+        if (session.Hint() == nullptr || session.Hint()->Way.empty())
+            break;
+        common.PlayTurn(session.Hint()->Way.front());
+    }
+    EXPECT_TRUE(common.Core()->IsGameOver());
+    plenko.Redraw();
+    return common.Core()->Options().Score();
+}
+
+// Regression guard for the puzzle of the day counted among the settings'
+// kinds: its end is counted and entered in puzzlegames.txt under its date,
+// its name asked once, the table then shown with that day first ("Puzzle of
+// 2027-01-02") and its row marked; bestgames.txt keeps its bytes.
+TEST_F(ViewWindow, AFinishedPuzzleIsFiledUnderItsDayAndNotInTheBestGames)
+{
+    const std::string dayText = "2027-01-02";
+    const std::int64_t day = UtcDay(1798848000);
+    ASSERT_EQ(DayText(day), dayText);
+    // Another kind's best game, whose file must come through as it was.
+    TBestGames others;
+    TBestGame earlier;
+    earlier.Name = "Earlier";
+    earlier.Score = 50;
+    earlier.Date = 1797438605;
+    others.Enter(CategoryOf(TOption()), earlier);
+    others.Count(CategoryOf(TOption()), 50, 0, true);
+    {
+        std::ofstream file(folder.File(BestGamesFileName), std::ios::binary);
+        file << others.Text();
+    }
+    const auto bytes = [](const std::string &path) {
+        std::ifstream file(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    };
+    const std::string bestBefore = bytes(folder.File(BestGamesFileName));
+
+    TMainWindow &plenko = Open();
+    QStringList asked;
+    QTimer answer;
+    answer.setInterval(10);
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+            asked.append(box->windowTitle() + ": " + box->text());
+            box->accept();
+        } else if (auto *dialog = qobject_cast<QDialog *>(modal); dialog && dialog->windowTitle() == "New best game") {
+            asked.append(dialog->windowTitle());
+            dialog->findChild<QLineEdit *>()->setText("Daily");
+            dialog->accept();
+        }
+    });
+    answer.start();
+
+    qputenv("PLENKO_TEST_NOW", "1798848000");
+    Action("PuzzleOfTheDayAction").trigger();
+    qunsetenv("PLENKO_TEST_NOW");
+    ASSERT_EQ(plenko.Box->Session().PuzzleDay(), day);
+    const int score = PlayPuzzleToItsEnd(plenko);
+    ASSERT_GT(score, 0);
+    plenko.LeaveToMenu();
+    QElapsedTimer clock;
+    clock.start();
+    const auto shown = [&plenko] {
+        auto *best = plenko.findChild<TBestGamesWindow *>();
+        return best != nullptr && best->isVisible() ? best : nullptr;
+    };
+    while (clock.elapsed() < 5000 && !shown())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    // A second leave and a redraw ask nothing more.
+    plenko.Redraw();
+    for (int spin = 0; spin < 20; ++spin)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    answer.stop();
+
+    EXPECT_EQ(asked, QStringList{"New best game"});
+    ASSERT_NE(shown(), nullptr) << "the table is not shown after the name";
+    TBestGamesWindow &best = *shown();
+    EXPECT_EQ(best.Chooser.itemText(0), QString("Puzzle of 2027-01-02"));
+    EXPECT_EQ(best.Chooser.currentIndex(), 0);
+    ASSERT_GE(best.Table.rowCount(), 1);
+    EXPECT_EQ(best.Table.item(0, 1)->text(), QString("Daily"));
+    ASSERT_EQ(best.Table.selectionModel()->selectedRows().size(), 1);
+    EXPECT_EQ(best.Table.selectionModel()->selectedRows().front().row(), 0);
+
+    EXPECT_EQ(bytes(folder.File(BestGamesFileName)), bestBefore) << "the puzzle went into the best games";
+    const TPuzzleGamesFile puzzles = LoadPuzzleGames(folder.File(PuzzleGamesFileName));
+    ASSERT_EQ(puzzles.Table.Days.size(), 1U) << bytes(folder.File(PuzzleGamesFileName));
+    ASSERT_EQ(puzzles.Table.Days.begin()->first, day);
+    const TCategory kind = CategoryOf(PuzzleOfTheDay(day).Settings);
+    const TBestGames &table = puzzles.Table.Days.begin()->second;
+    ASSERT_EQ(table.Categories.count(kind), 1U) << bytes(folder.File(PuzzleGamesFileName));
+    const TCategoryTable &entry = table.Categories.at(kind);
+    ASSERT_EQ(entry.Games.size(), 1U);
+    EXPECT_EQ(entry.Games[0].Name, "Daily");
+    EXPECT_EQ(entry.Games[0].Score, score);
+    EXPECT_EQ(entry.Stats.Played, 1);
+    EXPECT_EQ(entry.Stats.Finished, 1);
+    EXPECT_FALSE(std::filesystem::exists(folder.File(KeptNotesFileName))) << "the end is not settled";
+}
+
+// A write of the puzzles' best games that fails is told in the one box of
+// what was not saved, naming puzzlegames.txt, after the name is asked.
+TEST_F(ViewWindow, AFailedWriteOfThePuzzlesBestGamesIsTold)
+{
+    TMainWindow &plenko = Open();
+    // Taken, after the start read it, by a folder no rename can replace.
+    std::filesystem::create_directories(folder.File(PuzzleGamesFileName) + "/inside");
+    QStringList asked;
+    QTimer answer;
+    answer.setInterval(10);
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+            asked.append(box->windowTitle() + ": " + box->text());
+            box->accept();
+        } else if (auto *dialog = qobject_cast<QDialog *>(modal); dialog && dialog->windowTitle() == "New best game") {
+            asked.append(dialog->windowTitle());
+            dialog->findChild<QLineEdit *>()->setText("Daily");
+            dialog->accept();
+        }
+    });
+    answer.start();
+    qputenv("PLENKO_TEST_NOW", "1798848000");
+    Action("PuzzleOfTheDayAction").trigger();
+    qunsetenv("PLENKO_TEST_NOW");
+    ASSERT_GT(PlayPuzzleToItsEnd(plenko), 0);
+    plenko.LeaveToMenu();
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 5000 && asked.size() < 2)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    for (int spin = 0; spin < 20; ++spin)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    answer.stop();
+    ASSERT_EQ(asked.size(), 2) << asked.join(" | ").toStdString();
+    EXPECT_EQ(asked[0], QString("New best game"));
+    EXPECT_TRUE(asked[1].startsWith("Not saved: Your best games could not be saved to \"puzzlegames.txt\""))
+        << asked[1].toStdString();
+    EXPECT_FALSE(std::filesystem::exists(folder.File(BestGamesFileName))) << "the puzzle went into the best games";
 }
 
 // The dialog of Play Game Code...: its field has the keys, a name for screen

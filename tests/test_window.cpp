@@ -504,3 +504,55 @@ TEST_F(Windows, BestGamesWindowPutsTheCurrentKindFirstAndMarksTheNewRow)
         << readerText(window.Statistics).toStdString();
     EXPECT_TRUE(readerText(fresh.Note).contains("This table is not saved.")) << readerText(fresh.Note).toStdString();
 }
+
+// The puzzles' days come after the settings' kinds, newest first, each as
+// "Puzzle of <date>" (a day with neither games nor statistics is left out);
+// a puzzle's new best game shows its day first with its row marked, then the
+// other kinds; a screen reader reads the chosen day as it reads a kind.
+TEST_F(Windows, BestGamesWindowListsThePuzzlesDaysNewestFirst)
+{
+    const TCategory current = CategoryOf(TOption());
+    TCategory puzzleKind = current;
+    puzzleKind.FigureLimit = 100;
+    TBestGames table;
+    table.Count(current, 10, 1, true);
+    TPuzzleGames puzzles;
+    // 2027-01-01, -02 and -03 out of order, and an empty table on 2027-01-04.
+    for (const std::int64_t day : {20820, 20819, 20821}) {
+        TBestGame game;
+        game.Name = "d" + std::to_string(day);
+        game.Score = static_cast<int>(day);
+        game.Date = day * 86400;
+        puzzles.Days[day].Count(puzzleKind, game.Score, 0, true);
+        puzzles.Days[day].Enter(puzzleKind, game);
+    }
+    puzzles.Days[20822].Categories[puzzleKind];
+
+    const auto captions = [](const TBestGamesWindow &window) {
+        QStringList items;
+        for (int k = 0; k < window.Chooser.count(); ++k)
+            items << window.Chooser.itemText(k);
+        return items;
+    };
+    TBestGamesWindow window(nullptr);
+    window.Show(table, puzzles, current, std::nullopt, -1, {});
+    EXPECT_EQ(captions(window), (QStringList{CategoryCaption(current), "Puzzle of 2027-01-03", "Puzzle of 2027-01-02",
+                                             "Puzzle of 2027-01-01"}))
+        << captions(window).join(" | ").toStdString();
+    window.Chooser.setCurrentIndex(2);
+    ASSERT_EQ(window.Table.rowCount(), 1);
+    EXPECT_EQ(window.Table.item(0, 1)->text(), QString("d20820"));
+    EXPECT_TRUE(window.Statistics.text().startsWith("Games played: 1 ")) << window.Statistics.text().toStdString();
+    QAccessibleInterface *reader = QAccessible::queryAccessibleInterface(&window.Chooser);
+    ASSERT_NE(reader, nullptr);
+    EXPECT_EQ(reader->text(QAccessible::Value), QString("Puzzle of 2027-01-02"));
+
+    TBestGamesWindow entered(nullptr);
+    entered.Show(table, puzzles, current, 20820, 0, {});
+    EXPECT_EQ(captions(entered), (QStringList{"Puzzle of 2027-01-02", CategoryCaption(current), "Puzzle of 2027-01-03",
+                                              "Puzzle of 2027-01-01"}))
+        << captions(entered).join(" | ").toStdString();
+    EXPECT_EQ(entered.Table.item(0, 1)->text(), QString("d20820"));
+    ASSERT_EQ(entered.Table.selectionModel()->selectedRows().size(), 1);
+    EXPECT_EQ(entered.Table.selectionModel()->selectedRows().front().row(), 0);
+}

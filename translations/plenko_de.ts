@@ -549,6 +549,10 @@ Plenko trotzdem auch hier öffnen? Ihre besten Spiele und Ihr Rekord bleiben in 
         <translation>, unsichtbar</translation>
     </message>
     <message>
+        <source>Puzzle of %1</source>
+        <translation>Rätsel vom %1</translation>
+    </message>
+    <message>
         <source>Best games</source>
         <translation>Beste Spiele</translation>
     </message>
@@ -706,6 +710,10 @@ Abbrechen lässt es aus der Tabelle; in der Statistik zählt es trotzdem.
     <message>
         <source>This table is not saved: %1.</source>
         <translation>Diese Tabelle wird nicht gespeichert: %1.</translation>
+    </message>
+    <message>
+        <source>The puzzles&apos; best games are not saved: %1.</source>
+        <translation>Die besten Spiele der Rätsel werden nicht gespeichert: %1.</translation>
     </message>
     <message>
         <source>Error</source>

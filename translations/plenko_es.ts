@@ -549,6 +549,10 @@ Open Plenko here as well? Your best games and record are kept either way; a game
         <translation>, invisible</translation>
     </message>
     <message>
+        <source>Puzzle of %1</source>
+        <translation>Rompecabezas del %1</translation>
+    </message>
+    <message>
         <source>Best games</source>
         <translation>Mejores partidas</translation>
     </message>
@@ -706,6 +710,10 @@ Cancelar la deja fuera de la tabla; sigue contando en las estadísticas.
     <message>
         <source>This table is not saved: %1.</source>
         <translation>Esta tabla no se guarda: %1.</translation>
+    </message>
+    <message>
+        <source>The puzzles&apos; best games are not saved: %1.</source>
+        <translation>Las mejores partidas de los rompecabezas no se guardan: %1.</translation>
     </message>
     <message>
         <source>Error</source>

@@ -549,6 +549,10 @@ Ouvrir Plenko ici aussi ? Vos meilleures parties et votre record sont gardés da
         <translation>, invisible</translation>
     </message>
     <message>
+        <source>Puzzle of %1</source>
+        <translation>Casse-tête du %1</translation>
+    </message>
+    <message>
         <source>Best games</source>
         <translation>Meilleures parties</translation>
     </message>
@@ -706,6 +710,10 @@ Annuler la laisse hors du tableau ; elle compte quand même dans les statistique
     <message>
         <source>This table is not saved: %1.</source>
         <translation>Ce tableau n’est pas enregistré : %1.</translation>
+    </message>
+    <message>
+        <source>The puzzles&apos; best games are not saved: %1.</source>
+        <translation>Les meilleures parties des casse-tête ne sont pas enregistrées : %1.</translation>
     </message>
     <message>
         <source>Error</source>

@@ -549,6 +549,10 @@ Aprire Plenko anche qui? Le tue migliori partite e il tuo record sono conservati
         <translation>, invisibile</translation>
     </message>
     <message>
+        <source>Puzzle of %1</source>
+        <translation>Rompicapo del %1</translation>
+    </message>
+    <message>
         <source>Best games</source>
         <translation>Migliori partite</translation>
     </message>
@@ -706,6 +710,10 @@ Annulla la lascia fuori dalla tabella; conta comunque nelle statistiche.
     <message>
         <source>This table is not saved: %1.</source>
         <translation>Questa tabella non viene salvata: %1.</translation>
+    </message>
+    <message>
+        <source>The puzzles&apos; best games are not saved: %1.</source>
+        <translation>Le migliori partite dei rompicapo non vengono salvate: %1.</translation>
     </message>
     <message>
         <source>Error</source>

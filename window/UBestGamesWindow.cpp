@@ -1,5 +1,7 @@
 #include "UBestGamesWindow.h"
 
+#include "UDailyPuzzle.h"
+
 #include <QDateTime>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -47,6 +49,11 @@ QString CategoryCaption(const TCategory &c)
     return caption;
 }
 
+QString PuzzleCaption(std::int64_t day)
+{
+    return TBestGamesWindow::tr("Puzzle of %1").arg(QString::fromStdString(DayText(day)));
+}
+
 TBestGamesWindow::TBestGamesWindow(QWidget *parent) : QDialog(parent)
 {
     setWindowTitle(tr("Best games"));
@@ -85,18 +92,36 @@ TBestGamesWindow::TBestGamesWindow(QWidget *parent) : QDialog(parent)
 void TBestGamesWindow::Show(const TBestGames &table, const TCategory &current, int highlightRank,
                             const QString &note)
 {
+    Show(table, TPuzzleGames{}, current, std::nullopt, highlightRank, note);
+}
+
+void TBestGamesWindow::Show(const TBestGames &table, const TPuzzleGames &puzzles, const TCategory &current,
+                            std::optional<std::int64_t> currentDay, int highlightRank, const QString &note)
+{
     shown = table;
+    shownPuzzles = puzzles;
     highlight = highlightRank;
     categories.clear();
-    categories.push_back(current);
+    if (currentDay) {
+        const auto day = shownPuzzles.Days.find(*currentDay);
+        if (day != shownPuzzles.Days.end())
+            for (const auto &entry : day->second.Categories)
+                categories.push_back({entry.first, currentDay});
+        // A day is never shown without its table, even an empty one.
+        if (categories.empty())
+            categories.push_back({current, currentDay});
+    } else {
+        categories.push_back({current, std::nullopt});
+    }
     for (const auto &[category, entry] : shown.Categories)
-        if (category != current && (!entry.Games.empty() || entry.Stats.Played > 0))
-            categories.push_back(category);
+        if ((currentDay || category != current) && (!entry.Games.empty() || entry.Stats.Played > 0))
+            categories.push_back({category, std::nullopt});
+    ListPuzzleDays(currentDay);
     {
         const QSignalBlocker quiet(Chooser);
         Chooser.clear();
-        for (const TCategory &category : categories)
-            Chooser.addItem(CategoryCaption(category));
+        for (const TKind &kind : categories)
+            Chooser.addItem(kind.Day ? PuzzleCaption(*kind.Day) : CategoryCaption(kind.Category));
         Chooser.setCurrentIndex(0);
     }
     Note.setText(note);
@@ -111,15 +136,37 @@ void TBestGamesWindow::Show(const TBestGames &table, const TCategory &current, i
     Table.setFocus();
 }
 
+// Newest first: today's puzzle is the one a player looks for.
+void TBestGamesWindow::ListPuzzleDays(std::optional<std::int64_t> except)
+{
+    for (auto day = shownPuzzles.Days.rbegin(); day != shownPuzzles.Days.rend(); ++day)
+        if (day->first != except)
+            for (const auto &[category, entry] : day->second.Categories)
+                if (!entry.Games.empty() || entry.Stats.Played > 0)
+                    categories.push_back({category, day->first});
+}
+
+const TCategoryTable &TBestGamesWindow::EntryOf(const TKind &kind) const
+{
+    static const TCategoryTable empty;
+    const TBestGames *table = &shown;
+    if (kind.Day) {
+        const auto day = shownPuzzles.Days.find(*kind.Day);
+        if (day == shownPuzzles.Days.end())
+            return empty;
+        table = &day->second;
+    }
+    const auto found = table->Categories.find(kind.Category);
+    return found == table->Categories.end() ? empty : found->second;
+}
+
 void TBestGamesWindow::ShowCategory(int index)
 {
     Table.clearContents();
     Table.setRowCount(0);
     if (index < 0 || index >= static_cast<int>(categories.size()))
         return;
-    const auto found = shown.Categories.find(categories[static_cast<std::size_t>(index)]);
-    const TCategoryTable empty;
-    const TCategoryTable &entry = found == shown.Categories.end() ? empty : found->second;
+    const TCategoryTable &entry = EntryOf(categories[static_cast<std::size_t>(index)]);
     Table.setRowCount(static_cast<int>(entry.Games.size()));
     for (int row = 0; row < static_cast<int>(entry.Games.size()); ++row) {
         const TBestGame &game = entry.Games[static_cast<std::size_t>(row)];

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "UBestGames.h"
+#include "UPuzzleGames.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -10,6 +11,8 @@
 #include <QLabel>
 #include <QTableWidget>
 
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 // Standard widgets only, each with an accessible name, so that the keyboard
@@ -25,6 +28,12 @@ public:
     // that has games or statistics; `highlight` is the rank from 0 of the row
     // to mark in `current`, or -1. `note` says why the table is not saved.
     void Show(const TBestGames &table, const TCategory &current, int highlight, const QString &note);
+    // The same with the puzzles of the day, each day's table a kind of its
+    // own ("Puzzle of 2027-01-02"), newest first after the settings' kinds;
+    // with `currentDay` that day's table comes first instead of `current`'s,
+    // and `highlight` marks a row of it.
+    void Show(const TBestGames &table, const TPuzzleGames &puzzles, const TCategory &current,
+              std::optional<std::int64_t> currentDay, int highlight, const QString &note);
 
     QComboBox Chooser;
     QTableWidget Table;
@@ -35,14 +44,26 @@ public:
 private:
     void ShowCategory(int index);
 
+    // A kind in the chooser: a category of the settings' table, or of a
+    // puzzle's day.
+    struct TKind {
+        TCategory Category;
+        std::optional<std::int64_t> Day;
+    };
+    const TCategoryTable &EntryOf(const TKind &kind) const;
+    void ListPuzzleDays(std::optional<std::int64_t> except);
+
     TBestGames shown;
-    std::vector<TCategory> categories;
+    TPuzzleGames shownPuzzles;
+    std::vector<TKind> categories;
     int highlight = -1;
 };
 
 // A short description for the chooser: "10 x 20, speed 8, level 0, 10 figures,
 // skill 0" with ", level change" and ", invisible" where they are on.
 QString CategoryCaption(const TCategory &category);
+// "Puzzle of 2027-01-02": the caption of a puzzle's day.
+QString PuzzleCaption(std::int64_t day);
 
 // Asks for the name of a new best game, offering `offered`; the name, or an
 // empty string when the player cancels. The field takes no control characters

@@ -76,6 +76,23 @@ void Report(const QString &caption, const QString &text)
     std::fflush(stderr);
 }
 
+namespace {
+
+// What a table of best games had wrong when the start read it, on the
+// standard error; the player reads it where the table is shown.
+void ReportTableRead(const char *file, const std::string &readOnlyBecause, int keptAside)
+{
+    if (!readOnlyBecause.empty())
+        Report(TMainWindow::tr("Best games"), LowerWords(readOnlyBecause));
+    if (keptAside > 0)
+        Report(TMainWindow::tr("Best games"),
+               TMainWindow::tr("%n damaged lines of \"%1\" were kept in \"%2\".", nullptr, keptAside)
+                   .arg(file)
+                   .arg(QString::fromStdString(DamagedBestGamesPath(file))));
+}
+
+} // namespace
+
 TMainWindow::TMainWindow(TWebPageWindow &webPageWindow) : TMainWindow(webPageWindow, nullptr) {}
 
 TMainWindow::TMainWindow(TWebPageWindow &webPageWindow, TAboutWindow &aboutWindow)
@@ -192,13 +209,15 @@ void TMainWindow::Start()
 {
     // What a write killed half-way left beside the game's files.
     for (const char *file :
-         {SettingsFileName, KeptGameFileName, KeptNotesFileName, BestGamesFileName, ReplaysFileName})
+         {SettingsFileName, KeptGameFileName, KeptNotesFileName, BestGamesFileName, PuzzleGamesFileName,
+          ReplaysFileName})
         RemoveLeftoverTemporaries(file);
     TStartSettings settings = LoadStartSettings(SettingsFileName);
     Options = std::move(settings.Options);
     savedRecord = std::pair(Options->RecordScore(), Options->RecordLines());
     Box = std::make_unique<TDrawBox>(*Options, CreateScreenItems);
     LoadBestGamesTable();
+    LoadPuzzleGamesTable();
     view.Screen = Box.get();
     ApplyPreferences();
     const TKeptGame::TFound kept = ResumeKeptGame();
@@ -216,12 +235,12 @@ void TMainWindow::Start()
 // a game that makes the best games is asked for its name now.
 void TMainWindow::CountLastRunsEnd(const TPendingEnd &pending)
 {
-    const TBestGames before = bestGames.Table;
-    std::optional<TBestGameOffer> offer =
-        CountPendingEnd(bestGames.Table, pending, bestGames.ReadOnlyBecause.empty());
-    if (bestGames.Table != before)
-        SaveBestGamesTable();
     const TGameEnd &end = pending.End;
+    TBestGames &table = TableOf(end.PuzzleDay);
+    const TBestGames before = table;
+    std::optional<TBestGameOffer> offer = CountPendingEnd(table, pending, MayEnter(end.PuzzleDay));
+    if (table != before)
+        SaveTablesOf({end});
     if (RecordBeats(end.Score, end.Rows, Options->RecordScore(), Options->RecordLines())) {
         Options->SetRecordScore(end.Score);
         Options->SetRecordLines(end.Rows);
@@ -241,7 +260,7 @@ void TMainWindow::SettleEnd()
 {
     if (!Box || !Box->Session().EndPending() || pendingBestGame || askingName)
         return;
-    const bool tableWritten = !bestGames.ReadOnlyBecause.empty() || !bestGames.Unsaved();
+    const bool tableWritten = TablesWritten();
     const bool recordWritten = savedRecord == std::pair(Options->RecordScore(), Options->RecordLines());
     if (!tableWritten || !recordWritten)
         return;
@@ -254,12 +273,7 @@ void TMainWindow::SettleEnd()
 void TMainWindow::LoadBestGamesTable()
 {
     bestGames = LoadBestGames(BestGamesFileName);
-    if (!bestGames.ReadOnlyBecause.empty())
-        Report(tr("Best games"), LowerWords(bestGames.ReadOnlyBecause));
-    if (bestGames.KeptAside > 0)
-        Report(tr("Best games"), tr("%n damaged lines of \"%1\" were kept in \"%2\".", nullptr, bestGames.KeptAside)
-                                     .arg(BestGamesFileName)
-                                 .arg(QString::fromStdString(DamagedBestGamesPath(BestGamesFileName))));
+    ReportTableRead(BestGamesFileName, bestGames.ReadOnlyBecause, bestGames.KeptAside);
 }
 
 void TMainWindow::ApplyPreferences()
@@ -439,7 +453,7 @@ void TMainWindow::HearSession()
     // counts it from the record, unless the best games already hold it.
     for (std::size_t k = 0; k < news.Ended.size(); ++k) {
         const TGameEnd &end = news.Ended[k];
-        std::optional<TBestGameOffer> offer = CountGameEnd(bestGames.Table, end, bestGames.ReadOnlyBecause.empty());
+        std::optional<TBestGameOffer> offer = CountGameEnd(TableOf(end.PuzzleDay), end, MayEnter(end.PuzzleDay));
         const bool best = offer.has_value();
         if (offer)
             pendingBestGame = std::move(offer);
@@ -447,7 +461,7 @@ void TMainWindow::HearSession()
             KeepReplay(end, news.Replays[k], best);
     }
     if (!news.Ended.empty())
-        SaveBestGamesTable();
+        SaveTablesOf(news.Ended);
     for (const std::string &why : news.KeepFailures)
         KeepFailed(LowerWords(why));
     // Told with the best games and the record that were not saved: the same
@@ -478,12 +492,16 @@ bool TMainWindow::AskNameAndEnter(TBestGameOffer &offer, int &rank)
     // The last name entered, else the account's.
     QString offered;
     std::int64_t latest = -1;
-    for (const auto &[category, entry] : bestGames.Table.Categories)
-        for (const TBestGame &game : entry.Games)
-            if (game.Date > latest) {
-                latest = game.Date;
-                offered = QString::fromStdString(game.Name);
-            }
+    std::vector<const TBestGames *> tables{&bestGames.Table};
+    for (const auto &day : puzzleGames.Table.Days)
+        tables.push_back(&day.second);
+    for (const TBestGames *table : tables)
+        for (const auto &[category, entry] : table->Categories)
+            for (const TBestGame &game : entry.Games)
+                if (game.Date > latest) {
+                    latest = game.Date;
+                    offered = QString::fromStdString(game.Name);
+                }
     if (offered.isEmpty())
         offered = AccountName();
     askingName = true;
@@ -493,10 +511,13 @@ bool TMainWindow::AskNameAndEnter(TBestGameOffer &offer, int &rank)
     if (name.isEmpty())
         return false;
     offer.Game.Name = name.toStdString();
-    bestGames.Table.Enter(offer.Category, offer.Game);
-    SaveBestGamesTable();
+    TableOf(offer.PuzzleDay).Enter(offer.Category, offer.Game);
+    if (offer.PuzzleDay)
+        SavePuzzleGamesTable();
+    else
+        SaveBestGamesTable();
     // Found again: the save merged in what another window entered.
-    rank = bestGames.Table.RankOf(offer.Category, offer.Game);
+    rank = TableOf(offer.PuzzleDay).RankOf(offer.Category, offer.Game);
     return true;
 }
 
@@ -523,9 +544,7 @@ void TMainWindow::OfferBestGame()
             TellNotSaved();
             return;
         }
-        if (!bestGamesWindow)
-            bestGamesWindow = std::make_unique<TBestGamesWindow>(this);
-        bestGamesWindow->Show(bestGames.Table, pending.Category, rank, {});
+        ShowBestGamesWith(pending.Category, pending.PuzzleDay, rank, {});
         TellNotSaved();
     });
 }
@@ -611,19 +630,85 @@ void TMainWindow::TellNotSaved()
 
 void TMainWindow::ShowBestGames()
 {
+    // The puzzle on the screen shows its day's table first.
+    const std::optional<std::int64_t> day =
+        Box && Box->Page() == TPage::Game ? Box->Session().PuzzleDay() : std::nullopt;
+    ShowBestGamesWith(CategoryOf(*Options), day, -1, TablesNote());
+}
+
+void TMainWindow::ShowBestGamesWith(const TCategory &current, std::optional<std::int64_t> day, int rank,
+                                    const QString &note)
+{
     if (!bestGamesWindow)
         bestGamesWindow = std::make_unique<TBestGamesWindow>(this);
-    QString note;
+    bestGamesWindow->Show(bestGames.Table, puzzleGames.Table, current, day, rank, note);
+}
+
+// Said where the table is shown rather than at start: the game starts as
+// before, and nothing of the file was lost.
+QString TMainWindow::TablesNote() const
+{
+    QStringList notes;
     if (!bestGames.ReadOnlyBecause.empty())
-        note = tr("This table is not saved: %1.").arg(LowerWords(bestGames.ReadOnlyBecause));
-    // Said where the table is shown rather than at start: the game starts as
-    // before, and nothing of the file was lost.
-    if (bestGames.KeptAside > 0)
-        note += (note.isEmpty() ? "" : " ") +
-                tr("%n damaged lines of \"%1\" were moved to \"%2\".", nullptr, bestGames.KeptAside)
-                    .arg(BestGamesFileName)
-                    .arg(QString::fromStdString(DamagedBestGamesPath(BestGamesFileName)));
-    bestGamesWindow->Show(bestGames.Table, CategoryOf(*Options), -1, note);
+        notes << tr("This table is not saved: %1.").arg(LowerWords(bestGames.ReadOnlyBecause));
+    if (!puzzleGames.ReadOnlyBecause.empty())
+        notes << tr("The puzzles' best games are not saved: %1.").arg(LowerWords(puzzleGames.ReadOnlyBecause));
+    for (const auto &[file, keptAside] :
+         {std::pair(BestGamesFileName, bestGames.KeptAside), std::pair(PuzzleGamesFileName, puzzleGames.KeptAside)})
+        if (keptAside > 0)
+            notes << tr("%n damaged lines of \"%1\" were moved to \"%2\".", nullptr, keptAside)
+                         .arg(file)
+                         .arg(QString::fromStdString(DamagedBestGamesPath(file)));
+    return notes.join(" ");
+}
+
+// Beside bestgames.txt, and as it: a file that cannot be read or is of a
+// later version does not stop the game, and is not written.
+void TMainWindow::LoadPuzzleGamesTable()
+{
+    puzzleGames = LoadPuzzleGames(PuzzleGamesFileName);
+    ReportTableRead(PuzzleGamesFileName, puzzleGames.ReadOnlyBecause, puzzleGames.KeptAside);
+}
+
+void TMainWindow::SavePuzzleGamesTable()
+{
+    if (!puzzleGames.ReadOnlyBecause.empty())
+        return;
+    try {
+        // As for the best games: the notes of an end not yet settled say
+        // what its day's table is about to hold.
+        SavePuzzleGames(PuzzleGamesFileName, puzzleGames, [this](const TPuzzleGames &merged) {
+            if (Box)
+                Box->Session().EndCountedAs(merged);
+        });
+    } catch (const std::exception &error) {
+        NotSaved(tr("Your best games could not be saved to \"%1\"").arg(PuzzleGamesFileName),
+                 LowerWords(error.what()));
+    }
+}
+
+TBestGames &TMainWindow::TableOf(std::optional<std::int64_t> puzzleDay)
+{
+    return puzzleDay ? puzzleGames.Table.Days[*puzzleDay] : bestGames.Table;
+}
+
+bool TMainWindow::MayEnter(std::optional<std::int64_t> puzzleDay) const
+{
+    return (puzzleDay ? puzzleGames.ReadOnlyBecause : bestGames.ReadOnlyBecause).empty();
+}
+
+void TMainWindow::SaveTablesOf(const std::vector<TGameEnd> &ended)
+{
+    if (std::any_of(ended.begin(), ended.end(), [](const TGameEnd &end) { return !end.PuzzleDay; }))
+        SaveBestGamesTable();
+    if (std::any_of(ended.begin(), ended.end(), [](const TGameEnd &end) { return end.PuzzleDay.has_value(); }))
+        SavePuzzleGamesTable();
+}
+
+bool TMainWindow::TablesWritten() const
+{
+    return (!bestGames.ReadOnlyBecause.empty() || !bestGames.Unsaved()) &&
+           (!puzzleGames.ReadOnlyBecause.empty() || !puzzleGames.Unsaved());
 }
 
 void TMainWindow::Message(const QString &caption, const QString &text)
@@ -935,6 +1020,8 @@ void TMainWindow::SaveSettingsAndClose()
     // goes on either way: the earlier files are still intact.
     if (bestGames.Unsaved())
         SaveBestGamesTable();
+    if (puzzleGames.Unsaved())
+        SavePuzzleGamesTable();
     if (Options)
         SaveSettingsFile();
     // A quit that closed no window (a logout) could not ask for the name of a

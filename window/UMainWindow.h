@@ -4,6 +4,7 @@
 #include "UBestGames.h"
 #include "UDrawBox.h"
 #include "UGameEnd.h"
+#include "UPuzzleGames.h"
 #include "UScreenAccessible.h"
 #include "UScreenView.h"
 
@@ -201,6 +202,22 @@ private:
     std::optional<std::pair<int, int>> savedRecord;
 
     TBestGamesFile bestGames;
+    // The puzzles of the day's best games, by their date, in a file of their
+    // own: a puzzle's end is counted and entered there, never in bestgames.txt.
+    TPuzzleGamesFile puzzleGames;
+    void LoadPuzzleGamesTable();
+    void SavePuzzleGamesTable();
+    // The table a game's end is counted in: its puzzle's day, else the
+    // settings' best games; whether that table is written.
+    TBestGames &TableOf(std::optional<std::int64_t> puzzleDay);
+    bool MayEnter(std::optional<std::int64_t> puzzleDay) const;
+    // Writes the tables the ends were counted in.
+    void SaveTablesOf(const std::vector<TGameEnd> &ended);
+    // Both files hold what this run counted and entered.
+    bool TablesWritten() const;
+    // The window's note on a table that is not saved or had damaged lines.
+    QString TablesNote() const;
+    void ShowBestGamesWith(const TCategory &current, std::optional<std::int64_t> day, int rank, const QString &note);
     std::optional<TBestGameOffer> pendingBestGame;
     std::unique_ptr<TBestGamesWindow> bestGamesWindow;
     // Enabled where there is a turn to take back or play again, in a game.

@@ -11,15 +11,19 @@
 // one write of the end done and the next not begun, and one falls inside the
 // write of the best games, after the notes say what it is about to hold and
 // before the file is replaced. "ready" is printed first, for the kills at
-// random moments.
+// random moments. With PLENKO_KILL_PUZZLE set in the environment the game
+// played is the puzzle of 2027-01-02, counted in "puzzlegames.txt" under its
+// day instead.
 
 #include "EngineFixtures.h"
 #include "GameParts.h"
 #include "UBestGames.h"
+#include "UDailyPuzzle.h"
 #include "UGameEnd.h"
 #include "UGameSession.h"
 #include "UKeptGame.h"
 #include "UOption.h"
+#include "UPuzzleGames.h"
 #include "USettings.h"
 
 #include <csignal>
@@ -41,6 +45,9 @@ void Step()
         std::raise(SIGKILL);
 }
 
+// 2027-01-02.
+constexpr std::int64_t PuzzleDay = 20820;
+
 void SaveTable(TBestGamesFile &table, TGameSession &session)
 {
     SaveBestGames(BestGamesFileName, table, [&session](const TBestGames &merged) {
@@ -48,6 +55,28 @@ void SaveTable(TBestGamesFile &table, TGameSession &session)
         Step();
     });
 }
+
+void SavePuzzles(TPuzzleGamesFile &puzzles, TGameSession &session)
+{
+    SavePuzzleGames(PuzzleGamesFileName, puzzles, [&session](const TPuzzleGames &merged) {
+        session.EndCountedAs(merged);
+        Step();
+    });
+}
+
+// The file an end is counted in, as the window chooses it.
+struct TTables {
+    TBestGamesFile Best;
+    TPuzzleGamesFile Puzzles;
+    TBestGames &Of(const TGameEnd &end) { return end.PuzzleDay ? Puzzles.Table.Days[*end.PuzzleDay] : Best.Table; }
+    void Save(const TGameEnd &end, TGameSession &session)
+    {
+        if (end.PuzzleDay)
+            SavePuzzles(Puzzles, session);
+        else
+            SaveTable(Best, session);
+    }
+};
 
 } // namespace
 
@@ -66,22 +95,41 @@ int main(int argc, char **argv)
     if (::write(STDOUT_FILENO, ready, sizeof ready - 1) < 0)
         std::perror("plenko_kill_end");
     try {
-        const bool nothingPlayed = !std::filesystem::exists(BestGamesFileName);
+        const bool puzzle = std::getenv("PLENKO_KILL_PUZZLE") != nullptr;
+        const bool nothingPlayed = !std::filesystem::exists(puzzle ? PuzzleGamesFileName : BestGamesFileName);
         TStartSettings settings = LoadStartSettings(SettingsFileName);
         TMenuOptions &options = *settings.Options;
-        TBestGamesFile table = LoadBestGames(BestGamesFileName);
+        TTables tables{LoadBestGames(BestGamesFileName), LoadPuzzleGames(PuzzleGamesFileName)};
         TGameSession session(options);
         TKeptGame kept(KeptGameFileName);
         TKeptGame::TFound found = kept.Take();
-        if (found.Game)
+        std::optional<TGameCode> code = found.Code;
+        std::optional<std::int64_t> day = found.PuzzleDay;
+        bool puzzleStarted = false;
+        if (found.Game) {
             session.AdoptGame(std::move(found.Game));
-        session.KeepGameIn(std::move(kept), found.TurnTakenBack, found.Code, found.PuzzleDay);
+        } else if (puzzle && nothingPlayed && !found.End) {
+            // The puzzle's last figure, as a kept puzzle comes back: its
+            // position, drawing by the puzzle's seed.
+            auto game = fixtures::SmallGame(10, 20, 2);
+            fixtures::PrepareRowsForBar(*game, 2, 3);
+            TGameParts::Options(*game).SetFiguresUsed(game->Options().FigureLimit());
+            code = PuzzleOfTheDay(PuzzleDay);
+            day = PuzzleDay;
+            game->SetChance(TChance(code->Seed));
+            session.AdoptGame(std::move(game));
+            puzzleStarted = true;
+        }
+        session.KeepGameIn(std::move(kept), found.TurnTakenBack, code, day);
+        if (puzzleStarted)
+            session.KeepGame();
         if (found.End) {
-            const TBestGames before = table.Table;
-            CountPendingEnd(table.Table, *found.End, true);
-            if (table.Table != before)
-                SaveTable(table, session);
             const TGameEnd &end = found.End->End;
+            TBestGames &counted = tables.Of(end);
+            const TBestGames before = counted;
+            CountPendingEnd(counted, *found.End, true);
+            if (counted != before)
+                tables.Save(end, session);
             if (RecordBeats(end.Score, end.Rows, options.RecordScore(), options.RecordLines())) {
                 options.SetRecordScore(end.Score);
                 options.SetRecordLines(end.Rows);
@@ -100,9 +148,10 @@ int main(int argc, char **argv)
             return 0;
         session.PlayTurn({TTurnKind::Drop, 0});
         Step();
-        for (const TGameEnd &end : session.TakeNews().Ended)
-            CountGameEnd(table.Table, end, true);
-        SaveTable(table, session);
+        for (const TGameEnd &end : session.TakeNews().Ended) {
+            CountGameEnd(tables.Of(end), end, true);
+            tables.Save(end, session);
+        }
         Step();
         session.LeaveGame();
         Step();

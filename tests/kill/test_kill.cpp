@@ -12,6 +12,7 @@
 #include "../GameParts.h"
 #include "UIntFile.h"
 #include "UOption.h"
+#include "UPuzzleGames.h"
 #ifdef PLENKO_WITH_SETTINGS
 #include "USettings.h"
 #endif
@@ -368,13 +369,27 @@ int RunEnd(const TFolder &folder, int stop)
     return status;
 }
 
-// The statistics line of the one kind of game the program plays, or "".
+// The end's program plays the puzzle of the day when this is set in its
+// environment, which the forked runs inherit.
+constexpr const char *PuzzleSwitch = "PLENKO_KILL_PUZZLE";
+bool PlaysPuzzle() { return std::getenv(PuzzleSwitch) != nullptr; }
+
+// The statistics line of the one kind of game the program plays, or "": for
+// the puzzle, of its one day's table in the puzzles' file.
 std::string EndStats(const TFolder &folder)
 {
-    const TBestGamesRead read = ReadBestGames(FileBytes(folder / BestGamesFileName));
-    if (read.Table.Categories.size() != 1)
-        return read.Table.Categories.empty() ? "" : "several kinds";
-    const TGameStats &stats = read.Table.Categories.begin()->second.Stats;
+    TBestGames table = ReadBestGames(FileBytes(folder / BestGamesFileName)).Table;
+    if (PlaysPuzzle()) {
+        if (!table.Categories.empty())
+            return "counted in the best games";
+        const TPuzzleGames puzzles = ReadPuzzleGames(FileBytes(folder / PuzzleGamesFileName)).Table;
+        if (puzzles.Days.size() > 1 || (puzzles.Days.size() == 1 && puzzles.Days.begin()->first != 20820))
+            return "counted under another day";
+        table = puzzles.Days.empty() ? TBestGames{} : puzzles.Days.begin()->second;
+    }
+    if (table.Categories.size() != 1)
+        return table.Categories.empty() ? "" : "several kinds";
+    const TGameStats &stats = table.Categories.begin()->second.Stats;
     return std::to_string(stats.Played) + " " + std::to_string(stats.Finished) + " " + std::to_string(stats.Rows) +
            " " + std::to_string(stats.ScoreSum) + " " + std::to_string(stats.Best);
 }
@@ -400,7 +415,18 @@ void ExpectCountedOnce(const TFolder &folder, const std::string &what)
 // counted again. Killed at each step of the end, and at each step of the
 // start after that too, the game is counted exactly once by the start that
 // follows, and the start after that counts nothing more.
-TEST(KillAtAGamesEnd, EachStepCountsTheGameExactlyOnce)
+// A puzzle of the day's end lands, once, in the puzzles' file under its day.
+class KillAtAGamesEnd : public ::testing::TestWithParam<bool> {
+protected:
+    void SetUp() override
+    {
+        if (GetParam())
+            ::setenv(PuzzleSwitch, "1", 1);
+    }
+    void TearDown() override { ::unsetenv(PuzzleSwitch); }
+};
+
+TEST_P(KillAtAGamesEnd, EachStepCountsTheGameExactlyOnce)
 {
     // The clean run: its steps, so that every one of them is tried.
     int stepsOfARun = 0;
@@ -432,7 +458,7 @@ TEST(KillAtAGamesEnd, EachStepCountsTheGameExactlyOnce)
 }
 
 // The same at random moments, within the writes themselves.
-TEST(KillAtAGamesEnd, AKillAtARandomMomentCountsTheGameExactlyOnce)
+TEST_P(KillAtAGamesEnd, AKillAtARandomMomentCountsTheGameExactlyOnce)
 {
     const std::uint64_t seed = EnvNumber("PLENKO_KILL_SEED", std::random_device{}());
     const long rounds = static_cast<long>(EnvNumber("PLENKO_KILL_ROUNDS", 200));
@@ -451,6 +477,9 @@ TEST(KillAtAGamesEnd, AKillAtARandomMomentCountsTheGameExactlyOnce)
     }
     std::cout << killed << " of " << rounds << " runs were killed before they ended" << std::endl;
 }
+
+INSTANTIATE_TEST_SUITE_P(Games, KillAtAGamesEnd, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool> &info) { return info.param ? "Puzzle" : "Game"; });
 
 INSTANTIATE_TEST_SUITE_P(FileKinds, KillDuringWrite, ::testing::ValuesIn(FileKinds()),
                          [](const ::testing::TestParamInfo<TFileKind> &info) { return info.param.Name; });

@@ -11,9 +11,10 @@ open_game menu
 
 # The files in the working folder with a digest of each, to see that a command
 # wrote nothing: neither a new file nor over one saved before.
-# The game in play is kept in current.sav at its start and every landing, for
-# the next start; what is checked here is what the player's commands write.
-files() { (cd "$WORK/play" && find . -type f ! -name current.sav -print0 | sort -z | xargs -0 md5sum); }
+# The game in play is kept in current.sav, with its notes (its code) in
+# current.txt, at its start and every landing, for the next start; what is
+# checked here is what the player's commands write.
+files() { (cd "$WORK/play" && find . -type f ! -name current.sav ! -name current.txt -print0 | sort -z | xargs -0 md5sum); }
 
 # answer CAPTION TEXT: the message box CAPTION shows, with TEXT (the game
 # writes each box to its output as "CAPTION: TEXT"); Return closes it.
