@@ -9,6 +9,10 @@
 // from the next seed, and the longest one is taken (the "figures" counter
 // says how long it is, "turns" how many turns it took).
 //
+// Where the screen's items are built, the viewer's key is measured whole too:
+// the step, then the position shown on a screen of its own and painted. Run
+// it from the source folder (the items read media/).
+//
 //   replays_bench --benchmark_repetitions=10 --benchmark_report_aggregates_only
 // reports the median and the spread (standard deviation) of each.
 
@@ -17,6 +21,10 @@
 #include "UOption.h"
 #include "UReplayFile.h"
 #include "USolver.h"
+#ifdef PLENKO_BENCH_VIEWER
+#include "UDrawBox.h"
+#include "UScreenItems.h"
+#endif
 
 #include <benchmark/benchmark.h>
 
@@ -156,6 +164,32 @@ void StepBackFromAKeptCopy(benchmark::State &state)
     Counters(state);
 }
 BENCHMARK(StepBackFromAKeptCopy)->Unit(benchmark::kMicrosecond);
+
+#ifdef PLENKO_BENCH_VIEWER
+// The replay viewer's key at its dearest, as the viewer answers it: the step
+// back from a kept copy's position, then that position adopted by the
+// viewer's own screen and the whole back buffer painted.
+void ViewerStepBackFromAKeptCopy(benchmark::State &state)
+{
+    TReplayPlayer player(LongGame().Record.Replay);
+    TOption options;
+    TDrawBox box(options, CreateScreenItems);
+    const std::size_t copies = player.Turns() / TReplayPlayer::CheckpointTurns;
+    std::size_t copy = copies;
+    for (auto _ : state) {
+        state.PauseTiming();
+        player.Seek(copy * TReplayPlayer::CheckpointTurns);
+        copy = copy > 1 ? copy - 1 : copies;
+        state.ResumeTiming();
+        player.Back();
+        box.LoadGame(player.Core().Clone());
+        box.Session().TakeNews();
+        box.Render();
+    }
+    Counters(state);
+}
+BENCHMARK(ViewerStepBackFromAKeptCopy)->Unit(benchmark::kMicrosecond);
+#endif
 
 } // namespace
 

@@ -82,6 +82,10 @@ Ouvrir Plenko ici aussi ? Vos meilleures parties et votre record sont gardés da
         <source>Restart</source>
         <translation>Recommencer</translation>
     </message>
+    <message>
+        <source>Replays...</source>
+        <translation>Rediffusions...</translation>
+    </message>
 </context>
 <context>
     <name>HelpMenuWords</name>
@@ -605,6 +609,14 @@ Annuler la laisse hors du tableau ; elle compte quand même dans les statistique
 &amp;Votre nom :</numerusform>
         </translation>
     </message>
+    <message>
+        <source>&amp;Watch</source>
+        <translation>&amp;Regarder</translation>
+    </message>
+    <message>
+        <source>Watch the replay of this game</source>
+        <translation>Regarder la rediffusion de cette partie</translation>
+    </message>
 </context>
 <context>
     <name>TBitmap</name>
@@ -800,6 +812,152 @@ Annuler la laisse hors du tableau ; elle compte quand même dans les statistique
     <message>
         <source>Plenko keeps them and saves them again when a game ends and when you close it. Later failures are only written to the error output.</source>
         <translation>Plenko les garde et les enregistre à nouveau à la fin d’une partie et à la fermeture. Les échecs suivants ne sont écrits que dans la sortie d’erreur.</translation>
+    </message>
+    <message>
+        <source>The replays cannot be kept: %1.</source>
+        <translation>Les rediffusions ne peuvent pas être gardées : %1.</translation>
+    </message>
+    <message>
+        <source>This replay cannot be shown: %1.</source>
+        <translation>Cette rediffusion ne peut pas être montrée : %1.</translation>
+    </message>
+</context>
+<context>
+    <name>TReplayViewer</name>
+    <message>
+        <source>Replay</source>
+        <translation>Rediffusion</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source> turns a second</source>
+        <translation> coups par seconde</translation>
+    </message>
+    <message>
+        <source>Pace</source>
+        <translation>Allure</translation>
+    </message>
+    <message>
+        <source>|&lt;</source>
+        <translation>|&lt;</translation>
+    </message>
+    <message>
+        <source>To the start</source>
+        <translation>Au début</translation>
+    </message>
+    <message>
+        <source>&lt;&lt;</source>
+        <translation>&lt;&lt;</translation>
+    </message>
+    <message>
+        <source>A figure back</source>
+        <translation>Une figure en arrière</translation>
+    </message>
+    <message>
+        <source>&lt;</source>
+        <translation>&lt;</translation>
+    </message>
+    <message>
+        <source>A turn back</source>
+        <translation>Un coup en arrière</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Lire</translation>
+    </message>
+    <message>
+        <source>Play or pause</source>
+        <translation>Lire ou mettre en pause</translation>
+    </message>
+    <message>
+        <source>&gt;</source>
+        <translation>&gt;</translation>
+    </message>
+    <message>
+        <source>A turn on</source>
+        <translation>Un coup en avant</translation>
+    </message>
+    <message>
+        <source>&gt;&gt;</source>
+        <translation>&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>A figure on</source>
+        <translation>Une figure en avant</translation>
+    </message>
+    <message>
+        <source>&gt;|</source>
+        <translation>&gt;|</translation>
+    </message>
+    <message>
+        <source>To the end</source>
+        <translation>À la fin</translation>
+    </message>
+    <message>
+        <source>Turn %1 of %2    figures: %3    score: %4    rows: %5</source>
+        <translation>Coup %1 sur %2    figures : %3    score : %4    lignes : %5</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Play from &amp;Here</source>
+        <translation>Jouer à partir d&apos;&amp;ici</translation>
+    </message>
+    <message>
+        <source>Play from Here</source>
+        <translation>Jouer à partir d&apos;ici</translation>
+    </message>
+</context>
+<context>
+    <name>TReplaysWindow</name>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Kind of game</source>
+        <translation>Type de partie</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>Rows</source>
+        <translation>Lignes</translation>
+    </message>
+    <message>
+        <source>a loaded game</source>
+        <translation>une partie chargée</translation>
+    </message>
+    <message>
+        <source>Replays</source>
+        <translation>Rediffusions</translation>
+    </message>
+    <message>
+        <source>Replays, newest first</source>
+        <translation>Rediffusions, la plus récente en premier</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Remarque</translation>
+    </message>
+    <message>
+        <source>No game has been kept as a replay yet.</source>
+        <translation>Aucune partie n&apos;a encore été gardée en rediffusion.</translation>
+    </message>
+    <message>
+        <source>&amp;Watch</source>
+        <translation>&amp;Regarder</translation>
+    </message>
+    <message>
+        <source>Watch</source>
+        <translation>Regarder</translation>
     </message>
 </context>
 <context>

@@ -82,6 +82,10 @@ Aprire Plenko anche qui? Le tue migliori partite e il tuo record sono conservati
         <source>Restart</source>
         <translation>Ricomincia</translation>
     </message>
+    <message>
+        <source>Replays...</source>
+        <translation>Replay...</translation>
+    </message>
 </context>
 <context>
     <name>HelpMenuWords</name>
@@ -605,6 +609,14 @@ Annulla la lascia fuori dalla tabella; conta comunque nelle statistiche.
 &amp;Il tuo nome:</numerusform>
         </translation>
     </message>
+    <message>
+        <source>&amp;Watch</source>
+        <translation>&amp;Guarda</translation>
+    </message>
+    <message>
+        <source>Watch the replay of this game</source>
+        <translation>Guarda il replay di questa partita</translation>
+    </message>
 </context>
 <context>
     <name>TBitmap</name>
@@ -800,6 +812,152 @@ Annulla la lascia fuori dalla tabella; conta comunque nelle statistiche.
     <message>
         <source>Plenko keeps them and saves them again when a game ends and when you close it. Later failures are only written to the error output.</source>
         <translation>Plenko li conserva e li salva di nuovo quando una partita finisce e quando lo chiudi. Gli errori successivi vengono scritti solo nell’output degli errori.</translation>
+    </message>
+    <message>
+        <source>The replays cannot be kept: %1.</source>
+        <translation>Non è possibile conservare i replay: %1.</translation>
+    </message>
+    <message>
+        <source>This replay cannot be shown: %1.</source>
+        <translation>Impossibile mostrare questo replay: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>TReplayViewer</name>
+    <message>
+        <source>Replay</source>
+        <translation>Replay</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Posizione</translation>
+    </message>
+    <message>
+        <source> turns a second</source>
+        <translation> mosse al secondo</translation>
+    </message>
+    <message>
+        <source>Pace</source>
+        <translation>Ritmo</translation>
+    </message>
+    <message>
+        <source>|&lt;</source>
+        <translation>|&lt;</translation>
+    </message>
+    <message>
+        <source>To the start</source>
+        <translation>All&apos;inizio</translation>
+    </message>
+    <message>
+        <source>&lt;&lt;</source>
+        <translation>&lt;&lt;</translation>
+    </message>
+    <message>
+        <source>A figure back</source>
+        <translation>Un pezzo indietro</translation>
+    </message>
+    <message>
+        <source>&lt;</source>
+        <translation>&lt;</translation>
+    </message>
+    <message>
+        <source>A turn back</source>
+        <translation>Una mossa indietro</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Riproduci</translation>
+    </message>
+    <message>
+        <source>Play or pause</source>
+        <translation>Riproduci o pausa</translation>
+    </message>
+    <message>
+        <source>&gt;</source>
+        <translation>&gt;</translation>
+    </message>
+    <message>
+        <source>A turn on</source>
+        <translation>Una mossa avanti</translation>
+    </message>
+    <message>
+        <source>&gt;&gt;</source>
+        <translation>&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>A figure on</source>
+        <translation>Un pezzo avanti</translation>
+    </message>
+    <message>
+        <source>&gt;|</source>
+        <translation>&gt;|</translation>
+    </message>
+    <message>
+        <source>To the end</source>
+        <translation>Alla fine</translation>
+    </message>
+    <message>
+        <source>Turn %1 of %2    figures: %3    score: %4    rows: %5</source>
+        <translation>Mossa %1 di %2    pezzi: %3    punteggio: %4    righe: %5</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Play from &amp;Here</source>
+        <translation>Gioca da &amp;qui</translation>
+    </message>
+    <message>
+        <source>Play from Here</source>
+        <translation>Gioca da qui</translation>
+    </message>
+</context>
+<context>
+    <name>TReplaysWindow</name>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Kind of game</source>
+        <translation>Tipo di partita</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Punteggio</translation>
+    </message>
+    <message>
+        <source>Rows</source>
+        <translation>Righe</translation>
+    </message>
+    <message>
+        <source>a loaded game</source>
+        <translation>una partita caricata</translation>
+    </message>
+    <message>
+        <source>Replays</source>
+        <translation>Replay</translation>
+    </message>
+    <message>
+        <source>Replays, newest first</source>
+        <translation>Replay, dal più recente</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>No game has been kept as a replay yet.</source>
+        <translation>Nessuna partita è stata ancora conservata come replay.</translation>
+    </message>
+    <message>
+        <source>&amp;Watch</source>
+        <translation>&amp;Guarda</translation>
+    </message>
+    <message>
+        <source>Watch</source>
+        <translation>Guarda</translation>
     </message>
 </context>
 <context>

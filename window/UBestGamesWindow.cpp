@@ -87,6 +87,29 @@ TBestGamesWindow::TBestGamesWindow(QWidget *parent) : QDialog(parent)
     layout->addWidget(&Buttons);
     connect(&Buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(&Chooser, &QComboBox::currentIndexChanged, this, [this](int index) { ShowCategory(index); });
+    Watch.setText(tr("&Watch"));
+    Watch.setAccessibleName(tr("Watch the replay of this game"));
+    Watch.setAutoDefault(false);
+    Buttons.addButton(&Watch, QDialogButtonBox::ActionRole);
+    connect(&Watch, &QPushButton::clicked, this, [this] {
+        if (const TReplay *replay = ChosenReplay(); replay && OnWatch)
+            OnWatch(*replay);
+    });
+    connect(&Table, &QTableWidget::itemSelectionChanged, this, [this] { Watch.setEnabled(ChosenReplay() != nullptr); });
+}
+
+const TReplay *TBestGamesWindow::ChosenReplay() const
+{
+    const int index = Chooser.currentIndex();
+    const int row = Table.currentRow();
+    if (!FindReplay || index < 0 || index >= static_cast<int>(categories.size()) || row < 0 ||
+        Table.selectedItems().isEmpty())
+        return nullptr;
+    const TKind &kind = categories[static_cast<std::size_t>(index)];
+    const TCategoryTable &entry = EntryOf(kind);
+    if (row >= static_cast<int>(entry.Games.size()))
+        return nullptr;
+    return FindReplay(kind.Category, entry.Games[static_cast<std::size_t>(row)]);
 }
 
 void TBestGamesWindow::Show(const TBestGames &table, const TCategory &current, int highlightRank,
@@ -189,6 +212,7 @@ void TBestGamesWindow::ShowCategory(int index)
     } else {
         Table.clearSelection();
     }
+    Watch.setEnabled(ChosenReplay() != nullptr);
     const TGameStats &stats = entry.Stats;
     Statistics.setText(tr("Games played: %1    finished: %2    rows: %3    best score: %4    mean score: %5")
                            .arg(stats.Played)

@@ -3,15 +3,18 @@
 
 #include "UBestGames.h"
 #include "UPuzzleGames.h"
+#include "UReplay.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QTableWidget>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -40,9 +43,18 @@ public:
     QLabel Statistics;
     QLabel Note;
     QDialogButtonBox Buttons{QDialogButtonBox::Close};
+    // Shows the chosen game's replay, greyed out where it has none; after
+    // the box that holds it, so that it goes first.
+    QPushButton Watch;
+    // The replay of a best game, or nullptr; and what shows it. Set by the
+    // window that owns the table.
+    std::function<const TReplay *(const TCategory &, const TBestGame &)> FindReplay;
+    std::function<void(const TReplay &)> OnWatch;
 
 private:
     void ShowCategory(int index);
+    // The replay of the chosen row, or nullptr.
+    const TReplay *ChosenReplay() const;
 
     // A kind in the chooser: a category of the settings' table, or of a
     // puzzle's day.

@@ -14,6 +14,8 @@
 #include "UWebPageWindow.h"
 #include "UAboutWindow.h"
 #include "UBestGamesWindow.h"
+#include "UReplaysWindow.h"
+#include "UReplayViewer.h"
 #include "USingleInstance.h"
 #include "ULowerWords.h"
 
@@ -160,6 +162,7 @@ void TMainWindow::BuildGameMenu()
         ->setObjectName("PuzzleOfTheDayAction");
     copyResultAction = GameMenu.addAction(GameMenuWords::tr("Copy Result"), this, [this] { CopyResult(); });
     copyResultAction->setObjectName("CopyResultAction");
+    GameMenu.addAction(GameMenuWords::tr("Replays..."), this, [this] { ShowReplays(); })->setObjectName("ReplaysAction");
     EnableHistoryActions();
     EnableCodeActions();
 }
@@ -472,6 +475,7 @@ void TMainWindow::HearSession()
 
 void TMainWindow::KeepReplay(const TGameEnd &end, const TReplay &replay, bool best)
 {
+    bestGamesReplays.reset();
     const TReplayRecord record{end.Date, end.Score, end.Rows, end.Figures, best, replay};
     try {
         const int keptAside = AddReplay(ReplaysFileName, record);
@@ -630,6 +634,7 @@ void TMainWindow::TellNotSaved()
 
 void TMainWindow::ShowBestGames()
 {
+    bestGamesReplays.reset();
     // The puzzle on the screen shows its day's table first.
     const std::optional<std::int64_t> day =
         Box && Box->Page() == TPage::Game ? Box->Session().PuzzleDay() : std::nullopt;
@@ -640,7 +645,7 @@ void TMainWindow::ShowBestGamesWith(const TCategory &current, std::optional<std:
                                     const QString &note)
 {
     if (!bestGamesWindow)
-        bestGamesWindow = std::make_unique<TBestGamesWindow>(this);
+        bestGamesWindow = MakeBestGamesWindow();
     bestGamesWindow->Show(bestGames.Table, puzzleGames.Table, current, day, rank, note);
 }
 
@@ -709,6 +714,72 @@ bool TMainWindow::TablesWritten() const
 {
     return (!bestGames.ReadOnlyBecause.empty() || !bestGames.Unsaved()) &&
            (!puzzleGames.ReadOnlyBecause.empty() || !puzzleGames.Unsaved());
+}
+
+void TMainWindow::ShowReplays()
+{
+    if (!replaysWindow) {
+        replaysWindow = std::make_unique<TReplaysWindow>(this);
+        replaysWindow->OnWatch = [this](const TReplayRecord &record) { WatchReplay(record.Replay); };
+    }
+    // Read afresh: another running copy of the game may have added to it.
+    TReplaysFile file = LoadReplays(ReplaysFileName);
+    QString note;
+    if (!file.ReadOnlyBecause.empty())
+        note = tr("The replays cannot be kept: %1.").arg(LowerWords(file.ReadOnlyBecause));
+    if (file.KeptAside > 0)
+        note += (note.isEmpty() ? "" : " ") +
+                tr("%n damaged lines of \"%1\" were moved to \"%2\".", nullptr, file.KeptAside)
+                    .arg(ReplaysFileName)
+                    .arg(QString::fromStdString(DamagedReplaysPath(ReplaysFileName)));
+    replaysWindow->Show(std::move(file.Replays), note);
+}
+
+void TMainWindow::WatchReplay(const TReplay &replay)
+{
+    try {
+        replayViewer = std::make_unique<TReplayViewer>(this, replay, Box->View());
+        replayViewer->OnPlayFromHere = [this](std::unique_ptr<TCore> position) { PlayFromReplay(std::move(position)); };
+    } catch (const std::exception &error) {
+        // A loaded start the reader took that no longer loads: nothing is shown.
+        Message(tr("Replays"), tr("This replay cannot be shown: %1.").arg(LowerWords(error.what())));
+        return;
+    }
+    replayViewer->show();
+    replayViewer->raise();
+    replayViewer->activateWindow();
+}
+
+void TMainWindow::PlayFromReplay(std::unique_ptr<TCore> position)
+{
+    if (!LeaveGameInPlay())
+        return;
+    // Adopted as a loaded game is: it starts from this position with the
+    // replay's chance, counts in the best games as a game of its own, and
+    // its own replay starts here. The viewer and the list stay for another
+    // look, behind the game.
+    Box->LoadGame(std::move(position));
+    RedrawAndRepaint();
+    if (replayViewer)
+        replayViewer->hide();
+    if (replaysWindow)
+        replaysWindow->hide();
+    raise();
+    activateWindow();
+}
+
+std::unique_ptr<TBestGamesWindow> TMainWindow::MakeBestGamesWindow()
+{
+    auto window = std::make_unique<TBestGamesWindow>(this);
+    window->FindReplay = [this](const TCategory &category, const TBestGame &game) -> const TReplay * {
+        // A file that does not read offers no "Watch"; the Replays window says why.
+        if (!bestGamesReplays)
+            bestGamesReplays = LoadReplays(ReplaysFileName).Replays;
+        const TReplayRecord *record = ReplayOfBestGame(*bestGamesReplays, category, game);
+        return record ? &record->Replay : nullptr;
+    };
+    window->OnWatch = [this](const TReplay &replay) { WatchReplay(replay); };
+    return window;
 }
 
 void TMainWindow::Message(const QString &caption, const QString &text)

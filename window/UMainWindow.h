@@ -5,6 +5,7 @@
 #include "UDrawBox.h"
 #include "UGameEnd.h"
 #include "UPuzzleGames.h"
+#include "UReplayFile.h"
 #include "UScreenAccessible.h"
 #include "UScreenView.h"
 
@@ -16,12 +17,16 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 class TWebPageWindow;
 class TAboutWindow;
 class TBestGamesWindow;
 class TMenuOptions;
 struct TReplay;
+class TReplaysWindow;
+class TReplayViewer;
+class TCore;
 
 // Each menu is a translation context of its own, the bar's titles one more,
 // so that a translation's accelerators can be checked to be unique in each.
@@ -90,6 +95,15 @@ public:
     void ShowHint();
     // Game > "Best games...": the table of the current options' kind first.
     void ShowBestGames();
+    // Lists the kept replays, as the file holds them now.
+    void ShowReplays();
+    // Shows one in the replay viewer, in place of the one shown before.
+    void WatchReplay(const TReplay &replay);
+    // Plays a replay's position on as a game of its own (the viewer's "Play
+    // from Here"), once a game in play may be left.
+    void PlayFromReplay(std::unique_ptr<TCore> position);
+    // The best games window, with a "Watch" for the games whose replay is kept.
+    std::unique_ptr<TBestGamesWindow> MakeBestGamesWindow();
     void ShowRules();
     void OpenHomePage();
     void ShowAbout();
@@ -220,6 +234,11 @@ private:
     void ShowBestGamesWith(const TCategory &current, std::optional<std::int64_t> day, int rank, const QString &note);
     std::optional<TBestGameOffer> pendingBestGame;
     std::unique_ptr<TBestGamesWindow> bestGamesWindow;
+    std::unique_ptr<TReplaysWindow> replaysWindow;
+    std::unique_ptr<TReplayViewer> replayViewer;
+    // The replays the best games window matches its rows with, read when it
+    // first asks after the window is shown or a game's replay is added.
+    std::optional<std::vector<TReplayRecord>> bestGamesReplays;
     // Enabled where there is a turn to take back or play again, in a game.
     void EnableHistoryActions();
     // Enabled while a game with a code is on the screen.

@@ -1,0 +1,152 @@
+#include "UReplaysWindow.h"
+
+#include "UBestGamesWindow.h"
+#include "UCore.h"
+
+#include <QDateTime>
+#include <QHeaderView>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <iterator>
+#include <optional>
+
+namespace {
+
+constexpr const char *ColumnCaptions[] = {QT_TRANSLATE_NOOP("TReplaysWindow", "Date"),
+                                          QT_TRANSLATE_NOOP("TReplaysWindow", "Kind of game"),
+                                          QT_TRANSLATE_NOOP("TReplaysWindow", "Score"),
+                                          QT_TRANSLATE_NOOP("TReplaysWindow", "Rows")};
+
+QTableWidgetItem *Cell(const QString &text, bool number)
+{
+    auto *item = new QTableWidgetItem(text);
+    item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+    if (number)
+        item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return item;
+}
+
+} // namespace
+
+namespace {
+
+// The kind of game a replay counts in, as the session counts the game: a
+// code's settings, or what a loaded position tells of its start.
+std::optional<TCategory> ReplayCategory(const TReplay &replay)
+{
+    if (const auto *code = std::get_if<TGameCode>(&replay.Start))
+        return CategoryOf(code->Settings);
+    try {
+        const std::unique_ptr<TCore> start = ReplayStart(replay);
+        TCategory category = CategoryOf(start->Options());
+        if (category.Limited)
+            category.FigureLimit = StartingFigureLimit(start->Options());
+        return category;
+    } catch (const std::exception &) {
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+const TReplayRecord *ReplayOfBestGame(const std::vector<TReplayRecord> &replays, const TCategory &category,
+                                      const TBestGame &game)
+{
+    // Newest first: of two alike, the later one is the game that was entered.
+    for (auto record = replays.rbegin(); record != replays.rend(); ++record)
+        if (record->Date == game.Date && record->Score == game.Score && record->Rows == game.Rows &&
+            record->Figures == game.Figures && ReplayCategory(record->Replay) == category)
+            return &*record;
+    return nullptr;
+}
+
+QString ReplayKindCaption(const TReplayRecord &record)
+{
+    if (const auto *code = std::get_if<TGameCode>(&record.Replay.Start))
+        return CategoryCaption(CategoryOf(code->Settings));
+    return TReplaysWindow::tr("a loaded game");
+}
+
+TReplaysWindow::TReplaysWindow(QWidget *parent) : QDialog(parent)
+{
+    setWindowTitle(tr("Replays"));
+    setAccessibleName(tr("Replays"));
+    auto *layout = new QVBoxLayout(this);
+    Table.setAccessibleName(tr("Replays, newest first"));
+    Table.setColumnCount(static_cast<int>(std::size(ColumnCaptions)));
+    QStringList captions;
+    for (const char *caption : ColumnCaptions)
+        captions << tr(caption);
+    Table.setHorizontalHeaderLabels(captions);
+    Table.verticalHeader()->hide();
+    Table.setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Table.setSelectionBehavior(QAbstractItemView::SelectRows);
+    Table.setSelectionMode(QAbstractItemView::SingleSelection);
+    Table.setMinimumSize(560, 300);
+    Note.setWordWrap(true);
+    Note.setAccessibleName(tr("Note"));
+    Watch.setText(tr("&Watch"));
+    Watch.setAccessibleName(tr("Watch"));
+    Watch.setAutoDefault(false);
+    Buttons.addButton(&Watch, QDialogButtonBox::ActionRole);
+    layout->addWidget(&Table);
+    layout->addWidget(&Note);
+    layout->addWidget(&Buttons);
+    connect(&Buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    const auto watch = [this] {
+        if (const TReplayRecord *chosen = Chosen(); chosen && OnWatch)
+            OnWatch(*chosen);
+    };
+    connect(&Watch, &QPushButton::clicked, this, watch);
+    connect(&Table, &QTableWidget::activated, this, watch);
+    connect(&Table, &QTableWidget::itemSelectionChanged, this, [this] { Watch.setEnabled(Chosen() != nullptr); });
+}
+
+void TReplaysWindow::Show(std::vector<TReplayRecord> replays, const QString &note)
+{
+    // The file appends, so its order is the order the games ended in; the
+    // stable sort keeps that order for games of one second.
+    std::reverse(replays.begin(), replays.end());
+    std::stable_sort(replays.begin(), replays.end(),
+                     [](const TReplayRecord &a, const TReplayRecord &b) { return a.Date > b.Date; });
+    shown = std::move(replays);
+    Table.clearContents();
+    Table.setRowCount(static_cast<int>(shown.size()));
+    for (int row = 0; row < Table.rowCount(); ++row) {
+        const TReplayRecord &record = shown[static_cast<std::size_t>(row)];
+        const QString date = QDateTime::fromSecsSinceEpoch(record.Date).toLocalTime().toString("yyyy-MM-dd hh:mm");
+        Table.setItem(row, 0, Cell(date, false));
+        Table.setItem(row, 1, Cell(ReplayKindCaption(record), false));
+        Table.setItem(row, 2, Cell(QString::number(record.Score), true));
+        Table.setItem(row, 3, Cell(QString::number(record.Rows), true));
+    }
+    Table.resizeColumnsToContents();
+    Table.horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    if (!shown.empty()) {
+        Table.selectRow(0);
+        Table.setCurrentCell(0, 0);
+    }
+    Watch.setEnabled(Chosen() != nullptr);
+    const QString text = shown.empty() ? (note.isEmpty() ? tr("No game has been kept as a replay yet.") : note) : note;
+    Note.setText(text);
+    // A label with a name of its own gives a screen reader that name only: its
+    // text goes in the description.
+    Note.setAccessibleDescription(text);
+    Note.setVisible(!text.isEmpty());
+    show();
+    raise();
+    activateWindow();
+    Table.setFocus();
+}
+
+const TReplayRecord *TReplaysWindow::Chosen() const
+{
+    const QList<QTableWidgetItem *> items = Table.selectedItems();
+    if (items.isEmpty())
+        return nullptr;
+    const int row = items.front()->row();
+    if (row < 0 || row >= static_cast<int>(shown.size()))
+        return nullptr;
+    return &shown[static_cast<std::size_t>(row)];
+}
