@@ -24,7 +24,7 @@ TBestGames FullTable()
     TBestGames table;
     for (int kind = 0; kind < 1000; ++kind) {
         // A thousand figure limits: a thousand kinds of game.
-        TOption options;
+        TMenuOptions options;
         options.SetFigureLimit(10 + kind);
         const TCategory category = CategoryOf(options);
         for (int k = 0; k < BestGamesPerCategory; ++k) {

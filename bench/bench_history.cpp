@@ -27,7 +27,7 @@
 namespace {
 
 struct TPlayedGame {
-    TOption Options;
+    TMenuOptions Options;
     TGameSession Session{Options};
     std::size_t Turns = 0;
     int Figures = 0;
@@ -37,7 +37,7 @@ struct TPlayedGame {
 std::unique_ptr<TPlayedGame> Play(std::uint64_t seed)
 {
     auto game = std::make_unique<TPlayedGame>();
-    TOption options;
+    TMenuOptions options;
     options.SetWidth(12);
     options.SetHeight(22);
     options.SetSpeed(8);

@@ -27,7 +27,7 @@ void KeepAtALanding(benchmark::State &state)
     const std::filesystem::path folder = std::filesystem::path(where ? where : std::filesystem::temp_directory_path().string()) /
                                          ("plenko-kept-bench-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
-    TOption options;
+    TMenuOptions options;
     options.SetLimited(true);
     options.SetFigureLimit(200);
     const std::unique_ptr<TCore> game = TCore::Create(options, TChance(0x4B3E7));

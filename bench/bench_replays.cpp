@@ -48,7 +48,7 @@ const TLongGame &LongGame()
     static const TLongGame game = [] {
         TLongGame longest;
         for (std::uint64_t seed = 1; seed <= 6 && longest.Figures < 1000; ++seed) {
-            TOption options;
+            TMenuOptions options;
             TGameCode code;
             code.Settings.SetWidth(12);
             code.Settings.SetHeight(22);

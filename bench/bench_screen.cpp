@@ -45,7 +45,7 @@ namespace {
 
 // The whole screen as the main window builds it: every item, in its fixed order.
 struct TScreen {
-    TOption Options;
+    TMenuOptions Options;
     std::unique_ptr<TDrawBox> Box;
 
     TScreen() { Box = std::make_unique<TDrawBox>(Options, CreateScreenItems); }
@@ -129,7 +129,7 @@ BENCHMARK(BM_MenuClickCycle)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 std::string FilledPosition(bool limited)
 {
-    TOption options;
+    TMenuOptions options;
     options.SetWidth(12);
     options.SetHeight(22);
     options.SetLimited(limited);

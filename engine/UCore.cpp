@@ -69,10 +69,24 @@ const TFigure &TCore::RotatedFigure() const
     return supply.Shapes().Shape(twin.Kind, twin.Quarter, options.RotateLeft());
 }
 
-void TCore::Place(const TFallingFigure &figure)
+bool TCore::Place(const TFallingFigure &figure)
 {
+    if (!CentreOnBoard(figure))
+        return false;
     PutFigure(figure);
     MarkReach();
+    return true;
+}
+
+// Every figure covers the centre cell of its box; with that cell on the board
+// and the figure clear of the frame, no cell can lie beyond the frame, and a
+// walk from there stops at the frame. Computed wide: a stored box position may
+// be any 32-bit value.
+bool TCore::CentreOnBoard(const TFallingFigure &figure) const
+{
+    const long long centreX = static_cast<long long>(figure.Column) + BoxCentre;
+    const long long centreY = static_cast<long long>(figure.Row) + BoxCentre;
+    return centreX >= 1 && centreX <= options.Width() - 2 && centreY >= 1 && centreY <= options.Height() - 2;
 }
 
 void TCore::PutFigure(const TFallingFigure &figure)
@@ -102,13 +116,7 @@ void TCore::CheckLoaded(const TLoadedFigures &loaded)
     if (RotatedFigure().Shape != loaded.Rotated->Shape)
         throw EInvalidSave("turned figure does not match the falling figure");
 
-    // Every figure covers the centre cell of its box; with that cell on the
-    // board and the figure clear of the frame, no cell can lie beyond the frame.
-    // Computed wide: the stored box position may be any 32-bit value.
-    const long long centreX = static_cast<long long>(falling.Column) + BoxCentre;
-    const long long centreY = static_cast<long long>(falling.Row) + BoxCentre;
-    if (centreX < 1 || centreX > options.Width() - 2 || centreY < 1 || centreY > options.Height() - 2 ||
-        !transformer->FitsHere(board, Figure(), falling))
+    if (!CentreOnBoard(falling) || !transformer->FitsHere(board, Figure(), falling))
         throw EInvalidSave("falling figure is off the board");
 }
 

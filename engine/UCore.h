@@ -107,8 +107,10 @@ public:
     const TFigure &RotatedFigure() const;
     // Puts a figure where the value says, its twin turned from it and the
     // reach grids marked from there, as a position is set up for a sample
-    // file; the kind and quarter are named as Falling names them.
-    void Place(const TFallingFigure &figure);
+    // file; the kind and quarter are named as Falling names them. A box whose
+    // centre cell is off the board is refused, as a saved game holding it is:
+    // the game stays as it was and the answer is false.
+    bool Place(const TFallingFigure &figure);
     // Writes the kind code and the whole engine.
     void SaveTo(TIntWriter &file) const;
 
@@ -146,6 +148,8 @@ private:
     void CheckLoaded(const TLoadedFigures &loaded);
     // Place without the reach grids.
     void PutFigure(const TFallingFigure &figure);
+    // The box's centre cell lies inside the frame.
+    bool CentreOnBoard(const TFallingFigure &figure) const;
     // The next figure enters, or the game ends.
     void NextFigure();
 

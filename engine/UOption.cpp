@@ -107,16 +107,16 @@ void TOption::Set(TOptionId id, int value)
 void TOption::SetFiguresUsed(int value) { figuresUsed = std::max(value, 0); }
 void TOption::SetLines(int value) { lines = std::max(value, 0); }
 void TOption::SetScore(int value) { score = std::max(value, 0); }
-void TOption::SetRecordLines(int value) { recordLines = std::max(value, 0); }
-void TOption::SetRecordScore(int value) { recordScore = std::max(value, 0); }
+void TMenuOptions::SetRecordLines(int value) { recordLines = std::max(value, 0); }
+void TMenuOptions::SetRecordScore(int value) { recordScore = std::max(value, 0); }
 
 namespace {
 
-std::unique_ptr<TOption> OptionsFrom(const std::optional<TSettingsValues> &stored)
+std::unique_ptr<TMenuOptions> OptionsFrom(const std::optional<TSettingsValues> &stored)
 {
     if (!stored)
-        return std::make_unique<TOption>();
-    auto options = std::make_unique<TOption>(SettingsFromStored(*stored));
+        return std::make_unique<TMenuOptions>();
+    auto options = std::make_unique<TMenuOptions>(SettingsFromStored(*stored));
     options->SetRecordLines(stored->RecordLines);
     options->SetRecordScore(stored->RecordScore);
     return options;
@@ -124,7 +124,7 @@ std::unique_ptr<TOption> OptionsFrom(const std::optional<TSettingsValues> &store
 
 } // namespace
 
-void SaveSettings(const std::string &path, TOption &options)
+void SaveSettings(const std::string &path, TMenuOptions &options)
 {
     TSettingsValues values{.RecordLines = options.RecordLines(), .RecordScore = options.RecordScore()};
     PutSettingsInStored(options.Settings(), values);

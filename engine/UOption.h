@@ -42,7 +42,7 @@ struct TBoxCorner {
 
 // Every setting and counter of a game. Setters clamp silently, each by its
 // entry of GameOptions, so that no caller ever range-checks an option. A copy
-// is exact, counters and records included.
+// is exact, counters included. The records are no game's: TMenuOptions.
 class TOption {
 public:
     // The options of a first start.
@@ -89,8 +89,6 @@ public:
     int FiguresUsed() const { return figuresUsed; }
     int Lines() const { return lines; }
     int Score() const { return score; }
-    int RecordLines() const { return recordLines; }
-    int RecordScore() const { return recordScore; }
 
     void SetCurrentSpeed(int value);
     // Any one setting by its entry of GameOptions, as its own setter sets it.
@@ -112,8 +110,6 @@ public:
     void SetFiguresUsed(int value);
     void SetLines(int value);
     void SetScore(int value);
-    void SetRecordLines(int value);
-    void SetRecordScore(int value);
 
     static constexpr int MaxFigureLimit = ::MaxFigureLimit;
 
@@ -126,6 +122,23 @@ private:
     std::int32_t figuresUsed = 0;
     std::int32_t lines = 0;
     std::int32_t score = 0;
+};
+
+// The player's options between games: the settings the next game starts with
+// and the records of all games, which the menu shows and the settings file
+// keeps. A game is made from the settings alone and never holds the records.
+class TMenuOptions : public TOption {
+public:
+    using TOption::TOption;
+
+    bool operator==(const TMenuOptions &) const = default;
+
+    int RecordLines() const { return recordLines; }
+    int RecordScore() const { return recordScore; }
+    void SetRecordLines(int value);
+    void SetRecordScore(int value);
+
+private:
     std::int32_t recordLines = 0;
     std::int32_t recordScore = 0;
 };
@@ -133,14 +146,14 @@ private:
 // Replaces the file only once the new one is completely written. A better
 // record that another window on the same folder wrote in the meantime is
 // kept, in the file and in `options` (WriteSettingsFile).
-void SaveSettings(const std::string &path, TOption &options);
+void SaveSettings(const std::string &path, TMenuOptions &options);
 
 // The settings file "config.ini" in terms of the options: what the file
 // stores passes the options' setters, Width before Speed and Height before
 // Level, so that the stored board size bounds them. A missing file, or one with
 // another magic number, gives the options of a first start.
 struct TStartSettings {
-    std::unique_ptr<TOption> Options;
+    std::unique_ptr<TMenuOptions> Options;
     // Empty, or the file was damaged: it now lies under this name, untouched,
     // and Options holds the first-start defaults.
     std::string DamagedKeptAs;

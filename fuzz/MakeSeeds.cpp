@@ -122,7 +122,7 @@ void WriteSavedGames(const fs::path &folder)
     for (int height = 8; height <= 22; ++height) {
         const int index = height - 8;
         const int width = 8 + index % 5;
-        TOption window;
+        TMenuOptions window;
         window.SetWidth(width);
         window.SetHeight(height);
         window.SetLimited(index % 2 == 0);
@@ -163,7 +163,7 @@ void WriteSavedGames(const fs::path &folder)
         {11, 12, false, 5, 3, 3},
     };
     for (const TGrowth &growth : growths) {
-        TOption window;
+        TMenuOptions window;
         window.SetWidth(growth.Width);
         window.SetHeight(growth.Height);
         window.SetLimited(growth.Limited);
@@ -197,7 +197,7 @@ void WriteSavedGames(const fs::path &folder)
         {"unlimited-10x12-counters-at-the-top", false, 2147483647, 2147483647, 2147483647},
     };
     for (const TTopCounters &top : tops) {
-        TOption window;
+        TMenuOptions window;
         window.SetWidth(top.Limited ? 12 : 10);
         window.SetHeight(top.Limited ? 22 : 12);
         window.SetLimited(top.Limited);
@@ -218,14 +218,14 @@ void WriteSavedGames(const fs::path &folder)
 void WriteSettings(const fs::path &folder)
 {
     int written = 0;
-    auto save = [&](const std::string &name, TOption &options) {
+    auto save = [&](const std::string &name, TMenuOptions &options) {
         SaveSettings((folder / name).string(), options);
         ++written;
     };
-    TOption firstStart;
+    TMenuOptions firstStart;
     save("first-start", firstStart);
 
-    TOption smallest;
+    TMenuOptions smallest;
     smallest.SetWidth(8);
     smallest.SetHeight(8);
     smallest.SetSpeed(4);
@@ -240,7 +240,7 @@ void WriteSettings(const fs::path &folder)
     smallest.SetRecordScore(45600);
     save("smallest-board-every-switch", smallest);
 
-    TOption middle;
+    TMenuOptions middle;
     middle.SetWidth(10);
     middle.SetHeight(15);
     middle.SetSpeed(3);
@@ -254,7 +254,7 @@ void WriteSettings(const fs::path &folder)
     save("middle-board-with-records", middle);
 
     // The stored values at the ends of their ranges, as a player gets them.
-    TOption largest;
+    TMenuOptions largest;
     largest.SetLevel(14);
     largest.SetNextCount(3);
     largest.SetRecordLines(2147483647);
@@ -288,7 +288,7 @@ void WriteBestGames(const fs::path &folder)
         full.Count(first, game.Score, game.Rows, k % 2 == 0);
         full.Enter(first, game);
     }
-    TOption other;
+    TMenuOptions other;
     other.SetWidth(8);
     other.SetHeight(8);
     other.Reclamp();
@@ -303,7 +303,7 @@ void WriteBestGames(const fs::path &folder)
     // Many kinds, a game each, with counts at the top of their ranges.
     TBestGames many;
     for (int limit = 10; limit < 60; ++limit) {
-        TOption options;
+        TMenuOptions options;
         options.SetFigureLimit(limit);
         TBestGame game;
         game.Name = "n" + std::to_string(limit);

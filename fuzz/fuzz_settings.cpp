@@ -31,7 +31,7 @@ namespace {
 
 using FuzzFolder::ReadWholeFile;
 
-void CheckRanges(const TOption &options)
+void CheckRanges(const TMenuOptions &options)
 {
     const bool inRange = options.Width() >= 8 && options.Width() <= 12 && options.Height() >= 8 &&
                          options.Height() <= 22 && options.Speed() >= 0 && options.Speed() <= options.Width() - 4 &&
@@ -70,7 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             Fail("cannot write the input file");
     }
 
-    std::unique_ptr<TOption> options;
+    std::unique_ptr<TMenuOptions> options;
     try {
         TStartSettings read = LoadStartSettings(path.string());
         // A damaged file is set aside whole, as the game does at start; the
@@ -89,7 +89,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const std::string written = ReadWholeFile(path);
     if (written.size() != 56)
         Fail("the written file is " + std::to_string(written.size()) + " bytes long instead of 56");
-    std::unique_ptr<TOption> again;
+    std::unique_ptr<TMenuOptions> again;
     try {
         TStartSettings read = LoadStartSettings(path.string());
         if (!read.DamagedKeptAs.empty())

@@ -22,7 +22,7 @@ TRecordPanel::~TRecordPanel() = default;
 
 void TRecordPanel::Paint(TCanvas &canvas)
 {
-    const TOption &options = Common->Options();
+    const TMenuOptions &options = Common->Options();
     canvas.Draw(Left, Top, *ScorePicture);
     Common->Digits->DrawNumber(canvas, Left + NumberLeft, Top + NumberTop, options.RecordScore());
     canvas.Draw(Left, Top + LinesRowTop, *LinesPicture);

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <vector>
 
-TDrawBox::TDrawBox(TOption &options, TItemMaker itemMaker)
+TDrawBox::TDrawBox(TMenuOptions &options, TItemMaker itemMaker)
 {
     Common = std::make_unique<TDrawCommon>(options);
     if (itemMaker)

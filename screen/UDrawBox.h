@@ -21,7 +21,7 @@ public:
     // cursor in a game. It matches no tile, reach shade or outline of the board.
     static constexpr TColor KeyColor = 0xFF8000;
 
-    TDrawBox(TOption &options, TItemMaker itemMaker);
+    TDrawBox(TMenuOptions &options, TItemMaker itemMaker);
     ~TDrawBox();
     TDrawBox(const TDrawBox &) = delete;
     TDrawBox &operator=(const TDrawBox &) = delete;
@@ -66,7 +66,7 @@ public:
     // the menu's options, the board cursor and the focused item.
     TPage Page() const { return Common->Page; }
     const TCore *Core() const { return Common->Core(); }
-    const TOption &Options() const { return Common->Options(); }
+    const TMenuOptions &Options() const { return Common->Options(); }
     const TDrawCommon::TBoardCursor &Cursor() const { return Common->Cursor; }
     bool HasFocus(const TDrawSimple &item) const { return Common->HasFocus(item); }
     const TDrawSimple *Focus() const { return Common->Focus; }

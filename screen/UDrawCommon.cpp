@@ -8,7 +8,7 @@
 
 #include <algorithm>
 
-TDrawCommon::TDrawCommon(TOption &options) : Digits(std::make_unique<TDigitPictures>()), session(options)
+TDrawCommon::TDrawCommon(TMenuOptions &options) : Digits(std::make_unique<TDigitPictures>()), session(options)
 {
     Reset();
 }

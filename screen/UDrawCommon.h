@@ -13,7 +13,7 @@ class TCanvas;
 class TCore;
 class TDrawSimple;
 class TIntReader;
-class TOption;
+class TMenuOptions;
 
 using TItemList = std::vector<std::unique_ptr<TDrawSimple>>;
 // Appends a new item of type T, built from args, to the list; the list owns it,
@@ -37,7 +37,7 @@ enum class TPage { Menu, Game };
 // those pass through here; a turn and the hint are the session's alone.
 class TDrawCommon {
 public:
-    explicit TDrawCommon(TOption &options);
+    explicit TDrawCommon(TMenuOptions &options);
     ~TDrawCommon();
     TDrawCommon(const TDrawCommon &) = delete;
     TDrawCommon &operator=(const TDrawCommon &) = delete;
@@ -64,8 +64,8 @@ public:
     TViewOptions View;
 
     // The main window's options, which the menu's selectors edit directly.
-    TOption &Options() { return session.Options(); }
-    const TOption &Options() const { return session.Options(); }
+    TMenuOptions &Options() { return session.Options(); }
+    const TMenuOptions &Options() const { return session.Options(); }
     // The game, for items to read (see TGameSession::Core); they play it
     // through PlayTurn and never hold the session itself.
     const TCore *Core() const { return session.Core(); }

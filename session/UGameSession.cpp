@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <ctime>
 
-TGameSession::TGameSession(TOption &options) : options(options) {}
+TGameSession::TGameSession(TMenuOptions &options) : options(options) {}
 
 TGameSession::~TGameSession() = default;
 

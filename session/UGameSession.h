@@ -18,7 +18,7 @@
 #include <vector>
 
 class TCore;
-class TOption;
+class TMenuOptions;
 
 // The game in play: starting, loading, saving and leaving it, its turns, the
 // records it sets and the hint for its position. It knows no page, cursor or
@@ -28,7 +28,7 @@ class TOption;
 // and writes them back after the screen is gone.
 class TGameSession {
 public:
-    explicit TGameSession(TOption &options);
+    explicit TGameSession(TMenuOptions &options);
     ~TGameSession();
     TGameSession(const TGameSession &) = delete;
     TGameSession &operator=(const TGameSession &) = delete;
@@ -38,8 +38,8 @@ public:
     // compiles.
     const TCore *Core() const { return core.get(); }
     // The main window's options: the settings of the next game and the records.
-    TOption &Options() { return options; }
-    const TOption &Options() const { return options; }
+    TMenuOptions &Options() { return options; }
+    const TMenuOptions &Options() const { return options; }
 
     // A new game of the options' settings, with a fresh seed.
     void NewGame();
@@ -168,7 +168,7 @@ private:
     int Back(std::size_t target, int strip);
     void ForgetGame();
 
-    TOption &options;
+    TMenuOptions &options;
     std::unique_ptr<TCore> core;
     TTurnHistory history;
     TSolver solver;

@@ -331,7 +331,6 @@ inline TRows OptionDump(const TOption &o)
         line("FigureHeight", o.FigureHeight()), line("Width", o.Width()),
         line("Height", o.Height()), line("FiguresUsed", o.FiguresUsed()),
         line("Lines", o.Lines()), line("Score", o.Score()),
-        line("RecordLines", o.RecordLines()), line("RecordScore", o.RecordScore()),
     };
 }
 

@@ -249,7 +249,7 @@ protected:
     int CellX(int c, int dx = 10) const { return Cell->Place.Left + (c - 1) * 20 + dx; }
     int CellY(int r, int dy = 10) const { return Cell->Place.Top + (r - 1) * 20 + dy; }
 
-    TOption Options;
+    TMenuOptions Options;
     std::unique_ptr<TDrawBox> Box;
     TPictureButton *Exit = nullptr;
     TNextFigure *Next = nullptr;

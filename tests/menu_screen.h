@@ -45,7 +45,7 @@ public:
         throw std::logic_error("no item " + name);
     }
 
-    TOption Options;
+    TMenuOptions Options;
     // In list order.
     std::vector<std::pair<std::string, TDrawSimple *>> Named;
     TDrawBox Box;

@@ -16,6 +16,39 @@ namespace {
 
 const TRows Straight = KindShape(0);
 
+// ---------------------------------------------------------------- placing
+
+// Regression: a figure placed with its box's centre off the board once had its
+// reach walked for ever. Such a place is refused and the game stays as it was.
+TEST(CorePlace, RefusesABoxWhoseCentreIsOffTheBoard)
+{
+    struct TCase {
+        const char *What;
+        int Column, Row;
+        bool Taken;
+    };
+    // A 12 x 22 board: its inside is columns and rows 1 .. width/height - 2,
+    // and the box's centre lies BoxCentre cells right of and below its corner.
+    const TCase cases[] = {
+        {"centre on the top-left inside cell", 1 - BoxCentre, 1 - BoxCentre, true},
+        {"centre on the bottom-right inside cell", 10 - BoxCentre, 20 - BoxCentre, true},
+        {"centre on the left wall", -BoxCentre, 5, false},
+        {"centre on the right wall", 11 - BoxCentre, 5, false},
+        {"centre above the board", 4, -BoxCentre, false},
+        {"centre on the floor", 4, 21 - BoxCentre, false},
+        {"far beyond, as 32-bit words can say", 2147483647, -2147483647 - 1, false},
+    };
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.What);
+        auto core = TCore::Create(TOption());
+        const TFallingFigure before = core->Falling();
+        const TFallingFigure asked{2, 0, c.Column, c.Row};
+        EXPECT_EQ(core->Place(asked), c.Taken);
+        EXPECT_EQ(core->Falling().Column, c.Taken ? c.Column : before.Column);
+        EXPECT_EQ(core->Falling().Row, c.Taken ? c.Row : before.Row);
+    }
+}
+
 // ---------------------------------------------------------------- new game
 
 TEST(CoreNewGame, StartsWithAFramedBoardAndTheFirstFigureAtTheTop)

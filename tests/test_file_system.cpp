@@ -51,7 +51,7 @@ struct TFileKind {
 
 void SaveGame(const std::string &path, int mark)
 {
-    TOption options;
+    TMenuOptions options;
     options.SetWidth(mark);
     SaveGameFile(path, *TCore::Create(options));
 }
@@ -66,7 +66,7 @@ int LoadGame(const std::string &path)
 
 void SaveOptions(const std::string &path, int mark)
 {
-    TOption options;
+    TMenuOptions options;
     options.SetRecordScore(mark);
     SaveSettings(path, options);
 }

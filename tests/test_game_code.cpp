@@ -212,7 +212,7 @@ TEST(GameCode, EverySingleMistypedSymbolFailsTheCheck)
 // lowest stack) so that rows go and bonus figures come.
 std::string Draws(const std::string &text, int figures)
 {
-    TOption options;
+    TMenuOptions options;
     TGameSession session(options);
     session.NewGame(CodeOf(text));
     const TCore &game = *session.Core();
@@ -311,7 +311,7 @@ TEST(GameCode, TwoGamesFromOneCodeAreEqualTurnForTurn)
     code.Settings.SetLevel(4);
     code.Settings.SetLevelChange(true);
     code.Seed = 0x5EED;
-    TOption options;
+    TMenuOptions options;
     TGameSession first(options), second(options);
     first.NewGame(CodeOf(GameCodeText(code)));
     second.NewGame(CodeOf(GameCodeText(code)));
@@ -330,7 +330,7 @@ TEST(GameCode, TwoGamesFromOneCodeAreEqualTurnForTurn)
 // The code a session gives is the game as it started, and a loaded game has none.
 TEST(GameCode, TheSessionGivesTheCodeOfTheGameAsItStarted)
 {
-    TOption options;
+    TMenuOptions options;
     options.SetLimited(false);
     options.SetNextCount(2);
     TGameSession session(options);
@@ -354,7 +354,7 @@ TEST(GameCode, FourRowRemovalsFollowTheTurnsTakenBack)
     for (const int rows : {2, 3, 4}) {
         auto game = fixtures::SmallGame(10, 20, 2);
         fixtures::PrepareRowsForBar(*game, rows, 3);
-        TOption options;
+        TMenuOptions options;
         TGameSession session(options);
         session.AdoptGame(std::move(game));
         const int expected = rows == 4 ? 1 : 0;

@@ -68,7 +68,7 @@ TEST(GameSession, TheEndOfAGameIsMarkedWhenATurnOfItWasTakenBack)
          }, false},
     };
     for (const TCase &c : cases) {
-        TOption options;
+        TMenuOptions options;
         TGameSession session(options);
         session.AdoptGame(LastFigureClearingTwoRows());
         c.BeforeTheEnd(session);
@@ -115,7 +115,7 @@ TEST(GameSession, TheKeptGameIsRemovedBeforeTheEndIsTold)
 {
     TTempFolder folder;
     const std::string path = folder.File(KeptGameFileName);
-    TOption options;
+    TMenuOptions options;
     TGameSession session(options);
     session.KeepGameIn(path);
     session.AdoptGame(LastFigureClearingTwoRows());
@@ -131,7 +131,7 @@ TEST(GameSession, TheKeptGameIsRemovedBeforeTheEndIsTold)
 // record; once, however often the close asks and whatever follows.
 TEST(GameSession, AGameEndedAndClosedSetsTheRecordOnce)
 {
-    TOption options;
+    TMenuOptions options;
     TGameSession session(options);
     session.AdoptGame(LastFigureClearingTwoRows());
     session.PlayTurn(Drop);
@@ -153,7 +153,7 @@ TEST(GameSession, AGameEndedAndClosedSetsTheRecordOnce)
 // record nor the best games hear of it.
 TEST(GameSession, AGameInPlayIsNotCountedAtTheClose)
 {
-    TOption options;
+    TMenuOptions options;
     TGameSession session(options);
     session.AdoptGame(LastFigureClearingTwoRows());
     session.PlayTurn(Fall);
@@ -193,7 +193,7 @@ TEST(GameSessionHint, FollowingTheMarksLandsOnTheFirstOutline)
     };
     constexpr int Figures = 24;
     for (const TGame &game : games) {
-        TOption options;
+        TMenuOptions options;
         SetBoardSize(options, 12, 22, 8);
         options.SetLevel(5); // debris at the start, for ragged boards
         options.SetLimited(game.Limited);
@@ -233,7 +233,7 @@ TEST(GameSessionHint, FollowingTheMarksLandsOnTheFirstOutline)
 // from a position the figure is no longer in.
 TEST(GameSessionHint, ATurnOffTheWayOrTakenBackMakesANewHint)
 {
-    TOption options;
+    TMenuOptions options;
     SetBoardSize(options, 12, 22, 8);
     options.SetLevel(5);
     options.SetLimited(true);
@@ -290,7 +290,7 @@ TEST(GameSessionHint, ParIsTheScoreOfAPlayerWhoFollowsTheHint)
     };
     for (const TGame &game : games) {
         SCOPED_TRACE(game.What);
-        TOption options;
+        TMenuOptions options;
         SetBoardSize(options, 12, 22, 8);
         options.SetLimited(true);
         options.SetFigureLimit(40);
@@ -316,7 +316,7 @@ TEST(GameSessionHint, ParIsTheScoreOfAPlayerWhoFollowsTheHint)
             EXPECT_GT(session.Core()->Options().FiguresUsed(), 40) << "no bonus figure came";
         }
     }
-    TOption unlimited;
+    TMenuOptions unlimited;
     unlimited.SetLimited(false);
     EXPECT_FALSE(Par(*TCore::Create(unlimited, TChance(3423))).has_value());
 }

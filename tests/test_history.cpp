@@ -96,7 +96,7 @@ TEST(TurnHistory, UndoGivesTheSavedBytesOfBeforeAndRedoThoseOfAfter)
 {
     for (const TPosition &p : Positions()) {
         SCOPED_TRACE(p.What);
-        TOption options;
+        TMenuOptions options;
         TGameSession session(options);
         session.AdoptGame(p.Make());
         EXPECT_FALSE(session.CanUndo());
@@ -132,7 +132,7 @@ TEST(TurnHistory, GamePlayedToItsEndUndoesToEveryPositionAndRedoesToTheEnd)
 {
     for (bool limited : {true, false}) {
         SCOPED_TRACE(limited ? "limited" : "unlimited");
-        TOption options;
+        TMenuOptions options;
         SetBoardSize(options, 12, 22, 3);
         options.SetLimited(limited);
         options.SetFigureLimit(60);
@@ -168,7 +168,7 @@ TEST(TurnHistory, RestartEqualsTheStartAndTheSameTurnsPlayTheSameGame)
 {
     for (bool limited : {true, false}) {
         SCOPED_TRACE(limited ? "limited" : "unlimited");
-        TOption options;
+        TMenuOptions options;
         SetBoardSize(options, 10, 20, 2);
         options.SetLimited(limited);
         options.SetLevel(2);
@@ -204,7 +204,7 @@ TEST(TurnHistory, RestartEqualsTheStartAndTheSameTurnsPlayTheSameGame)
 // starting debris again at its first clear.
 TEST(TurnHistory, EveryClearedBoardAtTheTopLevelGetsFreshDebrisAndUndoMeetsItAgain)
 {
-    TOption options;
+    TMenuOptions options;
     SetBoardSize(options, 8, 12, 2);
     options.SetLimited(true);
     options.SetFigureLimit(40);
@@ -242,7 +242,7 @@ TEST(TurnHistory, TurnPlayedAfterUndoReplacesTheTurnsTakenBack)
 {
     for (const std::size_t takenBack : {std::size_t{1}, std::size_t{2}, std::size_t{4}}) {
         SCOPED_TRACE(std::to_string(takenBack) + " taken back");
-        TOption options;
+        TMenuOptions options;
         SetBoardSize(options, 10, 20, 2);
         options.SetFigureLimit(30);
         TGameSession session(options);
@@ -282,7 +282,7 @@ TEST(TurnHistory, UndoRedoAndRestartDropTheHint)
     };
     for (const auto &move : moves) {
         SCOPED_TRACE(move.Name);
-        TOption options;
+        TMenuOptions options;
         TGameSession session(options);
         session.AdoptGame(TCore::Create(options, TChance(9)));
         session.PlayTurn({TTurnKind::Drop, 0});
@@ -303,7 +303,7 @@ TEST(TurnHistory, UndoRedoAndRestartDropTheHint)
 TEST(TurnHistory, TurnsPlayedAfterUndoingPastKeptCopiesComeBackAsPlayed)
 {
     constexpr std::size_t K = TTurnHistory::CheckpointTurns;
-    TOption options;
+    TMenuOptions options;
     SetBoardSize(options, 12, 22, 3);
     options.SetLimited(false);
     TGameSession session(options);
@@ -360,7 +360,7 @@ TEST(TurnHistory, TurnsPlayedAfterUndoingPastKeptCopiesComeBackAsPlayed)
 
 TEST(TurnHistory, NothingToUndoOrRedoChangesNothing)
 {
-    TOption options;
+    TMenuOptions options;
     TGameSession session(options);
     EXPECT_FALSE(session.CanUndo());
     EXPECT_EQ(session.Undo(4), 4);
@@ -378,7 +378,7 @@ TEST(TurnHistory, NothingToUndoOrRedoChangesNothing)
 
 TEST(TurnHistory, StripPositionComesBackWithThePosition)
 {
-    TOption options;
+    TMenuOptions options;
     options.SetFigureLimit(30);
     TDrawBox box(options, {});
     TDrawCommon &common = *box.Common;
@@ -409,7 +409,7 @@ TEST(TurnHistory, StripPositionComesBackWithThePosition)
 // last turn back and playing it again counted the game twice.
 TEST(TurnHistory, RecordsHearOfAGameOnceThroughUndoRedoAndRestart)
 {
-    TOption options;
+    TMenuOptions options;
     TGameSession session(options);
     std::vector<int> told;
     const auto hear = [&] {

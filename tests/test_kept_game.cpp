@@ -47,7 +47,7 @@ void WriteBytes(const std::string &path, const std::string &bytes)
 // the game it plays now, to compare the kept file with.
 struct TKeeping {
     TTempFolder folder;
-    TOption options;
+    TMenuOptions options;
     TGameSession session{options};
     std::string path = folder.File(KeptGameFileName);
     std::vector<std::string> failures;
@@ -170,7 +170,7 @@ TEST(KeptGame, CloseKeepsTheWholePositionWithoutEndingTheGame)
     keeping.session.PlayTurn({TTurnKind::Fall, 3});
     const std::string now = keeping.Now();
     ASSERT_NE(FileBytes(keeping.path), now);
-    const TOption records(keeping.options);
+    const TMenuOptions records(keeping.options);
 
     keeping.session.KeepGame();
     EXPECT_EQ(FileBytes(keeping.path), now);
@@ -181,7 +181,7 @@ TEST(KeptGame, CloseKeepsTheWholePositionWithoutEndingTheGame)
     ASSERT_NE(found.Game, nullptr);
     EXPECT_TRUE(found.DamagedKeptAs.empty());
     EXPECT_TRUE(found.Damage.empty());
-    TOption nextRun;
+    TMenuOptions nextRun;
     TGameSession next(nextRun);
     next.AdoptGame(std::move(found.Game));
     const std::string continued = keeping.folder.File("continued");
@@ -195,7 +195,7 @@ TEST(KeptGame, CloseKeepsTheWholePositionWithoutEndingTheGame)
 TEST(KeptGame, OneThatCannotBeReadIsMovedAsideUntouched)
 {
     TTempFolder folder;
-    TOption options;
+    TMenuOptions options;
     SaveGameFile(folder.File("whole"), *TCore::Create(options));
     const std::string whole = FileBytes(folder.File("whole"));
     std::string wrongKind = whole;
@@ -412,7 +412,7 @@ TEST(KeptGame, TheMarkOfATurnTakenBackOutlivesTheCloseAndNoOtherGameTakesIt)
         {"another game put under the kept game's name", [](TKeeping &k) {
              Land(k.session);
              k.session.Undo(0);
-             TOption other;
+             TMenuOptions other;
              other.SetWidth(7);
              SaveGameFile(k.path, *TCore::Create(other));
          }, false},
@@ -431,7 +431,7 @@ TEST(KeptGame, TheMarkOfATurnTakenBackOutlivesTheCloseAndNoOtherGameTakesIt)
         ASSERT_NE(found.Game, nullptr) << c.What;
         EXPECT_EQ(found.TurnTakenBack, c.Marked) << c.What;
         EXPECT_TRUE(found.NotesDamage.empty()) << c.What << ": " << found.NotesDamage;
-        TOption options;
+        TMenuOptions options;
         TGameSession next(options);
         next.AdoptGame(std::move(found.Game));
         next.KeepGameIn(std::move(kept), found.TurnTakenBack);
@@ -672,7 +672,7 @@ TEST(KeptGame, AKeptGameComesBackWithItsCodeAndDrawsAsItWouldHave)
         TKeptGame::TFound found = kept.Take();
         ASSERT_NE(found.Game, nullptr) << c.What;
         EXPECT_EQ(!found.DamagedNotesKeptAs.empty(), c.NotesDamaged) << c.What << ": " << found.NotesDamage;
-        TOption options;
+        TMenuOptions options;
         TGameSession next(options);
         next.AdoptGame(std::move(found.Game));
         next.KeepGameIn(std::move(kept), found.TurnTakenBack, found.Code, found.PuzzleDay);

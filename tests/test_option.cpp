@@ -49,8 +49,8 @@ struct TClampCase {
     const char *Name;
     int Width;
     int Height;
-    void (*Set)(TOption &, int);
-    int (*Get)(const TOption &);
+    void (*Set)(TMenuOptions &, int);
+    int (*Get)(const TMenuOptions &);
     int Written;
     int Expected;
 };
@@ -62,14 +62,14 @@ class OptionSetterClamps : public testing::TestWithParam<TClampCase> {};
 TEST_P(OptionSetterClamps, StoresTheClampedValue)
 {
     const TClampCase &c = GetParam();
-    TOption options;
+    TMenuOptions options;
     options.SetWidth(c.Width);
     options.SetHeight(c.Height);
     c.Set(options, c.Written);
     EXPECT_EQ(c.Get(options), c.Expected);
 }
 
-#define SETTER(Prop) +[](TOption &o, int v) { o.Set##Prop(v); }, +[](const TOption &o) { return static_cast<int>(o.Prop()); }
+#define SETTER(Prop) +[](TMenuOptions &o, int v) { o.Set##Prop(v); }, +[](const TMenuOptions &o) { return static_cast<int>(o.Prop()); }
 
 INSTANTIATE_TEST_SUITE_P(
     EverySetter, OptionSetterClamps,
@@ -138,8 +138,7 @@ TEST(OptionConstruction, FirstStartOffersLargestBoardTopSpeedAndTenFigures)
     EXPECT_EQ(OptionDump(options),
               (TRows{"CurrentSpeed=8", "Level=0", "Speed=8", "RotateLeft=0", "FigureLimit=10", "Invisible=0",
                      "Limited=1", "LevelChange=0", "Skill=0", "NextCount=1", "FigureKinds=7", "FigureWidth=5",
-                     "FigureHeight=5", "Width=12", "Height=22", "FiguresUsed=0", "Lines=0", "Score=0",
-                     "RecordLines=0", "RecordScore=0"}));
+                     "FigureHeight=5", "Width=12", "Height=22", "FiguresUsed=0", "Lines=0", "Score=0"}));
 }
 
 TEST(OptionConstruction, FreshGameTakesTheSettingsAndStartsItsCounters)
@@ -160,16 +159,12 @@ TEST(OptionConstruction, FreshGameTakesTheSettingsAndStartsItsCounters)
     source.SetSkill(3);
     source.SetNextCount(4);
     source.SetFigureLimit(50);
-    source.SetRecordLines(11);
-    source.SetRecordScore(2200);
 
-    // The records are the menu's, not the game's.
     const TOption fresh(source.Settings());
     EXPECT_EQ(OptionDump(fresh),
               (TRows{"CurrentSpeed=5", "Level=2", "Speed=5", "RotateLeft=1", "FigureLimit=50", "Invisible=1",
                      "Limited=0", "LevelChange=1", "Skill=3", "NextCount=4", "FigureKinds=7", "FigureWidth=5",
-                     "FigureHeight=5", "Width=9", "Height=12", "FiguresUsed=0", "Lines=0", "Score=0",
-                     "RecordLines=0", "RecordScore=0"}));
+                     "FigureHeight=5", "Width=9", "Height=12", "FiguresUsed=0", "Lines=0", "Score=0"}));
 
     // Regression: the copy constructor once reset the counters while the
     // assignment copied them, so a copied game could lose its score.
@@ -252,10 +247,7 @@ TEST_P(OptionBlock, SavesTwentyOneWordsAndLoadsThemBack)
 
     TBoxCorner corner;
     const auto loaded = LoadBlock(GetParam().Words, &corner);
-    TRows expected = OptionDump(options);
-    expected[18] = "RecordLines=0";
-    expected[19] = "RecordScore=0";
-    EXPECT_EQ(OptionDump(*loaded), expected);
+    EXPECT_EQ(OptionDump(*loaded), OptionDump(options));
     EXPECT_EQ(corner, GetParam().Corner);
 }
 
@@ -279,8 +271,6 @@ INSTANTIATE_TEST_SUITE_P(
                        o.SetNextCount(3);
                        o.SetFigureLimit(44);
                        o.SetFiguresUsed(9);
-                       o.SetRecordLines(8);
-                       o.SetRecordScore(999);
                    },
                    {2, -1},
                    {11, 20, 6, 3, 4500, 17, 1, 0, 1, 1, 2, 3, 44, 7, 5, 5, 9, 4, 2, -1, 4}},

@@ -158,7 +158,7 @@ TEST(Replay, PlayedBackTurnByTurnGivesTheBytesOfEveryPositionOfTheLineOfPlay)
 {
     for (const TReplayCase &c : ReplayCases) {
         SCOPED_TRACE(std::string(c.What) + ", seed " + std::to_string(c.Seed));
-        TOption options;
+        TMenuOptions options;
         TGameSession session(options);
         StartGame(session, c);
         if (HasFatalFailure())
@@ -183,7 +183,7 @@ TEST(Replay, PlayedBackTurnByTurnGivesTheBytesOfEveryPositionOfTheLineOfPlay)
 TEST(Replay, PlayerStepsAndJumpsToThePositionsOfTheGame)
 {
     const TReplayCase c{"unlimited, new", false, false, 21};
-    TOption options;
+    TMenuOptions options;
     TGameSession session(options);
     StartGame(session, c);
     const TPlayedGame played = PlayRandomly(session, c.Seed);
@@ -210,7 +210,7 @@ TEST(Replay, PlayerStepsAndJumpsToThePositionsOfTheGame)
 
 TEST(Replay, NoneBeforeTheFirstGameNorOnceTheGameIsLeft)
 {
-    TOption options;
+    TMenuOptions options;
     TGameSession session(options);
     EXPECT_FALSE(session.Replay());
     session.NewGame(GameOf(true, 77));
@@ -228,7 +228,7 @@ TEST(Replay, TheNewsOfAGamesEndCarriesItsReplay)
 {
     for (const bool playedToTheEnd : {true, false}) {
         SCOPED_TRACE(playedToTheEnd ? "played to its end" : "left");
-        TOption options;
+        TMenuOptions options;
         TGameSession session(options);
         session.NewGame(GameOf(false, 31));
         session.TakeNews();

@@ -135,7 +135,7 @@ protected:
     // Tests set up positions on the game itself; it is no const object.
     TCore *Core() { return const_cast<TCore *>(Box->Common->Core()); }
 
-    TOption Options;
+    TMenuOptions Options;
     std::unique_ptr<TDrawBox> Box;
     TBoardView *Cell = nullptr;
 };

@@ -75,7 +75,7 @@ private:
 };
 
 struct TScreen {
-    TOption options;
+    TMenuOptions options;
     TLog log;
     std::unique_ptr<TDrawBox> box;
 
@@ -279,7 +279,7 @@ TEST(DrawCommon, PlayTurnPlaysTheEnginesTurnAndDropsTheHint)
 
 TEST(DrawCommon, LoadGameSwitchesToTheGameAndRunsTheRelayoutPass)
 {
-    TOption options;
+    TMenuOptions options;
     options.SetLimited(false);
     auto saved = TCore::Create(options);
     std::istringstream in(EngineBytes(*saved), std::ios::binary);
@@ -297,7 +297,7 @@ TEST(DrawCommon, LoadGameSwitchesToTheGameAndRunsTheRelayoutPass)
 
 TEST(DrawCommon, LoadThatFailsHalfWayKeepsTheOldEngineAndTheMenu)
 {
-    TOption options;
+    TMenuOptions options;
     auto saved = TCore::Create(options);
     const std::string bytes = EngineBytes(*saved);
     std::string badKind = bytes;
@@ -397,7 +397,7 @@ TEST(DrawCommon, GameEndIsToldOncePerGameAcrossSaveLoadLeaveAndGameOver)
 // its rows' skill bonus grew it to before the save.
 TEST(DrawCommon, LoadedGameIsCountedUnderTheFigureLimitItStartedWith)
 {
-    TOption options;
+    TMenuOptions options;
     options.SetSkill(3);
     options.SetFigureLimit(20);
     auto saved = TCore::Create(options);

@@ -88,7 +88,7 @@ using TWords = std::vector<std::int32_t>;
 
 TEST_F(SettingsFile, WritesTheFiftySixBytesInTheirOrder)
 {
-    TOption options;
+    TMenuOptions options;
     options.SetRecordLines(12);
     options.SetRecordScore(3400);
     options.SetWidth(10);
@@ -126,7 +126,7 @@ TEST_F(SettingsFile, WriteKeepsTheBetterRecordAnotherWindowWrote)
     };
     for (const TCase &c : cases) {
         WriteWords({123456789, c.diskLines, c.diskScore, 10, 15, 3, 2, 1, 0, 1, 0, 4, 3, 250});
-        TOption options;
+        TMenuOptions options;
         options.SetRecordScore(c.myScore);
         options.SetRecordLines(c.myLines);
         SaveSettings(path, options);
@@ -138,7 +138,7 @@ TEST_F(SettingsFile, WriteKeepsTheBetterRecordAnotherWindowWrote)
 
 TEST_F(SettingsFile, DefaultOptionsWriteTheFirstStartValues)
 {
-    TOption options;
+    TMenuOptions options;
     SaveSettings(path, options);
     EXPECT_EQ(ReadWords(), (TWords{123456789, 0, 0, 12, 22, 8, 0, 0, 0, 0, 1, 0, 1, 10}));
 }
@@ -178,7 +178,7 @@ TEST_F(SettingsFile, ReadsEveryValueThroughItsSetter)
 TEST_F(SettingsFile, MissingFileIsAFirstStart)
 {
     auto options = LoadStartSettings(path).Options;
-    EXPECT_EQ(*options, TOption());
+    EXPECT_EQ(*options, TMenuOptions());
 }
 
 TEST_F(SettingsFile, ShortOrEmptyFileWithoutAllValuesIsRefused)
@@ -302,7 +302,7 @@ TEST_F(SettingsFile, DamagedFileIsKeptAsideAndTheGameStartsWithDefaults)
             EXPECT_EQ(settings.Options->RecordScore(), 3400);
             EXPECT_EQ(settings.Options->FigureLimit(), 250);
         } else {
-            EXPECT_EQ(*settings.Options, TOption());
+            EXPECT_EQ(*settings.Options, TMenuOptions());
         }
         if (c.outcome == TOutcome::DamagedKept) {
             EXPECT_FALSE(fs::exists(fs::symlink_status(path)));
@@ -330,7 +330,7 @@ TEST_F(SettingsFile, FailedWriteLeavesTheEarlierFileIntact)
     // A folder without write permission refuses the temporary file (root
     // ignores permissions, so the failure is made another way there too).
     fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
-    TOption options;
+    TMenuOptions options;
     if (::geteuid() != 0) {
         EXPECT_THROW(SaveSettings(path, options), EInOutError);
     }

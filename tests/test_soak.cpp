@@ -221,7 +221,7 @@ struct TSettings {
     bool operator==(const TSettings &) const = default;
 };
 
-TSettings SettingsOf(const TOption &o)
+TSettings SettingsOf(const TMenuOptions &o)
 {
     return {o.Speed(),   o.Level(),      o.NextCount(),   o.Skill(),     o.FigureLimit(),
             o.Width(),   o.Height(),     o.Limited(),     o.RotateLeft(), o.LevelChange(),
@@ -373,7 +373,7 @@ private:
         const int y = Uniform(control.Top + 1, control.Top + control.Height - 1);
         // The point may lie on a control of the other page that shares the
         // place (level and width arrows do): every shown control under it acts.
-        TOption expected(options);
+        TMenuOptions expected(options);
         bool expectedBasic = Common().BasicPage;
         bool shown = false;
         for (const TControl &other : Controls()) {
@@ -1043,7 +1043,7 @@ private:
 
     std::mt19937_64 random;
     TPlayer player;
-    TOption options;
+    TMenuOptions options;
     std::unique_ptr<TDrawBox> box;
     // The game in play, as the session shows it to the screen.
     const TCore *core() const { return box->Common->Core(); }

@@ -189,7 +189,7 @@ TEST_F(ViewWindow, StartRemovesWhatKilledWritesOfTheGamesFilesLeft)
 TEST_F(ViewWindow, GameIsCountedUnderTheOptionsItStartedWith)
 {
     Open();
-    TOption start;
+    TMenuOptions start;
     start.SetLimited(true);
     start.SetFigureLimit(10);
     start.SetSkill(1);

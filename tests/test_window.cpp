@@ -451,10 +451,10 @@ TEST_F(Windows, AFinishedGameThatALogoutQuitIsAskedForItsNameAtTheNextStart)
 TEST_F(Windows, BestGamesWindowPutsTheCurrentKindFirstAndMarksTheNewRow)
 {
     TBestGames table;
-    TOption small;
+    TMenuOptions small;
     small.SetWidth(8);
     small.Reclamp();
-    TOption unlimited;
+    TMenuOptions unlimited;
     unlimited.SetLimited(false);
     const TCategory current = CategoryOf(TOption()), withGames = CategoryOf(small),
                     counted = CategoryOf(unlimited);

@@ -22,9 +22,10 @@
 class TWebPageWindow;
 class TAboutWindow;
 class TBestGamesWindow;
+class TMenuOptions;
+struct TReplay;
 class TReplaysWindow;
 class TReplayViewer;
-class TOption;
 class TCore;
 
 // Each menu is a translation context of its own, the bar's titles one more,
@@ -119,7 +120,7 @@ public:
     // Declared in this order so that the screen, which refers to the options,
     // goes first when the window is destroyed. The engine of the game in play
     // is the screen's game session's (Box->Core()).
-    std::unique_ptr<TOption> Options;
+    std::unique_ptr<TMenuOptions> Options;
     std::unique_ptr<TDrawBox> Box;
 
 protected:

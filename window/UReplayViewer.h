@@ -78,7 +78,7 @@ private:
 
     std::vector<TStepKey> keys;
     TReplayPlayer player;
-    TOption options;
+    TMenuOptions options;
     TDrawBox box;
     TScreenView view;
     QTimer pace;

@@ -98,7 +98,7 @@ int main(int argc, char **argv)
         const bool puzzle = std::getenv("PLENKO_KILL_PUZZLE") != nullptr;
         const bool nothingPlayed = !std::filesystem::exists(puzzle ? PuzzleGamesFileName : BestGamesFileName);
         TStartSettings settings = LoadStartSettings(SettingsFileName);
-        TOption &options = *settings.Options;
+        TMenuOptions &options = *settings.Options;
         TTables tables{LoadBestGames(BestGamesFileName), LoadPuzzleGames(PuzzleGamesFileName)};
         TGameSession session(options);
         TKeptGame kept(KeptGameFileName);

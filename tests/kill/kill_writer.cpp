@@ -60,7 +60,7 @@ int main(int argc, char **argv)
         }
 #ifdef PLENKO_WITH_SETTINGS
         if (kind == "settings") {
-            const std::unique_ptr<TOption> settings[2] = {LoadStartSettings(argv[3]).Options, LoadStartSettings(argv[4]).Options};
+            const std::unique_ptr<TMenuOptions> settings[2] = {LoadStartSettings(argv[3]).Options, LoadStartSettings(argv[4]).Options};
             WriteForever([&](int which) { SaveSettings(target, *settings[which]); });
         }
 #endif

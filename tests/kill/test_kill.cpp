@@ -169,13 +169,13 @@ const std::unique_ptr<TCore> &SampleGame(int which)
 {
     static const std::unique_ptr<TCore> games[2] = {
         [] {
-            TOption options;
+            TMenuOptions options;
             options.SetLimited(true);
             options.SetFigureLimit(120);
             return TCore::Create(options, TChance(0x5A4E1));
         }(),
         [] {
-            TOption options;
+            TMenuOptions options;
             options.SetLimited(false);
             options.SetWidth(8);
             options.SetHeight(11);
@@ -211,10 +211,10 @@ int IdentifyGame(const std::string &path)
 // ---- settings ----
 
 #ifdef PLENKO_WITH_SETTINGS
-std::unique_ptr<TOption> SampleSettings(int which)
+std::unique_ptr<TMenuOptions> SampleSettings(int which)
 {
-    auto made = std::make_unique<TOption>();
-    TOption &options = *made;
+    auto made = std::make_unique<TMenuOptions>();
+    TMenuOptions &options = *made;
     if (which == 0) {
         options.SetRecordScore(12300);
         options.SetRecordLines(45);
@@ -238,7 +238,7 @@ std::unique_ptr<TOption> SampleSettings(int which)
     return made;
 }
 
-bool SameSettings(const TOption &a, const TOption &b)
+bool SameSettings(const TMenuOptions &a, const TMenuOptions &b)
 {
     return a.RecordLines() == b.RecordLines() && a.RecordScore() == b.RecordScore() && a.Width() == b.Width() &&
            a.Height() == b.Height() && a.Speed() == b.Speed() && a.Level() == b.Level() &&
@@ -260,7 +260,7 @@ int IdentifySettings(const std::string &path)
     TStartSettings read = LoadStartSettings(path);
     if (!read.DamagedKeptAs.empty())
         throw EInvalidSave("damaged");
-    const std::unique_ptr<TOption> loaded = std::move(read.Options);
+    const std::unique_ptr<TMenuOptions> loaded = std::move(read.Options);
     for (int which = 0; which < 2; ++which)
         if (SameSettings(*loaded, *SampleSettings(which)))
             return which;
