@@ -316,8 +316,9 @@ TEST(KeptGame, ALinkToAnythingButASavedGameIsItselfMovedAsideAndWhatItLeadsToSta
         kept.Keep(*TCore::Create(TOption()), false);
         EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(path))) << "the next write did not make a file of its own";
         EXPECT_EQ(TTempFolder::NamesIn(elsewhere), there);
-        if (targetType == fs::file_type::regular)
+        if (targetType == fs::file_type::regular) {
             EXPECT_EQ(FileBytes(target), "my notes");
+        }
     }
 }
 
@@ -483,7 +484,7 @@ TEST(KeptGame, TheNotesReadAsWrittenAndNothingElse)
     full.Game = 0x0123456789abcdefULL;
     full.Previous = 0xfedcba9876543210ULL;
     full.TurnTakenBack = true;
-    full.End = TPendingEnd{TGameEnd{TCategory{}, 1200, 9, 40, true, true, 1767225600}, TGameStats{3, 2, 20, 1500, 1200}};
+    full.End = TPendingEnd{TGameEnd{TCategory{}, 1200, 9, 40, true, true, 1767225600, std::nullopt}, TGameStats{3, 2, 20, 1500, 1200}};
     full.EndedGame = 0x1111111111111111ULL;
     const std::string text = full.Text();
     EXPECT_EQ(text, "plenko-kept-game 1\n"

@@ -307,8 +307,9 @@ TEST_F(Windows, AGamesEndWritesItsReplayOrTellsWhyNot)
         ASSERT_TRUE(QFile::link(QDir::current().absoluteFilePath("media"), folder.filePath("media")));
         const QString before = QDir::currentPath();
         ASSERT_TRUE(QDir::setCurrent(folder.path()));
-        if (!writable)
+        if (!writable) {
             ASSERT_TRUE(QDir(folder.path()).mkpath(ReplaysFileName));
+        }
         QStringList shown;
         QTimer answer;
         answer.setInterval(10);
