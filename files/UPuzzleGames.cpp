@@ -14,8 +14,6 @@ constexpr std::int64_t SecondsPerDay = 86400;
 
 std::string VersionLine() { return std::string(VersionWord) + ' ' + std::to_string(PuzzleGamesVersion) + '\n'; }
 
-std::string DayText(std::int64_t day) { return DateText(day * SecondsPerDay).substr(0, 10); }
-
 // A date as DayText writes it, and nothing else: ParseDate takes only the one
 // spelling of a real time.
 std::optional<std::int64_t> ParseDay(std::string_view text)
@@ -52,6 +50,8 @@ std::string TPuzzleGames::Text() const
     }
     return text;
 }
+
+std::string DayText(std::int64_t day) { return DateText(day * SecondsPerDay).substr(0, 10); }
 
 TPuzzleGamesRead ReadPuzzleGames(std::string_view text)
 {

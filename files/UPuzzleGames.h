@@ -28,6 +28,9 @@
 inline constexpr const char *PuzzleGamesFileName = "puzzlegames.txt";
 inline constexpr int PuzzleGamesVersion = 1;
 
+// A UTC day (whole days since 1970-01-01) as its date: "2027-01-02".
+std::string DayText(std::int64_t day);
+
 struct TPuzzleGames {
     // By UTC day since 1970-01-01.
     std::map<std::int64_t, TBestGames> Days;

@@ -16,8 +16,6 @@ std::int64_t UtcDay(std::int64_t seconds)
     return seconds % SecondsPerDay < 0 ? day - 1 : day;
 }
 
-std::string DayText(std::int64_t day) { return DateText(day * SecondsPerDay).substr(0, 10); }
-
 TGameCode PuzzleOfTheDay(std::int64_t day)
 {
     TGameCode puzzle;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "UGameCode.h"
+#include "UPuzzleGames.h"
 
 #include <cstdint>
 #include <string>
@@ -17,8 +18,6 @@ inline constexpr int PuzzleLevel = 2;
 // The day of a time, counted in whole UTC days since 1970-01-01 (before it,
 // negative).
 std::int64_t UtcDay(std::int64_t seconds);
-// "2027-01-02".
-std::string DayText(std::int64_t day);
 // The puzzle of a day: its settings above and a seed that is a fixed function
 // of the day, the same on every machine.
 TGameCode PuzzleOfTheDay(std::int64_t day);
