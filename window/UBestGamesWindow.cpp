@@ -21,7 +21,9 @@ constexpr const char *ColumnCaptions[] = {QT_TRANSLATE_NOOP("TBestGamesWindow", 
                                           QT_TRANSLATE_NOOP("TBestGamesWindow", "Figures"),
                                           QT_TRANSLATE_NOOP("TBestGamesWindow", "Date")};
 
-QTableWidgetItem *Cell(const QString &text, bool number)
+} // namespace
+
+QTableWidgetItem *TableCell(const QString &text, bool number)
 {
     auto *item = new QTableWidgetItem(text);
     item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
@@ -29,8 +31,6 @@ QTableWidgetItem *Cell(const QString &text, bool number)
         item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return item;
 }
-
-} // namespace
 
 QString CategoryCaption(const TCategory &c)
 {
@@ -197,12 +197,12 @@ void TBestGamesWindow::ShowCategory(int index)
         const QString name = QString::fromStdString(game.Name) + (game.TurnTakenBack ? tr(" (turn taken back)") : QString());
         const QString date =
             QDateTime::fromSecsSinceEpoch(game.Date).toLocalTime().toString("yyyy-MM-dd hh:mm");
-        Table.setItem(row, 0, Cell(QString::number(row + 1), true));
-        Table.setItem(row, 1, Cell(name, false));
-        Table.setItem(row, 2, Cell(QString::number(game.Score), true));
-        Table.setItem(row, 3, Cell(QString::number(game.Rows), true));
-        Table.setItem(row, 4, Cell(QString::number(game.Figures), true));
-        Table.setItem(row, 5, Cell(date, false));
+        Table.setItem(row, 0, TableCell(QString::number(row + 1), true));
+        Table.setItem(row, 1, TableCell(name, false));
+        Table.setItem(row, 2, TableCell(QString::number(game.Score), true));
+        Table.setItem(row, 3, TableCell(QString::number(game.Rows), true));
+        Table.setItem(row, 4, TableCell(QString::number(game.Figures), true));
+        Table.setItem(row, 5, TableCell(date, false));
     }
     Table.resizeColumnsToContents();
     Table.horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);

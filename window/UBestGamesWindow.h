@@ -71,6 +71,10 @@ private:
     int highlight = -1;
 };
 
+// A cell of the game tables (best games, replays): read-only, numbers to the
+// right; the table it is set in takes it over.
+QTableWidgetItem *TableCell(const QString &text, bool number);
+
 // A short description for the chooser: "10 x 20, speed 8, level 0, 10 figures,
 // skill 0" with ", level change" and ", invisible" where they are on.
 QString CategoryCaption(const TCategory &category);

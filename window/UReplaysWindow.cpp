@@ -18,15 +18,6 @@ constexpr const char *ColumnCaptions[] = {QT_TRANSLATE_NOOP("TReplaysWindow", "D
                                           QT_TRANSLATE_NOOP("TReplaysWindow", "Score"),
                                           QT_TRANSLATE_NOOP("TReplaysWindow", "Rows")};
 
-QTableWidgetItem *Cell(const QString &text, bool number)
-{
-    auto *item = new QTableWidgetItem(text);
-    item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
-    if (number)
-        item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return item;
-}
-
 } // namespace
 
 namespace {
@@ -116,10 +107,10 @@ void TReplaysWindow::Show(std::vector<TReplayRecord> replays, const QString &not
     for (int row = 0; row < Table.rowCount(); ++row) {
         const TReplayRecord &record = shown[static_cast<std::size_t>(row)];
         const QString date = QDateTime::fromSecsSinceEpoch(record.Date).toLocalTime().toString("yyyy-MM-dd hh:mm");
-        Table.setItem(row, 0, Cell(date, false));
-        Table.setItem(row, 1, Cell(ReplayKindCaption(record), false));
-        Table.setItem(row, 2, Cell(QString::number(record.Score), true));
-        Table.setItem(row, 3, Cell(QString::number(record.Rows), true));
+        Table.setItem(row, 0, TableCell(date, false));
+        Table.setItem(row, 1, TableCell(ReplayKindCaption(record), false));
+        Table.setItem(row, 2, TableCell(QString::number(record.Score), true));
+        Table.setItem(row, 3, TableCell(QString::number(record.Rows), true));
     }
     Table.resizeColumnsToContents();
     Table.horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
