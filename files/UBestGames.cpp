@@ -1,5 +1,7 @@
 #include "UBestGames.h"
 
+#include "UTableFile.h"
+
 #include "UFileLock.h"
 #include "UIntFile.h"
 
@@ -509,7 +511,6 @@ TBestGamesRead ReadBestGamesFile(const std::string &path)
     return text ? ReadBestGames(*text) : TBestGamesRead{};
 }
 
-std::string NewerVersion(const std::string &path) { return "\"" + path + "\" was written by a later version of Plenko"; }
 
 } // namespace
 
@@ -562,54 +563,12 @@ int TBestGames::RankOf(const TCategory &category, const TBestGame &game) const
 
 TBestGamesFile LoadBestGames(const std::string &path)
 {
-    TBestGamesFile file;
-    TBestGamesRead read;
-    try {
-        read = ReadBestGamesFile(path);
-    } catch (const EInOutError &error) {
-        file.ReadOnlyBecause = error.what();
-        return file;
-    }
-    file.Table = read.Table;
-    file.OnDisk = std::move(read.Table);
-    if (read.Newer) {
-        file.ReadOnlyBecause = NewerVersion(path);
-        return file;
-    }
-    if (read.Damaged.empty())
-        return file;
-    // The save reads the file again under its lock and keeps the damaged
-    // lines aside before it rewrites the file without them.
-    try {
-        SaveBestGames(path, file);
-    } catch (const EInOutError &error) {
-        // Not rewritten: the damaged lines stay where they are.
-        file.ReadOnlyBecause = error.what();
-    }
-    return file;
+    return LoadTableFile<TBestGamesFile>(path, ReadBestGamesFile,
+                                         [](const std::string &at, TBestGamesFile &file) { SaveBestGames(at, file); });
 }
 
 void SaveBestGames(const std::string &path, TBestGamesFile &file,
                    const std::function<void(const TBestGames &merged)> &beforeReplace)
 {
-    if (!file.ReadOnlyBecause.empty())
-        throw EInOutError("the best games are not saved: " + file.ReadOnlyBecause);
-    // Another window on the same folder may have written since this one read:
-    // what is on disk now is merged with what this run added, never replaced
-    // by this run's view of it.
-    const TFileLock lock(path);
-    TBestGamesRead now = ReadBestGamesFile(path);
-    if (now.Newer) {
-        file.ReadOnlyBecause = NewerVersion(path);
-        throw EInOutError("the best games are not saved: " + file.ReadOnlyBecause);
-    }
-    if (!now.Damaged.empty())
-        AppendLines(DamagedBestGamesPath(path), now.Damaged);
-    TBestGames merged = MergeBestGames(now.Table, file.OnDisk, file.Table);
-    if (beforeReplace)
-        beforeReplace(merged);
-    ReplaceFileBytes(path, merged.Text());
-    file.KeptAside += static_cast<int>(now.Damaged.size());
-    file.Table = merged;
-    file.OnDisk = std::move(merged);
+    SaveTableFile(path, file, "the best games", ReadBestGamesFile, MergeBestGames, beforeReplace);
 }

@@ -1,5 +1,7 @@
 #include "UPuzzleGames.h"
 
+#include "UTableFile.h"
+
 #include "UFileLock.h"
 #include "UIntFile.h"
 
@@ -24,14 +26,14 @@ std::optional<std::int64_t> ParseDay(std::string_view text)
     return *seconds / SecondsPerDay;
 }
 
-std::string NewerVersion(const std::string &path) { return "\"" + path + "\" was written by a later version of Plenko"; }
-
 // A missing file is an empty table, as for the best games.
 std::string TableText(const std::string &path)
 {
     return ReadWholeFile(path, BestGamesMaxFileBytes, "\"" + path + "\" is larger than a table this game writes")
         .value_or(std::string{});
 }
+
+TPuzzleGamesRead ReadPuzzleGamesFile(const std::string &path) { return ReadPuzzleGames(TableText(path)); }
 
 } // namespace
 
@@ -123,48 +125,13 @@ TPuzzleGames MergePuzzleGames(const TPuzzleGames &onDisk, const TPuzzleGames &re
 
 TPuzzleGamesFile LoadPuzzleGames(const std::string &path)
 {
-    TPuzzleGamesFile file;
-    TPuzzleGamesRead read;
-    try {
-        read = ReadPuzzleGames(TableText(path));
-    } catch (const EInOutError &error) {
-        file.ReadOnlyBecause = error.what();
-        return file;
-    }
-    file.Table = read.Table;
-    file.OnDisk = std::move(read.Table);
-    if (read.Newer) {
-        file.ReadOnlyBecause = NewerVersion(path);
-        return file;
-    }
-    if (read.Damaged.empty())
-        return file;
-    try {
-        SavePuzzleGames(path, file);
-    } catch (const EInOutError &error) {
-        file.ReadOnlyBecause = error.what();
-    }
-    return file;
+    return LoadTableFile<TPuzzleGamesFile>(path, ReadPuzzleGamesFile, [](const std::string &at, TPuzzleGamesFile &file) {
+        SavePuzzleGames(at, file);
+    });
 }
 
 void SavePuzzleGames(const std::string &path, TPuzzleGamesFile &file,
                      const std::function<void(const TPuzzleGames &merged)> &beforeReplace)
 {
-    if (!file.ReadOnlyBecause.empty())
-        throw EInOutError("the puzzles' best games are not saved: " + file.ReadOnlyBecause);
-    const TFileLock lock(path);
-    TPuzzleGamesRead now = ReadPuzzleGames(TableText(path));
-    if (now.Newer) {
-        file.ReadOnlyBecause = NewerVersion(path);
-        throw EInOutError("the puzzles' best games are not saved: " + file.ReadOnlyBecause);
-    }
-    if (!now.Damaged.empty())
-        AppendLines(DamagedBestGamesPath(path), now.Damaged);
-    TPuzzleGames merged = MergePuzzleGames(now.Table, file.OnDisk, file.Table);
-    if (beforeReplace)
-        beforeReplace(merged);
-    ReplaceFileBytes(path, merged.Text());
-    file.KeptAside += static_cast<int>(now.Damaged.size());
-    file.Table = merged;
-    file.OnDisk = std::move(merged);
+    SaveTableFile(path, file, "the puzzles' best games", ReadPuzzleGamesFile, MergePuzzleGames, beforeReplace);
 }
