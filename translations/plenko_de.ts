@@ -86,6 +86,10 @@ Plenko trotzdem auch hier öffnen? Ihre besten Spiele und Ihr Rekord bleiben in 
         <source>Replays...</source>
         <translation>Wiederholungen...</translation>
     </message>
+    <message>
+        <source>Review Game</source>
+        <translation>Partie analysieren</translation>
+    </message>
 </context>
 <context>
     <name>HelpMenuWords</name>
@@ -617,6 +621,14 @@ Abbrechen lässt es aus der Tabelle; in der Statistik zählt es trotzdem.
         <source>Watch the replay of this game</source>
         <translation>Die Wiederholung dieses Spiels ansehen</translation>
     </message>
+    <message>
+        <source>&amp;Review</source>
+        <translation>Ana&amp;lysieren</translation>
+    </message>
+    <message>
+        <source>Review this game against the hint</source>
+        <translation>Diese Partie mit dem Tipp vergleichen</translation>
+    </message>
 </context>
 <context>
     <name>TBitmap</name>
@@ -821,6 +833,33 @@ Abbrechen lässt es aus der Tabelle; in der Statistik zählt es trotzdem.
         <source>This replay cannot be shown: %1.</source>
         <translation>Diese Wiederholung kann nicht gezeigt werden: %1.</translation>
     </message>
+    <message>
+        <source>Review</source>
+        <translation>Analyse</translation>
+    </message>
+    <message>
+        <source>This game cannot be reviewed: %1.</source>
+        <translation>Diese Partie kann nicht analysiert werden: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>TOutlineLegend</name>
+    <message>
+        <source>Legend</source>
+        <translation>Legende</translation>
+    </message>
+    <message>
+        <source>Your place: solid blue outline. The hint&apos;s place: dashed orange outline.</source>
+        <translation>Ihr Platz: durchgehender blauer Rahmen. Der Platz des Tipps: gestrichelter orangefarbener Rahmen.</translation>
+    </message>
+    <message>
+        <source>Your place</source>
+        <translation>Ihr Platz</translation>
+    </message>
+    <message>
+        <source>The hint&apos;s place</source>
+        <translation>Platz des Tipps</translation>
+    </message>
 </context>
 <context>
     <name>TReplayViewer</name>
@@ -958,6 +997,208 @@ Abbrechen lässt es aus der Tabelle; in der Statistik zählt es trotzdem.
     <message>
         <source>Watch</source>
         <translation>Ansehen</translation>
+    </message>
+    <message>
+        <source>&amp;Review</source>
+        <translation>Ana&amp;lysieren</translation>
+    </message>
+    <message>
+        <source>Review against the hint</source>
+        <translation>Mit dem Tipp vergleichen</translation>
+    </message>
+</context>
+<context>
+    <name>TReviewGraph</name>
+    <message>
+        <source>Points lost per figure, and your score against the par</source>
+        <translation>Verlorene Punkte je Figur und Ihre Punkte gegen das Par</translation>
+    </message>
+</context>
+<context>
+    <name>TReviewWindow</name>
+    <message>
+        <source>Best</source>
+        <translation>Bester Zug</translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <translation>Gut</translation>
+    </message>
+    <message>
+        <source>Inaccuracy</source>
+        <translation>Ungenauigkeit</translation>
+    </message>
+    <message>
+        <source>Mistake</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Blunder</source>
+        <translation>Grober Fehler</translation>
+    </message>
+    <message>
+        <source>Review</source>
+        <translation>Analyse</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Spielfeld</translation>
+    </message>
+    <message>
+        <source>Figure</source>
+        <translation>Figur</translation>
+    </message>
+    <message>
+        <source>Grade</source>
+        <translation>Bewertung</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>Analysis</source>
+        <translation>Analyse</translation>
+    </message>
+    <message>
+        <source>Analysing: %v of %m figures</source>
+        <translation>Analyse: %v von %m Figuren</translation>
+    </message>
+    <message>
+        <source>|&lt;</source>
+        <translation>|&lt;</translation>
+    </message>
+    <message>
+        <source>The first figure</source>
+        <translation>Die erste Figur</translation>
+    </message>
+    <message>
+        <source>&lt; Mistake</source>
+        <translation>&lt; Fehler</translation>
+    </message>
+    <message>
+        <source>The previous mistake</source>
+        <translation>Der vorige Fehler</translation>
+    </message>
+    <message>
+        <source>&lt;</source>
+        <translation>&lt;</translation>
+    </message>
+    <message>
+        <source>A figure back</source>
+        <translation>Eine Figur zurück</translation>
+    </message>
+    <message>
+        <source>&gt;</source>
+        <translation>&gt;</translation>
+    </message>
+    <message>
+        <source>A figure on</source>
+        <translation>Eine Figur weiter</translation>
+    </message>
+    <message>
+        <source>Mistake &gt;</source>
+        <translation>Fehler &gt;</translation>
+    </message>
+    <message>
+        <source>The next mistake</source>
+        <translation>Der nächste Fehler</translation>
+    </message>
+    <message>
+        <source>&gt;|</source>
+        <translation>&gt;|</translation>
+    </message>
+    <message>
+        <source>The last figure</source>
+        <translation>Die letzte Figur</translation>
+    </message>
+    <message>
+        <source>Play from &amp;Here</source>
+        <translation>Von &amp;hier weiterspielen</translation>
+    </message>
+    <message>
+        <source>Play from Here</source>
+        <translation>Von hier weiterspielen</translation>
+    </message>
+    <message>
+        <source>The analysis was cancelled.</source>
+        <translation>Die Analyse wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <source>The game cannot be analysed: %1.</source>
+        <translation>Die Partie kann nicht analysiert werden: %1.</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>Ab&amp;brechen</translation>
+    </message>
+    <message>
+        <source>&amp;Analyse Again</source>
+        <translation>&amp;Erneut analysieren</translation>
+    </message>
+    <message>
+        <source>Cancel the analysis</source>
+        <translation>Die Analyse abbrechen</translation>
+    </message>
+    <message>
+        <source>Analyse the game again</source>
+        <translation>Die Partie erneut analysieren</translation>
+    </message>
+    <message>
+        <source>Figure %1 of %2</source>
+        <translation>Figur %1 von %2</translation>
+    </message>
+    <message>
+        <source>Your place: %1 points
+The hint&apos;s place: %2 points
+Lost: %3 points</source>
+        <translation>Ihr Platz: %1 Punkte
+Platz des Tipps: %2 Punkte
+Verloren: %3 Punkte</translation>
+    </message>
+    <message>
+        <source>Score: %1</source>
+        <translation>Punkte: %1</translation>
+    </message>
+    <message>
+        <source>Par: %1</source>
+        <translation>Par: %1</translation>
+    </message>
+    <message>
+        <source>Par&apos;s score at this figure: %1</source>
+        <translation>Punkte des Pars bei dieser Figur: %1</translation>
+    </message>
+    <message>
+        <source>Mistakes or worse: %1</source>
+        <translation>Fehler oder schlimmer: %1</translation>
+    </message>
+    <message>
+        <source>Figure %1: %2. Your place %3 points, the hint&apos;s place %4 points.</source>
+        <translation>Figur %1: %2. Ihr Platz %3 Punkte, der Platz des Tipps %4 Punkte.</translation>
+    </message>
+    <message>
+        <source>Figure %1 of %2: %3 points lost, score %4.</source>
+        <translation>Figur %1 von %2: %3 Punkte verloren, Punkte %4.</translation>
+    </message>
+    <message>
+        <source>The game is being analysed.</source>
+        <translation>Die Partie wird analysiert.</translation>
+    </message>
+    <message>
+        <source>No figure landed in this game.</source>
+        <translation>In dieser Partie ist keine Figur gelandet.</translation>
+    </message>
+    <message>
+        <source>The game has not been analysed.</source>
+        <translation>Die Partie wurde nicht analysiert.</translation>
     </message>
 </context>
 <context>

@@ -86,6 +86,10 @@ Open Plenko here as well? Your best games and record are kept either way; a game
         <source>Replays...</source>
         <translation>Repeticiones...</translation>
     </message>
+    <message>
+        <source>Review Game</source>
+        <translation>Analizar la partida</translation>
+    </message>
 </context>
 <context>
     <name>HelpMenuWords</name>
@@ -617,6 +621,14 @@ Cancelar la deja fuera de la tabla; sigue contando en las estadísticas.
         <source>Watch the replay of this game</source>
         <translation>Ver la repetición de esta partida</translation>
     </message>
+    <message>
+        <source>&amp;Review</source>
+        <translation>&amp;Analizar</translation>
+    </message>
+    <message>
+        <source>Review this game against the hint</source>
+        <translation>Comparar esta partida con la pista</translation>
+    </message>
 </context>
 <context>
     <name>TBitmap</name>
@@ -821,6 +833,33 @@ Cancelar la deja fuera de la tabla; sigue contando en las estadísticas.
         <source>This replay cannot be shown: %1.</source>
         <translation>No se puede mostrar esta repetición: %1.</translation>
     </message>
+    <message>
+        <source>Review</source>
+        <translation>Análisis</translation>
+    </message>
+    <message>
+        <source>This game cannot be reviewed: %1.</source>
+        <translation>Esta partida no se puede analizar: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>TOutlineLegend</name>
+    <message>
+        <source>Legend</source>
+        <translation>Leyenda</translation>
+    </message>
+    <message>
+        <source>Your place: solid blue outline. The hint&apos;s place: dashed orange outline.</source>
+        <translation>Su lugar: contorno azul continuo. El lugar de la pista: contorno naranja discontinuo.</translation>
+    </message>
+    <message>
+        <source>Your place</source>
+        <translation>Su lugar</translation>
+    </message>
+    <message>
+        <source>The hint&apos;s place</source>
+        <translation>Lugar de la pista</translation>
+    </message>
 </context>
 <context>
     <name>TReplayViewer</name>
@@ -958,6 +997,208 @@ Cancelar la deja fuera de la tabla; sigue contando en las estadísticas.
     <message>
         <source>Watch</source>
         <translation>Ver</translation>
+    </message>
+    <message>
+        <source>&amp;Review</source>
+        <translation>&amp;Analizar</translation>
+    </message>
+    <message>
+        <source>Review against the hint</source>
+        <translation>Comparar con la pista</translation>
+    </message>
+</context>
+<context>
+    <name>TReviewGraph</name>
+    <message>
+        <source>Points lost per figure, and your score against the par</source>
+        <translation>Puntos perdidos por pieza y su puntuación frente al par</translation>
+    </message>
+</context>
+<context>
+    <name>TReviewWindow</name>
+    <message>
+        <source>Best</source>
+        <translation>Mejor</translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <translation>Bueno</translation>
+    </message>
+    <message>
+        <source>Inaccuracy</source>
+        <translation>Imprecisión</translation>
+    </message>
+    <message>
+        <source>Mistake</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Blunder</source>
+        <translation>Error grave</translation>
+    </message>
+    <message>
+        <source>Review</source>
+        <translation>Análisis</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Tablero</translation>
+    </message>
+    <message>
+        <source>Figure</source>
+        <translation>Pieza</translation>
+    </message>
+    <message>
+        <source>Grade</source>
+        <translation>Valoración</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Puntos</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Puntuación</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>Analysis</source>
+        <translation>Análisis</translation>
+    </message>
+    <message>
+        <source>Analysing: %v of %m figures</source>
+        <translation>Analizando: %v de %m piezas</translation>
+    </message>
+    <message>
+        <source>|&lt;</source>
+        <translation>|&lt;</translation>
+    </message>
+    <message>
+        <source>The first figure</source>
+        <translation>La primera pieza</translation>
+    </message>
+    <message>
+        <source>&lt; Mistake</source>
+        <translation>&lt; Error</translation>
+    </message>
+    <message>
+        <source>The previous mistake</source>
+        <translation>El error anterior</translation>
+    </message>
+    <message>
+        <source>&lt;</source>
+        <translation>&lt;</translation>
+    </message>
+    <message>
+        <source>A figure back</source>
+        <translation>Una pieza atrás</translation>
+    </message>
+    <message>
+        <source>&gt;</source>
+        <translation>&gt;</translation>
+    </message>
+    <message>
+        <source>A figure on</source>
+        <translation>Una pieza adelante</translation>
+    </message>
+    <message>
+        <source>Mistake &gt;</source>
+        <translation>Error &gt;</translation>
+    </message>
+    <message>
+        <source>The next mistake</source>
+        <translation>El error siguiente</translation>
+    </message>
+    <message>
+        <source>&gt;|</source>
+        <translation>&gt;|</translation>
+    </message>
+    <message>
+        <source>The last figure</source>
+        <translation>La última pieza</translation>
+    </message>
+    <message>
+        <source>Play from &amp;Here</source>
+        <translation>&amp;Jugar desde aquí</translation>
+    </message>
+    <message>
+        <source>Play from Here</source>
+        <translation>Jugar desde aquí</translation>
+    </message>
+    <message>
+        <source>The analysis was cancelled.</source>
+        <translation>El análisis se canceló.</translation>
+    </message>
+    <message>
+        <source>The game cannot be analysed: %1.</source>
+        <translation>La partida no se puede analizar: %1.</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>&amp;Analyse Again</source>
+        <translation>A&amp;nalizar de nuevo</translation>
+    </message>
+    <message>
+        <source>Cancel the analysis</source>
+        <translation>Cancelar el análisis</translation>
+    </message>
+    <message>
+        <source>Analyse the game again</source>
+        <translation>Analizar la partida de nuevo</translation>
+    </message>
+    <message>
+        <source>Figure %1 of %2</source>
+        <translation>Pieza %1 de %2</translation>
+    </message>
+    <message>
+        <source>Your place: %1 points
+The hint&apos;s place: %2 points
+Lost: %3 points</source>
+        <translation>Su lugar: %1 puntos
+Lugar de la pista: %2 puntos
+Perdido: %3 puntos</translation>
+    </message>
+    <message>
+        <source>Score: %1</source>
+        <translation>Puntuación: %1</translation>
+    </message>
+    <message>
+        <source>Par: %1</source>
+        <translation>Par: %1</translation>
+    </message>
+    <message>
+        <source>Par&apos;s score at this figure: %1</source>
+        <translation>Puntuación del par en esta pieza: %1</translation>
+    </message>
+    <message>
+        <source>Mistakes or worse: %1</source>
+        <translation>Errores o peor: %1</translation>
+    </message>
+    <message>
+        <source>Figure %1: %2. Your place %3 points, the hint&apos;s place %4 points.</source>
+        <translation>Pieza %1: %2. Su lugar %3 puntos, el lugar de la pista %4 puntos.</translation>
+    </message>
+    <message>
+        <source>Figure %1 of %2: %3 points lost, score %4.</source>
+        <translation>Pieza %1 de %2: %3 puntos perdidos, puntuación %4.</translation>
+    </message>
+    <message>
+        <source>The game is being analysed.</source>
+        <translation>La partida se está analizando.</translation>
+    </message>
+    <message>
+        <source>No figure landed in this game.</source>
+        <translation>En esta partida no se colocó ninguna pieza.</translation>
+    </message>
+    <message>
+        <source>The game has not been analysed.</source>
+        <translation>La partida no se ha analizado.</translation>
     </message>
 </context>
 <context>

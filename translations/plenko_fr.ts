@@ -86,6 +86,10 @@ Ouvrir Plenko ici aussi ? Vos meilleures parties et votre record sont gardés da
         <source>Replays...</source>
         <translation>Rediffusions...</translation>
     </message>
+    <message>
+        <source>Review Game</source>
+        <translation>Analyser la partie</translation>
+    </message>
 </context>
 <context>
     <name>HelpMenuWords</name>
@@ -617,6 +621,14 @@ Annuler la laisse hors du tableau ; elle compte quand même dans les statistique
         <source>Watch the replay of this game</source>
         <translation>Regarder la rediffusion de cette partie</translation>
     </message>
+    <message>
+        <source>&amp;Review</source>
+        <translation>&amp;Analyser</translation>
+    </message>
+    <message>
+        <source>Review this game against the hint</source>
+        <translation>Comparer cette partie à l&apos;indice</translation>
+    </message>
 </context>
 <context>
     <name>TBitmap</name>
@@ -821,6 +833,33 @@ Annuler la laisse hors du tableau ; elle compte quand même dans les statistique
         <source>This replay cannot be shown: %1.</source>
         <translation>Cette rediffusion ne peut pas être montrée : %1.</translation>
     </message>
+    <message>
+        <source>Review</source>
+        <translation>Analyse</translation>
+    </message>
+    <message>
+        <source>This game cannot be reviewed: %1.</source>
+        <translation>Cette partie ne peut pas être analysée : %1.</translation>
+    </message>
+</context>
+<context>
+    <name>TOutlineLegend</name>
+    <message>
+        <source>Legend</source>
+        <translation>Légende</translation>
+    </message>
+    <message>
+        <source>Your place: solid blue outline. The hint&apos;s place: dashed orange outline.</source>
+        <translation>Votre place : contour bleu plein. La place de l&apos;indice : contour orange en tirets.</translation>
+    </message>
+    <message>
+        <source>Your place</source>
+        <translation>Votre place</translation>
+    </message>
+    <message>
+        <source>The hint&apos;s place</source>
+        <translation>Place de l&apos;indice</translation>
+    </message>
 </context>
 <context>
     <name>TReplayViewer</name>
@@ -958,6 +997,208 @@ Annuler la laisse hors du tableau ; elle compte quand même dans les statistique
     <message>
         <source>Watch</source>
         <translation>Regarder</translation>
+    </message>
+    <message>
+        <source>&amp;Review</source>
+        <translation>&amp;Analyser</translation>
+    </message>
+    <message>
+        <source>Review against the hint</source>
+        <translation>Comparer à l&apos;indice</translation>
+    </message>
+</context>
+<context>
+    <name>TReviewGraph</name>
+    <message>
+        <source>Points lost per figure, and your score against the par</source>
+        <translation>Points perdus par pièce, et votre score face au par</translation>
+    </message>
+</context>
+<context>
+    <name>TReviewWindow</name>
+    <message>
+        <source>Best</source>
+        <translation>Meilleur</translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <translation>Bon</translation>
+    </message>
+    <message>
+        <source>Inaccuracy</source>
+        <translation>Imprécision</translation>
+    </message>
+    <message>
+        <source>Mistake</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Blunder</source>
+        <translation>Gaffe</translation>
+    </message>
+    <message>
+        <source>Review</source>
+        <translation>Analyse</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Plateau</translation>
+    </message>
+    <message>
+        <source>Figure</source>
+        <translation>Pièce</translation>
+    </message>
+    <message>
+        <source>Grade</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Points</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Remarque</translation>
+    </message>
+    <message>
+        <source>Analysis</source>
+        <translation>Analyse</translation>
+    </message>
+    <message>
+        <source>Analysing: %v of %m figures</source>
+        <translation>Analyse : %v pièces sur %m</translation>
+    </message>
+    <message>
+        <source>|&lt;</source>
+        <translation>|&lt;</translation>
+    </message>
+    <message>
+        <source>The first figure</source>
+        <translation>La première pièce</translation>
+    </message>
+    <message>
+        <source>&lt; Mistake</source>
+        <translation>&lt; Erreur</translation>
+    </message>
+    <message>
+        <source>The previous mistake</source>
+        <translation>L&apos;erreur précédente</translation>
+    </message>
+    <message>
+        <source>&lt;</source>
+        <translation>&lt;</translation>
+    </message>
+    <message>
+        <source>A figure back</source>
+        <translation>Une pièce en arrière</translation>
+    </message>
+    <message>
+        <source>&gt;</source>
+        <translation>&gt;</translation>
+    </message>
+    <message>
+        <source>A figure on</source>
+        <translation>Une pièce en avant</translation>
+    </message>
+    <message>
+        <source>Mistake &gt;</source>
+        <translation>Erreur &gt;</translation>
+    </message>
+    <message>
+        <source>The next mistake</source>
+        <translation>L&apos;erreur suivante</translation>
+    </message>
+    <message>
+        <source>&gt;|</source>
+        <translation>&gt;|</translation>
+    </message>
+    <message>
+        <source>The last figure</source>
+        <translation>La dernière pièce</translation>
+    </message>
+    <message>
+        <source>Play from &amp;Here</source>
+        <translation>&amp;Jouer d&apos;ici</translation>
+    </message>
+    <message>
+        <source>Play from Here</source>
+        <translation>Jouer d&apos;ici</translation>
+    </message>
+    <message>
+        <source>The analysis was cancelled.</source>
+        <translation>L&apos;analyse a été annulée.</translation>
+    </message>
+    <message>
+        <source>The game cannot be analysed: %1.</source>
+        <translation>La partie ne peut pas être analysée : %1.</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Analyse Again</source>
+        <translation>A&amp;nalyser à nouveau</translation>
+    </message>
+    <message>
+        <source>Cancel the analysis</source>
+        <translation>Annuler l&apos;analyse</translation>
+    </message>
+    <message>
+        <source>Analyse the game again</source>
+        <translation>Analyser la partie à nouveau</translation>
+    </message>
+    <message>
+        <source>Figure %1 of %2</source>
+        <translation>Pièce %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Your place: %1 points
+The hint&apos;s place: %2 points
+Lost: %3 points</source>
+        <translation>Votre place : %1 points
+Place de l&apos;indice : %2 points
+Perdu : %3 points</translation>
+    </message>
+    <message>
+        <source>Score: %1</source>
+        <translation>Score : %1</translation>
+    </message>
+    <message>
+        <source>Par: %1</source>
+        <translation>Par : %1</translation>
+    </message>
+    <message>
+        <source>Par&apos;s score at this figure: %1</source>
+        <translation>Score du par à cette pièce : %1</translation>
+    </message>
+    <message>
+        <source>Mistakes or worse: %1</source>
+        <translation>Erreurs ou pire : %1</translation>
+    </message>
+    <message>
+        <source>Figure %1: %2. Your place %3 points, the hint&apos;s place %4 points.</source>
+        <translation>Pièce %1 : %2. Votre place %3 points, la place de l&apos;indice %4 points.</translation>
+    </message>
+    <message>
+        <source>Figure %1 of %2: %3 points lost, score %4.</source>
+        <translation>Pièce %1 sur %2 : %3 points perdus, score %4.</translation>
+    </message>
+    <message>
+        <source>The game is being analysed.</source>
+        <translation>La partie est en cours d&apos;analyse.</translation>
+    </message>
+    <message>
+        <source>No figure landed in this game.</source>
+        <translation>Aucune pièce n&apos;a été posée dans cette partie.</translation>
+    </message>
+    <message>
+        <source>The game has not been analysed.</source>
+        <translation>La partie n&apos;a pas été analysée.</translation>
     </message>
 </context>
 <context>

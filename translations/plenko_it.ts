@@ -86,6 +86,10 @@ Aprire Plenko anche qui? Le tue migliori partite e il tuo record sono conservati
         <source>Replays...</source>
         <translation>Replay...</translation>
     </message>
+    <message>
+        <source>Review Game</source>
+        <translation>Analizza la partita</translation>
+    </message>
 </context>
 <context>
     <name>HelpMenuWords</name>
@@ -617,6 +621,14 @@ Annulla la lascia fuori dalla tabella; conta comunque nelle statistiche.
         <source>Watch the replay of this game</source>
         <translation>Guarda il replay di questa partita</translation>
     </message>
+    <message>
+        <source>&amp;Review</source>
+        <translation>&amp;Analizza</translation>
+    </message>
+    <message>
+        <source>Review this game against the hint</source>
+        <translation>Confronta questa partita con il suggerimento</translation>
+    </message>
 </context>
 <context>
     <name>TBitmap</name>
@@ -821,6 +833,33 @@ Annulla la lascia fuori dalla tabella; conta comunque nelle statistiche.
         <source>This replay cannot be shown: %1.</source>
         <translation>Impossibile mostrare questo replay: %1.</translation>
     </message>
+    <message>
+        <source>Review</source>
+        <translation>Analisi</translation>
+    </message>
+    <message>
+        <source>This game cannot be reviewed: %1.</source>
+        <translation>Questa partita non può essere analizzata: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>TOutlineLegend</name>
+    <message>
+        <source>Legend</source>
+        <translation>Legenda</translation>
+    </message>
+    <message>
+        <source>Your place: solid blue outline. The hint&apos;s place: dashed orange outline.</source>
+        <translation>Il tuo posto: contorno blu continuo. Il posto del suggerimento: contorno arancione tratteggiato.</translation>
+    </message>
+    <message>
+        <source>Your place</source>
+        <translation>Il tuo posto</translation>
+    </message>
+    <message>
+        <source>The hint&apos;s place</source>
+        <translation>Posto del suggerimento</translation>
+    </message>
 </context>
 <context>
     <name>TReplayViewer</name>
@@ -958,6 +997,208 @@ Annulla la lascia fuori dalla tabella; conta comunque nelle statistiche.
     <message>
         <source>Watch</source>
         <translation>Guarda</translation>
+    </message>
+    <message>
+        <source>&amp;Review</source>
+        <translation>&amp;Analizza</translation>
+    </message>
+    <message>
+        <source>Review against the hint</source>
+        <translation>Confronta con il suggerimento</translation>
+    </message>
+</context>
+<context>
+    <name>TReviewGraph</name>
+    <message>
+        <source>Points lost per figure, and your score against the par</source>
+        <translation>Punti persi per pezzo e il tuo punteggio rispetto al par</translation>
+    </message>
+</context>
+<context>
+    <name>TReviewWindow</name>
+    <message>
+        <source>Best</source>
+        <translation>Migliore</translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <translation>Buono</translation>
+    </message>
+    <message>
+        <source>Inaccuracy</source>
+        <translation>Imprecisione</translation>
+    </message>
+    <message>
+        <source>Mistake</source>
+        <translation>Errore</translation>
+    </message>
+    <message>
+        <source>Blunder</source>
+        <translation>Svista</translation>
+    </message>
+    <message>
+        <source>Review</source>
+        <translation>Analisi</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Tabellone</translation>
+    </message>
+    <message>
+        <source>Figure</source>
+        <translation>Pezzo</translation>
+    </message>
+    <message>
+        <source>Grade</source>
+        <translation>Valutazione</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Punti</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Punteggio</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>Analysis</source>
+        <translation>Analisi</translation>
+    </message>
+    <message>
+        <source>Analysing: %v of %m figures</source>
+        <translation>Analisi: %v di %m pezzi</translation>
+    </message>
+    <message>
+        <source>|&lt;</source>
+        <translation>|&lt;</translation>
+    </message>
+    <message>
+        <source>The first figure</source>
+        <translation>Il primo pezzo</translation>
+    </message>
+    <message>
+        <source>&lt; Mistake</source>
+        <translation>&lt; Errore</translation>
+    </message>
+    <message>
+        <source>The previous mistake</source>
+        <translation>L&apos;errore precedente</translation>
+    </message>
+    <message>
+        <source>&lt;</source>
+        <translation>&lt;</translation>
+    </message>
+    <message>
+        <source>A figure back</source>
+        <translation>Un pezzo indietro</translation>
+    </message>
+    <message>
+        <source>&gt;</source>
+        <translation>&gt;</translation>
+    </message>
+    <message>
+        <source>A figure on</source>
+        <translation>Un pezzo avanti</translation>
+    </message>
+    <message>
+        <source>Mistake &gt;</source>
+        <translation>Errore &gt;</translation>
+    </message>
+    <message>
+        <source>The next mistake</source>
+        <translation>L&apos;errore successivo</translation>
+    </message>
+    <message>
+        <source>&gt;|</source>
+        <translation>&gt;|</translation>
+    </message>
+    <message>
+        <source>The last figure</source>
+        <translation>L&apos;ultimo pezzo</translation>
+    </message>
+    <message>
+        <source>Play from &amp;Here</source>
+        <translation>&amp;Gioca da qui</translation>
+    </message>
+    <message>
+        <source>Play from Here</source>
+        <translation>Gioca da qui</translation>
+    </message>
+    <message>
+        <source>The analysis was cancelled.</source>
+        <translation>L&apos;analisi è stata annullata.</translation>
+    </message>
+    <message>
+        <source>The game cannot be analysed: %1.</source>
+        <translation>La partita non può essere analizzata: %1.</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annulla</translation>
+    </message>
+    <message>
+        <source>&amp;Analyse Again</source>
+        <translation>A&amp;nalizza di nuovo</translation>
+    </message>
+    <message>
+        <source>Cancel the analysis</source>
+        <translation>Annulla l&apos;analisi</translation>
+    </message>
+    <message>
+        <source>Analyse the game again</source>
+        <translation>Analizza di nuovo la partita</translation>
+    </message>
+    <message>
+        <source>Figure %1 of %2</source>
+        <translation>Pezzo %1 di %2</translation>
+    </message>
+    <message>
+        <source>Your place: %1 points
+The hint&apos;s place: %2 points
+Lost: %3 points</source>
+        <translation>Il tuo posto: %1 punti
+Posto del suggerimento: %2 punti
+Persi: %3 punti</translation>
+    </message>
+    <message>
+        <source>Score: %1</source>
+        <translation>Punteggio: %1</translation>
+    </message>
+    <message>
+        <source>Par: %1</source>
+        <translation>Par: %1</translation>
+    </message>
+    <message>
+        <source>Par&apos;s score at this figure: %1</source>
+        <translation>Punteggio del par a questo pezzo: %1</translation>
+    </message>
+    <message>
+        <source>Mistakes or worse: %1</source>
+        <translation>Errori o peggio: %1</translation>
+    </message>
+    <message>
+        <source>Figure %1: %2. Your place %3 points, the hint&apos;s place %4 points.</source>
+        <translation>Pezzo %1: %2. Il tuo posto %3 punti, il posto del suggerimento %4 punti.</translation>
+    </message>
+    <message>
+        <source>Figure %1 of %2: %3 points lost, score %4.</source>
+        <translation>Pezzo %1 di %2: %3 punti persi, punteggio %4.</translation>
+    </message>
+    <message>
+        <source>The game is being analysed.</source>
+        <translation>La partita è in fase di analisi.</translation>
+    </message>
+    <message>
+        <source>No figure landed in this game.</source>
+        <translation>In questa partita non è stato posato alcun pezzo.</translation>
+    </message>
+    <message>
+        <source>The game has not been analysed.</source>
+        <translation>La partita non è stata analizzata.</translation>
     </message>
 </context>
 <context>

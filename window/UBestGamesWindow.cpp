@@ -95,7 +95,18 @@ TBestGamesWindow::TBestGamesWindow(QWidget *parent) : QDialog(parent)
         if (const TReplay *replay = ChosenReplay(); replay && OnWatch)
             OnWatch(*replay);
     });
-    connect(&Table, &QTableWidget::itemSelectionChanged, this, [this] { Watch.setEnabled(ChosenReplay() != nullptr); });
+    Review.setText(tr("&Review"));
+    Review.setAccessibleName(tr("Review this game against the hint"));
+    Review.setAutoDefault(false);
+    Buttons.addButton(&Review, QDialogButtonBox::ActionRole);
+    connect(&Review, &QPushButton::clicked, this, [this] {
+        if (const TReplay *replay = ChosenReplay(); replay && OnReview)
+            OnReview(*replay);
+    });
+    connect(&Table, &QTableWidget::itemSelectionChanged, this, [this] {
+        Watch.setEnabled(ChosenReplay() != nullptr);
+        Review.setEnabled(Watch.isEnabled());
+    });
 }
 
 const TReplay *TBestGamesWindow::ChosenReplay() const
@@ -213,6 +224,7 @@ void TBestGamesWindow::ShowCategory(int index)
         Table.clearSelection();
     }
     Watch.setEnabled(ChosenReplay() != nullptr);
+    Review.setEnabled(Watch.isEnabled());
     const TGameStats &stats = entry.Stats;
     Statistics.setText(tr("Games played: %1    finished: %2    rows: %3    best score: %4    mean score: %5")
                            .arg(stats.Played)

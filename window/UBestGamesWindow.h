@@ -46,10 +46,14 @@ public:
     // Shows the chosen game's replay, greyed out where it has none; after
     // the box that holds it, so that it goes first.
     QPushButton Watch;
-    // The replay of a best game, or nullptr; and what shows it. Set by the
-    // window that owns the table.
+    // Goes through the chosen game's replay against the hint, greyed out
+    // where it has none.
+    QPushButton Review;
+    // The replay of a best game, or nullptr; and what shows it and what
+    // reviews it. Set by the window that owns the table.
     std::function<const TReplay *(const TCategory &, const TBestGame &)> FindReplay;
     std::function<void(const TReplay &)> OnWatch;
+    std::function<void(const TReplay &)> OnReview;
 
 private:
     void ShowCategory(int index);

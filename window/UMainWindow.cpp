@@ -16,6 +16,7 @@
 #include "UBestGamesWindow.h"
 #include "UReplaysWindow.h"
 #include "UReplayViewer.h"
+#include "UReviewWindow.h"
 #include "USingleInstance.h"
 #include "ULowerWords.h"
 
@@ -163,6 +164,8 @@ void TMainWindow::BuildGameMenu()
     copyResultAction = GameMenu.addAction(GameMenuWords::tr("Copy Result"), this, [this] { CopyResult(); });
     copyResultAction->setObjectName("CopyResultAction");
     GameMenu.addAction(GameMenuWords::tr("Replays..."), this, [this] { ShowReplays(); })->setObjectName("ReplaysAction");
+    reviewAction = GameMenu.addAction(GameMenuWords::tr("Review Game"), this, [this] { ReviewGame(); });
+    reviewAction->setObjectName("ReviewGameAction");
     EnableHistoryActions();
     EnableCodeActions();
 }
@@ -721,6 +724,7 @@ void TMainWindow::ShowReplays()
     if (!replaysWindow) {
         replaysWindow = std::make_unique<TReplaysWindow>(this);
         replaysWindow->OnWatch = [this](const TReplayRecord &record) { WatchReplay(record.Replay); };
+        replaysWindow->OnReview = [this](const TReplayRecord &record) { ShowReview(record.Replay); };
     }
     // Read afresh: another running copy of the game may have added to it.
     TReplaysFile file = LoadReplays(ReplaysFileName);
@@ -750,6 +754,29 @@ void TMainWindow::WatchReplay(const TReplay &replay)
     replayViewer->activateWindow();
 }
 
+void TMainWindow::ReviewGame()
+{
+    if (const std::optional<TReplay> replay = Box ? Box->Session().Replay() : std::nullopt)
+        ShowReview(*replay);
+}
+
+void TMainWindow::ShowReview(const TReplay &replay)
+{
+    // The same game's review stays, with its analysis running on.
+    if (!reviewWindow || !SameGame(reviewWindow->Replay(), replay)) {
+        try {
+            reviewWindow = std::make_unique<TReviewWindow>(this, replay, Box->View());
+            reviewWindow->OnPlayFromHere = [this](std::unique_ptr<TCore> position) { PlayFromReplay(std::move(position)); };
+        } catch (const std::exception &error) {
+            Message(tr("Review"), tr("This game cannot be reviewed: %1.").arg(LowerWords(error.what())));
+            return;
+        }
+    }
+    reviewWindow->show();
+    reviewWindow->raise();
+    reviewWindow->activateWindow();
+}
+
 void TMainWindow::PlayFromReplay(std::unique_ptr<TCore> position)
 {
     if (!LeaveGameInPlay())
@@ -762,6 +789,8 @@ void TMainWindow::PlayFromReplay(std::unique_ptr<TCore> position)
     RedrawAndRepaint();
     if (replayViewer)
         replayViewer->hide();
+    if (reviewWindow)
+        reviewWindow->hide();
     if (replaysWindow)
         replaysWindow->hide();
     raise();
@@ -779,6 +808,7 @@ std::unique_ptr<TBestGamesWindow> TMainWindow::MakeBestGamesWindow()
         return record ? &record->Replay : nullptr;
     };
     window->OnWatch = [this](const TReplay &replay) { WatchReplay(replay); };
+    window->OnReview = [this](const TReplay &replay) { ShowReview(replay); };
     return window;
 }
 
@@ -969,6 +999,7 @@ void TMainWindow::EnableHistoryActions()
     undoAction->setEnabled(inGame && Box->Session().CanUndo());
     redoAction->setEnabled(inGame && Box->Session().CanRedo());
     restartAction->setEnabled(inGame && Box->Session().CanUndo());
+    reviewAction->setEnabled(inGame && Box->Session().Replay().has_value());
 }
 
 void TMainWindow::Undo()

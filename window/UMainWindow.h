@@ -26,6 +26,7 @@ class TMenuOptions;
 struct TReplay;
 class TReplaysWindow;
 class TReplayViewer;
+class TReviewWindow;
 class TCore;
 
 // Each menu is a translation context of its own, the bar's titles one more,
@@ -99,6 +100,12 @@ public:
     void ShowReplays();
     // Shows one in the replay viewer, in place of the one shown before.
     void WatchReplay(const TReplay &replay);
+    // Game > "Review Game": the game on the screen, ended or in play (its
+    // turns so far), gone through against the hint.
+    void ReviewGame();
+    // Shows the review of a replay: the one shown if it is of the same
+    // game, else a new one in its place.
+    void ShowReview(const TReplay &replay);
     // Plays a replay's position on as a game of its own (the viewer's "Play
     // from Here"), once a game in play may be left.
     void PlayFromReplay(std::unique_ptr<TCore> position);
@@ -236,6 +243,7 @@ private:
     std::unique_ptr<TBestGamesWindow> bestGamesWindow;
     std::unique_ptr<TReplaysWindow> replaysWindow;
     std::unique_ptr<TReplayViewer> replayViewer;
+    std::unique_ptr<TReviewWindow> reviewWindow;
     // The replays the best games window matches its rows with, read when it
     // first asks after the window is shown or a game's replay is added.
     std::optional<std::vector<TReplayRecord>> bestGamesReplays;
@@ -250,6 +258,7 @@ private:
     QAction *undoAction = nullptr;
     QAction *redoAction = nullptr;
     QAction *restartAction = nullptr;
+    QAction *reviewAction = nullptr;
     QAction *safeBoardAction = nullptr;
     QAction *zoomInAction = nullptr;
     QAction *zoomOutAction = nullptr;

@@ -81,6 +81,10 @@ TReplaysWindow::TReplaysWindow(QWidget *parent) : QDialog(parent)
     Watch.setAccessibleName(tr("Watch"));
     Watch.setAutoDefault(false);
     Buttons.addButton(&Watch, QDialogButtonBox::ActionRole);
+    Review.setText(tr("&Review"));
+    Review.setAccessibleName(tr("Review against the hint"));
+    Review.setAutoDefault(false);
+    Buttons.addButton(&Review, QDialogButtonBox::ActionRole);
     layout->addWidget(&Table);
     layout->addWidget(&Note);
     layout->addWidget(&Buttons);
@@ -91,7 +95,14 @@ TReplaysWindow::TReplaysWindow(QWidget *parent) : QDialog(parent)
     };
     connect(&Watch, &QPushButton::clicked, this, watch);
     connect(&Table, &QTableWidget::activated, this, watch);
-    connect(&Table, &QTableWidget::itemSelectionChanged, this, [this] { Watch.setEnabled(Chosen() != nullptr); });
+    connect(&Review, &QPushButton::clicked, this, [this] {
+        if (const TReplayRecord *chosen = Chosen(); chosen && OnReview)
+            OnReview(*chosen);
+    });
+    connect(&Table, &QTableWidget::itemSelectionChanged, this, [this] {
+        Watch.setEnabled(Chosen() != nullptr);
+        Review.setEnabled(Watch.isEnabled());
+    });
 }
 
 void TReplaysWindow::Show(std::vector<TReplayRecord> replays, const QString &note)
@@ -119,6 +130,7 @@ void TReplaysWindow::Show(std::vector<TReplayRecord> replays, const QString &not
         Table.setCurrentCell(0, 0);
     }
     Watch.setEnabled(Chosen() != nullptr);
+    Review.setEnabled(Watch.isEnabled());
     const QString text = shown.empty() ? (note.isEmpty() ? tr("No game has been kept as a replay yet.") : note) : note;
     Note.setText(text);
     // A label with a name of its own gives a screen reader that name only: its

@@ -33,12 +33,15 @@ public:
 
     // Shows a replay; set by the window that owns the list.
     std::function<void(const TReplayRecord &)> OnWatch;
+    // Goes through the chosen replay against the hint; set the same way.
+    std::function<void(const TReplayRecord &)> OnReview;
 
     QTableWidget Table;
     QLabel Note;
     QDialogButtonBox Buttons{QDialogButtonBox::Close};
     // After the box that holds it, so that it goes first.
     QPushButton Watch;
+    QPushButton Review;
 
 private:
     // Newest first: shown[0] is the top row.

@@ -1,0 +1,550 @@
+#include "UReviewWindow.h"
+
+#include "UBoardView.h"
+#include "UMainWindow.h"
+#include "ULowerWords.h"
+#include "UScreenItems.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <iterator>
+#include <cmath>
+#include <thread>
+
+namespace {
+
+// The grades' names as the review names them, for the translations.
+constexpr const char *GradeWords[] = {
+    QT_TRANSLATE_NOOP("TReviewWindow", "Best"),    QT_TRANSLATE_NOOP("TReviewWindow", "Good"),
+    QT_TRANSLATE_NOOP("TReviewWindow", "Inaccuracy"), QT_TRANSLATE_NOOP("TReviewWindow", "Mistake"),
+    QT_TRANSLATE_NOOP("TReviewWindow", "Blunder"),
+};
+static_assert(std::size(GradeWords) == GradeBounds.size(), "a name for every grade");
+
+// How often the window asks the analysis how far it is: often enough for
+// the bar to move smoothly, and the asking costs next to nothing.
+constexpr int PollMilliseconds = 50;
+
+QPen OutlinePen(const TOutlineLook &look)
+{
+    QPen pen(QColor::fromRgb(look.Color));
+    pen.setWidth(2);
+    pen.setCapStyle(Qt::FlatCap);
+    pen.setJoinStyle(Qt::MiterJoin);
+    if (look.Dashed)
+        pen.setDashPattern({2, 2});
+    return pen;
+}
+
+void PaintOutline(QPainter &painter, const TBoardPlace &place, const std::vector<TCell> &cells, const TOutlineLook &look)
+{
+    painter.setPen(OutlinePen(look));
+    painter.setBrush(Qt::NoBrush);
+    // The pen of width 2 straddles the rectangle's edge: a rectangle one
+    // pixel further in than the inset puts its outer pixel at the inset.
+    const int in = look.Inset + 1;
+    for (const TCell &cell : cells)
+        painter.drawRect(QRect(place.CellLeft(cell.Col) + in, place.CellTop(cell.Row) + in, place.CellWidth - 2 * in,
+                               place.CellHeight - 2 * in));
+}
+
+bool IsMistake(const TFigureReview &figure) { return figure.Grade >= TGrade::Mistake; }
+
+int Points(double value) { return static_cast<int>(std::lround(value)); }
+
+} // namespace
+
+QString GradeText(TGrade grade)
+{
+    // The review's own names are the English words the table above holds.
+    const char *name = GradeName(grade);
+    return TReviewWindow::tr(name);
+}
+
+bool SameGame(const TReplay &a, const TReplay &b)
+{
+    if (a.Turns != b.Turns || a.Start.index() != b.Start.index())
+        return false;
+    if (const auto *code = std::get_if<TGameCode>(&a.Start)) {
+        const auto &other = std::get<TGameCode>(b.Start);
+        return code->Settings == other.Settings && code->Seed == other.Seed && code->DrawRule == other.DrawRule;
+    }
+    const auto &start = std::get<TLoadedStart>(a.Start);
+    const auto &other = std::get<TLoadedStart>(b.Start);
+    return start.Words == other.Words && start.Seed == other.Seed;
+}
+
+TReviewBoard::TReviewBoard(QWidget *parent) : TScreenView(parent, [](int, int) {}, [](const TKeyPress &) {}) {}
+
+void TReviewBoard::SetPlaces(const TBoardView *shownBoard, std::vector<TCell> playedCells, std::vector<TCell> hintedCells)
+{
+    board = shownBoard;
+    played = std::move(playedCells);
+    hinted = std::move(hintedCells);
+    update();
+}
+
+void TReviewBoard::paintEvent(QPaintEvent *event)
+{
+    TScreenView::paintEvent(event);
+    if (!board)
+        return;
+    QPainter painter(this);
+    painter.scale(Zoom(), Zoom());
+    // The hint's dashes go over the player's line, so that where the two
+    // share cells both show.
+    PaintOutline(painter, board->Place, played, PlayedOutline);
+    PaintOutline(painter, board->Place, hinted, HintedOutline);
+}
+
+TOutlineLegend::TOutlineLegend(QWidget *parent) : QWidget(parent)
+{
+    setAccessibleName(tr("Legend"));
+    setAccessibleDescription(tr("Your place: solid blue outline. The hint's place: dashed orange outline."));
+}
+
+QSize TOutlineLegend::sizeHint() const
+{
+    const QFontMetrics metrics(font());
+    return {40 + std::max(metrics.horizontalAdvance(tr("Your place")), metrics.horizontalAdvance(tr("The hint's place"))) +
+                metrics.horizontalAdvance(tr("Your place")) + 60,
+            metrics.height() + 8};
+}
+
+void TOutlineLegend::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    const QFontMetrics metrics(font());
+    int x = 2;
+    const int y = 4;
+    const int side = metrics.height() - 2;
+    const struct {
+        const TOutlineLook &Look;
+        QString Text;
+    } entries[] = {{PlayedOutline, tr("Your place")}, {HintedOutline, tr("The hint's place")}};
+    for (const auto &entry : entries) {
+        painter.fillRect(QRect(x, y, side, side), Qt::black);
+        painter.setPen(OutlinePen(entry.Look));
+        painter.drawRect(QRect(x + 3, y + 3, side - 6, side - 6));
+        x += side + 6;
+        painter.setPen(palette().color(QPalette::WindowText));
+        painter.drawText(QRect(x, y - 2, metrics.horizontalAdvance(entry.Text) + 4, metrics.height() + 4),
+                         Qt::AlignLeft | Qt::AlignVCenter, entry.Text);
+        x += metrics.horizontalAdvance(entry.Text) + 20;
+    }
+}
+
+TReviewGraph::TReviewGraph(QWidget *parent) : QWidget(parent)
+{
+    setAccessibleName(tr("Points lost per figure, and your score against the par"));
+    setMinimumHeight(110);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    setCursor(Qt::PointingHandCursor);
+}
+
+QSize TReviewGraph::sizeHint() const { return {560, 120}; }
+
+void TReviewGraph::SetReview(const TReview *shown)
+{
+    review = shown;
+    update();
+}
+
+void TReviewGraph::SetCurrent(std::size_t figure)
+{
+    current = figure;
+    update();
+}
+
+std::size_t TReviewGraph::FigureAt(int x) const
+{
+    if (!review || review->Figures.empty() || width() <= 0)
+        return 0;
+    const std::size_t count = review->Figures.size();
+    const double at = std::floor(static_cast<double>(std::max(x, 0)) * static_cast<double>(count) / width());
+    return std::min(static_cast<std::size_t>(at), count - 1);
+}
+
+void TReviewGraph::mousePressEvent(QMouseEvent *event)
+{
+    if (review && !review->Figures.empty() && OnPick)
+        OnPick(FigureAt(static_cast<int>(std::floor(event->position().x()))));
+    event->accept();
+}
+
+void TReviewGraph::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), QColor(16, 16, 24));
+    if (!review || review->Figures.empty())
+        return;
+    const std::vector<TFigureReview> &figures = review->Figures;
+    const double count = static_cast<double>(figures.size());
+    const double w = width();
+    const double h = height();
+    const auto left = [&](std::size_t k) { return static_cast<double>(k) * w / count; };
+    // The bars take the lower half, scaled to the largest loss.
+    double mostLost = 1;
+    for (const TFigureReview &figure : figures)
+        mostLost = std::max(mostLost, figure.Lost());
+    for (std::size_t k = 0; k < figures.size(); ++k) {
+        const double lost = figures[k].Lost();
+        if (lost <= 0)
+            continue;
+        const double bar = std::max(1.0, lost / mostLost * h * 0.5);
+        const QColor colour = IsMistake(figures[k]) ? QColor(230, 60, 60)
+                              : figures[k].Grade == TGrade::Inaccuracy ? QColor(230, 190, 60)
+                                                                       : QColor(150, 150, 150);
+        painter.fillRect(QRectF(left(k), h - bar, std::max(1.0, left(k + 1) - left(k) - (count < w / 3 ? 1 : 0)), bar),
+                         colour);
+    }
+    // The score lines take the whole height, scaled to the larger end.
+    double most = 1;
+    for (const TFigureReview &figure : figures)
+        most = std::max(most, static_cast<double>(figure.ScoreAfter));
+    for (int score : review->ParScoreAfter)
+        most = std::max(most, static_cast<double>(score));
+    const auto line = [&](auto scoreOf, std::size_t n, const TOutlineLook &look) {
+        QPolygonF points;
+        for (std::size_t k = 0; k < n; ++k)
+            points << QPointF((left(k) + left(k + 1)) / 2, h - 2 - scoreOf(k) / most * (h - 6));
+        QPen pen = OutlinePen(look);
+        if (look.Dashed)
+            pen.setDashPattern({4, 3});
+        painter.setPen(pen);
+        painter.drawPolyline(points);
+    };
+    painter.setRenderHint(QPainter::Antialiasing);
+    if (!review->ParScoreAfter.empty())
+        line([&](std::size_t k) { return static_cast<double>(review->ParScoreAfter[k]); },
+             std::min(review->ParScoreAfter.size(), figures.size()), HintedOutline);
+    line([&](std::size_t k) { return static_cast<double>(figures[k].ScoreAfter); }, figures.size(), PlayedOutline);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    // The figure shown.
+    const double x = (left(current) + left(current + 1)) / 2;
+    painter.setPen(QPen(Qt::white, 1));
+    painter.drawLine(QPointF(x, 0), QPointF(x, h));
+}
+
+unsigned TReviewWindow::Threads()
+{
+    const unsigned cores = std::thread::hardware_concurrency();
+    return std::clamp(cores > 1 ? cores - 1 : 1u, 1u, 2u);
+}
+
+TReviewWindow::TReviewWindow(QWidget *parent, TReplay replay, const TViewOptions &viewOptions, std::optional<TReview> kept)
+    : QDialog(parent), Board(this), Legend(this), Graph(this), player(std::move(replay)), box(options, CreateScreenItems)
+{
+    setWindowTitle(tr("Review"));
+    setAccessibleName(tr("Review"));
+    box.SetView(viewOptions);
+    Board.Screen = &box;
+    Board.SetZoom(1);
+    Board.setFocusPolicy(Qt::NoFocus);
+    Board.setAccessibleName(tr("Board"));
+
+    const struct {
+        QLabel &Label;
+        const char *Name;
+    } lines[] = {{FigureLine, QT_TR_NOOP("Figure")},
+                 {GradeLine, QT_TR_NOOP("Grade")},
+                 {PointsLine, QT_TR_NOOP("Points")},
+                 {ScoreLine, QT_TR_NOOP("Score")},
+                 {Note, QT_TR_NOOP("Note")}};
+    for (const auto &line : lines) {
+        line.Label.setAccessibleName(tr(line.Name));
+        line.Label.setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+        line.Label.setFocusPolicy(Qt::StrongFocus);
+        line.Label.setWordWrap(true);
+    }
+    QFont bigger = GradeLine.font();
+    bigger.setBold(true);
+    bigger.setPointSizeF(bigger.pointSizeF() * 1.3);
+    GradeLine.setFont(bigger);
+    Note.setVisible(false);
+    Progress.setAccessibleName(tr("Analysis"));
+    Progress.setFormat(tr("Analysing: %v of %m figures"));
+    Analysis.setAutoDefault(false);
+    connect(&Analysis, &QPushButton::clicked, this, &TReviewWindow::CancelOrRestart);
+    Graph.OnPick = [this](std::size_t k) { ShowFigure(k); };
+
+    struct TStep {
+        QPushButton &Button;
+        const char *Text;
+        const char *Name;
+        QKeySequence Key;
+        void (TReviewWindow::*Do)();
+    };
+    const TStep steps[] = {
+        {First, QT_TR_NOOP("|<"), QT_TR_NOOP("The first figure"), QKeySequence(Qt::Key_Home), &TReviewWindow::FirstFigure},
+        {PreviousMistakeButton, QT_TR_NOOP("< Mistake"), QT_TR_NOOP("The previous mistake"), QKeySequence(Qt::Key_P),
+         &TReviewWindow::PreviousMistake},
+        {Previous, QT_TR_NOOP("<"), QT_TR_NOOP("A figure back"), QKeySequence(Qt::Key_Left), &TReviewWindow::PreviousFigure},
+        {Next, QT_TR_NOOP(">"), QT_TR_NOOP("A figure on"), QKeySequence(Qt::Key_Right), &TReviewWindow::NextFigure},
+        {NextMistakeButton, QT_TR_NOOP("Mistake >"), QT_TR_NOOP("The next mistake"), QKeySequence(Qt::Key_N),
+         &TReviewWindow::NextMistake},
+        {Last, QT_TR_NOOP(">|"), QT_TR_NOOP("The last figure"), QKeySequence(Qt::Key_End), &TReviewWindow::LastFigure},
+    };
+    auto *row = new QHBoxLayout;
+    for (const TStep &step : steps) {
+        step.Button.setText(tr(step.Text));
+        step.Button.setAccessibleName(tr(step.Name));
+        step.Button.setToolTip(tr(step.Name) + " (" + step.Key.toString(QKeySequence::NativeText) + ")");
+        step.Button.setAutoDefault(false);
+        row->addWidget(&step.Button);
+        connect(&step.Button, &QPushButton::clicked, this, step.Do);
+        keys.push_back({step.Key[0], step.Do});
+    }
+    PlayFromHere.setText(tr("Play from &Here"));
+    PlayFromHere.setAccessibleName(tr("Play from Here"));
+    PlayFromHere.setAutoDefault(false);
+    Buttons.addButton(&PlayFromHere, QDialogButtonBox::ActionRole);
+    connect(&PlayFromHere, &QPushButton::clicked, this, [this] {
+        if (OnPlayFromHere && review && !player.Core().IsGameOver())
+            OnPlayFromHere(player.Core().Clone());
+    });
+    connect(&Buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto *top = new QHBoxLayout;
+    top->addWidget(&Board, 0, Qt::AlignTop);
+    auto *side = new QVBoxLayout;
+    side->addWidget(&FigureLine);
+    side->addWidget(&GradeLine);
+    side->addWidget(&PointsLine);
+    side->addWidget(&ScoreLine);
+    side->addWidget(&Legend);
+    side->addStretch();
+    side->addWidget(&Note);
+    side->addWidget(&Progress);
+    side->addWidget(&Analysis);
+    top->addLayout(side, 1);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(&Graph);
+    layout->addLayout(row);
+    layout->addWidget(&Buttons);
+    for (QLabel *label : {&FigureLine, &GradeLine, &PointsLine, &ScoreLine})
+        label->setMinimumWidth(300);
+
+    installEventFilter(this);
+    for (QWidget *child : findChildren<QWidget *>())
+        child->installEventFilter(this);
+    poll.setInterval(PollMilliseconds);
+    connect(&poll, &QTimer::timeout, this, &TReviewWindow::Poll);
+
+    if (kept)
+        Reviewed(std::move(*kept));
+    else
+        StartAnalysis();
+}
+
+TReviewWindow::~TReviewWindow() = default;
+
+void TReviewWindow::StartAnalysis()
+{
+    review.reset();
+    Graph.SetReview(nullptr);
+    run = std::make_unique<TReviewRun>(player.Replay(), Threads());
+    Progress.setRange(0, static_cast<int>(run->Total()));
+    Progress.setValue(0);
+    Tell({});
+    poll.start();
+    player.Seek(0);
+    figure = 0;
+    ShowState();
+}
+
+void TReviewWindow::CancelOrRestart()
+{
+    if (!run) {
+        if (!review)
+            StartAnalysis();
+        return;
+    }
+    poll.stop();
+    // The run's end waits for the figures its threads are on, a hint each.
+    run.reset();
+    Tell(tr("The analysis was cancelled."));
+    ShowState();
+}
+
+void TReviewWindow::Poll()
+{
+    if (!run)
+        return;
+    Progress.setMaximum(static_cast<int>(run->Total()));
+    Progress.setValue(static_cast<int>(run->Done()));
+    if (!run->Finished())
+        return;
+    poll.stop();
+    std::optional<TReview> made = run->Take();
+    const std::string failure = run->Failure();
+    run.reset();
+    if (!made) {
+        const QString why = tr("The game cannot be analysed: %1.").arg(LowerWords(failure));
+        Report(tr("Review"), why);
+        Tell(why);
+        ShowState();
+        return;
+    }
+    const QString failed = OnReviewed ? OnReviewed(*made) : QString();
+    Reviewed(std::move(*made));
+    if (!failed.isEmpty()) {
+        Report(tr("Review"), failed);
+        Tell(failed);
+    }
+}
+
+void TReviewWindow::Tell(const QString &note)
+{
+    Note.setText(note);
+    // A label with a name of its own gives a screen reader that name only:
+    // its text goes in the description.
+    Note.setAccessibleDescription(note);
+    Note.setVisible(!note.isEmpty());
+}
+
+void TReviewWindow::Reviewed(TReview made)
+{
+    review = std::move(made);
+    Graph.SetReview(&*review);
+    ShowFigure(std::min(figure, review->Figures.empty() ? 0 : review->Figures.size() - 1));
+}
+
+const TBoardView *TReviewWindow::BoardView() const
+{
+    for (const auto &item : box.Items)
+        if (const auto *board = dynamic_cast<const TBoardView *>(item.get()))
+            return board;
+    return nullptr;
+}
+
+void TReviewWindow::ShowFigure(std::size_t k)
+{
+    if (!review || review->Figures.empty()) {
+        ShowState();
+        return;
+    }
+    figure = std::min(k, review->Figures.size() - 1);
+    player.Seek(review->Figures[figure].FirstTurn);
+    ShowState();
+}
+
+void TReviewWindow::NextFigure() { ShowFigure(figure + 1); }
+
+void TReviewWindow::PreviousFigure() { ShowFigure(figure == 0 ? 0 : figure - 1); }
+
+void TReviewWindow::FirstFigure() { ShowFigure(0); }
+
+void TReviewWindow::LastFigure() { ShowFigure(review ? review->Figures.size() : 0); }
+
+void TReviewWindow::NextMistake()
+{
+    if (!review)
+        return;
+    for (std::size_t k = figure + 1; k < review->Figures.size(); ++k)
+        if (IsMistake(review->Figures[k]))
+            return ShowFigure(k);
+}
+
+void TReviewWindow::PreviousMistake()
+{
+    if (!review)
+        return;
+    for (std::size_t k = figure; k-- > 0;)
+        if (IsMistake(review->Figures[k]))
+            return ShowFigure(k);
+}
+
+bool TReviewWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride)
+        return QDialog::eventFilter(watched, event);
+    const auto *press = static_cast<QKeyEvent *>(event);
+    const Qt::KeyboardModifiers modifiers =
+        press->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    const QKeyCombination pressed(modifiers, static_cast<Qt::Key>(press->key()));
+    for (const TStepKey &key : keys) {
+        if (key.Key != pressed)
+            continue;
+        // Claimed first, so that no shortcut and no widget's own use of the
+        // key comes before the step.
+        event->accept();
+        if (event->type() == QEvent::KeyPress)
+            (this->*key.Do)();
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TReviewWindow::ShowState()
+{
+    box.LoadGame(player.Core().Clone());
+    // The review's screen plays nothing: what its session tells is no game's end.
+    box.Session().TakeNews();
+    box.Render();
+    const bool analysing = run != nullptr;
+    Progress.setVisible(analysing);
+    Analysis.setText(analysing ? tr("&Cancel") : tr("&Analyse Again"));
+    Analysis.setAccessibleName(analysing ? tr("Cancel the analysis") : tr("Analyse the game again"));
+    Analysis.setVisible(analysing || !review);
+    const bool shown = review && !review->Figures.empty();
+    for (QPushButton *button : {&First, &PreviousMistakeButton, &Previous, &Next, &NextMistakeButton, &Last})
+        button->setEnabled(shown);
+    PlayFromHere.setEnabled(shown && !player.Core().IsGameOver());
+    QString figureText, gradeText, pointsText, scoreText;
+    if (shown) {
+        const TFigureReview &at = review->Figures[figure];
+        Board.SetPlaces(BoardView(), at.Played, at.Hinted);
+        Graph.SetCurrent(figure);
+        figureText = tr("Figure %1 of %2").arg(figure + 1).arg(review->Figures.size());
+        gradeText = GradeText(at.Grade);
+        pointsText = tr("Your place: %1 points\nThe hint's place: %2 points\nLost: %3 points")
+                         .arg(Points(at.PlayedValue))
+                         .arg(Points(at.HintValue))
+                         .arg(Points(at.Lost()));
+        scoreText = tr("Score: %1").arg(at.ScoreAfter);
+        if (review->Par) {
+            scoreText += "\n" + tr("Par: %1").arg(*review->Par);
+            if (figure < review->ParScoreAfter.size())
+                scoreText += "\n" + tr("Par's score at this figure: %1").arg(review->ParScoreAfter[figure]);
+        }
+        int mistakes = 0;
+        for (const TFigureReview &each : review->Figures)
+            mistakes += IsMistake(each) ? 1 : 0;
+        scoreText += "\n" + tr("Mistakes or worse: %1").arg(mistakes);
+        Board.setAccessibleDescription(tr("Figure %1: %2. Your place %3 points, the hint's place %4 points.")
+                                           .arg(figure + 1)
+                                           .arg(gradeText)
+                                           .arg(Points(at.PlayedValue))
+                                           .arg(Points(at.HintValue)));
+        Graph.setAccessibleDescription(tr("Figure %1 of %2: %3 points lost, score %4.")
+                                           .arg(figure + 1)
+                                           .arg(review->Figures.size())
+                                           .arg(Points(at.Lost()))
+                                           .arg(at.ScoreAfter));
+    } else {
+        Board.SetPlaces(nullptr, {}, {});
+        figureText = analysing ? tr("The game is being analysed.")
+                     : review  ? tr("No figure landed in this game.")
+                               : tr("The game has not been analysed.");
+        Board.setAccessibleDescription(figureText);
+        Graph.setAccessibleDescription({});
+    }
+    const struct {
+        QLabel &Label;
+        const QString &Text;
+    } lines[] = {{FigureLine, figureText}, {GradeLine, gradeText}, {PointsLine, pointsText}, {ScoreLine, scoreText}};
+    for (const auto &line : lines) {
+        line.Label.setText(line.Text);
+        // A label with a name of its own gives a screen reader that name only:
+        // its text goes in the description.
+        line.Label.setAccessibleDescription(line.Text);
+    }
+    Board.update();
+}
