@@ -19,20 +19,23 @@
 enum class TGrade : std::uint8_t { Best, Good, Inaccuracy, Mistake, Blunder };
 
 // A figure gets the first grade whose bound its loss (points, by the hint's
-// objective) is below. Measured on limited games of 10 by 20 (bench
-// review_bench): the hint's own play loses nothing, so Best is a loss of
-// less than a point (what the look-ahead's rounding can leave between two
-// places on the same footing); a one-figure greedy player, who places each
-// figure for its own points and board only, is spread over all five.
+// objective) is below. The hint's own place loses nothing, so Best is a loss
+// of less than a point (a place the look-ahead rates the same as the
+// hint's); a four-row removal is worth 1200 points more than four single
+// rows, so burning a ready stack for one row costs a Mistake or a Blunder.
+// Measured (review_bench --grades 4 200, limited games of 10 by 20): the
+// hint's own play is Best at every figure; a greedy one-figure player (the
+// same objective, no look-ahead) loses a median of 222 points a figure and
+// is spread over all five grades, about a third Best.
 struct TGradeBound {
     TGrade Grade;
     double LostBelow;
 };
 inline constexpr std::array<TGradeBound, 5> GradeBounds{{
     {TGrade::Best, 1.0},
-    {TGrade::Good, 100.0},
-    {TGrade::Inaccuracy, 300.0},
-    {TGrade::Mistake, 900.0},
+    {TGrade::Good, 150.0},
+    {TGrade::Inaccuracy, 500.0},
+    {TGrade::Mistake, 1500.0},
     {TGrade::Blunder, std::numeric_limits<double>::infinity()},
 }};
 TGrade GradeOf(double lost);
