@@ -36,8 +36,9 @@ QPen OutlinePen(const TOutlineLook &look)
     pen.setWidth(2);
     pen.setCapStyle(Qt::FlatCap);
     pen.setJoinStyle(Qt::MiterJoin);
+    // In pen widths: three pixels' worth on, two off.
     if (look.Dashed)
-        pen.setDashPattern({2, 2});
+        pen.setDashPattern({1.5, 1});
     return pen;
 }
 
@@ -96,8 +97,6 @@ void TReviewBoard::paintEvent(QPaintEvent *event)
         return;
     QPainter painter(this);
     painter.scale(Zoom(), Zoom());
-    // The hint's dashes go over the player's line, so that where the two
-    // share cells both show.
     PaintOutline(painter, board->Place, played, PlayedOutline);
     PaintOutline(painter, board->Place, hinted, HintedOutline);
 }

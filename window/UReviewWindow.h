@@ -28,14 +28,16 @@ class TBoardView;
 // How the two places are outlined on the board: the player's and the hint's
 // differ in colour (blue and orange, which the common kinds of colour
 // blindness tell apart) and in line (solid and dashed), and sit at different
-// insets within a cell, so that both show where they share cells.
+// insets within a cell, so that both show where they share cells: the hint's
+// near the cell's edge, where its dashes are long enough to read, the
+// player's as a smaller square within.
 struct TOutlineLook {
     std::uint32_t Color; // 0xRRGGBB
     bool Dashed;
     int Inset; // pixels inside the cell's edge
 };
-inline constexpr TOutlineLook PlayedOutline{0x1E64FF, false, 2};
-inline constexpr TOutlineLook HintedOutline{0xFF9A1E, true, 5};
+inline constexpr TOutlineLook PlayedOutline{0x4090FF, false, 5};
+inline constexpr TOutlineLook HintedOutline{0xFF9A1E, true, 1};
 
 // The board of the figure shown, painted by the game's own screen, with the
 // two places outlined over it.

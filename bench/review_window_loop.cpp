@@ -1,0 +1,112 @@
+// How long the review window's event loop goes unanswered while the analysis
+// of a 1000-figure game runs on its worker threads.
+//
+// Goal: no gap between two turns of the event loop longer than 50 ms, from
+// the window's opening to the review shown (the poll of the progress, the
+// review taken over and kept, and its first figure painted included).
+//
+//   QT_QPA_PLATFORM=offscreen review_window_loop [RUNS]
+//
+// run from the source folder (the screen reads media/). A timer of 0 ms
+// stamps every turn of the loop; each run prints its longest gap, the median
+// gap and the analysis's wall time, and the end the median and the spread
+// (smallest to largest) of the runs' longest gaps. The game is a greedy
+// one-figure player's limited game of 1000 figures on 10 by 20 (seed 9001 on;
+// the first that lasts), so that most figures cost the review a second
+// look-ahead: the dearest review of a game that long.
+
+#include "UCore.h"
+#include "UGameCode.h"
+#include "UReplay.h"
+#include "UReviewWindow.h"
+#include "USolver.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTimer>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+namespace {
+
+// The greedy player's game of `seed`, and how many figures it landed.
+std::pair<TReplay, int> GreedyGame(std::uint64_t seed)
+{
+    static TSolver greedy(ShippedSafeWeights, {1, 1});
+    TGameCode code;
+    code.Settings.SetLimited(true);
+    code.Settings.SetFigureLimit(1000);
+    code.Seed = seed;
+    TReplay replay{code, {}};
+    const std::unique_ptr<TCore> game = ReplayStart(replay);
+    int landed = 0;
+    while (!game->IsGameOver()) {
+        const std::optional<TPlan> plan = greedy.Hint(*game);
+        if (!plan)
+            break;
+        for (const TTurn &turn : plan->Way) {
+            replay.Turns.push_back(turn);
+            if (game->Play(turn).Landed) {
+                ++landed;
+                break;
+            }
+        }
+    }
+    return {std::move(replay), landed};
+}
+
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n == 0 ? 0 : n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication application(argc, argv);
+    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
+    std::pair<TReplay, int> game;
+    for (std::uint64_t seed = 9001; seed <= 9030 && game.second < 1000; ++seed) {
+        std::pair<TReplay, int> played = GreedyGame(seed);
+        if (played.second > game.second)
+            game = std::move(played);
+    }
+    std::printf("game: %d figures, %zu turns; %u worker threads\n", game.second, game.first.Turns.size(),
+                TReviewWindow::Threads());
+    std::vector<double> longest;
+    for (int run = 0; run < runs; ++run) {
+        std::vector<double> gaps;
+        QElapsedTimer wall;
+        wall.start();
+        TReviewWindow window(nullptr, game.first, TViewOptions{});
+        window.show();
+        auto last = std::chrono::steady_clock::now();
+        QTimer stamp;
+        stamp.setInterval(0);
+        QObject::connect(&stamp, &QTimer::timeout, [&] {
+            const auto now = std::chrono::steady_clock::now();
+            gaps.push_back(std::chrono::duration<double, std::milli>(now - last).count());
+            last = now;
+            if (!window.Analysing())
+                application.quit();
+        });
+        stamp.start();
+        application.exec();
+        const double most = gaps.empty() ? 0 : *std::max_element(gaps.begin(), gaps.end());
+        longest.push_back(most);
+        std::printf("run %d: analysis %.2f s, %zu loop turns, longest gap %.1f ms, median gap %.3f ms\n", run + 1,
+                    static_cast<double>(wall.elapsed()) / 1000, gaps.size(), most, Median(gaps));
+    }
+    std::printf("longest gap over %d runs: median %.1f ms, spread %.1f to %.1f ms (goal: at most 50 ms)\n", runs,
+                Median(longest), *std::min_element(longest.begin(), longest.end()),
+                *std::max_element(longest.begin(), longest.end()));
+    return 0;
+}
