@@ -11,6 +11,7 @@
 #include "UReplaysWindow.h"
 #include "UBestGamesWindow.h"
 #include "UReview.h"
+#include "UReviewFile.h"
 #include "UReviewWindow.h"
 
 #include <QAccessible>
@@ -293,6 +294,53 @@ TEST_F(ReviewWindow, CancelStopsTheAnalysisAndKeepsNothing)
     EXPECT_TRUE(review->Note.isHidden());
 }
 
+// A review once made is kept in the reviews' file beside those of the
+// replays still kept (the others go), and the next window on the same game
+// reads it instead of analysing again.
+TEST_F(ReviewWindow, AReviewMadeIsKeptAndOpensAgainAtOnce)
+{
+    const std::string reviews = folder.File(ReviewsFileName);
+    const std::string replays = folder.File(ReplaysFileName);
+    TReplayRecord kept;
+    kept.Date = 1798000000;
+    kept.Replay = Drops(2);
+    std::ofstream(replays, std::ios::binary) << ReplaysText({kept});
+    const TReplay gone = Drops(3);
+    for (const TReplay &old : {kept.Replay, gone})
+        KeepReview(reviews, ReplayKey(old), TKeptReview{std::nullopt, ReviewReplay(old)}, {ReplayKey(old), ReplayKey(kept.Replay)});
+    ASSERT_TRUE(LoadReviews(reviews).Reviews.contains(ReplayKey(gone)));
+
+    const TReplay replay = Drops(4);
+    std::unique_ptr<TReviewWindow> review = TReviewWindow::Open(nullptr, replay, TViewOptions{}, reviews, replays);
+    ASSERT_TRUE(review->Analysing());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !review->Analysing(); }, 60000));
+    ASSERT_TRUE(review->Review().has_value());
+    EXPECT_TRUE(review->Note.isHidden()) << review->Note.text().toStdString();
+    const TReviewsFile file = LoadReviews(reviews);
+    EXPECT_TRUE(file.Reviews.contains(ReplayKey(replay)));
+    EXPECT_TRUE(file.Reviews.contains(ReplayKey(kept.Replay)));
+    EXPECT_FALSE(file.Reviews.contains(ReplayKey(gone))) << "the review of a replay no longer kept stays";
+
+    review = TReviewWindow::Open(nullptr, replay, TViewOptions{}, reviews, replays);
+    EXPECT_FALSE(review->Analysing());
+    ASSERT_TRUE(review->Review().has_value());
+    EXPECT_EQ(review->Review()->Figures.size(), ReviewReplay(replay).Figures.size());
+}
+
+// A review that cannot be written is told in the window, which still shows it.
+TEST_F(ReviewWindow, AReviewThatCannotBeKeptIsTold)
+{
+    std::ofstream(folder.File("not-a-folder")) << "x";
+    const std::string reviews = folder.File("not-a-folder/reviews.txt");
+    const std::unique_ptr<TReviewWindow> review =
+        TReviewWindow::Open(nullptr, Drops(2), TViewOptions{}, reviews, folder.File(ReplaysFileName));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !review->Analysing(); }, 60000));
+    EXPECT_TRUE(review->Review().has_value());
+    EXPECT_FALSE(review->Note.isHidden());
+    EXPECT_TRUE(review->Note.text().contains("could not be saved")) << review->Note.text().toStdString();
+    EXPECT_EQ(review->Note.accessibleDescription(), review->Note.text());
+}
+
 // Game > "Review Game" reviews the game on the screen (its turns so far),
 // and Play from Here goes on from the figure shown as a game of its own,
 // with the replay's chance, as the replay viewer's does.
@@ -314,7 +362,7 @@ TEST_F(ReviewWindow, ReviewGameAndPlayFromHere)
     TReviewWindow *review = Find<TReviewWindow>();
     ASSERT_NE(review, nullptr);
     EXPECT_TRUE(review->isVisible());
-    EXPECT_TRUE(SameGame(review->Replay(), *played));
+    EXPECT_TRUE(ReplayKey(review->Replay()) == ReplayKey(*played));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !review->Analysing(); }, 60000));
     review->ShowFigure(3);
     ASSERT_EQ(review->Figure(), 3u);
@@ -349,7 +397,7 @@ TEST_F(ReviewWindow, TheReplaysAndTheBestGamesReviewTheChosenReplay)
     Open();
     const auto reviewOpened = [&] {
         TReviewWindow *review = Find<TReviewWindow>();
-        return review && review->isVisible() && SameGame(review->Replay(), Drops());
+        return review && review->isVisible() && ReplayKey(review->Replay()) == ReplayKey(Drops());
     };
 
     Action("ReplaysAction").trigger();

@@ -1200,6 +1200,21 @@ Verloren: %3 Punkte</translation>
         <source>The game has not been analysed.</source>
         <translation>Die Partie wurde nicht analysiert.</translation>
     </message>
+    <message>
+        <source>The review cannot be kept: %1.</source>
+        <translation>Die Analyse kann nicht aufbewahrt werden: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n damaged lines of &quot;%1&quot; were moved to &quot;%2&quot;.</source>
+        <translation>
+            <numerusform>%n beschädigte Zeile von „%1“ wurde nach „%2“ verschoben.</numerusform>
+            <numerusform>%n beschädigte Zeilen von „%1“ wurden nach „%2“ verschoben.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The review could not be saved to &quot;%1&quot;: %2.</source>
+        <translation>Die Analyse konnte nicht in „%1“ gespeichert werden: %2.</translation>
+    </message>
 </context>
 <context>
     <name>ViewMenuWords</name>

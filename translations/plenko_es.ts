@@ -1200,6 +1200,21 @@ Perdido: %3 puntos</translation>
         <source>The game has not been analysed.</source>
         <translation>La partida no se ha analizado.</translation>
     </message>
+    <message>
+        <source>The review cannot be kept: %1.</source>
+        <translation>El análisis no se puede guardar: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n damaged lines of &quot;%1&quot; were moved to &quot;%2&quot;.</source>
+        <translation>
+            <numerusform>%n línea dañada de «%1» se movió a «%2».</numerusform>
+            <numerusform>%n líneas dañadas de «%1» se movieron a «%2».</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The review could not be saved to &quot;%1&quot;: %2.</source>
+        <translation>El análisis no se pudo guardar en «%1»: %2.</translation>
+    </message>
 </context>
 <context>
     <name>ViewMenuWords</name>

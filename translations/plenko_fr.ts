@@ -1200,6 +1200,21 @@ Perdu : %3 points</translation>
         <source>The game has not been analysed.</source>
         <translation>La partie n&apos;a pas été analysée.</translation>
     </message>
+    <message>
+        <source>The review cannot be kept: %1.</source>
+        <translation>L&apos;analyse ne peut pas être conservée : %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n damaged lines of &quot;%1&quot; were moved to &quot;%2&quot;.</source>
+        <translation>
+            <numerusform>%n ligne endommagée de « %1 » a été déplacée dans « %2 ».</numerusform>
+            <numerusform>%n lignes endommagées de « %1 » ont été déplacées dans « %2 ».</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The review could not be saved to &quot;%1&quot;: %2.</source>
+        <translation>L&apos;analyse n&apos;a pas pu être enregistrée dans « %1 » : %2.</translation>
+    </message>
 </context>
 <context>
     <name>ViewMenuWords</name>

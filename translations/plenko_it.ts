@@ -1200,6 +1200,21 @@ Persi: %3 punti</translation>
         <source>The game has not been analysed.</source>
         <translation>La partita non è stata analizzata.</translation>
     </message>
+    <message>
+        <source>The review cannot be kept: %1.</source>
+        <translation>L&apos;analisi non può essere conservata: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n damaged lines of &quot;%1&quot; were moved to &quot;%2&quot;.</source>
+        <translation>
+            <numerusform>%n riga danneggiata di «%1» è stata spostata in «%2».</numerusform>
+            <numerusform>%n righe danneggiate di «%1» sono state spostate in «%2».</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The review could not be saved to &quot;%1&quot;: %2.</source>
+        <translation>L&apos;analisi non è stata salvata in «%1»: %2.</translation>
+    </message>
 </context>
 <context>
     <name>ViewMenuWords</name>

@@ -16,6 +16,7 @@
 #include "UBestGamesWindow.h"
 #include "UReplaysWindow.h"
 #include "UReplayViewer.h"
+#include "UReviewFile.h"
 #include "UReviewWindow.h"
 #include "USingleInstance.h"
 #include "ULowerWords.h"
@@ -216,7 +217,7 @@ void TMainWindow::Start()
     // What a write killed half-way left beside the game's files.
     for (const char *file :
          {SettingsFileName, KeptGameFileName, KeptNotesFileName, BestGamesFileName, PuzzleGamesFileName,
-          ReplaysFileName})
+          ReplaysFileName, ReviewsFileName})
         RemoveLeftoverTemporaries(file);
     TStartSettings settings = LoadStartSettings(SettingsFileName);
     Options = std::move(settings.Options);
@@ -763,9 +764,9 @@ void TMainWindow::ReviewGame()
 void TMainWindow::ShowReview(const TReplay &replay)
 {
     // The same game's review stays, with its analysis running on.
-    if (!reviewWindow || !SameGame(reviewWindow->Replay(), replay)) {
+    if (!reviewWindow || ReplayKey(reviewWindow->Replay()) != ReplayKey(replay)) {
         try {
-            reviewWindow = std::make_unique<TReviewWindow>(this, replay, Box->View());
+            reviewWindow = TReviewWindow::Open(this, replay, Box->View(), ReviewsFileName, ReplaysFileName);
             reviewWindow->OnPlayFromHere = [this](std::unique_ptr<TCore> position) { PlayFromReplay(std::move(position)); };
         } catch (const std::exception &error) {
             Message(tr("Review"), tr("This game cannot be reviewed: %1.").arg(LowerWords(error.what())));

@@ -3,6 +3,8 @@
 #include "UBoardView.h"
 #include "UMainWindow.h"
 #include "ULowerWords.h"
+#include "UReplayFile.h"
+#include "UReviewFile.h"
 #include "UScreenItems.h"
 
 #include <QHBoxLayout>
@@ -13,6 +15,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <set>
 #include <cmath>
 #include <thread>
 
@@ -65,19 +68,6 @@ QString GradeText(TGrade grade)
     // The review's own names are the English words the table above holds.
     const char *name = GradeName(grade);
     return TReviewWindow::tr(name);
-}
-
-bool SameGame(const TReplay &a, const TReplay &b)
-{
-    if (a.Turns != b.Turns || a.Start.index() != b.Start.index())
-        return false;
-    if (const auto *code = std::get_if<TGameCode>(&a.Start)) {
-        const auto &other = std::get<TGameCode>(b.Start);
-        return code->Settings == other.Settings && code->Seed == other.Seed && code->DrawRule == other.DrawRule;
-    }
-    const auto &start = std::get<TLoadedStart>(a.Start);
-    const auto &other = std::get<TLoadedStart>(b.Start);
-    return start.Words == other.Words && start.Seed == other.Seed;
 }
 
 TReviewBoard::TReviewBoard(QWidget *parent) : TScreenView(parent, [](int, int) {}, [](const TKeyPress &) {}) {}
@@ -343,6 +333,47 @@ TReviewWindow::TReviewWindow(QWidget *parent, TReplay replay, const TViewOptions
 }
 
 TReviewWindow::~TReviewWindow() = default;
+
+std::unique_ptr<TReviewWindow> TReviewWindow::Open(QWidget *parent, const TReplay &replay, const TViewOptions &view,
+                                                   const std::string &reviewsPath, const std::string &replaysPath)
+{
+    const TReviewsFile file = LoadReviews(reviewsPath);
+    QString note;
+    if (!file.ReadOnlyBecause.empty())
+        note = tr("The review cannot be kept: %1.").arg(LowerWords(file.ReadOnlyBecause));
+    if (file.KeptAside > 0)
+        note += (note.isEmpty() ? "" : " ") + tr("%n damaged lines of \"%1\" were moved to \"%2\".", nullptr, file.KeptAside)
+                                                   .arg(QString::fromStdString(reviewsPath))
+                                                   .arg(QString::fromStdString(DamagedReviewsPath(reviewsPath)));
+    const std::uint64_t key = ReplayKey(replay);
+    std::optional<TReview> kept;
+    if (const auto found = file.Reviews.find(key); found != file.Reviews.end())
+        kept = found->second.Review;
+    auto window = std::make_unique<TReviewWindow>(parent, replay, view, std::move(kept));
+    window->OnReviewed = [reviewsPath, replaysPath, key](const TReview &made) -> QString {
+        try {
+            // The reviews of the replays no longer kept go with this one's keeping.
+            std::set<std::uint64_t> replays;
+            for (const TReplayRecord &record : LoadReplays(replaysPath).Replays)
+                replays.insert(ReplayKey(record.Replay));
+            const int keptAside = KeepReview(reviewsPath, key, TKeptReview{made.Par, made}, replays);
+            if (keptAside > 0)
+                return tr("%n damaged lines of \"%1\" were moved to \"%2\".", nullptr, keptAside)
+                    .arg(QString::fromStdString(reviewsPath))
+                    .arg(QString::fromStdString(DamagedReviewsPath(reviewsPath)));
+        } catch (const std::exception &error) {
+            return tr("The review could not be saved to \"%1\": %2.")
+                .arg(QString::fromStdString(reviewsPath))
+                .arg(LowerWords(error.what()));
+        }
+        return {};
+    };
+    if (!note.isEmpty()) {
+        Report(tr("Review"), note);
+        window->Tell(note);
+    }
+    return window;
+}
 
 void TReviewWindow::StartAnalysis()
 {

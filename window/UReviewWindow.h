@@ -111,6 +111,13 @@ public:
     TReviewWindow(QWidget *parent, TReplay replay, const TViewOptions &view, std::optional<TReview> kept = {});
     ~TReviewWindow() override;
 
+    // The window on `replay` with its review as the reviews' file at
+    // `reviewsPath` keeps it, if it does; the review it makes is kept there,
+    // beside the reviews of the replays the replays' file at `replaysPath`
+    // still keeps. What goes wrong with either file is told in the window.
+    static std::unique_ptr<TReviewWindow> Open(QWidget *parent, const TReplay &replay, const TViewOptions &view,
+                                               const std::string &reviewsPath, const std::string &replaysPath);
+
     // The worker threads of an analysis: two, or one fewer than the cores,
     // and at least one.
     static unsigned Threads();
@@ -186,9 +193,6 @@ private:
     std::unique_ptr<TReviewRun> run;
     QTimer poll;
 };
-
-// Whether two replays are of one game: the same start and the same turns.
-bool SameGame(const TReplay &a, const TReplay &b);
 
 // The grade's name in the player's language.
 QString GradeText(TGrade grade);
