@@ -1041,10 +1041,6 @@ Abbrechen lässt es aus der Tabelle; in der Statistik zählt es trotzdem.
         <translation>Analyse</translation>
     </message>
     <message>
-        <source>Board</source>
-        <translation>Spielfeld</translation>
-    </message>
-    <message>
         <source>Figure</source>
         <translation>Figur</translation>
     </message>
@@ -1054,10 +1050,6 @@ Abbrechen lässt es aus der Tabelle; in der Statistik zählt es trotzdem.
     </message>
     <message>
         <source>Points</source>
-        <translation>Punkte</translation>
-    </message>
-    <message>
-        <source>Score</source>
         <translation>Punkte</translation>
     </message>
     <message>
@@ -1214,6 +1206,10 @@ Verloren: %3 Punkte</translation>
     <message>
         <source>The review could not be saved to &quot;%1&quot;: %2.</source>
         <translation>Die Analyse konnte nicht in „%1“ gespeichert werden: %2.</translation>
+    </message>
+    <message>
+        <source>Score and par</source>
+        <translation>Punkte und Par</translation>
     </message>
 </context>
 <context>

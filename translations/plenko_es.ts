@@ -1041,10 +1041,6 @@ Cancelar la deja fuera de la tabla; sigue contando en las estadísticas.
         <translation>Análisis</translation>
     </message>
     <message>
-        <source>Board</source>
-        <translation>Tablero</translation>
-    </message>
-    <message>
         <source>Figure</source>
         <translation>Pieza</translation>
     </message>
@@ -1055,10 +1051,6 @@ Cancelar la deja fuera de la tabla; sigue contando en las estadísticas.
     <message>
         <source>Points</source>
         <translation>Puntos</translation>
-    </message>
-    <message>
-        <source>Score</source>
-        <translation>Puntuación</translation>
     </message>
     <message>
         <source>Note</source>
@@ -1214,6 +1206,10 @@ Perdido: %3 puntos</translation>
     <message>
         <source>The review could not be saved to &quot;%1&quot;: %2.</source>
         <translation>El análisis no se pudo guardar en «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>Score and par</source>
+        <translation>Puntuación y par</translation>
     </message>
 </context>
 <context>

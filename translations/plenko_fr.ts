@@ -1041,10 +1041,6 @@ Annuler la laisse hors du tableau ; elle compte quand même dans les statistique
         <translation>Analyse</translation>
     </message>
     <message>
-        <source>Board</source>
-        <translation>Plateau</translation>
-    </message>
-    <message>
         <source>Figure</source>
         <translation>Pièce</translation>
     </message>
@@ -1055,10 +1051,6 @@ Annuler la laisse hors du tableau ; elle compte quand même dans les statistique
     <message>
         <source>Points</source>
         <translation>Points</translation>
-    </message>
-    <message>
-        <source>Score</source>
-        <translation>Score</translation>
     </message>
     <message>
         <source>Note</source>
@@ -1214,6 +1206,10 @@ Perdu : %3 points</translation>
     <message>
         <source>The review could not be saved to &quot;%1&quot;: %2.</source>
         <translation>L&apos;analyse n&apos;a pas pu être enregistrée dans « %1 » : %2.</translation>
+    </message>
+    <message>
+        <source>Score and par</source>
+        <translation>Score et par</translation>
     </message>
 </context>
 <context>

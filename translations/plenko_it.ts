@@ -1041,10 +1041,6 @@ Annulla la lascia fuori dalla tabella; conta comunque nelle statistiche.
         <translation>Analisi</translation>
     </message>
     <message>
-        <source>Board</source>
-        <translation>Tabellone</translation>
-    </message>
-    <message>
         <source>Figure</source>
         <translation>Pezzo</translation>
     </message>
@@ -1055,10 +1051,6 @@ Annulla la lascia fuori dalla tabella; conta comunque nelle statistiche.
     <message>
         <source>Points</source>
         <translation>Punti</translation>
-    </message>
-    <message>
-        <source>Score</source>
-        <translation>Punteggio</translation>
     </message>
     <message>
         <source>Note</source>
@@ -1214,6 +1206,10 @@ Persi: %3 punti</translation>
     <message>
         <source>The review could not be saved to &quot;%1&quot;: %2.</source>
         <translation>L&apos;analisi non è stata salvata in «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>Score and par</source>
+        <translation>Punteggio e par</translation>
     </message>
 </context>
 <context>

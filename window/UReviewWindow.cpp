@@ -235,7 +235,9 @@ TReviewWindow::TReviewWindow(QWidget *parent, TReplay replay, const TViewOptions
     Board.Screen = &box;
     Board.SetZoom(1);
     Board.setFocusPolicy(Qt::NoFocus);
-    Board.setAccessibleName(tr("Board"));
+    // The game's screen reader names the board's screen for its game, and
+    // reads its cells and counters as in the game; the description says
+    // which figure it is and what it is worth.
 
     const struct {
         QLabel &Label;
@@ -243,7 +245,7 @@ TReviewWindow::TReviewWindow(QWidget *parent, TReplay replay, const TViewOptions
     } lines[] = {{FigureLine, QT_TR_NOOP("Figure")},
                  {GradeLine, QT_TR_NOOP("Grade")},
                  {PointsLine, QT_TR_NOOP("Points")},
-                 {ScoreLine, QT_TR_NOOP("Score")},
+                 {ScoreLine, QT_TR_NOOP("Score and par")},
                  {Note, QT_TR_NOOP("Note")}};
     for (const auto &line : lines) {
         line.Label.setAccessibleName(tr(line.Name));

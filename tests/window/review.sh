@@ -3,9 +3,9 @@
 # Game opens the review, whose analysis is kept in reviews.txt when it is
 # done; the keys step through the figures, a click on the graph jumps to the
 # figure under it, and Play from Here goes on from the figure shown as a game
-# of its own, whose replay is kept when it is left.
-source "$(dirname "$0")/lib.sh"
-source "$(dirname "$0")/look.sh"
+# of its own, whose replay is kept when it is left. A screen reader hears
+# the figure's grade, points and counters, and the next figure's after Right.
+source "$(dirname "$0")/a11y_session.sh"
 source "$(dirname "$0")/play.sh"
 
 # focus_on WINDOW: gives WINDOW the keys and waits until the X server says it has them.
@@ -29,6 +29,18 @@ review_is() {
     sleep 0.1
   done
   fail "the review's picture $1 is not $3 as $2"
+}
+
+# review_settled NAME: the review's picture once two shots in a row agree.
+review_settled() {
+  review_shot "$1"
+  for _ in $(seq 100); do
+    sleep 0.2
+    cp "$WORK/$1.rgb" "$WORK/$1.before"
+    review_shot "$1"
+    cmp -s "$WORK/$1.rgb" "$WORK/$1.before" && return 0
+  done
+  fail "the review's picture $1 does not settle"
 }
 
 # review_click X Y: a click at a point of the review window.
@@ -80,8 +92,9 @@ done
 grep -q . "$WORK/play/reviews.txt" 2>/dev/null || fail "no review was kept in reviews.txt"
 focus_on "$REVIEW"
 xdotool key Home
-sleep 0.3
-review_shot first
+timeout 300 /usr/bin/python3 "$SOURCE/tests/window/review_reader.py" || fail "the screen reader does not hear the review"
+xdotool key Home
+review_settled first
 xdotool key Right
 review_is second first different
 import -window "$REVIEW" "$SHOTS/review-second.png"
