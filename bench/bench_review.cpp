@@ -32,6 +32,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -120,7 +121,7 @@ BENCHMARK(BM_ReviewReplay)
     ->UseRealTime();
 
 // One landing graded, at each figure of the greedy game in turn, one solver
-// for all as the coach keeps it.
+// for all as the coach keeps it; worst_ms is the slowest of a repetition.
 void BM_ReviewLanding(benchmark::State &state)
 {
     struct TLanding {
@@ -143,11 +144,15 @@ void BM_ReviewLanding(benchmark::State &state)
     }();
     TSolver solver;
     std::size_t next = 0;
+    double worst = 0;
     for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
         const TFigureReview review = ReviewLanding(*landings[next].Before, landings[next].Played, solver);
+        worst = std::max(worst, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
         benchmark::DoNotOptimize(review.HintValue);
         next = (next + 1) % landings.size();
     }
+    state.counters["worst_ms"] = worst;
 }
 BENCHMARK(BM_ReviewLanding)->Iterations(200)->Unit(benchmark::kMillisecond);
 

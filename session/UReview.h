@@ -82,7 +82,9 @@ TReview ReviewReplay(const TReplay &replay, unsigned threads = 1);
 // thread, cancellable; the destructor cancels and joins. Take() once
 // Finished() and not Cancelled(). Total() is 0 until the replay has been
 // played through once (a few milliseconds), then the figures to grade and,
-// in a limited game, the par line's figures before any bonus figures.
+// in a limited game, the par line's figures before any bonus figures; both
+// only grow, so Done() read before Total() is never above it. A failed run
+// (a loaded start that is no saved game) finishes with its Failure().
 class TReviewRun {
 public:
     TReviewRun(TReplay replay, unsigned threads);

@@ -49,8 +49,13 @@ std::string KeyText(std::uint64_t key)
 std::string CellsText(const std::vector<TCell> &cells)
 {
     std::string text;
-    for (const TCell &cell : cells)
-        text += (text.empty() ? "" : "/") + std::to_string(cell.Col) + '.' + std::to_string(cell.Row);
+    for (const TCell &cell : cells) {
+        if (!text.empty())
+            text += '/';
+        text += std::to_string(cell.Col);
+        text += '.';
+        text += std::to_string(cell.Row);
+    }
     return text;
 }
 
@@ -170,11 +175,16 @@ std::string ReviewLine(std::uint64_t key, const TKeptReview &kept)
     if (!kept.Review)
         return line + '\t' + std::string(None) + '\t' + std::string(None) + '\n';
     line += '\t';
-    for (std::size_t k = 0; k < kept.Review->ParScoreAfter.size(); ++k)
-        line += (k == 0 ? "" : " ") + std::to_string(kept.Review->ParScoreAfter[k]);
+    const auto list = [&line](const auto &items, const auto &text) {
+        for (std::size_t k = 0; k < items.size(); ++k) {
+            if (k > 0)
+                line += ' ';
+            line += text(items[k]);
+        }
+    };
+    list(kept.Review->ParScoreAfter, [](int score) { return std::to_string(score); });
     line += '\t';
-    for (std::size_t k = 0; k < kept.Review->Figures.size(); ++k)
-        line += (k == 0 ? "" : " ") + FigureText(kept.Review->Figures[k]);
+    list(kept.Review->Figures, FigureText);
     return line + '\n';
 }
 
