@@ -11,7 +11,8 @@
 //
 // review_bench --grades GAMES FIGURES plays GAMES limited games of FIGURES
 // figures on 10 by 20 with the hint and with a greedy one-figure player (the
-// same objective, no look-ahead), reviews each and prints the share of each
+// hint's safe table on the current figure alone, no look-ahead; the stacking
+// table alone loses half its games early), reviews each and prints the share of each
 // grade per player: the hint's own play should be Best throughout, and the
 // greedy player's spread over the grades if the grades mean something.
 //

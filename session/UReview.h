@@ -25,7 +25,9 @@ enum class TGrade : std::uint8_t { Best, Good, Inaccuracy, Mistake, Blunder };
 // rows, so burning a ready stack for one row costs a Mistake or a Blunder.
 // Measured (review_bench --grades 4 200, limited games of 10 by 20): the
 // hint's own play is Best at every figure; a greedy one-figure player (the
-// same objective, no look-ahead) loses a median of 241 points a figure and
+// hint's safe table, ShippedSafeWeights, on the current figure alone, which
+// lives through a game that the stacking table alone would lose) loses a
+// median of 241 points a figure and
 // is spread over all five grades: 32 % Best, 13 % Good, 16 % Inaccuracy,
 // 31 % Mistake, 8 % Blunder.
 struct TGradeBound {
