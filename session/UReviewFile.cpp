@@ -15,34 +15,17 @@ namespace {
 constexpr std::string_view VersionWord = "plenko-reviews";
 constexpr std::string_view None = "-";
 
-std::vector<std::string_view> Split(std::string_view text, char separator)
+// The items of a list, none in the empty list.
+std::vector<std::string_view> Items(std::string_view text, char separator)
 {
-    std::vector<std::string_view> parts;
-    if (text.empty())
-        return parts;
-    std::size_t from = 0;
-    for (;;) {
-        const std::size_t at = text.find(separator, from);
-        if (at == std::string_view::npos) {
-            parts.push_back(text.substr(from));
-            return parts;
-        }
-        parts.push_back(text.substr(from, at - from));
-        from = at + 1;
-    }
+    return text.empty() ? std::vector<std::string_view>{} : SplitFields(text, separator);
 }
 
-// A number of type T taking the whole text; its spelling is checked by
-// writing the line again.
-template <typename T> std::optional<T> Number(std::string_view text, int base = 10)
+// A value as ValueText writes it.
+std::optional<double> Value(std::string_view text)
 {
-    T value{};
-    const auto [end, error] = [&] {
-        if constexpr (std::is_floating_point_v<T>)
-            return std::from_chars(text.data(), text.data() + text.size(), value);
-        else
-            return std::from_chars(text.data(), text.data() + text.size(), value, base);
-    }();
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size() || text.empty())
         return std::nullopt;
     return value;
@@ -66,20 +49,25 @@ std::string KeyText(std::uint64_t key)
 std::string CellsText(const std::vector<TCell> &cells)
 {
     std::string text;
-    for (const TCell &cell : cells)
-        text += (text.empty() ? "" : "/") + std::to_string(cell.Col) + '.' + std::to_string(cell.Row);
+    for (const TCell &cell : cells) {
+        if (!text.empty())
+            text += '/';
+        text += std::to_string(cell.Col);
+        text += '.';
+        text += std::to_string(cell.Row);
+    }
     return text;
 }
 
 std::optional<std::vector<TCell>> ReadCells(std::string_view text)
 {
     std::vector<TCell> cells;
-    for (const std::string_view part : Split(text, '/')) {
-        const std::vector<std::string_view> at = Split(part, '.');
+    for (const std::string_view part : Items(text, '/')) {
+        const std::vector<std::string_view> at = SplitFields(part, '.');
         if (at.size() != 2)
             return std::nullopt;
-        const std::optional<int> col = Number<int>(at[0]);
-        const std::optional<int> row = Number<int>(at[1]);
+        const std::optional<int> col = WholeNumber<int>(at[0]);
+        const std::optional<int> row = WholeNumber<int>(at[1]);
         if (!col || !row)
             return std::nullopt;
         cells.push_back({*col, *row});
@@ -96,16 +84,16 @@ std::string FigureText(const TFigureReview &figure)
 
 std::optional<TFigureReview> ReadFigure(std::string_view text, std::size_t firstTurn)
 {
-    const std::vector<std::string_view> fields = Split(text, ',');
+    const std::vector<std::string_view> fields = SplitFields(text, ',');
     if (fields.size() != 6)
         return std::nullopt;
     TFigureReview figure;
-    const std::optional<std::size_t> landing = Number<std::size_t>(fields[0]);
+    const std::optional<std::size_t> landing = WholeNumber<std::size_t>(fields[0]);
     std::optional<std::vector<TCell>> played = ReadCells(fields[1]);
     std::optional<std::vector<TCell>> hinted = ReadCells(fields[2]);
-    const std::optional<double> playedValue = Number<double>(fields[3]);
-    const std::optional<double> hintValue = Number<double>(fields[4]);
-    const std::optional<int> scoreAfter = Number<int>(fields[5]);
+    const std::optional<double> playedValue = Value(fields[3]);
+    const std::optional<double> hintValue = Value(fields[4]);
+    const std::optional<int> scoreAfter = WholeNumber<int>(fields[5]);
     if (!landing || *landing < firstTurn || !played || !hinted || !playedValue || !hintValue || !scoreAfter)
         return std::nullopt;
     figure.FirstTurn = firstTurn;
@@ -121,28 +109,28 @@ std::optional<TFigureReview> ReadFigure(std::string_view text, std::size_t first
 
 std::optional<std::pair<std::uint64_t, TKeptReview>> ReadLine(std::string_view line)
 {
-    const std::vector<std::string_view> fields = Split(line, '\t');
+    const std::vector<std::string_view> fields = SplitFields(line, '\t');
     if (fields.size() != 5 || fields[0] != "review" || fields[1].size() != 16)
         return std::nullopt;
-    const std::optional<std::uint64_t> key = Number<std::uint64_t>(fields[1], 16);
+    const std::optional<std::uint64_t> key = WholeNumber<std::uint64_t>(fields[1], 16);
     if (!key)
         return std::nullopt;
     TKeptReview kept;
     if (fields[2] != None) {
-        kept.Par = Number<int>(fields[2]);
+        kept.Par = WholeNumber<int>(fields[2]);
         if (!kept.Par)
             return std::nullopt;
     }
     if (fields[3] != None || fields[4] != None) {
         TReview review;
         review.Par = kept.Par;
-        for (const std::string_view score : Split(fields[3], ' ')) {
-            const std::optional<int> after = Number<int>(score);
+        for (const std::string_view score : Items(fields[3], ' ')) {
+            const std::optional<int> after = WholeNumber<int>(score);
             if (!after)
                 return std::nullopt;
             review.ParScoreAfter.push_back(*after);
         }
-        for (const std::string_view text : Split(fields[4], ' ')) {
+        for (const std::string_view text : Items(fields[4], ' ')) {
             const std::size_t first = review.Figures.empty() ? 0 : review.Figures.back().LandingTurn + 1;
             std::optional<TFigureReview> figure = ReadFigure(text, first);
             if (!figure)
@@ -187,11 +175,16 @@ std::string ReviewLine(std::uint64_t key, const TKeptReview &kept)
     if (!kept.Review)
         return line + '\t' + std::string(None) + '\t' + std::string(None) + '\n';
     line += '\t';
-    for (std::size_t k = 0; k < kept.Review->ParScoreAfter.size(); ++k)
-        line += (k == 0 ? "" : " ") + std::to_string(kept.Review->ParScoreAfter[k]);
+    const auto list = [&line](const auto &items, const auto &text) {
+        for (std::size_t k = 0; k < items.size(); ++k) {
+            if (k > 0)
+                line += ' ';
+            line += text(items[k]);
+        }
+    };
+    list(kept.Review->ParScoreAfter, [](int score) { return std::to_string(score); });
     line += '\t';
-    for (std::size_t k = 0; k < kept.Review->Figures.size(); ++k)
-        line += (k == 0 ? "" : " ") + FigureText(kept.Review->Figures[k]);
+    list(kept.Review->Figures, FigureText);
     return line + '\n';
 }
 
@@ -206,16 +199,10 @@ std::string ReviewsText(const TKeptReviews &reviews)
 TReviewsRead ReadReviews(std::string_view text)
 {
     TReviewsRead read;
-    const TRecordLines split = SplitRecordLines(text, VersionWord);
-    read.Newer = split.Version > ReviewsVersion;
-    for (std::size_t index = 0; index < split.Lines.size(); ++index) {
-        const std::string_view line = split.Lines[index];
-        const bool complete = !(split.LastCutOff && index + 1 == split.Lines.size());
-        std::optional<std::pair<std::uint64_t, TKeptReview>> kept = complete ? ReadLine(line) : std::nullopt;
-        if (kept && read.Reviews.emplace(kept->first, std::move(kept->second)).second)
-            continue;
-        read.Damaged.emplace_back(line);
-    }
+    const auto keep = [&read](std::pair<std::uint64_t, TKeptReview> &&kept) {
+        return read.Reviews.emplace(kept.first, std::move(kept.second)).second;
+    };
+    read.Newer = ReadRecordLines(text, VersionWord, ReadLine, keep, read.Damaged) > ReviewsVersion;
     return read;
 }
 

@@ -44,7 +44,9 @@ inline constexpr std::int64_t ReviewsMaxFileBytes = 64 * 1024 * 1024;
 // of its start and turns as "replays.txt" writes them.
 std::uint64_t ReplayKey(const TReplay &replay);
 
-// What is kept of one replay: its par, as soon as it is known, and its review.
+// What is kept of one replay: its par and its review. The key is the whole
+// replay's, so a par found as a game starts is kept under the key of the
+// game's replay once that replay is kept.
 struct TKeptReview {
     std::optional<int> Par;
     std::optional<TReview> Review;

@@ -17,19 +17,6 @@
 
 namespace {
 
-std::string ReadAll(const std::string &path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-void WriteAll(const std::string &path, const std::string &text)
-{
-    std::ofstream(path, std::ios::binary) << text;
-}
-
 TFigureReview Figure(std::size_t first, std::size_t landing, double played, double hinted, int scoreAfter)
 {
     TFigureReview figure;
