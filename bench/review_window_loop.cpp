@@ -3,7 +3,8 @@
 //
 // Goal: no gap between two turns of the event loop longer than 50 ms, from
 // the window's opening to the review shown (the poll of the progress, the
-// review taken over and kept, and its first figure painted included).
+// review taken over and written to a reviews' file of the run's own, and its
+// first figure painted included).
 //
 //   QT_QPA_PLATFORM=offscreen review_window_loop [RUNS]
 //
@@ -23,6 +24,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <algorithm>
@@ -84,9 +86,17 @@ int main(int argc, char **argv)
     std::vector<double> longest;
     for (int run = 0; run < runs; ++run) {
         std::vector<double> gaps;
+        // The longest gap so far, and when it ended, from the start of the run.
+        double most = 0;
+        double longestAt = 0;
         QElapsedTimer wall;
         wall.start();
-        TReviewWindow window(nullptr, game.first, TViewOptions{});
+        // A folder of the run's own, so that no run finds the review kept.
+        const QTemporaryDir folder;
+        const std::unique_ptr<TReviewWindow> review =
+            TReviewWindow::Open(nullptr, game.first, TViewOptions{}, folder.filePath("reviews.txt").toStdString(),
+                                folder.filePath("replays.txt").toStdString());
+        TReviewWindow &window = *review;
         window.show();
         auto last = std::chrono::steady_clock::now();
         QTimer stamp;
@@ -94,16 +104,19 @@ int main(int argc, char **argv)
         QObject::connect(&stamp, &QTimer::timeout, [&] {
             const auto now = std::chrono::steady_clock::now();
             gaps.push_back(std::chrono::duration<double, std::milli>(now - last).count());
+            if (gaps.back() > most) {
+                most = gaps.back();
+                longestAt = static_cast<double>(wall.elapsed()) / 1000;
+            }
             last = now;
             if (!window.Analysing())
                 application.quit();
         });
         stamp.start();
         application.exec();
-        const double most = gaps.empty() ? 0 : *std::max_element(gaps.begin(), gaps.end());
         longest.push_back(most);
-        std::printf("run %d: analysis %.2f s, %zu loop turns, longest gap %.1f ms, median gap %.3f ms\n", run + 1,
-                    static_cast<double>(wall.elapsed()) / 1000, gaps.size(), most, Median(gaps));
+        std::printf("run %d: analysis %.2f s, %zu loop turns, longest gap %.1f ms (ending %.2f s in), median gap %.3f ms\n",
+                    run + 1, static_cast<double>(wall.elapsed()) / 1000, gaps.size(), most, longestAt, Median(gaps));
     }
     std::printf("longest gap over %d runs: median %.1f ms, spread %.1f to %.1f ms (goal: at most 50 ms)\n", runs,
                 Median(longest), *std::min_element(longest.begin(), longest.end()),
