@@ -55,7 +55,7 @@ TReplayViewer::TReplayViewer(QWidget *parent, TReplay replay, const TViewOptions
         row->addWidget(&step.Button);
         connect(&step.Button, &QPushButton::clicked, this, step.Do);
         for (const QKeySequence &key : step.Keys)
-            keys.push_back({key[0], step.Do});
+            keys.Add(key[0], [this, doStep = step.Do] { (this->*doStep)(); });
     }
     row->addWidget(&Pace);
     PlayFromHere.setText(tr("Play from &Here"));
@@ -92,23 +92,7 @@ TReplayViewer::TReplayViewer(QWidget *parent, TReplay replay, const TViewOptions
 
 bool TReplayViewer::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride)
-        return QDialog::eventFilter(watched, event);
-    const auto *press = static_cast<QKeyEvent *>(event);
-    const Qt::KeyboardModifiers modifiers =
-        press->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
-    const QKeyCombination pressed(modifiers, static_cast<Qt::Key>(press->key()));
-    for (const TStepKey &key : keys) {
-        if (key.Key != pressed)
-            continue;
-        // Claimed first, so that no shortcut and no widget's own use of the
-        // key comes before the step.
-        event->accept();
-        if (event->type() == QEvent::KeyPress)
-            (this->*key.Do)();
-        return true;
-    }
-    return QDialog::eventFilter(watched, event);
+    return keys.Take(event) || QDialog::eventFilter(watched, event);
 }
 
 void TReplayViewer::TurnForward()

@@ -5,6 +5,7 @@
 #include "UOption.h"
 #include "UReplay.h"
 #include "UScreenView.h"
+#include "UStepKeys.h"
 
 #include <QCoreApplication>
 #include <QDialog>
@@ -68,15 +69,11 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    struct TStepKey {
-        QKeyCombination Key;
-        void (TReplayViewer::*Do)();
-    };
     // Shows the player's position: the screen, the line and the buttons.
     void ShowPosition();
     int Figures() const { return player.Core().Options().FiguresUsed(); }
 
-    std::vector<TStepKey> keys;
+    TStepKeys keys;
     TReplayPlayer player;
     TMenuOptions options;
     TDrawBox box;

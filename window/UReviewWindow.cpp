@@ -289,7 +289,7 @@ TReviewWindow::TReviewWindow(QWidget *parent, TReplay replay, const TViewOptions
         step.Button.setAutoDefault(false);
         row->addWidget(&step.Button);
         connect(&step.Button, &QPushButton::clicked, this, step.Do);
-        keys.push_back({step.Key[0], step.Do});
+        keys.Add(step.Key[0], [this, doStep = step.Do] { (this->*doStep)(); });
     }
     PlayFromHere.setText(tr("Play from &Here"));
     PlayFromHere.setAccessibleName(tr("Play from Here"));
@@ -495,23 +495,7 @@ void TReviewWindow::PreviousMistake()
 
 bool TReviewWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride)
-        return QDialog::eventFilter(watched, event);
-    const auto *press = static_cast<QKeyEvent *>(event);
-    const Qt::KeyboardModifiers modifiers =
-        press->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
-    const QKeyCombination pressed(modifiers, static_cast<Qt::Key>(press->key()));
-    for (const TStepKey &key : keys) {
-        if (key.Key != pressed)
-            continue;
-        // Claimed first, so that no shortcut and no widget's own use of the
-        // key comes before the step.
-        event->accept();
-        if (event->type() == QEvent::KeyPress)
-            (this->*key.Do)();
-        return true;
-    }
-    return QDialog::eventFilter(watched, event);
+    return keys.Take(event) || QDialog::eventFilter(watched, event);
 }
 
 void TReviewWindow::ShowState()

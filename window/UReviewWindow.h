@@ -6,6 +6,7 @@
 #include "UReplay.h"
 #include "UReview.h"
 #include "UScreenView.h"
+#include "UStepKeys.h"
 
 #include <QCoreApplication>
 #include <QDialog>
@@ -172,10 +173,6 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    struct TStepKey {
-        QKeyCombination Key;
-        void (TReviewWindow::*Do)();
-    };
     void StartAnalysis();
     // Asked by the poll: the bar, and the review once the run has it.
     void Poll();
@@ -184,7 +181,7 @@ private:
     // The labels and buttons for the figure shown, or for the analysis.
     void ShowState();
 
-    std::vector<TStepKey> keys;
+    TStepKeys keys;
     TReplayPlayer player;
     TMenuOptions options;
     TDrawBox box;

@@ -169,18 +169,7 @@ view_menu() { bar_menu 1 "$1" menu; }
 
 # bar_menu PLACE DOWNS KIND: the menu at PLACE on the bar, or Exit when KIND is exit.
 bar_menu() {
-  # The web page window opens over the main window's menu bar.
-  xdotool windowraise "$WIN"
-  sleep 0.3
-  # The keys go to the Game menu's popup, so they wait until it shows; a
-  # slow machine may need a second click.
-  local popup=
-  for _ in 1 2 3; do
-    xdotool mousemove $((WX + 15)) $((WY + 8)) click 1
-    popup=$(wait_popup) && break
-  done
-  [ -n "$popup" ] || fail "the Game menu did not open"
-  sleep 0.2
+  open_game_menu
   if [ "$3" = exit ]; then
     # Exit has no entries. Right from the Help menu would only mark it in the
     # bar: the keys stay with the focused screen, which takes Return as a game
@@ -199,6 +188,47 @@ bar_menu() {
     xdotool key Return
   fi
   sleep 0.5
+}
+
+# open_game_menu: opens the Game menu with a click on the bar and waits
+# until its popup shows.
+open_game_menu() {
+  # The web page window opens over the main window's menu bar.
+  xdotool windowraise "$WIN"
+  sleep 0.3
+  # The keys go to the Game menu's popup, so they wait until it shows; a
+  # slow machine may need a second click.
+  local popup=
+  for _ in 1 2 3; do
+    xdotool mousemove $((WX + 15)) $((WY + 8)) click 1
+    popup=$(wait_popup) && break
+  done
+  [ -n "$popup" ] || fail "the Game menu did not open"
+  sleep 0.2
+}
+
+# focus_on WINDOW: gives WINDOW the keys and waits until the X server says it has them.
+focus_on() {
+  xdotool windowfocus "$1"
+  for _ in $(seq 100); do
+    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ] && return 0
+    sleep 0.1
+  done
+  fail "window $1 did not take the keys"
+}
+
+# window_shot WINDOW NAME: the picture of a window of the game (a dialog);
+# window_is WINDOW NAME PREVIOUS same|different waits until it equals the
+# picture PREVIOUS or differs from it.
+window_shot() { import -window "$1" "$WORK/$2.rgb"; }
+window_is() {
+  for _ in $(seq 100); do
+    window_shot "$1" "$2"
+    if [ "$4" = same ]; then cmp -s "$WORK/$2.rgb" "$WORK/$3.rgb" && return 0
+    else cmp -s "$WORK/$2.rgb" "$WORK/$3.rgb" || return 0; fi
+    sleep 0.1
+  done
+  fail "the picture $2 of window $1 is not $4 as $3"
 }
 
 # wait_popup: the id of a shown menu popup, within ten seconds. A popup is

@@ -5,28 +5,8 @@
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/look.sh"
 
-# focus_on WINDOW: gives WINDOW the keys and waits until the X server says it has them.
-focus_on() {
-  xdotool windowfocus "$1"
-  for _ in $(seq 100); do
-    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ] && return 0
-    sleep 0.1
-  done
-  fail "window $1 did not take the keys"
-}
-
-# viewer_is NAME PREVIOUS same|different: waits until the viewer's shot NAME
-# equals PREVIOUS or differs from it.
-viewer_shot() { import -window "$VIEWER" "$WORK/$1.rgb"; }
-viewer_is() {
-  for _ in $(seq 100); do
-    viewer_shot "$1"
-    if [ "$3" = same ]; then cmp -s "$WORK/$1.rgb" "$WORK/$2.rgb" && return 0
-    else cmp -s "$WORK/$1.rgb" "$WORK/$2.rgb" || return 0; fi
-    sleep 0.1
-  done
-  fail "the viewer's picture $1 is not $3 as $2"
-}
+viewer_shot() { window_shot "$VIEWER" "$1"; }
+viewer_is() { window_is "$VIEWER" "$@"; }
 
 # A replay of five drops of the puzzle of 2027-01-02 (its code is pinned by
 # the session's test vectors).

@@ -8,28 +8,8 @@
 source "$(dirname "$0")/a11y_session.sh"
 source "$(dirname "$0")/play.sh"
 
-# focus_on WINDOW: gives WINDOW the keys and waits until the X server says it has them.
-focus_on() {
-  xdotool windowfocus "$1"
-  for _ in $(seq 100); do
-    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ] && return 0
-    sleep 0.1
-  done
-  fail "window $1 did not take the keys"
-}
-
-# review_shot NAME: the review window's picture; review_is NAME PREVIOUS
-# same|different waits until it equals PREVIOUS or differs from it.
-review_shot() { import -window "$REVIEW" "$WORK/$1.rgb"; }
-review_is() {
-  for _ in $(seq 100); do
-    review_shot "$1"
-    if [ "$3" = same ]; then cmp -s "$WORK/$1.rgb" "$WORK/$2.rgb" && return 0
-    else cmp -s "$WORK/$1.rgb" "$WORK/$2.rgb" || return 0; fi
-    sleep 0.1
-  done
-  fail "the review's picture $1 is not $3 as $2"
-}
+review_shot() { window_shot "$REVIEW" "$1"; }
+review_is() { window_is "$REVIEW" "$@"; }
 
 # review_settled NAME: the review's picture once two shots in a row agree.
 review_settled() {
@@ -53,15 +33,7 @@ review_click() {
 # in the open menu wraps to the last entry), so that no count of the entries
 # above it is needed.
 last_game_entry() {
-  xdotool windowraise "$WIN"
-  sleep 0.3
-  local popup=
-  for _ in 1 2 3; do
-    xdotool mousemove $((WX + 15)) $((WY + 8)) click 1
-    popup=$(wait_popup) && break
-  done
-  [ -n "$popup" ] || fail "the Game menu did not open"
-  sleep 0.2
+  open_game_menu
   xdotool key Up
   sleep 0.1
   xdotool key Return
