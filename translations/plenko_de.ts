@@ -1013,6 +1013,18 @@ Abbrechen lässt es aus der Tabelle; in der Statistik zählt es trotzdem.
         <source>Points lost per figure, and your score against the par</source>
         <translation>Verlorene Punkte je Figur und Ihre Punkte gegen das Par</translation>
     </message>
+    <message>
+        <source>Your score</source>
+        <translation>Ihre Punkte</translation>
+    </message>
+    <message>
+        <source>Par</source>
+        <translation>Par</translation>
+    </message>
+    <message>
+        <source>Points lost</source>
+        <translation>Verlorene Punkte</translation>
+    </message>
 </context>
 <context>
     <name>TReviewWindow</name>

@@ -1013,6 +1013,18 @@ Cancelar la deja fuera de la tabla; sigue contando en las estadísticas.
         <source>Points lost per figure, and your score against the par</source>
         <translation>Puntos perdidos por pieza y su puntuación frente al par</translation>
     </message>
+    <message>
+        <source>Your score</source>
+        <translation>Su puntuación</translation>
+    </message>
+    <message>
+        <source>Par</source>
+        <translation>Par</translation>
+    </message>
+    <message>
+        <source>Points lost</source>
+        <translation>Puntos perdidos</translation>
+    </message>
 </context>
 <context>
     <name>TReviewWindow</name>

@@ -1013,6 +1013,18 @@ Annuler la laisse hors du tableau ; elle compte quand même dans les statistique
         <source>Points lost per figure, and your score against the par</source>
         <translation>Points perdus par pièce, et votre score face au par</translation>
     </message>
+    <message>
+        <source>Your score</source>
+        <translation>Votre score</translation>
+    </message>
+    <message>
+        <source>Par</source>
+        <translation>Par</translation>
+    </message>
+    <message>
+        <source>Points lost</source>
+        <translation>Points perdus</translation>
+    </message>
 </context>
 <context>
     <name>TReviewWindow</name>

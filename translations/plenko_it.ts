@@ -1013,6 +1013,18 @@ Annulla la lascia fuori dalla tabella; conta comunque nelle statistiche.
         <source>Points lost per figure, and your score against the par</source>
         <translation>Punti persi per pezzo e il tuo punteggio rispetto al par</translation>
     </message>
+    <message>
+        <source>Your score</source>
+        <translation>Il tuo punteggio</translation>
+    </message>
+    <message>
+        <source>Par</source>
+        <translation>Par</translation>
+    </message>
+    <message>
+        <source>Points lost</source>
+        <translation>Punti persi</translation>
+    </message>
 </context>
 <context>
     <name>TReviewWindow</name>

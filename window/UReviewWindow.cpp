@@ -214,6 +214,18 @@ void TReviewGraph::paintEvent(QPaintEvent *)
              std::min(review->ParScoreAfter.size(), figures.size()), HintedOutline);
     line([&](std::size_t k) { return static_cast<double>(figures[k].ScoreAfter); }, figures.size(), PlayedOutline);
     painter.setRenderHint(QPainter::Antialiasing, false);
+    // What the lines and bars are, in their colours, in the upper left.
+    const QFontMetrics metrics(font());
+    int textX = 4;
+    const auto word = [&](const QString &text, QColor colour) {
+        painter.setPen(colour);
+        painter.drawText(textX, metrics.ascent() + 2, text);
+        textX += metrics.horizontalAdvance(text) + 12;
+    };
+    word(tr("Your score"), QColor::fromRgb(PlayedOutline.Color));
+    if (!review->ParScoreAfter.empty())
+        word(tr("Par"), QColor::fromRgb(HintedOutline.Color));
+    word(tr("Points lost"), QColor(150, 150, 150));
     // The figure shown.
     const double x = (left(current) + left(current + 1)) / 2;
     painter.setPen(QPen(Qt::white, 1));
