@@ -172,7 +172,7 @@ BENCHMARK(StepBackFromAKeptCopy)->Unit(benchmark::kMicrosecond);
 void ViewerStepBackFromAKeptCopy(benchmark::State &state)
 {
     TReplayPlayer player(LongGame().Record.Replay);
-    TOption options;
+    TMenuOptions options;
     TDrawBox box(options, CreateScreenItems);
     const std::size_t copies = player.Turns() / TReplayPlayer::CheckpointTurns;
     std::size_t copy = copies;
