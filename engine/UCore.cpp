@@ -10,7 +10,6 @@
 
 TCore::TCore(const TOption &options, TChance chance)
     : limited(options.Limited()), options(options.Settings()),
-      transformer(std::make_shared<const TTransformer>(this->options)),
       board(this->options.Width(), this->options.Height()), leftReach(board.ColCount(), board.RowCount()),
       rightReach(board.ColCount(), board.RowCount()), downReach(board.ColCount(), board.RowCount()),
       supply(this->options, limited, chance)
@@ -49,13 +48,12 @@ TCore::TLoadedFigures TCore::LoadParts(TIntReader &file)
     // Everything behind the options block is sized by these three values.
     if (options.FigureKinds() != 7 || options.FigureWidth() != 5 || options.FigureHeight() != 5)
         throw EInvalidSave("figure box does not match the game");
-    transformer = std::make_shared<const TTransformer>(options);
     board = TField(file, options.Width(), options.Height());
     leftReach = TField(options.Width(), options.Height());
     rightReach = TField(options.Width(), options.Height());
     downReach = TField(options.Width(), options.Height());
-    loaded.Figure = std::make_unique<TFigure>(file, options);
-    loaded.Rotated = std::make_unique<TFigure>(file, options);
+    loaded.Figure = std::make_unique<TFigure>(file);
+    loaded.Rotated = std::make_unique<TFigure>(file);
     return loaded;
 }
 
@@ -116,7 +114,7 @@ void TCore::CheckLoaded(const TLoadedFigures &loaded)
     if (RotatedFigure().Shape != loaded.Rotated->Shape)
         throw EInvalidSave("turned figure does not match the falling figure");
 
-    if (!CentreOnBoard(falling) || !transformer->FitsHere(board, Figure(), falling))
+    if (!CentreOnBoard(falling) || !transformer.FitsHere(board, Figure(), falling))
         throw EInvalidSave("falling figure is off the board");
 }
 
@@ -161,7 +159,7 @@ bool TCore::SpawnFigure()
     supply.Advance(options);
     const TFigure &shape = supply.Prototype(kind);
     falling = {kind, 0, EntryColumn(options), EntryRow(shape)};
-    const bool fits = transformer->FitsHere(board, shape, falling);
+    const bool fits = transformer.FitsHere(board, shape, falling);
     options.SetFiguresUsed(CounterPlus(options.FiguresUsed(), 1));
     return fits;
 }
@@ -171,7 +169,7 @@ void TCore::UpdateRotated()
     twin = {falling.Kind, supply.Shapes().NameOf(falling.Kind, (falling.Quarter + 1) % 4, options.RotateLeft())};
 }
 
-bool TCore::CanRotate() const { return transformer->FitsHere(board, RotatedFigure(), falling); }
+bool TCore::CanRotate() const { return transformer.FitsHere(board, RotatedFigure(), falling); }
 
 TLanding LandFigure(const TTransformer &transformer, TField &board, const TFigure &figure, int x, int y,
                     bool levelChange)
@@ -190,7 +188,7 @@ TLanding LandFigure(const TTransformer &transformer, TField &board, const TFigur
 TTurnResult TCore::Land()
 {
     const TLanding landing =
-        LandFigure(*transformer, board, Figure(), falling.Column, falling.Row, options.LevelChange());
+        LandFigure(transformer, board, Figure(), falling.Column, falling.Row, options.LevelChange());
     options.SetLines(CounterPlus(options.Lines(), landing.Rows));
     ScoreRows(landing);
     NextFigure();
@@ -214,7 +212,7 @@ std::optional<TTurnMove> TCore::MoveOf(TTurn turn) const
     // Quarter 0 is the figure as it stands, quarter 1 its turned twin.
     const TPosition at{falling.Column, falling.Row, 0};
     auto fits = [this](int column, int row, int quarter) {
-        return transformer->FitsAt(column, row, board, quarter == 0 ? Figure() : RotatedFigure());
+        return transformer.FitsAt(column, row, board, quarter == 0 ? Figure() : RotatedFigure());
     };
     std::optional<TTurnMove> found;
     auto keep = [&found](auto goOn) { return Keep(found, goOn); };
@@ -313,9 +311,9 @@ void TCore::MarkReach()
     const int s = options.CurrentSpeed();
     // MarkReach stops before its limit: the last step marked is LastSidewaysStep.
     const TFigure &figure = Figure();
-    transformer->MarkReach(LastSidewaysStep(s) + 1, 1, 0, falling, figure, board, false, rightReach);
-    transformer->MarkReach(LastSidewaysStep(s) + 1, -1, 0, falling, figure, board, false, leftReach);
-    transformer->MarkReach(0, 0, 1, falling, figure, board, true, downReach);
+    transformer.MarkReach(LastSidewaysStep(s) + 1, 1, 0, falling, figure, board, false, rightReach);
+    transformer.MarkReach(LastSidewaysStep(s) + 1, -1, 0, falling, figure, board, false, leftReach);
+    transformer.MarkReach(0, 0, 1, falling, figure, board, true, downReach);
 }
 
 std::string GameFileBytes(const TCore &core)

@@ -126,7 +126,7 @@ public:
     const TField &DownReach() const { return downReach; }
     // The figure supply; its secret choice stays its own.
     const TFigureFactory &Supply() const { return supply; }
-    const TTransformer &Transformer() const { return *transformer; }
+    const TTransformer &Transformer() const { return transformer; }
 
 private:
     // The tests set up a position through their fixture (tests/GameParts.h).
@@ -172,8 +172,8 @@ private:
     // (a saved game's options block may say otherwise; the code decides).
     bool limited = false;
     TOption options;
-    // The geometry depends only on the box size: one for a game and its copies.
-    std::shared_ptr<const TTransformer> transformer;
+    // The geometry keeps no state: copying it copies nothing.
+    [[no_unique_address]] TTransformer transformer;
     TField board{0, 0};
     TField leftReach{0, 0};
     TField rightReach{0, 0};

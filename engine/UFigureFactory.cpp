@@ -18,11 +18,11 @@ bool SameUpToShift(const std::vector<TCell> &a, const std::vector<TCell> &b)
 }
 } // namespace
 
-TFigureShapes::TFigureShapes(const TOption &options) : kinds(options.FigureKinds() + 1)
+TFigureShapes::TFigureShapes() : kinds(FigureKindCount + 1)
 {
-    const TTransformer geometry(options);
+    const TTransformer geometry;
     const auto count = static_cast<std::size_t>(2 * kinds * 4);
-    shapes.assign(count, TFigure(options));
+    shapes.assign(count, TFigure());
     names.assign(count, 0);
     filled.assign(count, {});
     shiftedNames.assign(count, 0);
@@ -43,8 +43,8 @@ TFigureShapes::TFigureShapes(const TOption &options) : kinds(options.FigureKinds
                 names[Index(kind, quarter, rotateLeft)] = first;
                 std::vector<TCell> &cells = filled[Index(kind, quarter, rotateLeft)].Cells;
                 const TField &shape = shapes[Index(kind, quarter, rotateLeft)].Shape;
-                for (int i = 0; i < options.FigureWidth(); ++i)
-                    for (int j = 0; j < options.FigureHeight(); ++j)
+                for (int i = 0; i < BoxSize; ++i)
+                    for (int j = 0; j < BoxSize; ++j)
                         if (shape.Get(i, j) == 1)
                             cells.push_back({i, j});
             }
@@ -94,20 +94,14 @@ TFallingFigure TFigureShapes::Find(const TField &shape, bool rotateLeft) const
     return {};
 }
 
-namespace {
 // Every game has the same box and kinds, so their shapes are built once for
 // the program and shared by every game, its copies and every game read back
-// (undo reads one at every step); another box gets a table of its own.
-std::shared_ptr<const TFigureShapes> ShapesFor(const TOption &options)
+// (undo reads one at every step).
+const TFigureShapes &TFigureShapes::Standard()
 {
-    static const TOption standardBox;
-    static const auto standard = std::make_shared<const TFigureShapes>(standardBox);
-    if (options.FigureWidth() == standardBox.FigureWidth() && options.FigureHeight() == standardBox.FigureHeight() &&
-        options.FigureKinds() == standardBox.FigureKinds())
-        return standard;
-    return std::make_shared<const TFigureShapes>(options);
+    static const TFigureShapes standard;
+    return standard;
 }
-} // namespace
 
 namespace {
 // Kinds read from a saved game index the prototypes, so they are checked.
@@ -120,10 +114,10 @@ int ReadKind(TIntReader &file)
 }
 } // namespace
 
-TFigureFactory::TFigureFactory() : shapes(ShapesFor(TOption())) {}
+TFigureFactory::TFigureFactory() = default;
 
 TFigureFactory::TFigureFactory(const TOption &options, bool limited, TChance chance)
-    : limited(limited), chance(chance), shapes(ShapesFor(options))
+    : limited(limited), chance(chance)
 {
     if (limited) {
         const int count = options.FigureLimit();
@@ -142,7 +136,7 @@ TFigureFactory::TFigureFactory(const TOption &options, bool limited, TChance cha
 }
 
 TFigureFactory::TFigureFactory(TIntReader &file, const TOption &options, bool limited)
-    : limited(limited), chance(TChance::Fresh()), shapes(ShapesFor(options))
+    : limited(limited), chance(TChance::Fresh())
 {
     if (limited) {
         const int count = options.FigureLimit(); // clamped to 10..9990 by the setter

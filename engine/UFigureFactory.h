@@ -20,8 +20,10 @@ class TIntWriter;
 // grids of its own and a turn of the falling figure is a look-up.
 class TFigureShapes {
 public:
-    // The kinds 0 to FigureKinds (the last the empty figure) in the options' box.
-    explicit TFigureShapes(const TOption &options);
+    // The kinds 0 to FigureKindCount (the last the empty figure) in the box.
+    TFigureShapes();
+    // The one table every game reads, built at its first use.
+    static const TFigureShapes &Standard();
 
     // The kind as drawn in FigureCells: its quarter 0.
     const TFigure &Prototype(int kind) const { return Shape(kind, 0, false); }
@@ -181,7 +183,7 @@ private:
 
     bool limited = false;
     TChance chance{0};
-    std::shared_ptr<const TFigureShapes> shapes;
+    const TFigureShapes *shapes = &TFigureShapes::Standard();
     TKindSequence sequence;  // limited
     std::array<int, 4> candidates{EmptyKind, EmptyKind, EmptyKind, EmptyKind};  // unlimited
     int lastKind = EmptyKind; // unlimited: written and read back with the game

@@ -252,7 +252,7 @@ TEST_P(SavedGameFigureAtTheFrame, LoadsWhereItStood)
             PlaceFigure(*core, shape, 2, 2);
             ASSERT_TRUE(core->Transformer().FitsHere(core->Board(), core->Figure(), core->Falling()));
             TFallingFigure moved = core->Falling();
-            while (core->Transformer().Shift(c.Dx, c.Dy, moved, core->Figure(), core->Board())) {
+            while (ShiftIfFits(core->Transformer(), c.Dx, c.Dy, moved, core->Figure(), core->Board())) {
             }
             core->Place(moved);
 
@@ -306,7 +306,7 @@ TEST_P(SavedGameFigureAtTheFrame, FallingFigureValueMapsToTheSavedWordsAndBack)
                 ASSERT_EQ(BoardRows(shape.Shape), drawing);
                 PlaceFigure(*core, drawing, 2, 2);
                 TFallingFigure moved = core->Falling();
-                while (core->Transformer().Shift(c.Dx, c.Dy, moved, core->Figure(), core->Board())) {
+                while (ShiftIfFits(core->Transformer(), c.Dx, c.Dy, moved, core->Figure(), core->Board())) {
                 }
                 core->Place(moved);
                 // A figure that looks the same turned is named by its first
