@@ -116,30 +116,30 @@ int ReadKind(TIntReader &file)
 
 TFigureFactory::TFigureFactory() = default;
 
-TFigureFactory::TFigureFactory(const TOption &options, bool limited, TChance chance)
+TFigureFactory::TFigureFactory(const TGameSettings &settings, bool limited, TChance chance)
     : limited(limited), chance(chance)
 {
     if (limited) {
-        const int count = options.FigureLimit();
+        const int count = settings.FigureLimit;
         std::vector<int> kinds;
         kinds.reserve(static_cast<std::size_t>(count));
         for (int p = 0; p < count; ++p)
-            kinds.push_back(chance.Draws(TDrawPurpose::Sequence, p).Draw(options.FigureKinds()));
+            kinds.push_back(chance.Draws(TDrawPurpose::Sequence, p).Draw(FigureKindCount));
         sequence = std::move(kinds);
         return;
     }
     // The roll of figure 0 only provides a random lastKind; the candidates
     // offered for the first figure are those of figure 1.
-    Roll(0, options.NextCount());
+    Roll(0, settings.NextCount);
     lastKind = candidates[static_cast<std::size_t>(chosen)];
-    Roll(1, options.NextCount());
+    Roll(1, settings.NextCount);
 }
 
-TFigureFactory::TFigureFactory(TIntReader &file, const TOption &options, bool limited)
+TFigureFactory::TFigureFactory(TIntReader &file, const TGameSettings &settings, bool limited)
     : limited(limited), chance(TChance::Fresh())
 {
     if (limited) {
-        const int count = options.FigureLimit(); // clamped to 10..9990 by the setter
+        const int count = settings.FigureLimit; // clamped to 10..9990 by the setter
         std::vector<int> kinds;
         kinds.reserve(static_cast<std::size_t>(count));
         for (int p = 0; p < count; ++p)
@@ -149,7 +149,7 @@ TFigureFactory::TFigureFactory(TIntReader &file, const TOption &options, bool li
     }
     lastKind = file.Read();
     chosen = file.Read();
-    const int count = options.NextCount();
+    const int count = settings.NextCount;
     if (chosen < 0 || chosen >= count)
         throw EInvalidSave("chosen candidate out of range");
     for (int k = 0; k < count; ++k)
@@ -178,34 +178,34 @@ void TFigureFactory::Roll(std::int64_t figure, int count)
     chosen = draws.Draw(count);
 }
 
-int TFigureFactory::CandidateKind(const TOption &options, int index) const
+int TFigureFactory::CandidateKind(const TGameSettings &settings, const TCounters &counters, int index) const
 {
     if (!limited)
         return candidates.at(static_cast<std::size_t>(index));
     // A limited game shows the next figure of its sequence in the first place.
-    if (options.FiguresUsed() >= options.FigureLimit() || index > 0)
+    if (counters.FiguresUsed >= settings.FigureLimit || index > 0)
         return EmptyKind;
-    return sequence.at(static_cast<std::size_t>(options.FiguresUsed()));
+    return sequence.at(static_cast<std::size_t>(counters.FiguresUsed));
 }
 
-int TFigureFactory::KindToTake(const TOption &options) const
+int TFigureFactory::KindToTake(const TGameSettings &settings, const TCounters &counters) const
 {
     if (!limited)
         return candidates[static_cast<std::size_t>(chosen)];
-    if (options.FiguresUsed() >= options.FigureLimit())
+    if (counters.FiguresUsed >= settings.FigureLimit)
         return EmptyKind;
-    return sequence.at(static_cast<std::size_t>(options.FiguresUsed()));
+    return sequence.at(static_cast<std::size_t>(counters.FiguresUsed));
 }
 
-int TFigureFactory::KindAt(const TOption &options, int index) const
+int TFigureFactory::KindAt(const TGameSettings &settings, int index) const
 {
     // An unlimited game has no known sequence.
-    if (!limited || index >= options.FigureLimit() || index < 0)
+    if (!limited || index >= settings.FigureLimit || index < 0)
         return EmptyKind;
     return sequence.at(static_cast<std::size_t>(index));
 }
 
-void TFigureFactory::Advance(const TOption &options)
+void TFigureFactory::Advance(const TGameSettings &settings, const TCounters &counters)
 {
     // A limited game reads its sequence by the figures used.
     if (limited)
@@ -214,7 +214,7 @@ void TFigureFactory::Advance(const TOption &options)
     // those of the figure after it.
     lastKind = candidates[static_cast<std::size_t>(chosen)];
     // A figure count read from a saved game can stand at the top of its range.
-    Roll(static_cast<std::int64_t>(options.FiguresUsed()) + 2, options.NextCount());
+    Roll(static_cast<std::int64_t>(counters.FiguresUsed) + 2, settings.NextCount);
 }
 
 void TFigureFactory::AddFigures(int count)
@@ -228,15 +228,15 @@ void TFigureFactory::AddFigures(int count)
     }
 }
 
-void TFigureFactory::SaveTo(TIntWriter &file, const TOption &options) const
+void TFigureFactory::SaveTo(TIntWriter &file, const TGameSettings &settings) const
 {
     if (limited) {
-        for (int p = 0; p < options.FigureLimit(); ++p)
+        for (int p = 0; p < settings.FigureLimit; ++p)
             file.Write(sequence.at(static_cast<std::size_t>(p)));
         return;
     }
     file.Write(lastKind);
     file.Write(chosen);
-    for (int k = 0; k < options.NextCount(); ++k)
+    for (int k = 0; k < settings.NextCount; ++k)
         file.Write(candidates[static_cast<std::size_t>(k)]);
 }

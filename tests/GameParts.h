@@ -18,7 +18,8 @@ inline bool ShiftIfFits(const TTransformer &transformer, int dx, int dy, TFallin
 
 struct TGameParts {
     static TField &Board(TCore &game) { return game.board; }
-    static TOption &Options(TCore &game) { return game.options; }
+    static TGameSettings &Settings(TCore &game) { return game.settings; }
+    static TCounters &Counters(TCore &game) { return game.counters; }
     static TFigureFactory &Supply(TCore &game) { return game.supply; }
     static bool &GameOver(TCore &game) { return game.gameOver; }
     // Reach grids written by hand, for a test of what a cell's marks play.
