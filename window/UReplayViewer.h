@@ -71,7 +71,7 @@ protected:
 private:
     // Shows the player's position: the screen, the line and the buttons.
     void ShowPosition();
-    int Figures() const { return player.Core().Options().FiguresUsed(); }
+    int Figures() const { return player.Core().Counters().FiguresUsed; }
 
     TStepKeys keys;
     TReplayPlayer player;
