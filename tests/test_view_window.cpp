@@ -169,7 +169,8 @@ TEST_F(ViewWindow, ShortcutTurnsTheSafeBoardOn)
 // the next write of the same file. The start removes those, and only those.
 TEST_F(ViewWindow, StartRemovesWhatKilledWritesOfTheGamesFilesLeft)
 {
-    const std::vector<std::string> leftovers{".config.ini.k1ll3d", ".current.sav.AbC123", ".bestgames.txt.zz0099"};
+    const std::vector<std::string> leftovers{".config.ini.k1ll3d", ".current.sav.AbC123", ".bestgames.txt.zz0099",
+                                             ".reviews.txt.Q1w2E3"};
     const std::vector<std::string> kept{".notes.txt.AbC123", ".config.ini.short", ".current.sav.AbC123.bak"};
     for (const std::string &name : leftovers)
         std::ofstream(folder.File(name), std::ios::binary) << "half written";
