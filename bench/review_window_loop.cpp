@@ -29,6 +29,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -62,6 +63,27 @@ std::pair<TReplay, int> GreedyGame(std::uint64_t seed)
     return {std::move(replay), landed};
 }
 
+// The gaps of one run, counted by the microsecond (a list of millions of
+// gaps would stop the loop itself each time it grows), the longest exactly.
+struct TGaps {
+    std::vector<std::uint64_t> Count = std::vector<std::uint64_t>(100000);
+    std::uint64_t Total = 0;
+    void Add(double ms)
+    {
+        ++Count[std::min(Count.size() - 1, static_cast<std::size_t>(ms * 1000))];
+        ++Total;
+    }
+    // In milliseconds, to the microsecond below.
+    double Median() const
+    {
+        std::uint64_t seen = 0;
+        for (std::size_t us = 0; us < Count.size(); ++us)
+            if ((seen += Count[us]) * 2 >= Total)
+                return static_cast<double>(us) / 1000;
+        return 0;
+    }
+};
+
 double Median(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
@@ -85,7 +107,7 @@ int main(int argc, char **argv)
                 TReviewWindow::Threads());
     std::vector<double> longest;
     for (int run = 0; run < runs; ++run) {
-        std::vector<double> gaps;
+        TGaps gaps;
         // The longest gap so far, and when it ended, from the start of the run.
         double most = 0;
         double longestAt = 0;
@@ -103,9 +125,10 @@ int main(int argc, char **argv)
         stamp.setInterval(0);
         QObject::connect(&stamp, &QTimer::timeout, [&] {
             const auto now = std::chrono::steady_clock::now();
-            gaps.push_back(std::chrono::duration<double, std::milli>(now - last).count());
-            if (gaps.back() > most) {
-                most = gaps.back();
+            const double gap = std::chrono::duration<double, std::milli>(now - last).count();
+            gaps.Add(gap);
+            if (gap > most) {
+                most = gap;
                 longestAt = static_cast<double>(wall.elapsed()) / 1000;
             }
             last = now;
@@ -115,8 +138,9 @@ int main(int argc, char **argv)
         stamp.start();
         application.exec();
         longest.push_back(most);
-        std::printf("run %d: analysis %.2f s, %zu loop turns, longest gap %.1f ms (ending %.2f s in), median gap %.3f ms\n",
-                    run + 1, static_cast<double>(wall.elapsed()) / 1000, gaps.size(), most, longestAt, Median(gaps));
+        std::printf("run %d: analysis %.2f s, %zu loop turns, longest gap %.1f ms (ending %.2f s in), median gap %.0f us\n",
+                    run + 1, static_cast<double>(wall.elapsed()) / 1000, static_cast<std::size_t>(gaps.Total), most, longestAt,
+                    gaps.Median() * 1000);
     }
     std::printf("longest gap over %d runs: median %.1f ms, spread %.1f to %.1f ms (goal: at most 50 ms)\n", runs,
                 Median(longest), *std::min_element(longest.begin(), longest.end()),
