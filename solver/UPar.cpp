@@ -14,7 +14,7 @@ std::vector<int> ParLine(const TCore &start, TSolver &solver, const std::functio
             break;
         for (const TTurn &turn : hint->Way)
             if (game->Play(turn).Landed) {
-                line.push_back(game->Options().Score());
+                line.push_back(game->Counters().Score);
                 break;
             }
         if (goOn && !goOn())
@@ -28,7 +28,7 @@ std::optional<int> Par(const TCore &start, TSolver &solver)
     if (!start.Limited())
         return std::nullopt;
     const std::vector<int> line = ParLine(start, solver);
-    return line.empty() ? start.Options().Score() : line.back();
+    return line.empty() ? start.Counters().Score : line.back();
 }
 
 std::optional<int> Par(const TCore &start)

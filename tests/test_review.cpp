@@ -103,7 +103,7 @@ void ExpectSameReview(const TReview &a, const TReview &b)
 void EnterFigure(TCore &core, const TRows &board, int kind)
 {
     SetBoard(core, board);
-    PlaceFigure(core, KindShape(kind), EntryColumn(core.Options()), EntryFigureY(kind));
+    PlaceFigure(core, KindShape(kind), EntryColumn(core.Settings()), EntryFigureY(kind));
 }
 
 // --- the grades ---
@@ -263,7 +263,7 @@ TEST(ReviewReplay, EachFigureHoldsTheHintFromItsPosition)
         EXPECT_EQ(figure.Grade, GradeOf(figure.Lost()));
         anyLost = anyLost || figure.Lost() > 0;
         player.Seek(figure.LandingTurn + 1);
-        EXPECT_EQ(figure.ScoreAfter, player.Core().Options().Score());
+        EXPECT_EQ(figure.ScoreAfter, player.Core().Counters().Score);
     }
     EXPECT_TRUE(anyLost) << "the greedy bot played the hint's place every time: the game tells nothing";
 }
