@@ -8,6 +8,8 @@
 //
 //   QT_QPA_PLATFORM=offscreen review_window_loop [RUNS]
 //
+// With PLENKO_PROBE_SHOT=FILE.png the first run also keeps a picture of the
+// window a second into the analysis, its progress bar showing.
 // run from the source folder (the screen reads media/). A timer of 0 ms
 // stamps every turn of the loop; each run prints its longest gap, the median
 // gap and the analysis's wall time, and the end the median and the spread
@@ -136,6 +138,9 @@ int main(int argc, char **argv)
                 application.quit();
         });
         stamp.start();
+        if (run == 0 && qEnvironmentVariableIsSet("PLENKO_PROBE_SHOT"))
+            QTimer::singleShot(1000, &window,
+                               [&window] { window.grab().save(qEnvironmentVariable("PLENKO_PROBE_SHOT")); });
         application.exec();
         longest.push_back(most);
         std::printf("run %d: analysis %.2f s, %zu loop turns, longest gap %.1f ms (ending %.2f s in), median gap %.0f us\n",

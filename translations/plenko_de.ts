@@ -1073,10 +1073,6 @@ Abbrechen lässt es aus der Tabelle; in der Statistik zählt es trotzdem.
         <translation>Analyse</translation>
     </message>
     <message>
-        <source>Analysing: %v of %m figures</source>
-        <translation>Analyse: %v von %m Figuren</translation>
-    </message>
-    <message>
         <source>|&lt;</source>
         <translation>|&lt;</translation>
     </message>
@@ -1222,6 +1218,10 @@ Verloren: %3 Punkte</translation>
     <message>
         <source>Score and par</source>
         <translation>Punkte und Par</translation>
+    </message>
+    <message>
+        <source>Analysing: %p%</source>
+        <translation>Analyse: %p%</translation>
     </message>
 </context>
 <context>

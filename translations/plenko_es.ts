@@ -1073,10 +1073,6 @@ Cancelar la deja fuera de la tabla; sigue contando en las estadísticas.
         <translation>Análisis</translation>
     </message>
     <message>
-        <source>Analysing: %v of %m figures</source>
-        <translation>Analizando: %v de %m piezas</translation>
-    </message>
-    <message>
         <source>|&lt;</source>
         <translation>|&lt;</translation>
     </message>
@@ -1222,6 +1218,10 @@ Perdido: %3 puntos</translation>
     <message>
         <source>Score and par</source>
         <translation>Puntuación y par</translation>
+    </message>
+    <message>
+        <source>Analysing: %p%</source>
+        <translation>Analizando: %p%</translation>
     </message>
 </context>
 <context>

@@ -1073,10 +1073,6 @@ Annuler la laisse hors du tableau ; elle compte quand même dans les statistique
         <translation>Analyse</translation>
     </message>
     <message>
-        <source>Analysing: %v of %m figures</source>
-        <translation>Analyse : %v pièces sur %m</translation>
-    </message>
-    <message>
         <source>|&lt;</source>
         <translation>|&lt;</translation>
     </message>
@@ -1222,6 +1218,10 @@ Perdu : %3 points</translation>
     <message>
         <source>Score and par</source>
         <translation>Score et par</translation>
+    </message>
+    <message>
+        <source>Analysing: %p%</source>
+        <translation>Analyse : %p%</translation>
     </message>
 </context>
 <context>

@@ -1073,10 +1073,6 @@ Annulla la lascia fuori dalla tabella; conta comunque nelle statistiche.
         <translation>Analisi</translation>
     </message>
     <message>
-        <source>Analysing: %v of %m figures</source>
-        <translation>Analisi: %v di %m pezzi</translation>
-    </message>
-    <message>
         <source>|&lt;</source>
         <translation>|&lt;</translation>
     </message>
@@ -1222,6 +1218,10 @@ Persi: %3 punti</translation>
     <message>
         <source>Score and par</source>
         <translation>Punteggio e par</translation>
+    </message>
+    <message>
+        <source>Analysing: %p%</source>
+        <translation>Analisi: %p%</translation>
     </message>
 </context>
 <context>

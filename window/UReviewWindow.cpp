@@ -271,7 +271,8 @@ TReviewWindow::TReviewWindow(QWidget *parent, TReplay replay, const TViewOptions
     GradeLine.setFont(bigger);
     Note.setVisible(false);
     Progress.setAccessibleName(tr("Analysis"));
-    Progress.setFormat(tr("Analysing: %v of %m figures"));
+    // Percent: the run counts the par line's figures with the player's.
+    Progress.setFormat(tr("Analysing: %p%"));
     Analysis.setAutoDefault(false);
     connect(&Analysis, &QPushButton::clicked, this, &TReviewWindow::CancelOrRestart);
     Graph.OnPick = [this](std::size_t k) { ShowFigure(k); };
