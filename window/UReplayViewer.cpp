@@ -12,6 +12,16 @@ TReplayViewer::TReplayViewer(QWidget *parent, TReplay replay, const TViewOptions
 {
     setWindowTitle(tr("Replay"));
     setAccessibleName(tr("Replay"));
+    SetUpView(viewOptions);
+    QHBoxLayout *row = MakeStepRow();
+    SetUpPlayFromHere();
+    LayOut(row);
+    SetUpPace();
+    ShowPosition();
+}
+
+void TReplayViewer::SetUpView(const TViewOptions &viewOptions)
+{
     box.SetView(viewOptions);
     view.Screen = &box;
     view.SetZoom(1);
@@ -25,7 +35,10 @@ TReplayViewer::TReplayViewer(QWidget *parent, TReplay replay, const TViewOptions
     Pace.setValue(4);
     Pace.setSuffix(tr(" turns a second"));
     Pace.setAccessibleName(tr("Pace"));
+}
 
+QHBoxLayout *TReplayViewer::MakeStepRow()
+{
     struct TStep {
         QPushButton &Button;
         const char *Text;
@@ -58,6 +71,11 @@ TReplayViewer::TReplayViewer(QWidget *parent, TReplay replay, const TViewOptions
             keys.push_back({key[0], step.Do});
     }
     row->addWidget(&Pace);
+    return row;
+}
+
+void TReplayViewer::SetUpPlayFromHere()
+{
     PlayFromHere.setText(tr("Play from &Here"));
     PlayFromHere.setAccessibleName(tr("Play from Here"));
     PlayFromHere.setAutoDefault(false);
@@ -70,7 +88,10 @@ TReplayViewer::TReplayViewer(QWidget *parent, TReplay replay, const TViewOptions
             OnPlayFromHere(player.Core().Clone());
         }
     });
+}
 
+void TReplayViewer::LayOut(QHBoxLayout *row)
+{
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(&view);
     layout->addWidget(&Position);
@@ -80,6 +101,10 @@ TReplayViewer::TReplayViewer(QWidget *parent, TReplay replay, const TViewOptions
     installEventFilter(this);
     for (QWidget *child : findChildren<QWidget *>())
         child->installEventFilter(this);
+}
+
+void TReplayViewer::SetUpPace()
+{
     connect(&pace, &QTimer::timeout, this, [this] {
         if (!player.Forward())
             pace.stop();
@@ -87,7 +112,6 @@ TReplayViewer::TReplayViewer(QWidget *parent, TReplay replay, const TViewOptions
     });
     connect(&Pace, &QSpinBox::valueChanged, this, [this](int perSecond) { pace.setInterval(1000 / perSecond); });
     pace.setInterval(1000 / Pace.value());
-    ShowPosition();
 }
 
 bool TReplayViewer::eventFilter(QObject *watched, QEvent *event)

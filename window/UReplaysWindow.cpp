@@ -65,15 +65,7 @@ TReplaysWindow::TReplaysWindow(QWidget *parent) : QDialog(parent)
     setAccessibleName(tr("Replays"));
     auto *layout = new QVBoxLayout(this);
     Table.setAccessibleName(tr("Replays, newest first"));
-    Table.setColumnCount(static_cast<int>(std::size(ColumnCaptions)));
-    QStringList captions;
-    for (const char *caption : ColumnCaptions)
-        captions << tr(caption);
-    Table.setHorizontalHeaderLabels(captions);
-    Table.verticalHeader()->hide();
-    Table.setEditTriggers(QAbstractItemView::NoEditTriggers);
-    Table.setSelectionBehavior(QAbstractItemView::SelectRows);
-    Table.setSelectionMode(QAbstractItemView::SingleSelection);
+    SetUpGameTable(Table, "TReplaysWindow", ColumnCaptions);
     Table.setMinimumSize(560, 300);
     Note.setWordWrap(true);
     Note.setAccessibleName(tr("Note"));
