@@ -67,6 +67,14 @@ void SetUpGameTable(QTableWidget &table, const char *context, std::span<const ch
     table.setSelectionMode(QAbstractItemView::SingleSelection);
 }
 
+void AddActionButton(QDialogButtonBox &buttons, QPushButton &button, const QString &text, const QString &name)
+{
+    button.setText(text);
+    button.setAccessibleName(name);
+    button.setAutoDefault(false);
+    buttons.addButton(&button, QDialogButtonBox::ActionRole);
+}
+
 TBestGamesWindow::TBestGamesWindow(QWidget *parent) : QDialog(parent)
 {
     setWindowTitle(tr("Best games"));
@@ -107,10 +115,7 @@ void TBestGamesWindow::LayOut()
 
 void TBestGamesWindow::SetUpWatch()
 {
-    Watch.setText(tr("&Watch"));
-    Watch.setAccessibleName(tr("Watch the replay of this game"));
-    Watch.setAutoDefault(false);
-    Buttons.addButton(&Watch, QDialogButtonBox::ActionRole);
+    AddActionButton(Buttons, Watch, tr("&Watch"), tr("Watch the replay of this game"));
     connect(&Watch, &QPushButton::clicked, this, [this] {
         if (const TReplay *replay = ChosenReplay(); replay && OnWatch)
             OnWatch(*replay);

@@ -84,6 +84,11 @@ QTableWidgetItem *TableCell(const QString &text, bool number);
 // rows chosen one at a time, no editing, no row numbers.
 void SetUpGameTable(QTableWidget &table, const char *context, std::span<const char *const> captions);
 
+// Adds `button` to a window's `buttons` as an action of the window, named
+// `name` for a screen reader; it never becomes the window's default button,
+// the one Enter presses.
+void AddActionButton(QDialogButtonBox &buttons, QPushButton &button, const QString &text, const QString &name);
+
 // A short description for the chooser: "10 x 20, speed 8, level 0, 10 figures,
 // skill 0" with ", level change" and ", invisible" where they are on.
 QString CategoryCaption(const TCategory &category);

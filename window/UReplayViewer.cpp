@@ -1,5 +1,6 @@
 #include "UReplayViewer.h"
 
+#include "UBestGamesWindow.h"
 #include "UScreenItems.h"
 
 #include <QKeyEvent>
@@ -76,10 +77,7 @@ QHBoxLayout *TReplayViewer::MakeStepRow()
 
 void TReplayViewer::SetUpPlayFromHere()
 {
-    PlayFromHere.setText(tr("Play from &Here"));
-    PlayFromHere.setAccessibleName(tr("Play from Here"));
-    PlayFromHere.setAutoDefault(false);
-    Buttons.addButton(&PlayFromHere, QDialogButtonBox::ActionRole);
+    AddActionButton(Buttons, PlayFromHere, tr("Play from &Here"), tr("Play from Here"));
     connect(&PlayFromHere, &QPushButton::clicked, this, [this] {
         // A position that ended has nothing to play on.
         if (OnPlayFromHere && !player.Core().IsGameOver()) {

@@ -69,10 +69,7 @@ TReplaysWindow::TReplaysWindow(QWidget *parent) : QDialog(parent)
     Table.setMinimumSize(560, 300);
     Note.setWordWrap(true);
     Note.setAccessibleName(tr("Note"));
-    Watch.setText(tr("&Watch"));
-    Watch.setAccessibleName(tr("Watch"));
-    Watch.setAutoDefault(false);
-    Buttons.addButton(&Watch, QDialogButtonBox::ActionRole);
+    AddActionButton(Buttons, Watch, tr("&Watch"), tr("Watch"));
     layout->addWidget(&Table);
     layout->addWidget(&Note);
     layout->addWidget(&Buttons);
