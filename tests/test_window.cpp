@@ -6,6 +6,7 @@
 #include "EngineFixtures.h"
 #include "GameParts.h"
 #include "ModalAnswer.h"
+#include "QtApplication.h"
 #include "UAboutWindow.h"
 #include "UBestGamesWindow.h"
 #include "UOption.h"
@@ -44,20 +45,7 @@ void PrintTo(const QString &text, std::ostream *os) { *os << '"' << text.toStdSt
 
 namespace {
 
-class Windows : public ::testing::Test {
-protected:
-    static void SetUpTestSuite()
-    {
-        static int argc = 1;
-        static char name[] = "window_tests";
-        static char *argv[] = {name, nullptr};
-        if (!QApplication::instance())
-            application = std::make_unique<QApplication>(argc, argv);
-    }
-    // Before the program's static objects go, which Qt still needs.
-    static void TearDownTestSuite() { application.reset(); }
-    static inline std::unique_ptr<QApplication> application;
-};
+class Windows : public TWithApplication {};
 
 TEST_F(Windows, AboutWindowShowsItsThreeLinesAtTheirPlaces)
 {
