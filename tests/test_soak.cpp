@@ -28,6 +28,8 @@
 #include "UOption.h"
 #include "URandom.h"
 
+#include "TempFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -305,16 +307,6 @@ public:
         }
         if (cell == nullptr || buttons == nullptr)
             throw std::logic_error("the screen has no board view or no scroll buttons");
-        char pattern[] = "/tmp/plenko-soak-XXXXXX";
-        if (::mkdtemp(pattern) == nullptr)
-            throw std::runtime_error("cannot make a temporary folder");
-        folder = pattern;
-    }
-
-    ~TSoakBot()
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
     }
 
     TSoakBot(const TSoakBot &) = delete;
@@ -1013,7 +1005,7 @@ private:
         const TField right = core()->RightReach();
         const TField down = core()->DownReach();
         const bool throughFile = Chance(0.1);
-        const std::string path = folder + "/game.sav";
+        const std::string path = folder.path + "/game.sav";
         if (throughFile) {
             ++totals.FileSaves;
             lastAction = "save to file";
@@ -1049,7 +1041,7 @@ private:
     const TCore *core() const { return box->Common->Core(); }
     TBoardView *cell = nullptr;
     TStripArrows *buttons = nullptr;
-    std::string folder;
+    TScratchFolder folder{"plenko-soak-"};
 
     // Read by the watchdog thread as well.
     std::atomic<long> gameNumber = 0;
