@@ -313,6 +313,15 @@ inline TMoveChoice ChooseMove(const TCore &core, std::mt19937 &rng)
     return offered[std::uniform_int_distribution<std::size_t>(0, offered.size() - 1)(rng)];
 }
 
+// A turn the board would offer now, chosen at random.
+inline TTurn RandomTurn(const TCore &core, std::mt19937 &rng)
+{
+    constexpr TTurnKind Kinds[] = {TTurnKind::Fall, TTurnKind::Right, TTurnKind::Left, TTurnKind::Turn,
+                                   TTurnKind::Drop};
+    const TMoveChoice choice = ChooseMove(core, rng);
+    return {Kinds[static_cast<int>(choice.Move)], choice.N};
+}
+
 // Whole option sets as "Name=value" lines, so a mismatch names the property.
 inline TRows OptionDump(const TOption &o)
 {

@@ -436,13 +436,8 @@ TEST_F(GameScreen, LoadedGameOfAnotherSizeIsLaidOutBeforeItsFirstPaint)
         << "frame";
     // The 6 by 6 frame on screen: left wall and corner at x 41, floor at y 261;
     // nothing is left of the 10 by 20 frame at x 1.
-    const TPalette wood{{'W', 0xC89664}, {'L', 0x9B6437}, {'k', Black}};
-    TPicture wall = Repeat(WallPiece, 6);
-    wall.insert(wall.end(), CornerPiece.begin(), CornerPiece.end());
-    EXPECT_EQ(Capture(Buffer(), 41, 141, 8, 128, wood), wall) << "left wall";
-    EXPECT_EQ(Capture(Buffer(), 169, 141, 8, 128, wood), wall) << "right wall";
-    EXPECT_EQ(Capture(Buffer(), 49, 261, 120, 8, wood), RepeatSideways(FloorPiece, 6)) << "floor";
-    EXPECT_EQ(Capture(Buffer(), 1, 1, 8, 408, wood), TPicture(408, std::string(8, 'k'))) << "old left wall";
+    ExpectFrame(Buffer(), 41, 141, 6, 6);
+    EXPECT_EQ(Capture(Buffer(), 1, 1, 8, 408, WoodPalette), TPicture(408, std::string(8, 'k'))) << "old left wall";
 }
 
 } // namespace
