@@ -131,6 +131,14 @@ struct TControl {
     int ShowsBasicPage;
 };
 
+// A size arrow's change: the size stepped, the options then pulled into its
+// ranges, as the menu's size arrows do.
+template <auto Set, auto Get, int By> void ResizeBy(TOption &o)
+{
+    (o.*Set)((o.*Get)() + By);
+    o.Reclamp();
+}
+
 const std::vector<TControl> &Controls()
 {
     static const std::vector<TControl> controls{
@@ -153,29 +161,13 @@ const std::vector<TControl> &Controls()
         {"figures +100", TPage::BasicLimited, 478, 221, 15, 15,
          [](TOption &o) { o.SetFigureLimit(o.FigureLimit() + 100); }, -1},
         {"width -", TPage::Advanced, 412, 163, 15, 15,
-         [](TOption &o) {
-             o.SetWidth(o.Width() - 1);
-             o.Reclamp();
-         },
-         -1},
+         &ResizeBy<&TOption::SetWidth, &TOption::Width, -1>, -1},
         {"width +", TPage::Advanced, 480, 163, 15, 15,
-         [](TOption &o) {
-             o.SetWidth(o.Width() + 1);
-             o.Reclamp();
-         },
-         -1},
+         &ResizeBy<&TOption::SetWidth, &TOption::Width, 1>, -1},
         {"height -", TPage::Advanced, 152, 163, 15, 15,
-         [](TOption &o) {
-             o.SetHeight(o.Height() - 1);
-             o.Reclamp();
-         },
-         -1},
+         &ResizeBy<&TOption::SetHeight, &TOption::Height, -1>, -1},
         {"height +", TPage::Advanced, 220, 163, 15, 15,
-         [](TOption &o) {
-             o.SetHeight(o.Height() + 1);
-             o.Reclamp();
-         },
-         -1},
+         &ResizeBy<&TOption::SetHeight, &TOption::Height, 1>, -1},
         {"limited on", TPage::Both, 504, 100, 37, 27, [](TOption &o) { o.SetLimited(true); }, -1},
         {"limited off", TPage::Both, 450, 100, 48, 27, [](TOption &o) { o.SetLimited(false); }, -1},
         {"rotate left", TPage::Basic, 166, 209, 25, 25, [](TOption &o) { o.SetRotateLeft(true); }, -1},
