@@ -581,7 +581,7 @@ void TMainWindow::SaveTable(const char *fileName, TTableFile<TTable> &file, TSav
                 Box->Session().EndCountedAs(merged);
         });
     } catch (const std::exception &error) {
-        NotSaved(tr("Your best games could not be saved to \"%1\"").arg(fileName), LowerWords(error.what()));
+        NotSaved(TMainWindow::tr("Your best games could not be saved to \"%1\"").arg(fileName), LowerWords(error.what()));
     }
 }
 
