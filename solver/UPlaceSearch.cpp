@@ -103,7 +103,8 @@ void TPlaceSearch::Prepare(const TField &board, const TTurnedFigure &figure, TFi
     queueEnd = 0;
 }
 
-void TPlaceSearch::Expand(int state, int speed)
+// Inline: a call a position would cost the search a few per cent.
+inline void TPlaceSearch::Expand(int state, int speed)
 {
     auto fits = [this](int column, int row, int quarter) { return Fits(column, row, quarter); };
     const TPosition at{state / spanY % spanX - Margin, state % spanY - Margin, state / spanY / spanX};
