@@ -1,6 +1,7 @@
 // The game screen under test: its eight items in the screen's order, the falling figure placed at will, and pictures read back as text.
 #pragma once
 
+#include "CaseName.h"
 #include "UCore.h"
 #include "GameParts.h"
 #include "UBoardFrame.h"

@@ -63,8 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
         TClickCase{"UnreachedEmptyCellDoesNothing", 9, 15, 10, 10, Untouched, {}},
         TClickCase{"RightWallDoesNothing", 11, 5, 5, 10, Untouched, {}},
         TClickCase{"FloorDoesNothing", 5, 21, 10, 5, Untouched, {}},
-        TClickCase{"FarOffTheBoardDoesNothing", 30, 5, 10, 10, Untouched, {}}),
-    [](const ::testing::TestParamInfo<TClickCase> &info) { return std::string(info.param.Name); });
+        TClickCase{"FarOffTheBoardDoesNothing", 30, 5, 10, 10, Untouched, {}}), CaseName);
 
 TEST_F(GameScreen, ClickOnCellReachedBothSidewaysDoesNothing)
 {
