@@ -282,7 +282,7 @@ bool EndAGameOf400Points(TMainWindow &window)
 {
     auto game = fixtures::SmallGame(10, 20, 2);
     fixtures::PrepareRowsForBar(*game, 2, 3);
-    TGameParts::Options(*game).SetFiguresUsed(game->Options().FigureLimit());
+    TGameParts::Counters(*game).FiguresUsed = game->Settings().FigureLimit;
     window.Box->LoadGame(std::move(game));
     return window.Box->Common->PlayTurn({TTurnKind::Drop, 0}).GameOver;
 }
