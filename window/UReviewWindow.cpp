@@ -1,5 +1,6 @@
 #include "UReviewWindow.h"
 
+#include "UBestGamesWindow.h"
 #include "UBoardView.h"
 #include "UMainWindow.h"
 #include "ULowerWords.h"
@@ -304,10 +305,7 @@ TReviewWindow::TReviewWindow(QWidget *parent, TReplay replay, const TViewOptions
         connect(&step.Button, &QPushButton::clicked, this, step.Do);
         keys.Add(step.Key[0], [this, doStep = step.Do] { (this->*doStep)(); });
     }
-    PlayFromHere.setText(tr("Play from &Here"));
-    PlayFromHere.setAccessibleName(tr("Play from Here"));
-    PlayFromHere.setAutoDefault(false);
-    Buttons.addButton(&PlayFromHere, QDialogButtonBox::ActionRole);
+    AddActionButton(Buttons, PlayFromHere, tr("Play from &Here"), tr("Play from Here"));
     connect(&PlayFromHere, &QPushButton::clicked, this, [this] {
         if (OnPlayFromHere && review && !player.Core().IsGameOver())
             OnPlayFromHere(player.Core().Clone());
