@@ -4,6 +4,7 @@
 #include "UCore.h"
 #include "UDailyPuzzle.h"
 #include "UIntFile.h"
+#include "UReplayFile.h"
 
 #include <charconv>
 #include <cstdio>
@@ -17,6 +18,7 @@
 namespace {
 
 constexpr std::string_view RecordFormat = "plenko-kept-game";
+constexpr std::size_t NotesMaxBytes = 16 * 1024 * 1024;
 
 std::string Hex(std::uint64_t value)
 {
@@ -88,8 +90,9 @@ std::string RecordBytes(const std::string &path)
         if (n == 0)
             break;
         bytes.append(buffer, static_cast<std::size_t>(n));
-        // No notes of this program come near; a larger file is none of its.
-        if (bytes.size() > 64 * 1024) {
+        // A game's replay so far takes some 20 kB a thousand figures: no
+        // notes of this program come near; a larger file is none of its.
+        if (bytes.size() > NotesMaxBytes) {
             ::close(fd);
             throw EInvalidSave("it is far longer than notes");
         }
@@ -140,6 +143,12 @@ std::string TKeptNotes::Text() const
                     std::to_string(stats.Best) + "\n";
         }
     }
+    if (Replay) {
+        text += "replay-start=" + ReplayStartText(Replay->Start) + "\n";
+        text += "replay-turns=" + ReplayTurnsText(Replay->Turns) + "\n";
+        if (Replay->From)
+            text += "replay-from=" + ReplayOriginText(*Replay->From) + "\n";
+    }
     return text;
 }
 
@@ -168,7 +177,12 @@ TKeptNotesRead ReadKeptNotes(std::string_view text)
     std::optional<TCategory> category;
     std::optional<std::vector<std::int64_t>> counted;
     std::optional<std::int64_t> endPuzzle;
-    bool seen[10] = {};
+    std::optional<TReplayStart> replayStart;
+    std::optional<std::vector<TTurn>> replayTurns;
+    std::optional<TReplayOrigin> replayFrom;
+    // A replay that starts from a code of a later draw rule: sound, not used.
+    bool replayNewer = false;
+    bool seen[13] = {};
     const auto once = [&seen](int key) { return !std::exchange(seen[key], true); };
     while (!text.empty()) {
         const std::size_t lineEnd = text.find('\n');
@@ -224,6 +238,18 @@ TKeptNotesRead ReadKeptNotes(std::string_view text)
                 numbers[3] < 0 || numbers[4] < 0)
                 return damaged("its count of the game's end does not read");
             counted = numbers;
+        } else if (key == "replay-start") {
+            constexpr std::string_view codeWord = "code ";
+            replayNewer = value.substr(0, codeWord.size()) == codeWord &&
+                          ReadGameCode(value.substr(codeWord.size())).Fault == TCodeFault::NewerDrawRule;
+            if (!once(10) || (!replayNewer && !(replayStart = ReadReplayStart(value))))
+                return damaged("its game's replay does not read");
+        } else if (key == "replay-turns") {
+            if (!once(11) || !(replayTurns = ReadReplayTurns(value)))
+                return damaged("its game's turns do not read");
+        } else if (key == "replay-from") {
+            if (!once(12) || !(replayFrom = ReadReplayOrigin(value)))
+                return damaged("where its game was continued from does not read");
         }
         // Any other key is a later version's: ignored.
     }
@@ -234,6 +260,17 @@ TKeptNotesRead ReadKeptNotes(std::string_view text)
         return damaged("its code is not its puzzle's");
     if (read.Record.Code.empty())
         read.Record.PuzzleDay.reset();
+    if (seen[10] != seen[11] || (seen[12] && !seen[10]))
+        return damaged("its game's replay is not whole");
+    if (replayStart) {
+        // The replay of the game the notes name: from its code, or from
+        // where it was loaded or continued without one.
+        const auto *code = std::get_if<TGameCode>(&*replayStart);
+        if (code && (!seen[7] || (!read.Record.Code.empty() && GameCodeText(*code) != read.Record.Code)))
+            return damaged("its game's replay is another game's");
+        if (!code || !read.Record.Code.empty())
+            read.Record.Replay = TReplay{std::move(*replayStart), std::move(*replayTurns), std::move(replayFrom)};
+    }
     if (end.has_value() != category.has_value() || ((counted || endPuzzle || read.Record.EndedGame != 0) && !end))
         return damaged("its game's end is not whole");
     if (end) {
@@ -313,6 +350,10 @@ TKeptGame::TFound TKeptGame::Take()
         }
         if (notes.Names(fingerprint)) {
             found.TurnTakenBack = notes.TurnTakenBack;
+            found.Replay = notes.Replay;
+            if (const auto *loaded = notes.Replay ? std::get_if<TLoadedStart>(&notes.Replay->Start) : nullptr)
+                // As for a code: the draws to come follow the seed the game was loaded with.
+                found.Game->SetChance(TChance(loaded->Seed));
             if (!notes.Code.empty()) {
                 found.Code = ReadGameCode(notes.Code).Code;
                 found.PuzzleDay = notes.PuzzleDay;
@@ -325,6 +366,7 @@ TKeptGame::TFound TKeptGame::Take()
             notes.TurnTakenBack = false;
             notes.Code.clear();
             notes.PuzzleDay.reset();
+            notes.Replay.reset();
         }
         // The notes name the game on disk from now on, should it end
         // before its next write.
@@ -366,7 +408,7 @@ void TKeptGame::WriteNotes()
 }
 
 void TKeptGame::Keep(const TCore &game, bool turnTakenBack, const std::optional<TGameCode> &code,
-                     std::optional<std::int64_t> puzzleDay)
+                     std::optional<std::int64_t> puzzleDay, const std::optional<TReplay> &replay)
 {
     const std::string bytes = GameFileBytes(game);
     const std::uint64_t fingerprint = KeptGameFingerprint(bytes);
@@ -377,6 +419,7 @@ void TKeptGame::Keep(const TCore &game, bool turnTakenBack, const std::optional<
     notes.TurnTakenBack = turnTakenBack;
     notes.Code = code ? GameCodeText(*code) : std::string();
     notes.PuzzleDay = code ? puzzleDay : std::nullopt;
+    notes.Replay = replay;
     // Only notes that say something are written; notes that said something
     // before and says nothing now is removed, so no old mark outlives it.
     WriteNotes();
@@ -392,6 +435,7 @@ void TKeptGame::Forget()
     notes.TurnTakenBack = false;
     notes.Code.clear();
     notes.PuzzleDay.reset();
+    notes.Replay.reset();
     // Notes that hold an end are KeepEnd's to write; a mark left in them
     // names a game that is gone, so it marks nothing.
     if (!notes.End)
@@ -405,6 +449,7 @@ void TKeptGame::KeepEnd(const TGameEnd &end)
     notes.TurnTakenBack = false;
     notes.Code.clear();
     notes.PuzzleDay.reset();
+    notes.Replay.reset();
     WriteNotes();
 }
 

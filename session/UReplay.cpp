@@ -51,6 +51,17 @@ std::unique_ptr<TCore> ReplayStart(const TReplay &replay)
     return LoadedStart(std::get<TLoadedStart>(replay.Start));
 }
 
+std::unique_ptr<TCore> ReplayEnd(const TReplay &replay, int *fourRowRemovals)
+{
+    std::unique_ptr<TCore> game = ReplayStart(replay);
+    for (const TTurn &turn : replay.Turns) {
+        const TTurnResult result = game->Play(turn);
+        if (fourRowRemovals != nullptr && result.Rows == 4)
+            ++*fourRowRemovals;
+    }
+    return game;
+}
+
 TReplayPlayer::TReplayPlayer(TReplay played) : replay(std::move(played)), game(ReplayStart(replay))
 {
     checkpoints.push_back(game->Clone());

@@ -5,6 +5,7 @@
 #include "UFileLock.h"
 #include "UIntFile.h"
 
+#include <algorithm>
 #include <charconv>
 #include <exception>
 #include <optional>
@@ -43,94 +44,10 @@ template <typename T> std::optional<T> Number(std::string_view text)
     return value;
 }
 
-std::string StartText(const TReplay &replay)
-{
-    if (const auto *code = std::get_if<TGameCode>(&replay.Start))
-        return "code " + GameCodeText(*code);
-    const TLoadedStart &loaded = std::get<TLoadedStart>(replay.Start);
-    std::string text = "loaded " + std::to_string(loaded.Seed);
-    for (const std::int32_t word : loaded.Words)
-        text += ' ' + std::to_string(word);
-    return text;
-}
-
-std::string TurnsText(const std::vector<TTurn> &turns)
-{
-    std::string text;
-    text.reserve(turns.size() * 2);
-    for (const TTurn &turn : turns) {
-        text += TurnLetters[static_cast<int>(turn.Kind)];
-        if (turn.Step != 0)
-            text += std::to_string(turn.Step);
-    }
-    return text;
-}
-
-std::optional<std::vector<TTurn>> ReadTurns(std::string_view text)
-{
-    std::vector<TTurn> turns;
-    std::size_t at = 0;
-    while (at < text.size()) {
-        int kind = 0;
-        while (kind < 5 && TurnLetters[kind] != text[at])
-            ++kind;
-        if (kind == 5)
-            return std::nullopt;
-        std::size_t end = ++at;
-        while (end < text.size() && (text[end] == '-' || (text[end] >= '0' && text[end] <= '9')))
-            ++end;
-        int step = 0;
-        if (end > at) {
-            const std::optional<int> number = Number<int>(text.substr(at, end - at));
-            if (!number)
-                return std::nullopt;
-            step = *number;
-        }
-        turns.push_back({static_cast<TTurnKind>(kind), step});
-        at = end;
-    }
-    return turns;
-}
-
-std::optional<TReplay> ReadStart(std::string_view text)
-{
-    const std::vector<std::string_view> words = Split(text, ' ');
-    TReplay replay;
-    if (words.size() == 2 && words[0] == "code") {
-        const TCodeReading reading = ReadGameCode(words[1]);
-        if (!reading.Code)
-            return std::nullopt;
-        replay.Start = *reading.Code;
-        return replay;
-    }
-    if (words.size() < 3 || words[0] != "loaded")
-        return std::nullopt;
-    TLoadedStart loaded;
-    const std::optional<std::uint64_t> seed = Number<std::uint64_t>(words[1]);
-    if (!seed)
-        return std::nullopt;
-    loaded.Seed = *seed;
-    loaded.Words.reserve(words.size() - 2);
-    for (std::size_t k = 2; k < words.size(); ++k) {
-        const std::optional<std::int32_t> word = Number<std::int32_t>(words[k]);
-        if (!word)
-            return std::nullopt;
-        loaded.Words.push_back(*word);
-    }
-    replay.Start = std::move(loaded);
-    // Only a start that loads is a replay: one that does not would show nothing.
-    try {
-        ReplayStart(replay);
-    } catch (const std::exception &) {
-        return std::nullopt;
-    }
-    return replay;
-}
-
 std::optional<TReplayRecord> ReadRecord(std::string_view line)
 {
     const std::vector<std::string_view> fields = Split(line, '\t');
-    if (fields.size() != 4 || fields[0] != "replay")
+    if ((fields.size() != 4 && fields.size() != 5) || fields[0] != "replay")
         return std::nullopt;
     const std::vector<std::string_view> counts = Split(fields[1], ' ');
     if (counts.size() != 5)
@@ -148,14 +65,19 @@ std::optional<TReplayRecord> ReadRecord(std::string_view line)
     record.Rows = *rows;
     record.Figures = *figures;
     record.Best = counts[4] == "1";
-    std::optional<std::vector<TTurn>> turns = ReadTurns(fields[3]);
+    std::optional<std::vector<TTurn>> turns = ReadReplayTurns(fields[3]);
     if (!turns)
         return std::nullopt;
-    std::optional<TReplay> replay = ReadStart(fields[2]);
-    if (!replay)
+    std::optional<TReplayStart> start = ReadReplayStart(fields[2]);
+    if (!start)
         return std::nullopt;
-    record.Replay = std::move(*replay);
+    record.Replay.Start = std::move(*start);
     record.Replay.Turns = std::move(*turns);
+    if (fields.size() == 5) {
+        constexpr std::string_view from = "from ";
+        if (fields[4].substr(0, from.size()) != from || !(record.Replay.From = ReadReplayOrigin(fields[4].substr(from.size()))))
+            return std::nullopt;
+    }
     if (ReplayLine(record) != std::string(line) + '\n')
         return std::nullopt;
     return record;
@@ -190,16 +112,121 @@ template <typename TChange> int Rewrite(const std::string &path, TChange &&chang
 
 } // namespace
 
+std::string ReplayStartText(const TReplayStart &start)
+{
+    if (const auto *code = std::get_if<TGameCode>(&start))
+        return "code " + GameCodeText(*code);
+    const TLoadedStart &loaded = std::get<TLoadedStart>(start);
+    std::string text = "loaded " + std::to_string(loaded.Seed);
+    for (const std::int32_t word : loaded.Words)
+        text += ' ' + std::to_string(word);
+    return text;
+}
+
+std::string ReplayTurnsText(const std::vector<TTurn> &turns)
+{
+    std::string text;
+    text.reserve(turns.size() * 2);
+    for (const TTurn &turn : turns) {
+        text += TurnLetters[static_cast<int>(turn.Kind)];
+        if (turn.Step != 0)
+            text += std::to_string(turn.Step);
+    }
+    return text;
+}
+
+std::optional<std::vector<TTurn>> ReadReplayTurns(std::string_view text)
+{
+    std::vector<TTurn> turns;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        int kind = 0;
+        while (kind < 5 && TurnLetters[kind] != text[at])
+            ++kind;
+        if (kind == 5)
+            return std::nullopt;
+        std::size_t end = ++at;
+        while (end < text.size() && (text[end] == '-' || (text[end] >= '0' && text[end] <= '9')))
+            ++end;
+        int step = 0;
+        if (end > at) {
+            const std::optional<int> number = Number<int>(text.substr(at, end - at));
+            if (!number)
+                return std::nullopt;
+            step = *number;
+        }
+        turns.push_back({static_cast<TTurnKind>(kind), step});
+        at = end;
+    }
+    return turns;
+}
+
+std::optional<TReplayStart> ReadReplayStart(std::string_view text)
+{
+    const std::vector<std::string_view> words = Split(text, ' ');
+    if (words.size() == 2 && words[0] == "code") {
+        const TCodeReading reading = ReadGameCode(words[1]);
+        if (!reading.Code)
+            return std::nullopt;
+        return TReplayStart(*reading.Code);
+    }
+    if (words.size() < 3 || words[0] != "loaded")
+        return std::nullopt;
+    TLoadedStart loaded;
+    const std::optional<std::uint64_t> seed = Number<std::uint64_t>(words[1]);
+    if (!seed)
+        return std::nullopt;
+    loaded.Seed = *seed;
+    loaded.Words.reserve(words.size() - 2);
+    for (std::size_t k = 2; k < words.size(); ++k) {
+        const std::optional<std::int32_t> word = Number<std::int32_t>(words[k]);
+        if (!word)
+            return std::nullopt;
+        loaded.Words.push_back(*word);
+    }
+    TReplay replay;
+    replay.Start = std::move(loaded);
+    // Only a start that loads is a replay: one that does not would show nothing.
+    try {
+        ReplayStart(replay);
+    } catch (const std::exception &) {
+        return std::nullopt;
+    }
+    return std::move(replay.Start);
+}
+
+std::string ReplayOriginText(const TReplayOrigin &origin)
+{
+    return std::to_string(origin.Turn) + ' ' + ReplayStartText(origin.Start);
+}
+
+std::optional<TReplayOrigin> ReadReplayOrigin(std::string_view text)
+{
+    const std::size_t space = text.find(' ');
+    if (space == std::string_view::npos)
+        return std::nullopt;
+    const std::optional<std::size_t> turn = Number<std::size_t>(text.substr(0, space));
+    std::optional<TReplayStart> start = ReadReplayStart(text.substr(space + 1));
+    if (!turn || !start)
+        return std::nullopt;
+    return TReplayOrigin{std::move(*start), *turn};
+}
+
 std::string ReplayLine(const TReplayRecord &record)
 {
     return "replay\t" + DateText(record.Date) + ' ' + std::to_string(record.Score) + ' ' +
            std::to_string(record.Rows) + ' ' + std::to_string(record.Figures) + ' ' + (record.Best ? "1" : "0") +
-           '\t' + StartText(record.Replay) + '\t' + TurnsText(record.Replay.Turns) + '\n';
+           '\t' + ReplayStartText(record.Replay.Start) + '\t' + ReplayTurnsText(record.Replay.Turns) +
+           (record.Replay.From ? "\tfrom " + ReplayOriginText(*record.Replay.From) : std::string()) + '\n';
 }
 
 std::string ReplaysText(const std::vector<TReplayRecord> &replays)
 {
-    std::string text = VersionLine(ReplaysVersion);
+    // The first version reads every record but a continued game's: a file
+    // without one stays readable, and writable, by the programs of that version.
+    const bool continued = std::any_of(replays.begin(), replays.end(),
+                                       [](const TReplayRecord &record) { return record.Replay.From.has_value(); });
+    std::string text = VersionLine(continued ? ReplaysVersion : 1);
     for (const TReplayRecord &record : replays)
         text += ReplayLine(record);
     return text;

@@ -6,8 +6,9 @@
 // games go; one file, so that keeping the last games is one replacement. It is
 // UTF-8 text, one record a line, each line ending in a line feed:
 //
-//   plenko-replays 1
+//   plenko-replays 2
 //   replay<TAB><date> <score> <rows> <figures> <best><TAB><start><TAB><turns>
+//   replay<TAB><date> <score> <rows> <figures> <best><TAB><start><TAB><turns><TAB>from <turn> <start>
 //
 // <date> is UTC, "2027-01-02T16:30:05Z", when the game ended or was left;
 // <best> is 1 for the replay of a game entered in the best games, else 0;
@@ -15,7 +16,11 @@
 // loaded game, "loaded " and its seed and saved-game words, in decimal,
 // separated by single spaces; <turns> is one token a turn with no space
 // between: F (fall), R (right), L (left), T (turn) or D (drop), and the step
-// in decimal unless it is 0. As in the best games' file, a line is read only
+// in decimal unless it is 0. The second form is a game continued from a
+// replay ("Play from Here"): <turn> turns into the replay of that <start>,
+// written as above. Version 1 is the same without it: a file that holds no
+// continued game is written as version 1, so that the programs that read only
+// that keep reading and writing it, and version 1 files read here. As in the best games' file, a line is read only
 // if writing what it says gives the same line again, and a loaded start only
 // if its words load as a saved game; a line that is not exactly that is
 // damaged: it is appended to "replays.txt.damaged" and the rest still loads.
@@ -24,12 +29,13 @@
 #include "UReplay.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 inline constexpr const char *ReplaysFileName = "replays.txt";
-inline constexpr int ReplaysVersion = 1;
+inline constexpr int ReplaysVersion = 2;
 // The games kept whatever they scored: the newest ones, besides every best game's.
 inline constexpr std::size_t ReplaysOfLastGames = 50;
 // A larger file is none this program wrote (a 1000-figure game's replay is
@@ -46,6 +52,17 @@ struct TReplayRecord {
     bool Best = false;
     TReplay Replay;
 };
+
+// The parts of a record's line, as above, and back; a loaded start reads only
+// if its words load as a saved game. The kept game's notes spell its replay so
+// far the same way.
+std::string ReplayStartText(const TReplayStart &start);
+std::optional<TReplayStart> ReadReplayStart(std::string_view text);
+std::string ReplayTurnsText(const std::vector<TTurn> &turns);
+std::optional<std::vector<TTurn>> ReadReplayTurns(std::string_view text);
+// "<turn> <start>".
+std::string ReplayOriginText(const TReplayOrigin &origin);
+std::optional<TReplayOrigin> ReadReplayOrigin(std::string_view text);
 
 // The record's line, line feed included.
 std::string ReplayLine(const TReplayRecord &record);

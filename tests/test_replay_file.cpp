@@ -209,7 +209,8 @@ TEST_F(ReplaysOnDisk, DamagedLinesMoveToTheSideFileAndAreCounted)
 
 TEST_F(ReplaysOnDisk, AFileOfALaterVersionIsReadAndNeverWritten)
 {
-    const std::string text = "plenko-replays 2\n" + ReplayLine(CodeRecord(1798000000, 100)) + "what 2 adds\n";
+    const std::string text = "plenko-replays " + std::to_string(ReplaysVersion + 1) + "\n" +
+                             ReplayLine(CodeRecord(1798000000, 100)) + "what a later version adds\n";
     WriteAll(path, text);
     const TReplaysFile file = LoadReplays(path);
     EXPECT_NE(file.ReadOnlyBecause, "");
