@@ -316,27 +316,6 @@ TEST_F(ViewWindow, TheCopiedCodePlaysTheSameGameAndTheResultNamesThePuzzle)
     EXPECT_EQ(common.Core()->Options().FigureLimit(), 100);
 }
 
-// Plays the puzzle on the screen to its end with a score: the hint's way
-// until a landing scores, then drops until the board is full.
-int PlayPuzzleToItsEnd(TMainWindow &plenko)
-{
-    TGameSession &session = plenko.Box->Session();
-    TDrawCommon &common = *plenko.Box->Common;
-    for (int turn = 0; turn < 5000 && !common.Core()->IsGameOver(); ++turn) {
-        if (common.Core()->Options().Score() > 0) {
-            common.PlayTurn({TTurnKind::Drop, 0});
-            continue;
-        }
-        session.ShowHint();
-        if (session.Hint() == nullptr || session.Hint()->Way.empty())
-            break;
-        common.PlayTurn(session.Hint()->Way.front());
-    }
-    EXPECT_TRUE(common.Core()->IsGameOver());
-    plenko.Redraw();
-    return common.Core()->Options().Score();
-}
-
 // Regression guard for the puzzle of the day counted among the settings'
 // kinds: its end is counted and entered in puzzlegames.txt under its date,
 // its name asked once, the table then shown with that day first ("Puzzle of
@@ -385,7 +364,7 @@ TEST_F(ViewWindow, AFinishedPuzzleIsFiledUnderItsDayAndNotInTheBestGames)
     Action("PuzzleOfTheDayAction").trigger();
     qunsetenv("PLENKO_TEST_NOW");
     ASSERT_EQ(plenko.Box->Session().PuzzleDay(), day);
-    const int score = PlayPuzzleToItsEnd(plenko);
+    const int score = PlayToItsEndWithAScore(plenko);
     ASSERT_GT(score, 0);
     plenko.LeaveToMenu();
     QElapsedTimer clock;
@@ -453,7 +432,7 @@ TEST_F(ViewWindow, AFailedWriteOfThePuzzlesBestGamesIsTold)
     qputenv("PLENKO_TEST_NOW", "1798848000");
     Action("PuzzleOfTheDayAction").trigger();
     qunsetenv("PLENKO_TEST_NOW");
-    ASSERT_GT(PlayPuzzleToItsEnd(plenko), 0);
+    ASSERT_GT(PlayToItsEndWithAScore(plenko), 0);
     plenko.LeaveToMenu();
     QElapsedTimer clock;
     clock.start();

@@ -585,6 +585,14 @@ Plenko trotzdem auch hier öffnen? Ihre besten Spiele und Ihr Rekord bleiben in 
         <translation> (Zug zurückgenommen)</translation>
     </message>
     <message>
+        <source> (continued from a replay)</source>
+        <translation> (aus einer Wiederholung fortgesetzt)</translation>
+    </message>
+    <message>
+        <source>Played on from a position of a replay with &quot;Play from Here&quot;: it counts as a game of its own.</source>
+        <translation>Mit „Von hier weiterspielen“ ab einer Stellung einer Wiederholung weitergespielt: Es zählt als eigenes Spiel.</translation>
+    </message>
+    <message>
         <source>Games played: %1    finished: %2    rows: %3    best score: %4    mean score: %5</source>
         <translation>Gespielt: %1    beendet: %2    Reihen: %3    beste Punktzahl: %4    mittlere Punktzahl: %L5</translation>
     </message>
@@ -934,6 +942,10 @@ Abbrechen lässt es aus der Tabelle; in der Statistik zählt es trotzdem.
     <message>
         <source>a loaded game</source>
         <translation>ein geladenes Spiel</translation>
+    </message>
+    <message>
+        <source>continued from a replay</source>
+        <translation>aus einer Wiederholung fortgesetzt</translation>
     </message>
     <message>
         <source>Replays</source>

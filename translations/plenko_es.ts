@@ -585,6 +585,14 @@ Open Plenko here as well? Your best games and record are kept either way; a game
         <translation> (jugada deshecha)</translation>
     </message>
     <message>
+        <source> (continued from a replay)</source>
+        <translation> (continuada desde una repetición)</translation>
+    </message>
+    <message>
+        <source>Played on from a position of a replay with &quot;Play from Here&quot;: it counts as a game of its own.</source>
+        <translation>Seguida desde una posición de una repetición con «Jugar desde aquí»: cuenta como una partida propia.</translation>
+    </message>
+    <message>
         <source>Games played: %1    finished: %2    rows: %3    best score: %4    mean score: %5</source>
         <translation>Partidas jugadas: %1    terminadas: %2    líneas: %3    mejor puntuación: %4    puntuación media: %L5</translation>
     </message>
@@ -934,6 +942,10 @@ Cancelar la deja fuera de la tabla; sigue contando en las estadísticas.
     <message>
         <source>a loaded game</source>
         <translation>una partida cargada</translation>
+    </message>
+    <message>
+        <source>continued from a replay</source>
+        <translation>continuada desde una repetición</translation>
     </message>
     <message>
         <source>Replays</source>

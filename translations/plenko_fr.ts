@@ -585,6 +585,14 @@ Ouvrir Plenko ici aussi ? Vos meilleures parties et votre record sont gardés da
         <translation> (coup annulé)</translation>
     </message>
     <message>
+        <source> (continued from a replay)</source>
+        <translation> (reprise d’une rediffusion)</translation>
+    </message>
+    <message>
+        <source>Played on from a position of a replay with &quot;Play from Here&quot;: it counts as a game of its own.</source>
+        <translation>Jouée à partir d’une position d’une rediffusion avec « Jouer à partir d’ici » : elle compte comme une partie à part.</translation>
+    </message>
+    <message>
         <source>Games played: %1    finished: %2    rows: %3    best score: %4    mean score: %5</source>
         <translation>Parties jouées : %1    terminées : %2    lignes : %3    meilleur score : %4    score moyen : %L5</translation>
     </message>
@@ -934,6 +942,10 @@ Annuler la laisse hors du tableau ; elle compte quand même dans les statistique
     <message>
         <source>a loaded game</source>
         <translation>une partie chargée</translation>
+    </message>
+    <message>
+        <source>continued from a replay</source>
+        <translation>reprise d’une rediffusion</translation>
     </message>
     <message>
         <source>Replays</source>

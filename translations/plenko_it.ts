@@ -585,6 +585,14 @@ Aprire Plenko anche qui? Le tue migliori partite e il tuo record sono conservati
         <translation> (mossa annullata)</translation>
     </message>
     <message>
+        <source> (continued from a replay)</source>
+        <translation> (continuata da un replay)</translation>
+    </message>
+    <message>
+        <source>Played on from a position of a replay with &quot;Play from Here&quot;: it counts as a game of its own.</source>
+        <translation>Giocata da una posizione di un replay con «Gioca da qui»: conta come una partita a sé.</translation>
+    </message>
+    <message>
         <source>Games played: %1    finished: %2    rows: %3    best score: %4    mean score: %5</source>
         <translation>Partite giocate: %1    finite: %2    righe: %3    punteggio migliore: %4    punteggio medio: %L5</translation>
     </message>
@@ -934,6 +942,10 @@ Annulla la lascia fuori dalla tabella; conta comunque nelle statistiche.
     <message>
         <source>a loaded game</source>
         <translation>una partita caricata</translation>
+    </message>
+    <message>
+        <source>continued from a replay</source>
+        <translation>continuata da un replay</translation>
     </message>
     <message>
         <source>Replays</source>

@@ -327,7 +327,7 @@ TKeptGame::TFound TMainWindow::ResumeKeptGame()
         Report(tr("Game not continued"), LowerWords(found.Damage));
     if (!found.NotesDamage.empty())
         Report(tr("Notes of the kept game set aside"), QString::fromStdString(found.NotesDamage));
-    Box->Session().KeepGameIn(std::move(kept), found.TurnTakenBack, found.Code, found.PuzzleDay);
+    Box->Session().KeepGameIn(std::move(kept), found.TurnTakenBack, found.Code, found.PuzzleDay, found.Replay);
     return found;
 }
 
@@ -739,7 +739,9 @@ void TMainWindow::WatchReplay(const TReplay &replay)
 {
     try {
         replayViewer = std::make_unique<TReplayViewer>(this, replay, Box->View());
-        replayViewer->OnPlayFromHere = [this](std::unique_ptr<TCore> position) { PlayFromReplay(std::move(position)); };
+        replayViewer->OnPlayFromHere = [this](std::unique_ptr<TCore> position) {
+            PlayFromReplay(std::move(position), {replayViewer->Player().Replay().Start, replayViewer->Player().Turn()});
+        };
     } catch (const std::exception &error) {
         // A loaded start the reader took that no longer loads: nothing is shown.
         Message(tr("Replays"), tr("This replay cannot be shown: %1.").arg(LowerWords(error.what())));
@@ -750,15 +752,16 @@ void TMainWindow::WatchReplay(const TReplay &replay)
     replayViewer->activateWindow();
 }
 
-void TMainWindow::PlayFromReplay(std::unique_ptr<TCore> position)
+void TMainWindow::PlayFromReplay(std::unique_ptr<TCore> position, const TReplayOrigin &from)
 {
     if (!LeaveGameInPlay())
         return;
     // Adopted as a loaded game is: it starts from this position with the
     // replay's chance, counts in the best games as a game of its own, and
-    // its own replay starts here. The viewer and the list stay for another
-    // look, behind the game.
+    // its own replay starts here and says where it came from. The viewer and
+    // the list stay for another look, behind the game.
     Box->LoadGame(std::move(position));
+    Box->Session().ContinuedFrom(from);
     RedrawAndRepaint();
     if (replayViewer)
         replayViewer->hide();

@@ -24,6 +24,7 @@ class TAboutWindow;
 class TBestGamesWindow;
 class TMenuOptions;
 struct TReplay;
+struct TReplayOrigin;
 class TReplaysWindow;
 class TReplayViewer;
 class TCore;
@@ -101,7 +102,7 @@ public:
     void WatchReplay(const TReplay &replay);
     // Plays a replay's position on as a game of its own (the viewer's "Play
     // from Here"), once a game in play may be left.
-    void PlayFromReplay(std::unique_ptr<TCore> position);
+    void PlayFromReplay(std::unique_ptr<TCore> position, const TReplayOrigin &from);
     // The best games window, with a "Watch" for the games whose replay is kept.
     std::unique_ptr<TBestGamesWindow> MakeBestGamesWindow();
     void ShowRules();

@@ -56,6 +56,8 @@ QString ReplayKindCaption(const TReplayRecord &record)
 {
     if (const auto *code = std::get_if<TGameCode>(&record.Replay.Start))
         return CategoryCaption(CategoryOf(code->Settings));
+    if (record.Replay.From)
+        return TReplaysWindow::tr("continued from a replay");
     return TReplaysWindow::tr("a loaded game");
 }
 
