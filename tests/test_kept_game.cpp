@@ -811,7 +811,7 @@ TEST(KeptGame, AContinuedGamesReplayPlaysBackFromItsRealStart)
         TKeeping first;
         c.Start(first.session);
         // Turns taken back and a figure half moved before the close.
-        PlayAlong({&first.session}, 6, [] {});
+        PlayAlong({&first.session}, 24, [] {});
         first.session.Undo(0);
         first.session.Undo(0);
         first.session.PlayTurn({TTurnKind::Left, 1});
@@ -839,6 +839,9 @@ TEST(KeptGame, AContinuedGamesReplayPlaysBackFromItsRealStart)
         const std::vector<std::int32_t> final = SavedGameWords(*next.Core());
         const std::optional<TReplay> whole = first.session.Replay();
         ASSERT_TRUE(whole.has_value());
+        if (c.FromStart) {
+            EXPECT_EQ(next.FourRowRemovals(), first.session.FourRowRemovals()) << "four-row removals of every run";
+        }
         next.LeaveGame();
         const TGameSession::TNews news = next.TakeNews();
         ASSERT_EQ(news.Replays.size(), 1u);
@@ -849,12 +852,10 @@ TEST(KeptGame, AContinuedGamesReplayPlaysBackFromItsRealStart)
             EXPECT_EQ(ReplayStartText(replay.Start), ReplayStartText(whole->Start)) << "from the game's start";
             EXPECT_TRUE(replay.Turns == whole->Turns) << "by the never-closed game's turns";
             ASSERT_EQ(replay.From.has_value(), whole->From.has_value());
-            if (replay.From)
+            if (replay.From) {
                 EXPECT_EQ(ReplayOriginText(*replay.From), ReplayOriginText(*whole->From)) << "where it came from";
-            int fourRows = 0;
-            ReplayEnd(replay, &fourRows);
+            }
             EXPECT_EQ(news.Ended.front().Rows, first.session.Core()->Options().Lines());
-            EXPECT_EQ(fourRows, first.session.FourRowRemovals());
         } else {
             const auto *start = std::get_if<TLoadedStart>(&replay.Start);
             ASSERT_NE(start, nullptr) << "a replay from where the game was continued";
