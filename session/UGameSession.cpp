@@ -108,12 +108,8 @@ void TGameSession::ResumeReplay(const TReplay &replay)
     } else {
         loadedStart = std::get<TLoadedStart>(replay.Start);
         // Its kind, as a loaded game's: from the position it was loaded with.
-        if (gameStart && !code) {
-            const std::unique_ptr<TCore> start = ReplayStart(replay);
-            gameStart = CategoryOf(start->Options());
-            if (gameStart->Limited)
-                gameStart->FigureLimit = StartingFigureLimit(start->Options());
-        }
+        if (gameStart && !code)
+            gameStart = ReplayCategory(replay);
     }
     turnsBefore = replay.Turns;
     fourRowsBefore = fourRows;

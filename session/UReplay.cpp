@@ -51,6 +51,21 @@ std::unique_ptr<TCore> ReplayStart(const TReplay &replay)
     return LoadedStart(std::get<TLoadedStart>(replay.Start));
 }
 
+std::optional<TCategory> ReplayCategory(const TReplay &replay)
+{
+    if (const auto *code = std::get_if<TGameCode>(&replay.Start))
+        return CategoryOf(code->Settings);
+    try {
+        const std::unique_ptr<TCore> start = ReplayStart(replay);
+        TCategory category = CategoryOf(start->Options());
+        if (category.Limited)
+            category.FigureLimit = StartingFigureLimit(start->Options());
+        return category;
+    } catch (const std::exception &) {
+        return std::nullopt;
+    }
+}
+
 std::unique_ptr<TCore> ReplayEnd(const TReplay &replay, int *fourRowRemovals)
 {
     std::unique_ptr<TCore> game = ReplayStart(replay);

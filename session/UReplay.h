@@ -1,6 +1,7 @@
 // TReplay: a game as it was played, to watch again: where it started and its turns.
 #pragma once
 
+#include "UBestGames.h"
 #include "UGameCode.h"
 #include "UTurn.h"
 
@@ -51,6 +52,11 @@ struct TReplay {
     std::optional<TReplayOrigin> From;
     bool operator==(const TReplay &) const = default;
 };
+
+// The kind of game a replay counts in, as the session counts the game: a
+// code's settings, or what a loaded position tells of its start (its figure
+// limit before any skill bonus); none for a loaded start that does not load.
+std::optional<TCategory> ReplayCategory(const TReplay &replay);
 
 // Plays `replay` from its start through every turn: the position it ends in.
 // `fourRowRemovals`, when given, counts the landings that removed four rows.

@@ -289,7 +289,40 @@ TReplaysFile LoadReplays(const std::string &path)
     return file;
 }
 
-int AddReplay(const std::string &path, const TReplayRecord &record)
+int AddReplay(const std::string &path, const TReplayRecord &record,
+              const std::function<bool(const TReplayRecord &)> &stillBest)
 {
-    return Rewrite(path, [&record](std::vector<TReplayRecord> &replays) { replays.push_back(record); }, nullptr);
+    return Rewrite(
+        path,
+        [&](std::vector<TReplayRecord> &replays) {
+            if (stillBest)
+                for (TReplayRecord &earlier : replays)
+                    earlier.Best = earlier.Best && stillBest(earlier);
+            replays.push_back(record);
+        },
+        nullptr);
+}
+
+bool IsReplayOf(const TReplayRecord &record, const TCategory &category, const TBestGame &game)
+{
+    return record.Date == game.Date && record.Score == game.Score && record.Rows == game.Rows &&
+           record.Figures == game.Figures && ReplayCategory(record.Replay) == category;
+}
+
+bool IsReplayOfOneOf(const TReplayRecord &record, const TBestGames &table)
+{
+    for (const auto &[category, entry] : table.Categories)
+        for (const TBestGame &game : entry.Games)
+            if (IsReplayOf(record, category, game))
+                return true;
+    return false;
+}
+
+const TReplayRecord *ReplayOfBestGame(const std::vector<TReplayRecord> &replays, const TCategory &category,
+                                      const TBestGame &game)
+{
+    for (auto record = replays.rbegin(); record != replays.rend(); ++record)
+        if (IsReplayOf(*record, category, game))
+            return &*record;
+    return nullptr;
 }

@@ -29,6 +29,7 @@
 #include "UReplay.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -48,7 +49,7 @@ struct TReplayRecord {
     int Rows = 0;
     int Figures = 0;
     // Its game is in the best games: kept however many games come after it.
-    // The window clears it when the game drops out of the ten.
+    // Cleared when a later game's end finds the game out of the ten (AddReplay).
     bool Best = false;
     TReplay Replay;
 };
@@ -102,7 +103,21 @@ TReplaysFile LoadReplays(const std::string &path);
 // Adds a game's replay: under the data folder's lock (TFileLock) the file is
 // read again, its damaged lines kept aside, the record added after the rest
 // and the replays trimmed (TrimReplays), and the file replaced whole
-// (ReplaceFileBytes). Gives how many damaged lines were kept aside. Raises
-// EInOutError on failure, and for a file of a later version, which it leaves
-// as it was.
-int AddReplay(const std::string &path, const TReplayRecord &record);
+// (ReplaceFileBytes). `stillBest`, when given, is asked of every earlier
+// record marked Best whether its game is still among the best games: one that
+// dropped out of the ten is kept only as one of the last games. Gives how
+// many damaged lines were kept aside. Raises EInOutError on failure, and for
+// a file of a later version, which it leaves as it was.
+int AddReplay(const std::string &path, const TReplayRecord &record,
+              const std::function<bool(const TReplayRecord &)> &stillBest = {});
+
+// Whether `record` is the replay of `game` of the best games of `category`:
+// it ended at the game's date with its score, rows and figures, and is of
+// that kind of game (ReplayCategory).
+bool IsReplayOf(const TReplayRecord &record, const TCategory &category, const TBestGame &game);
+// Whether one of the games of `table` is the game of `record`.
+bool IsReplayOfOneOf(const TReplayRecord &record, const TBestGames &table);
+// The replay of a best game among `replays`, nullptr if none was kept; of
+// two alike, the later one, which is the game that was entered.
+const TReplayRecord *ReplayOfBestGame(const std::vector<TReplayRecord> &replays, const TCategory &category,
+                                      const TBestGame &game);

@@ -207,6 +207,31 @@ protected:
     const std::string path = folder.File(ReplaysFileName);
 };
 
+// Regression guard for best games' replays kept for ever: a replay marked as
+// a best game's stayed so once its game dropped out of the ten, and the file
+// grew by every game that was ever among the best. The game's end asks of
+// each earlier best replay whether its game is still in the tables.
+TEST_F(ReplaysOnDisk, ABestGamesReplayGoesOnceItsGameLeavesTheTen)
+{
+    std::vector<TReplayRecord> replays{CodeRecord(1797000000, 900, true), CodeRecord(1797000001, 800, true)};
+    for (std::size_t k = 0; k < ReplaysOfLastGames; ++k)
+        replays.push_back(CodeRecord(1798000000 + static_cast<std::int64_t>(k), 100));
+    WriteAll(path, ReplaysText(replays));
+    std::vector<std::int64_t> asked;
+    const auto stillBest = [&asked](const TReplayRecord &earlier) {
+        asked.push_back(earlier.Date);
+        return earlier.Date == 1797000000;
+    };
+    ASSERT_EQ(AddReplay(path, CodeRecord(1799000000, 0), stillBest), 0);
+    EXPECT_EQ(asked, (std::vector<std::int64_t>{1797000000, 1797000001})) << "only the best games' replays are asked of";
+    const TReplaysFile file = LoadReplays(path);
+    ASSERT_EQ(file.Replays.size(), ReplaysOfLastGames + 1);
+    EXPECT_EQ(file.Replays[0].Date, 1797000000) << "the game still among the best keeps its replay";
+    EXPECT_TRUE(file.Replays[0].Best);
+    EXPECT_EQ(file.Replays[1].Date, 1798000001) << "the one that left the ten is no longer kept";
+    EXPECT_EQ(file.Replays.back().Date, 1799000000);
+}
+
 TEST_F(ReplaysOnDisk, AddingKeepsTheLimitAndWritesTheFileWhole)
 {
     EXPECT_TRUE(LoadReplays(path).Replays.empty()) << "no file yet";

@@ -452,3 +452,47 @@ TEST_F(ReplayWindow, BestGamesWatchOnlyTheRowsWhoseReplayIsKept)
 }
 
 } // namespace
+
+namespace {
+
+// The end of a game lets the replay of a game that left the best games go,
+// as one of the last games only, and keeps the replays of those still there;
+// a best games file this program cannot write (here a later version's) lets
+// none go.
+TEST_F(ReplayWindow, AGamesEndLetsGoTheReplaysOfGamesNoLongerAmongTheBest)
+{
+    const std::int64_t date = 1797000000;
+    const TCategory category = CategoryOf(std::get<TGameCode>(CodeRecord(date, 900, 9).Replay.Start).Settings);
+    const struct {
+        const char *What;
+        const char *VersionLine;
+        bool DroppedKept;
+    } cases[] = {
+        {"a table of this version", "plenko-best-games 1\n", false},
+        {"a table of a later version", "plenko-best-games 9\n", true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.What);
+        TBestGames table;
+        table.Categories[category].Games.push_back({"Ann", 900, 9, 10, date, false});
+        std::string text = table.Text();
+        text.replace(0, text.find('\n') + 1, c.VersionLine);
+        std::ofstream(folder.File(BestGamesFileName), std::ios::binary) << text;
+        std::vector<TReplayRecord> replays{CodeRecord(date, 900, 9), CodeRecord(date + 1, 800, 8)};
+        replays[0].Best = replays[1].Best = true;
+        for (std::size_t k = 0; k < ReplaysOfLastGames; ++k)
+            replays.push_back(CodeRecord(1798000000 + static_cast<std::int64_t>(k), 0, 0));
+        WriteReplays(ReplaysText(replays));
+
+        Open();
+        window->Box->Common->NewGame();
+        Action("LeaveToMenuAction").trigger();
+        const TReplaysFile after = LoadReplays(folder.File(ReplaysFileName));
+        ASSERT_EQ(after.Replays.size(), ReplaysOfLastGames + (c.DroppedKept ? 2 : 1));
+        EXPECT_EQ(after.Replays[0].Date, date) << "the best game's replay stays";
+        EXPECT_EQ(after.Replays[1].Date == date + 1, c.DroppedKept) << "the replay of the game not in the table";
+        window.reset();
+    }
+}
+
+} // namespace

@@ -454,17 +454,19 @@ void TMainWindow::HearSession()
     // removed the kept game, so a kill from here on neither brings the game
     // back to be played and counted again nor loses its count: the next start
     // counts it from the record, unless the best games already hold it.
-    for (std::size_t k = 0; k < news.Ended.size(); ++k) {
-        const TGameEnd &end = news.Ended[k];
+    std::vector<bool> best;
+    for (const TGameEnd &end : news.Ended) {
         std::optional<TBestGameOffer> offer = CountGameEnd(TableOf(end.PuzzleDay), end, MayEnter(end.PuzzleDay));
-        const bool best = offer.has_value();
+        best.push_back(offer.has_value());
         if (offer)
             pendingBestGame = std::move(offer);
-        if (k < news.Replays.size())
-            KeepReplay(end, news.Replays[k], best);
     }
     if (!news.Ended.empty())
         SaveTablesOf(news.Ended);
+    // After the tables, which their save merged with what other windows
+    // entered: the replays of the games no longer among the best are let go.
+    for (std::size_t k = 0; k < news.Ended.size() && k < news.Replays.size(); ++k)
+        KeepReplay(news.Ended[k], news.Replays[k], best[k]);
     for (const std::string &why : news.KeepFailures)
         KeepFailed(LowerWords(why));
     // Told with the best games and the record that were not saved: the same
@@ -477,8 +479,19 @@ void TMainWindow::KeepReplay(const TGameEnd &end, const TReplay &replay, bool be
 {
     bestGamesReplays.reset();
     const TReplayRecord record{end.Date, end.Score, end.Rows, end.Figures, best, replay};
+    // A best game's replay is kept while the game is in a table or waits for
+    // its name; a table that could not be read keeps every one.
+    const auto stillBest = [this](const TReplayRecord &earlier) {
+        if (!bestGames.ReadOnlyBecause.empty() || !puzzleGames.ReadOnlyBecause.empty() ||
+            IsReplayOfOneOf(earlier, bestGames.Table))
+            return true;
+        if (pendingBestGame && IsReplayOf(earlier, pendingBestGame->Category, pendingBestGame->Game))
+            return true;
+        return std::any_of(puzzleGames.Table.Days.begin(), puzzleGames.Table.Days.end(),
+                           [&earlier](const auto &day) { return IsReplayOfOneOf(earlier, day.second); });
+    };
     try {
-        const int keptAside = AddReplay(ReplaysFileName, record);
+        const int keptAside = AddReplay(ReplaysFileName, record, stillBest);
         if (keptAside > 0)
             Report(tr("Replays"), tr("%n damaged lines of \"%1\" were kept in \"%2\".", nullptr, keptAside)
                                       .arg(ReplaysFileName)
