@@ -90,7 +90,7 @@ std::string RecordBytes(const std::string &path)
         if (n == 0)
             break;
         bytes.append(buffer, static_cast<std::size_t>(n));
-        // A game's replay so far takes some 20 kB a thousand figures: no
+        // A game's replay so far takes some 7 kB a thousand figures: no
         // notes of this program come near; a larger file is none of its.
         if (bytes.size() > NotesMaxBytes) {
             ::close(fd);
