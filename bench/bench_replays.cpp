@@ -66,12 +66,12 @@ const TLongGame &LongGame()
                 for (const TTurn &turn : hint->Way)
                     session.PlayTurn(turn);
             }
-            const int figures = session.Core()->Options().FiguresUsed();
+            const int figures = session.Core()->Counters().FiguresUsed;
             if (figures > longest.Figures) {
                 longest.Figures = figures;
                 longest.Record.Replay = *session.Replay();
-                longest.Record.Score = session.Core()->Options().Score();
-                longest.Record.Rows = session.Core()->Options().Lines();
+                longest.Record.Score = session.Core()->Counters().Score;
+                longest.Record.Rows = session.Core()->Counters().Rows;
                 longest.Record.Figures = figures;
                 longest.Record.Date = 1798900000;
             }

@@ -47,7 +47,7 @@ std::unique_ptr<TCore> LoadedStart(const TLoadedStart &start)
 std::unique_ptr<TCore> ReplayStart(const TReplay &replay)
 {
     if (const auto *code = std::get_if<TGameCode>(&replay.Start))
-        return TCore::Create(TOption(code->Settings), TChance(code->Seed));
+        return TCore::Create(code->Settings.Settings(), TChance(code->Seed));
     return LoadedStart(std::get<TLoadedStart>(replay.Start));
 }
 
@@ -57,9 +57,9 @@ std::optional<TCategory> ReplayCategory(const TReplay &replay)
         return CategoryOf(code->Settings);
     try {
         const std::unique_ptr<TCore> start = ReplayStart(replay);
-        TCategory category = CategoryOf(start->Options());
+        TCategory category = CategoryOf(start->Settings());
         if (category.Limited)
-            category.FigureLimit = StartingFigureLimit(start->Options());
+            category.FigureLimit = StartingFigureLimit(start->Settings(), start->Counters());
         return category;
     } catch (const std::exception &) {
         return std::nullopt;

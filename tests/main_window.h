@@ -28,7 +28,7 @@ inline int PlayToItsEndWithAScore(TMainWindow &plenko)
     TGameSession &session = plenko.Box->Session();
     TDrawCommon &common = *plenko.Box->Common;
     for (int turn = 0; turn < 5000 && !common.Core()->IsGameOver(); ++turn) {
-        if (common.Core()->Options().Score() > 0) {
+        if (common.Core()->Counters().Score > 0) {
             common.PlayTurn({TTurnKind::Drop, 0});
             continue;
         }
@@ -39,7 +39,7 @@ inline int PlayToItsEndWithAScore(TMainWindow &plenko)
     }
     EXPECT_TRUE(common.Core()->IsGameOver());
     plenko.Redraw();
-    return common.Core()->Options().Score();
+    return common.Core()->Counters().Score;
 }
 
 inline void PrintTo(const QString &text, std::ostream *os) { *os << '"' << text.toStdString() << '"'; }
