@@ -49,7 +49,7 @@ struct TReplay {
     std::vector<TTurn> Turns;
     // The game was continued from a replay: from which. Such a game counts
     // in the best games as one of its own, and its row there says so.
-    std::optional<TReplayOrigin> From;
+    std::optional<TReplayOrigin> From = std::nullopt;
     bool operator==(const TReplay &) const = default;
 };
 

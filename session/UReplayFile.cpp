@@ -4,9 +4,9 @@
 #include "UCore.h"
 #include "UFileLock.h"
 #include "UIntFile.h"
+#include "UTableFile.h"
 
 #include <algorithm>
-#include <charconv>
 #include <exception>
 #include <optional>
 #include <utility>
@@ -18,45 +18,19 @@ constexpr char TurnLetters[] = {'F', 'R', 'L', 'T', 'D'};
 
 std::string VersionLine(int version) { return std::string(VersionWord) + ' ' + std::to_string(version) + '\n'; }
 
-std::vector<std::string_view> Split(std::string_view text, char separator)
-{
-    std::vector<std::string_view> parts;
-    std::size_t from = 0;
-    for (;;) {
-        const std::size_t at = text.find(separator, from);
-        if (at == std::string_view::npos) {
-            parts.push_back(text.substr(from));
-            return parts;
-        }
-        parts.push_back(text.substr(from, at - from));
-        from = at + 1;
-    }
-}
-
-// A decimal of type T taking the whole text; the line's own spelling is
-// checked by writing it again.
-template <typename T> std::optional<T> Number(std::string_view text)
-{
-    T value{};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || text.empty())
-        return std::nullopt;
-    return value;
-}
-
 std::optional<TReplayRecord> ReadRecord(std::string_view line)
 {
-    const std::vector<std::string_view> fields = Split(line, '\t');
+    const std::vector<std::string_view> fields = SplitText(line, '\t');
     if ((fields.size() != 4 && fields.size() != 5) || fields[0] != "replay")
         return std::nullopt;
-    const std::vector<std::string_view> counts = Split(fields[1], ' ');
+    const std::vector<std::string_view> counts = SplitText(fields[1], ' ');
     if (counts.size() != 5)
         return std::nullopt;
     TReplayRecord record;
     const std::optional<std::int64_t> date = ParseDate(counts[0]);
-    const std::optional<int> score = Number<int>(counts[1]);
-    const std::optional<int> rows = Number<int>(counts[2]);
-    const std::optional<int> figures = Number<int>(counts[3]);
+    const std::optional<int> score = WholeNumber<int>(counts[1]);
+    const std::optional<int> rows = WholeNumber<int>(counts[2]);
+    const std::optional<int> figures = WholeNumber<int>(counts[3]);
     if (!date || !score || !rows || !figures || *score < 0 || *rows < 0 || *figures < 0 ||
         (counts[4] != "0" && counts[4] != "1"))
         return std::nullopt;
@@ -75,7 +49,8 @@ std::optional<TReplayRecord> ReadRecord(std::string_view line)
     record.Replay.Turns = std::move(*turns);
     if (fields.size() == 5) {
         constexpr std::string_view from = "from ";
-        if (fields[4].substr(0, from.size()) != from || !(record.Replay.From = ReadReplayOrigin(fields[4].substr(from.size()))))
+        if (fields[4].substr(0, from.size()) != from ||
+            !(record.Replay.From = ReadReplayOrigin(fields[4].substr(from.size()))))
             return std::nullopt;
     }
     if (ReplayLine(record) != std::string(line) + '\n')
@@ -90,24 +65,17 @@ TReplaysRead ReadReplaysFile(const std::string &path)
     return text ? ReadReplays(*text) : TReplaysRead{};
 }
 
-std::string NewerVersion(const std::string &path) { return "\"" + path + "\" was written by a later version of Plenko"; }
-
 // Under the lock: the file read again, its damaged lines kept aside, `change`
-// applied and the file replaced. Gives how many lines were kept aside.
-template <typename TChange> int Rewrite(const std::string &path, TChange &&change, std::vector<TReplayRecord> *now)
+// applied and the replays trimmed, and the file replaced.
+template <typename TChange> TReplaysRead Rewrite(const std::string &path, TChange &&change)
 {
-    const TFileLock lock(path);
-    TReplaysRead read = ReadReplaysFile(path);
-    if (read.Newer)
-        throw EInOutError("the replays are not saved: " + NewerVersion(path));
-    if (!read.Damaged.empty())
-        AppendLines(DamagedReplaysPath(path), read.Damaged);
-    change(read.Replays);
-    TrimReplays(read.Replays);
-    ReplaceFileBytes(path, ReplaysText(read.Replays));
-    if (now != nullptr)
-        *now = std::move(read.Replays);
-    return static_cast<int>(read.Damaged.size());
+    return RewriteLineFile(
+        path, DamagedReplaysPath(path), "the replays are not saved", ReadReplaysFile,
+        [&change](TReplaysRead &now) {
+            change(now.Replays);
+            TrimReplays(now.Replays);
+        },
+        [](const TReplaysRead &now) { return ReplaysText(now.Replays); });
 }
 
 } // namespace
@@ -150,7 +118,7 @@ std::optional<std::vector<TTurn>> ReadReplayTurns(std::string_view text)
             ++end;
         int step = 0;
         if (end > at) {
-            const std::optional<int> number = Number<int>(text.substr(at, end - at));
+            const std::optional<int> number = WholeNumber<int>(text.substr(at, end - at));
             if (!number)
                 return std::nullopt;
             step = *number;
@@ -163,7 +131,7 @@ std::optional<std::vector<TTurn>> ReadReplayTurns(std::string_view text)
 
 std::optional<TReplayStart> ReadReplayStart(std::string_view text)
 {
-    const std::vector<std::string_view> words = Split(text, ' ');
+    const std::vector<std::string_view> words = SplitText(text, ' ');
     if (words.size() == 2 && words[0] == "code") {
         const TCodeReading reading = ReadGameCode(words[1]);
         if (!reading.Code)
@@ -173,13 +141,13 @@ std::optional<TReplayStart> ReadReplayStart(std::string_view text)
     if (words.size() < 3 || words[0] != "loaded")
         return std::nullopt;
     TLoadedStart loaded;
-    const std::optional<std::uint64_t> seed = Number<std::uint64_t>(words[1]);
+    const std::optional<std::uint64_t> seed = WholeNumber<std::uint64_t>(words[1]);
     if (!seed)
         return std::nullopt;
     loaded.Seed = *seed;
     loaded.Words.reserve(words.size() - 2);
     for (std::size_t k = 2; k < words.size(); ++k) {
-        const std::optional<std::int32_t> word = Number<std::int32_t>(words[k]);
+        const std::optional<std::int32_t> word = WholeNumber<std::int32_t>(words[k]);
         if (!word)
             return std::nullopt;
         loaded.Words.push_back(*word);
@@ -205,18 +173,23 @@ std::optional<TReplayOrigin> ReadReplayOrigin(std::string_view text)
     const std::size_t space = text.find(' ');
     if (space == std::string_view::npos)
         return std::nullopt;
-    const std::optional<std::size_t> turn = Number<std::size_t>(text.substr(0, space));
+    const std::optional<std::size_t> turn = WholeNumber<std::size_t>(text.substr(0, space));
     std::optional<TReplayStart> start = ReadReplayStart(text.substr(space + 1));
     if (!turn || !start)
         return std::nullopt;
     return TReplayOrigin{std::move(*start), *turn};
 }
 
+std::string ReplayText(const TReplay &replay)
+{
+    return ReplayStartText(replay.Start) + '\t' + ReplayTurnsText(replay.Turns);
+}
+
 std::string ReplayLine(const TReplayRecord &record)
 {
     return "replay\t" + DateText(record.Date) + ' ' + std::to_string(record.Score) + ' ' +
            std::to_string(record.Rows) + ' ' + std::to_string(record.Figures) + ' ' + (record.Best ? "1" : "0") +
-           '\t' + ReplayStartText(record.Replay.Start) + '\t' + ReplayTurnsText(record.Replay.Turns) +
+           '\t' + ReplayText(record.Replay) +
            (record.Replay.From ? "\tfrom " + ReplayOriginText(*record.Replay.From) : std::string()) + '\n';
 }
 
@@ -235,17 +208,11 @@ std::string ReplaysText(const std::vector<TReplayRecord> &replays)
 TReplaysRead ReadReplays(std::string_view text)
 {
     TReplaysRead read;
-    const TRecordLines split = SplitRecordLines(text, VersionWord);
-    read.Newer = split.Version > ReplaysVersion;
-    for (std::size_t index = 0; index < split.Lines.size(); ++index) {
-        const std::string_view line = split.Lines[index];
-        const bool complete = !(split.LastCutOff && index + 1 == split.Lines.size());
-        std::optional<TReplayRecord> record = complete ? ReadRecord(line) : std::nullopt;
-        if (record)
-            read.Replays.push_back(std::move(*record));
-        else
-            read.Damaged.emplace_back(line);
-    }
+    const auto keep = [&read](TReplayRecord &&record) {
+        read.Replays.push_back(std::move(record));
+        return true;
+    };
+    read.Newer = ReadRecordLines(text, VersionWord, ReadRecord, keep, read.Damaged) > ReplaysVersion;
     return read;
 }
 
@@ -265,42 +232,22 @@ std::string DamagedReplaysPath(const std::string &path) { return path + ".damage
 TReplaysFile LoadReplays(const std::string &path)
 {
     TReplaysFile file;
-    TReplaysRead read;
-    try {
-        read = ReadReplaysFile(path);
-    } catch (const EInOutError &error) {
-        file.ReadOnlyBecause = error.what();
-        return file;
-    }
-    if (read.Newer) {
-        file.Replays = std::move(read.Replays);
-        file.ReadOnlyBecause = NewerVersion(path);
-        return file;
-    }
-    file.Replays = std::move(read.Replays);
-    if (read.Damaged.empty())
-        return file;
-    try {
-        file.KeptAside = Rewrite(path, [](std::vector<TReplayRecord> &) {}, &file.Replays);
-    } catch (const EInOutError &error) {
-        // Not rewritten: the damaged lines stay where they are.
-        file.ReadOnlyBecause = error.what();
-    }
+    file.ReadOnlyBecause = LoadLineFile(
+        path, ReadReplaysFile, [](const std::string &at) { return Rewrite(at, [](std::vector<TReplayRecord> &) {}); },
+        [&file](TReplaysRead &read) { file.Replays = std::move(read.Replays); }, file.KeptAside);
     return file;
 }
 
 int AddReplay(const std::string &path, const TReplayRecord &record,
               const std::function<bool(const TReplayRecord &)> &stillBest)
 {
-    return Rewrite(
-        path,
-        [&](std::vector<TReplayRecord> &replays) {
-            if (stillBest)
-                for (TReplayRecord &earlier : replays)
-                    earlier.Best = earlier.Best && stillBest(earlier);
-            replays.push_back(record);
-        },
-        nullptr);
+    const auto add = [&](std::vector<TReplayRecord> &replays) {
+        if (stillBest)
+            for (TReplayRecord &earlier : replays)
+                earlier.Best = earlier.Best && stillBest(earlier);
+        replays.push_back(record);
+    };
+    return static_cast<int>(Rewrite(path, add).Damaged.size());
 }
 
 bool IsReplayOf(const TReplayRecord &record, const TCategory &category, const TBestGame &game)

@@ -65,6 +65,9 @@ std::optional<std::vector<TTurn>> ReadReplayTurns(std::string_view text);
 std::string ReplayOriginText(const TReplayOrigin &origin);
 std::optional<TReplayOrigin> ReadReplayOrigin(std::string_view text);
 
+// The replay as a line of the file holds it: <start><TAB><turns> (where a
+// continued game came from follows in a field of its own).
+std::string ReplayText(const TReplay &replay);
 // The record's line, line feed included.
 std::string ReplayLine(const TReplayRecord &record);
 // The whole file: the version line, then the records in order, oldest first.

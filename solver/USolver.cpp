@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <limits>
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -264,7 +265,16 @@ struct TBoardCounts {
     int Ready = 0;
 };
 
-// One pass down the playable rows counts everything. Per column: where its
+// What the pass down the rows leaves for the pass along the columns: per
+// column, its stack's end row and its wells' depths summed; per row, how
+// many rows full but for one column end there going down.
+struct TColumnEnds {
+    std::array<int, MaxBoardColumns> Top;
+    std::array<int, MaxBoardColumns> Wells;
+    std::array<int, MaxBoardRows> Waiting;
+};
+
+// The counts take one pass down the playable rows. Per column: where its
 // stack ends (the first filled row), the empty cells below that end (holes),
 // the changes between filled and empty going down from an empty cell above
 // row 1 to the floor, and its wells: empty cells above the stack's end with
@@ -272,19 +282,17 @@ struct TBoardCounts {
 // well. Per row: the changes along it, the walls included, and whether it is
 // full but for one column; a column's rows in waiting are such rows right
 // above its stack's end, where the empty cell can only be its own.
-TBoardCounts CountBoard(const TBoardRows &row, int cols, int rows)
+void CountRows(const TBoardRows &row, int cols, int rows, TBoardCounts &n, TColumnEnds &ends)
 {
-    TBoardCounts n;
     const std::uint64_t play = cols >= 3 ? ((std::uint64_t{1} << (cols - 2)) - 1) << 1 : 0;
     const std::uint64_t pairs = cols >= 2 ? (std::uint64_t{1} << (cols - 1)) - 1 : 0;
-    std::array<int, MaxBoardColumns> top;
+    auto &top = ends.Top;
+    auto &wells = ends.Wells;
+    auto &waiting = ends.Waiting;
     std::array<int, MaxBoardColumns> depth;
-    std::array<int, MaxBoardColumns> wells;
     std::fill_n(top.begin(), cols, rows - 1);
     std::fill_n(depth.begin(), cols, 0);
     std::fill_n(wells.begin(), cols, 0);
-    // Per row, how many rows full but for one column end there going down.
-    std::array<int, MaxBoardRows> waiting;
     waiting[0] = 0;
     std::uint64_t under = 0;  // the columns with a block in the rows so far
     std::uint64_t above = 0;  // the row above's filled playable cells
@@ -308,19 +316,32 @@ TBoardCounts CountBoard(const TBoardRows &row, int cols, int rows)
             Bits(filled) == cols - 3 ? waiting[static_cast<std::size_t>(r - 1)] + 1 : 0;
     }
     n.ColumnTransitions += Bits(~above & play); // onto the floor
+}
+
+// Then along the columns: heights, bumpiness, wells and rows in waiting.
+void CountColumns(const TColumnEnds &ends, int cols, int rows, TBoardCounts &n)
+{
     int previousHeight = -1;
     for (int c = 1; c <= cols - 2; ++c) {
-        const int end = top[static_cast<std::size_t>(c)];
+        const int end = ends.Top[static_cast<std::size_t>(c)];
         const int columnHeight = rows - 1 - end;
         n.Highest = std::max(n.Highest, columnHeight);
         if (previousHeight >= 0)
             n.Bumpiness += std::abs(columnHeight - previousHeight);
         previousHeight = columnHeight;
-        n.Wells += wells[static_cast<std::size_t>(c)];
-        n.DeepestWell = std::max(n.DeepestWell, wells[static_cast<std::size_t>(c)]);
+        n.Wells += ends.Wells[static_cast<std::size_t>(c)];
+        n.DeepestWell = std::max(n.DeepestWell, ends.Wells[static_cast<std::size_t>(c)]);
         if (end - 1 >= 1)
-            n.Ready = std::max(n.Ready, waiting[static_cast<std::size_t>(end - 1)]);
+            n.Ready = std::max(n.Ready, ends.Waiting[static_cast<std::size_t>(end - 1)]);
     }
+}
+
+TBoardCounts CountBoard(const TBoardRows &row, int cols, int rows)
+{
+    TBoardCounts n;
+    TColumnEnds ends;
+    CountRows(row, cols, rows, n, ends);
+    CountColumns(ends, cols, rows, n);
     return n;
 }
 
@@ -401,12 +422,15 @@ public:
     {
     }
 
-    // The current figure's places start the lines.
-    void StartLines()
+    // The current figure's places start the lines: every one, or the place
+    // at `only` alone.
+    void StartLines(std::optional<std::size_t> only)
     {
         const auto roots = b.RootSearch.Places();
         b.Candidates.clear();
         for (std::size_t i = 0; i < roots.size(); ++i) {
+            if (only && i != *only)
+                continue;
             const TTurnResult &played = b.RootLandings[i];
             const TLanding landing{.Rows = played.Rows, .Points = played.Points, .Cleared = played.Cleared};
             TCandidate root = Valued(b.RootBoards[i], landing, roots[i], 0, static_cast<int>(i), -1, 0, 0, 0);
@@ -450,6 +474,18 @@ public:
             b.Nodes[n].Value = -std::numeric_limits<double>::infinity();
         for (std::size_t n = 0; n < followed; ++n)
             b.Nodes[n].Value = MeanOverShown(n, shown, count);
+    }
+
+    // The most that the lines still in the beam starting with place `root`
+    // are worth; nothing when the beam has dropped them all.
+    std::optional<double> LineValue(std::size_t root) const
+    {
+        std::optional<double> best;
+        for (const TNode &node : b.Nodes)
+            if (static_cast<std::size_t>(node.Root) == root && node.Value > -std::numeric_limits<double>::infinity() &&
+                (!best || node.Value > *best))
+                best = node.Value;
+        return best;
     }
 
     // The plan whose line is worth the most, valued as its line.
@@ -708,16 +744,60 @@ private:
 
 std::optional<TPlan> TSolver::Hint(const TGameView &game)
 {
+    std::optional<double> unused;
+    return Search(game, Places(game), std::nullopt, std::nullopt, unused);
+}
+
+std::optional<TSolver::TWeighedPlace> TSolver::HintAndPlace(const TGameView &game, std::span<const TCell> cells)
+{
     std::vector<TPlan> plans = Places(game);
     if (plans.empty())
         return std::nullopt;
+    // The place search lists each set of covered cells once.
+    const auto key = [](std::span<const TCell> of) {
+        std::vector<std::pair<int, int>> sorted;
+        for (const TCell &cell : of)
+            sorted.emplace_back(cell.Col, cell.Row);
+        std::sort(sorted.begin(), sorted.end());
+        return sorted;
+    };
+    const auto found =
+        std::find_if(plans.begin(), plans.end(), [&](const TPlan &plan) { return key(plan.Cells) == key(cells); });
+    const std::optional<std::size_t> root =
+        found == plans.end() ? std::nullopt : std::optional<std::size_t>(found - plans.begin());
+    std::vector<TPlan> again = plans;
+    std::optional<double> value;
+    TPlan hint = *Search(game, std::move(plans), std::nullopt, root, value);
+    if (root && !value) {
+        // The beam dropped the place's lines on the way: the same look-ahead
+        // again with its lines alone. The boards its places left are still
+        // in the buffers, so the places are not played again.
+        std::optional<double> unused;
+        value = Search(game, std::move(again), root, std::nullopt, unused)->Value;
+    }
+    return TWeighedPlace{std::move(hint), value};
+}
+
+std::optional<double> TSolver::PlaceValue(const TGameView &game, std::span<const TCell> cells)
+{
+    const std::optional<TWeighedPlace> weighed = HintAndPlace(game, cells);
+    return weighed ? weighed->Value : std::nullopt;
+}
+
+std::optional<TPlan> TSolver::Search(const TGameView &game, std::vector<TPlan> plans, std::optional<std::size_t> only,
+                                     std::optional<std::size_t> weigh, std::optional<double> &weighed)
+{
+    if (plans.empty())
+        return std::nullopt;
     THintSearch search(*this, game, plans);
-    search.StartLines();
+    search.StartLines(only);
     const std::span<const int> known = game.KnownSequence();
     const std::span<const int> shown = game.ShownCandidates();
     if (!known.empty())
         search.FollowKnownSequence(known);
     else if (!shown.empty() && lookahead.Depth > 1)
         search.WeighShownCandidates(shown);
+    if (weigh)
+        weighed = search.LineValue(*weigh);
     return search.Chosen();
 }

@@ -15,19 +15,6 @@
 
 namespace {
 
-std::string ReadAll(const std::string &path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-void WriteAll(const std::string &path, const std::string &text)
-{
-    std::ofstream(path, std::ios::binary) << text;
-}
-
 TGameCode SomeCode(bool limited, std::uint64_t seed)
 {
     TGameCode code;
@@ -216,7 +203,7 @@ TEST_F(ReplaysOnDisk, ABestGamesReplayGoesOnceItsGameLeavesTheTen)
     std::vector<TReplayRecord> replays{CodeRecord(1797000000, 900, true), CodeRecord(1797000001, 800, true)};
     for (std::size_t k = 0; k < ReplaysOfLastGames; ++k)
         replays.push_back(CodeRecord(1798000000 + static_cast<std::int64_t>(k), 100));
-    WriteAll(path, ReplaysText(replays));
+    WriteFileText(path, ReplaysText(replays));
     std::vector<std::int64_t> asked;
     const auto stillBest = [&asked](const TReplayRecord &earlier) {
         asked.push_back(earlier.Date);
@@ -249,19 +236,19 @@ TEST_F(ReplaysOnDisk, AddingKeepsTheLimitAndWritesTheFileWhole)
 TEST_F(ReplaysOnDisk, DamagedLinesMoveToTheSideFileAndAreCounted)
 {
     const std::string good = ReplayLine(CodeRecord(1798000000, 100));
-    WriteAll(DamagedReplaysPath(path), "older\n");
-    WriteAll(path, "plenko-replays 1\nbad one\n" + good + "bad two\n");
+    WriteFileText(DamagedReplaysPath(path), "older\n");
+    WriteFileText(path, "plenko-replays 1\nbad one\n" + good + "bad two\n");
     const TReplaysFile file = LoadReplays(path);
     EXPECT_EQ(file.KeptAside, 2);
     EXPECT_EQ(file.Replays.size(), 1U);
-    EXPECT_EQ(ReadAll(path), "plenko-replays 1\n" + good);
-    EXPECT_EQ(ReadAll(DamagedReplaysPath(path)), "older\nbad one\nbad two\n");
+    EXPECT_EQ(FileText(path), "plenko-replays 1\n" + good);
+    EXPECT_EQ(FileText(DamagedReplaysPath(path)), "older\nbad one\nbad two\n");
     EXPECT_EQ(LoadReplays(path).KeptAside, 0);
 
     // A damaged line that came in since is set aside by the next addition.
-    WriteAll(path, ReadAll(path) + "bad three\n");
+    WriteFileText(path, FileText(path) + "bad three\n");
     EXPECT_EQ(AddReplay(path, CodeRecord(1798000001, 200)), 1);
-    EXPECT_EQ(ReadAll(DamagedReplaysPath(path)), "older\nbad one\nbad two\nbad three\n");
+    EXPECT_EQ(FileText(DamagedReplaysPath(path)), "older\nbad one\nbad two\nbad three\n");
     EXPECT_EQ(LoadReplays(path).Replays.size(), 2U);
 }
 
@@ -269,12 +256,12 @@ TEST_F(ReplaysOnDisk, AFileOfALaterVersionIsReadAndNeverWritten)
 {
     const std::string text = "plenko-replays " + std::to_string(ReplaysVersion + 1) + "\n" +
                              ReplayLine(CodeRecord(1798000000, 100)) + "what a later version adds\n";
-    WriteAll(path, text);
+    WriteFileText(path, text);
     const TReplaysFile file = LoadReplays(path);
     EXPECT_NE(file.ReadOnlyBecause, "");
     EXPECT_EQ(file.Replays.size(), 1U);
     EXPECT_THROW(AddReplay(path, CodeRecord(1798000001, 200)), EInOutError);
-    EXPECT_EQ(ReadAll(path), text);
+    EXPECT_EQ(FileText(path), text);
     EXPECT_FALSE(std::filesystem::exists(DamagedReplaysPath(path)));
 }
 
