@@ -329,7 +329,7 @@ double Weighed(const TWeights &w, const TBoardCounts &n, int rows)
 {
     const double above = std::max(0.0, n.Highest - w.SafeHeight * (rows - 2));
     return w.Holes * n.Holes + w.RowTransitions * n.RowTransitions + w.ColumnTransitions * n.ColumnTransitions +
-           w.Bumpiness * n.Bumpiness + w.Wells * (n.Wells - n.DeepestWell) + w.ReadyRows * std::min(n.Ready, 4) +
+           w.Bumpiness * n.Bumpiness + w.Wells * (n.Wells - n.DeepestWell) + w.DeepestWell * n.DeepestWell + w.ReadyRows * std::min(n.Ready, 4) +
            w.HeightRisk * above * above;
 }
 

@@ -21,6 +21,7 @@ struct TWeights {
     double ColumnTransitions; // per change between filled and empty down a column, floor included
     double Bumpiness;         // per cell of height difference between neighbouring columns
     double Wells;             // per cell of wells one column wide, deeper cells counting more, the deepest well left out
+    double DeepestWell = 0;   // per cell of the deepest well, counted as Wells counts: where only the bar can go
     double ReadyRows;         // per row (up to four) full but for one column that is open above it: a four-row removal in waiting
     double HeightRisk;        // per square of the rows the highest column stands above SafeHeight
     double SafeHeight;        // the share of the board's rows a stack may fill without risk
