@@ -30,8 +30,9 @@
 // unless told) and against the all-four-row ceiling.
 // solver_bench --unlimited [GAMES [THREADS [FIRST_SEED [TABLE [FROM TO]]]]]
 // plays unlimited games with FROM to TO candidates shown (1 to 4), on the
-// held-out seeds unless told, with the safe table read from TABLE (lines
-// ".Name = value" over the shipped one; "-" for the shipped table itself).
+// held-out seeds unless told, with the unlimited table (the low stack's) read
+// from TABLE (lines ".Name = value" over the shipped one; "-" for the shipped
+// table itself).
 // solver_bench --skill [GAMES [FIGURES [SKILL [THREADS]]]] plays the hint at
 // a skill against the same search with the bonus weighed at nothing.
 
@@ -663,13 +664,16 @@ void SaveState(const std::string &path, const TSearchState &s)
         throw std::runtime_error("cannot replace " + path);
 }
 
-// The tuning of the stacking table (limited games) or of the safe table (unlimited games).
-enum class TTuned { Stacking, Safe };
+// The tuning of the stacking table (limited games) or of the unlimited table.
+enum class TTuned { Stacking, Unlimited };
 
-const TWeights &StartingTable(TTuned tuned) { return tuned == TTuned::Safe ? ShippedSafeWeights : ShippedWeights; }
+const TWeights &StartingTable(TTuned tuned)
+{
+    return tuned == TTuned::Unlimited ? ShippedUnlimitedWeights : ShippedWeights;
+}
 const std::array<bool, WeightCount> &TunedWeights(TTuned tuned)
 {
-    return tuned == TTuned::Safe ? TunedUnlimited : Tuned;
+    return tuned == TTuned::Unlimited ? TunedUnlimited : Tuned;
 }
 
 bool LoadState(const std::string &path, TSearchState &s, TTuned tuned = TTuned::Stacking)
@@ -690,7 +694,7 @@ bool LoadState(const std::string &path, TSearchState &s, TTuned tuned = TTuned::
     return true;
 }
 
-// The safe table's tuning plays unlimited games of UnlimitedTuneFigures
+// The unlimited table's tuning plays unlimited games of UnlimitedTuneFigures
 // figures with the shipped look-ahead, one game for each count of candidates
 // shown (1 to 4), on seeds from 400000 on: apart from the held-out seeds
 // (5000 on) and from the screening seeds (300000 on) of solver_bench
@@ -699,7 +703,7 @@ constexpr int UnlimitedTuneFigures = 500;
 
 double UnlimitedTuningScore(const TWeights &weights, int generation)
 {
-    TSolver solver(TWeightsByGame{ShippedWeights, weights}, ShippedLookahead);
+    TSolver solver(TWeightsByGame{ShippedWeights, ShippedSafeWeights, weights}, ShippedLookahead);
     double score = 0;
     for (int next = 1; next <= 4; ++next) {
         TGameKind kind = Standard;
@@ -749,7 +753,7 @@ int Tune(const std::string &checkpoint, int generations, int threads, TTuned tun
             pool.emplace_back([&, t] {
                 for (int c = t; c < Population; c += threads)
                     scores[static_cast<std::size_t>(c)] =
-                        tuned == TTuned::Safe
+                        tuned == TTuned::Unlimited
                             ? UnlimitedTuningScore(FromArray(candidates[static_cast<std::size_t>(c)]), s.Generation)
                             : TuningScore(FromArray(candidates[static_cast<std::size_t>(c)]), s.Generation);
             });
@@ -893,6 +897,7 @@ int SkillLook(int games, int figures, int skill, int threads)
     TWeightsByGame withoutBonus = ShippedWeightsByGame;
     withoutBonus.Stacking.BonusFigure = 0;
     withoutBonus.Safe.BonusFigure = 0;
+    withoutBonus.Unlimited.BonusFigure = 0;
     std::vector<TGameResult> shipped(static_cast<std::size_t>(games)), plain(static_cast<std::size_t>(games));
     std::vector<std::thread> pool;
     for (int t = 0; t < threads; ++t)
@@ -979,11 +984,11 @@ int WideLook(int games, int figures, TLookahead wide, int threads)
 }
 
 // A table for the unlimited game read from a file of lines ".Name = value",
-// as the tuning prints them, over ShippedSafeWeights; names not given keep
+// as the tuning prints them, over ShippedUnlimitedWeights; names not given keep
 // the shipped value. Throws on a name it does not know.
-TWeights SafeWeightsFrom(const std::string &path)
+TWeights UnlimitedWeightsFrom(const std::string &path)
 {
-    std::array<double, WeightCount> table = AsArray(ShippedSafeWeights);
+    std::array<double, WeightCount> table = AsArray(ShippedUnlimitedWeights);
     std::ifstream in(path);
     if (!in)
         throw std::runtime_error("cannot read " + path);
@@ -1059,7 +1064,7 @@ int main(int argc, char **argv)
     if (argc > 1 && std::strcmp(argv[1], "--unlimited") == 0) {
         TWeightsByGame tables = ShippedWeightsByGame;
         if (argc > 5 && argv[5][0] != '\0' && std::strcmp(argv[5], "-") != 0)
-            tables.Safe = SafeWeightsFrom(argv[5]);
+            tables.Unlimited = UnlimitedWeightsFrom(argv[5]);
         return UnlimitedLook(argc > 2 ? std::atoi(argv[2]) : 8, argc > 3 ? std::max(1, std::atoi(argv[3])) : 1,
                              argc > 4 ? std::strtoull(argv[4], nullptr, 10) : HeldOutSeed, tables,
                              argc > 6 ? std::atoi(argv[6]) : 1, argc > 7 ? std::atoi(argv[7]) : 4);
@@ -1084,7 +1089,7 @@ int main(int argc, char **argv)
             return 2;
         }
         return Tune(argv[2], argc > 3 ? std::atoi(argv[3]) : 200, argc > 4 ? std::max(1, std::atoi(argv[4])) : 1,
-                    TTuned::Safe);
+                    TTuned::Unlimited);
     }
     if (argc > 1 && std::strcmp(argv[1], "--compare") == 0) {
         if (argc < 3) {

@@ -164,7 +164,23 @@ TSolver::TSolver(const TWeightsByGame &tables, TLookahead lookahead)
 {
 }
 
-TSolver::TSolver(const TWeights &weights, TLookahead lookahead) : TSolver(TWeightsByGame{weights, weights}, lookahead) {}
+TSolver::TSolver(const TWeights &weights, TLookahead lookahead)
+    : TSolver(TWeightsByGame{weights, weights, weights}, lookahead)
+{
+}
+
+const TWeights *TSolver::TableFor(const TGameView &game) const
+{
+    const TOption &options = game.Options();
+    const int rows = options.Height() - 2;
+    if (options.Limited())
+        return rows >= StackingRows ? &tables.Stacking : &tables.Safe;
+    const TField &board = game.Board();
+    int highest = 0;
+    for (int c = 1; c + 1 < board.ColCount(); ++c)
+        highest = std::max(highest, board.RowCount() - 1 - StackTop(board, c));
+    return highest >= UnlimitedSafeShare * rows ? &tables.Safe : &tables.Unlimited;
+}
 
 TSolver::~TSolver() = default;
 
@@ -360,7 +376,7 @@ std::vector<TPlan> TSolver::Places(const TGameView &game)
         buffers = std::make_unique<TBuffers>();
     TBuffers &b = *buffers;
     b.Prepare(game.Board(), lookahead.Beam);
-    weights = options.Limited() && options.Height() - 2 >= StackingRows ? &tables.Stacking : &tables.Safe;
+    weights = TableFor(game);
     const TTurnedFigure current = CurrentFigure(game);
     b.RootSearch.Run(game.Board(), current, game.Falling().Column, game.Falling().Row, options.CurrentSpeed());
     const double fade = Fade(options.Limited() ? options.FigureLimit() - options.FiguresUsed() : -1);

@@ -86,16 +86,49 @@ inline constexpr TWeights ShippedSafeWeights{
     .DebrisRow = 150.0,
 };
 
-// The playable rows a limited game's board needs for the stacking table; on
-// a lower board, and in an unlimited game, the safe table plays.
-inline constexpr int StackingRows = 16;
-
-// The two tables the hint chooses between by the game in hand.
-struct TWeightsByGame {
-    TWeights Stacking; // a limited game, known sequence, on a board of StackingRows or more
-    TWeights Safe;     // an unlimited game, or a lower board
+// An unlimited game while its stack stands low, where the figures are drawn
+// at random and the hint sees one of the candidates shown at most: found by
+// the bench's cross-entropy run on unlimited games (solver_bench
+// --tune-unlimited CHECKPOINT), started from ShippedSafeWeights with the
+// deepest well at nothing, 15 generations of 16 tables, each playing the
+// generation's 4 unlimited games of 500 figures (1 to 4 candidates shown)
+// with the shipped look-ahead; the mean after the last generation, rounded.
+// It builds for the bar more than the safe table does (rows in waiting,
+// one to three rows costed) and charges column transitions most.
+inline constexpr TWeights ShippedUnlimitedWeights{
+    .Holes = -111.7,
+    .RowTransitions = -23.0,
+    .ColumnTransitions = -112.8,
+    .Bumpiness = -7.21,
+    .Wells = -6.75,
+    .DeepestWell = -2.24,
+    .ReadyRows = 113.5,
+    .HeightRisk = -79.2,
+    .SafeHeight = 0.756,
+    .Burn = 1.151,
+    .FadeFigures = 12.0,
+    .BonusFigure = 150.0,
+    .DebrisRow = 150.0,
 };
-inline constexpr TWeightsByGame ShippedWeightsByGame{ShippedWeights, ShippedSafeWeights};
+
+// The playable rows a limited game's board needs for the stacking table; on
+// a lower board the safe table plays.
+inline constexpr int StackingRows = 16;
+// The share of the playable rows at which an unlimited game's stack stands
+// too high for the unlimited table: from there on the safe table plays,
+// which clears rows as they come instead of building for the bar. Played
+// alone, the unlimited table lost 11 of 20 screening games with four
+// candidates shown; switching at 8 of 20 rows lost none of them with one or
+// four shown (solver_bench --unlimited on seeds 300000 on).
+inline constexpr double UnlimitedSafeShare = 0.4;
+
+// The tables the hint chooses between by the game in hand.
+struct TWeightsByGame {
+    TWeights Stacking;  // a limited game, known sequence, on a board of StackingRows or more
+    TWeights Safe;      // a limited game on a lower board, an unlimited game whose stack stands high
+    TWeights Unlimited; // an unlimited game whose stack stands below UnlimitedSafeShare of the rows
+};
+inline constexpr TWeightsByGame ShippedWeightsByGame{ShippedWeights, ShippedSafeWeights, ShippedUnlimitedWeights};
 
 // The board row of a column's highest block, or the floor's row when the
 // column is empty: where the stack in that column ends.
@@ -176,6 +209,9 @@ private:
     // BoardValue, and in `hash` a hash of the board's cells, by which the
     // look-ahead merges lines that reach the same board.
     double ValueAndHash(const TField &board, std::uint64_t &hash) const;
+    // The table for the game in hand: by the kind of game and the board's
+    // rows, and in an unlimited game by how high its stack stands now.
+    const TWeights *TableFor(const TGameView &game) const;
     TWeightsByGame tables;
     const TWeights *weights; // the table of the game in hand, one of `tables`
     TLookahead lookahead;

@@ -804,19 +804,26 @@ TEST(SolverSeesOnlyTheScreen, TheSameHintWhateverTheSecrets)
 // Regression: the table tuned for known sequences, which stacks high and
 // waits for the bar, played unlimited games and low boards too, and lost them
 // to a run of bad figures or a stack with no room left. The shipped hint
-// stacks only in a limited game on a board tall enough.
-TEST(SolverUnlimited, EachKindOfGameIsWeighedWithItsOwnTable)
+// stacks so only in a limited game on a board tall enough; an unlimited game
+// plays its own table while its stack stands low and the safe one once it
+// stands high.
+TEST(SolverTables, EachKindOfGameIsWeighedWithItsOwnTable)
 {
+    enum TTable { Stacking, Safe, Unlimited };
     struct TKind {
         const char *Name;
         bool Limited;
-        int Rows; // playable
-        bool Stacking;
+        int Rows;        // playable
+        int LeastDebris; // rows of debris, and up to seven more
+        int MostDebris;
+        TTable Table;
     };
+    constexpr int SafeFrom = static_cast<int>(UnlimitedSafeShare * (StackingRows + 4) + 0.999);
     const TKind kinds[] = {
-        {"limited, tall enough", true, StackingRows, true},
-        {"limited, one row too low", true, StackingRows - 1, false},
-        {"unlimited, tall", false, StackingRows + 4, false},
+        {"limited, tall enough", true, StackingRows, 3, 10, Stacking},
+        {"limited, one row too low", true, StackingRows - 1, 3, 10, Safe},
+        {"unlimited, the stack low", false, StackingRows + 4, 2, SafeFrom - 1, Unlimited},
+        {"unlimited, the stack high", false, StackingRows + 4, SafeFrom, SafeFrom + 4, Safe},
     };
     std::mt19937 rng(1217);
     for (const TKind &kind : kinds) {
@@ -826,23 +833,28 @@ TEST(SolverUnlimited, EachKindOfGameIsWeighedWithItsOwnTable)
             auto core = SmallGame(12, kind.Rows + 2, 4);
             TGameParts::Options(*core).SetLimited(kind.Limited);
             // A fixed seed: with a fresh one, now and then an unlimited game's
-            // candidates made the two tables agree in all thirty rounds.
+            // candidates made the tables agree in all thirty rounds.
             auto game = TCore::Create(core->Options(), TChance(0x5EED0000u + static_cast<unsigned>(round)));
             TGameParts::Board(*game).AddFrame();
-            ScatterDebris(*game, rng, 3 + round % 8);
+            ScatterDebris(*game, rng, kind.LeastDebris + round % (kind.MostDebris - kind.LeastDebris + 1));
             if (!EnterRandomFigure(*game, rng))
                 continue;
             SCOPED_TRACE("round " + std::to_string(round));
             TSolver shipped;
             TSolver stacking(ShippedWeights, ShippedLookahead);
             TSolver safe(ShippedSafeWeights, ShippedLookahead);
+            TSolver unlimited(ShippedUnlimitedWeights, ShippedLookahead);
             const std::string hint = Describe(*shipped.Hint(*game));
-            const std::string stackingHint = Describe(*stacking.Hint(*game));
-            const std::string safeHint = Describe(*safe.Hint(*game));
-            EXPECT_EQ(hint, kind.Stacking ? stackingHint : safeHint);
-            telling += stackingHint != safeHint ? 1 : 0;
+            const std::array<std::string, 3> byTable{Describe(*stacking.Hint(*game)), Describe(*safe.Hint(*game)),
+                                                     Describe(*unlimited.Hint(*game))};
+            EXPECT_EQ(hint, byTable[kind.Table]);
+            for (int other = 0; other < 3; ++other)
+                if (other != kind.Table && byTable[static_cast<std::size_t>(other)] != byTable[kind.Table]) {
+                    ++telling;
+                    break;
+                }
         }
-        EXPECT_GT(telling, 0) << "no position where the two tables differ: the check tells nothing";
+        EXPECT_GT(telling, 0) << "no position where the tables differ: the check tells nothing";
     }
 }
 
