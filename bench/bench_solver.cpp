@@ -735,7 +735,7 @@ int Tune(const std::string &checkpoint, int generations, int threads, TTuned tun
         s.Mean = AsArray(StartingTable(tuned));
         for (std::size_t k = 0; k < WeightCount; ++k)
             // A weight that starts at nothing is searched in points around it.
-            s.Spread[k] = s.Mean[k] == 0 && k != 7 && k != 8 ? 10.0 : std::max(std::abs(s.Mean[k]) * 0.5, 0.05);
+            s.Spread[k] = s.Mean[k] == 0 ? 10.0 : std::max(std::abs(s.Mean[k]) * 0.5, 0.05);
         s.Best = s.Mean;
     }
     for (; s.Generation < generations; ++s.Generation) {

@@ -33,8 +33,10 @@ constexpr int BarsAhead = 2;
 constexpr int FollowUpsInAll = 3;
 // The kinds a random draw can give (the empty kind is never drawn).
 constexpr int DrawnKinds = FigureKindCount;
-// The bar, the only figure that removes four rows at once.
+// The bar, the only figure that removes four rows at once, and so the only
+// one that fills a well that deep.
 constexpr int BarKind = 0;
+constexpr int BarRows = 4;
 // What the board's value still counts for after a limited game's last
 // figure. Points are all that is left to win there, but when every line of
 // the look-ahead scores the same (no row can be completed before the end),
@@ -172,14 +174,9 @@ TSolver::TSolver(const TWeights &weights, TLookahead lookahead)
 const TWeights *TSolver::TableFor(const TGameView &game) const
 {
     const TOption &options = game.Options();
-    const int rows = options.Height() - 2;
-    if (options.Limited())
-        return rows >= StackingRows ? &tables.Stacking : &tables.Safe;
-    const TField &board = game.Board();
-    int highest = 0;
-    for (int c = 1; c + 1 < board.ColCount(); ++c)
-        highest = std::max(highest, board.RowCount() - 1 - StackTop(board, c));
-    return highest >= UnlimitedSafeShare * rows ? &tables.Safe : &tables.Unlimited;
+    if (!options.Limited())
+        return &tables.Unlimited;
+    return options.Height() - 2 >= StackingRows ? &tables.Stacking : &tables.Safe;
 }
 
 TSolver::~TSolver() = default;
@@ -274,6 +271,7 @@ struct TBoardCounts {
     int Bumpiness = 0;
     int Wells = 0;
     int DeepestWell = 0;
+    int DeepestWellRows = 0; // the most rows of any well one column wide
     int RowTransitions = 0;
     int ColumnTransitions = 0;
     int Highest = 0;
@@ -316,8 +314,9 @@ TBoardCounts CountBoard(const TBoardRows &row, int cols, int rows)
         n.Holes += Bits(under & ~filled);
         const std::uint64_t well = play & ~under & (m << 1) & (m >> 1);
         ForEachColumn(inWell & ~well, [&depth](int c) { depth[static_cast<std::size_t>(c)] = 0; });
-        ForEachColumn(well, [&depth, &wells](int c) {
+        ForEachColumn(well, [&depth, &wells, &n](int c) {
             wells[static_cast<std::size_t>(c)] += ++depth[static_cast<std::size_t>(c)];
+            n.DeepestWellRows = std::max(n.DeepestWellRows, depth[static_cast<std::size_t>(c)]);
         });
         inWell = well;
         waiting[static_cast<std::size_t>(r)] =
@@ -344,8 +343,9 @@ TBoardCounts CountBoard(const TBoardRows &row, int cols, int rows)
 double Weighed(const TWeights &w, const TBoardCounts &n, int rows)
 {
     const double above = std::max(0.0, n.Highest - w.SafeHeight * (rows - 2));
+    const int beyondBar = std::max(0, n.DeepestWellRows - BarRows);
     return w.Holes * n.Holes + w.RowTransitions * n.RowTransitions + w.ColumnTransitions * n.ColumnTransitions +
-           w.Bumpiness * n.Bumpiness + w.Wells * (n.Wells - n.DeepestWell) + w.DeepestWell * n.DeepestWell + w.ReadyRows * std::min(n.Ready, 4) +
+           w.Bumpiness * n.Bumpiness + w.Wells * (n.Wells - n.DeepestWell) + w.DeepestWell * beyondBar * beyondBar + w.ReadyRows * std::min(n.Ready, 4) +
            w.HeightRisk * above * above;
 }
 

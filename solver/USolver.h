@@ -21,7 +21,7 @@ struct TWeights {
     double ColumnTransitions; // per change between filled and empty down a column, floor included
     double Bumpiness;         // per cell of height difference between neighbouring columns
     double Wells;             // per cell of wells one column wide, deeper cells counting more, the deepest well left out
-    double DeepestWell = 0;   // per cell of the deepest well, counted as Wells counts: where only the bar can go
+    double DeepestWell = 0;   // per square of the rows the deepest well goes below the four a bar fills
     double ReadyRows;         // per row (up to four) full but for one column that is open above it: a four-row removal in waiting
     double HeightRisk;        // per square of the rows the highest column stands above SafeHeight
     double SafeHeight;        // the share of the board's rows a stack may fill without risk
@@ -63,14 +63,14 @@ inline constexpr TWeights ShippedWeights{
     .DebrisRow = 150.0,
 };
 
-// Where the table above, built for four-row removals, does not fit: an
-// unlimited game, whose figures are drawn at random, and a board too low to
-// stack four rows in waiting and still let the bar in. The same terms, set
-// by hand before the table above was changed for known sequences, and kept
-// because they keep the stack low enough to live: in the bench the table
-// above lost every unlimited game before its 1000th figure and fell below the
-// greedy bot on boards of 8 and 12 rows, where this one reaches the 1000th
-// figure in most unlimited games and stays above the greedy bot.
+// Where the table above, built for four-row removals, does not fit: a board
+// too low to stack four rows in waiting and still let the bar in (and, with
+// one more term, an unlimited game, below). The same terms, set by hand
+// before the table above was changed for known sequences, and kept because
+// they keep the stack low enough to live: in the bench the table above lost
+// every unlimited game before its 1000th figure and fell below the greedy
+// bot on boards of 8 and 12 rows, where this one reaches the 1000th figure in
+// most unlimited games and stays above the greedy bot.
 inline constexpr TWeights ShippedSafeWeights{
     .Holes = -150.0,
     .RowTransitions = -25.0,
@@ -86,26 +86,32 @@ inline constexpr TWeights ShippedSafeWeights{
     .DebrisRow = 150.0,
 };
 
-// An unlimited game while its stack stands low, where the figures are drawn
-// at random and the hint sees one of the candidates shown at most: found by
-// the bench's cross-entropy run on unlimited games (solver_bench
-// --tune-unlimited CHECKPOINT), started from ShippedSafeWeights with the
-// deepest well at nothing, 15 generations of 16 tables, each playing the
-// generation's 4 unlimited games of 500 figures (1 to 4 candidates shown)
-// with the shipped look-ahead; the mean after the last generation, rounded.
-// It builds for the bar more than the safe table does (rows in waiting,
-// one to three rows costed) and charges column transitions most.
+// An unlimited game, whose figures are drawn at random and where the hint
+// sees one of the candidates shown at most: the safe table and a cost for a
+// well deeper than a bar fills. Waiting on the bar, the safe table let the
+// well by the stack go eleven rows deep, which one bar cannot clear, and
+// lost the game to the stack beside it.
+// The cost's weight was set by hand in the bench (solver_bench --unlimited
+// with a table from a file): on 40 screening games with three candidates
+// shown (seeds from 300000 on), -30 a square row lost 2 where the safe table
+// lost 4, for 1 % fewer points; the cost counted for every row of the well
+// (-20 a row, triangular as Wells counts) lost none but cost 5 % of the
+// points, as it taxed the four rows waiting for the bar too. The bench's
+// cross-entropy run on unlimited games (solver_bench --tune-unlimited, games
+// of 500 figures) found tables that scored up to 4 % more there but lost
+// more of the games of 1000 figures, late, once the score has slowed the
+// figures down to a column a row: it never met those.
 inline constexpr TWeights ShippedUnlimitedWeights{
-    .Holes = -111.7,
-    .RowTransitions = -23.0,
-    .ColumnTransitions = -112.8,
-    .Bumpiness = -7.21,
-    .Wells = -6.75,
-    .DeepestWell = -2.24,
-    .ReadyRows = 113.5,
-    .HeightRisk = -79.2,
-    .SafeHeight = 0.756,
-    .Burn = 1.151,
+    .Holes = -150.0,
+    .RowTransitions = -25.0,
+    .ColumnTransitions = -60.0,
+    .Bumpiness = -8.0,
+    .Wells = -10.0,
+    .DeepestWell = -30.0,
+    .ReadyRows = 120.0,
+    .HeightRisk = -60.0,
+    .SafeHeight = 0.5,
+    .Burn = 0.8,
     .FadeFigures = 12.0,
     .BonusFigure = 150.0,
     .DebrisRow = 150.0,
@@ -114,19 +120,12 @@ inline constexpr TWeights ShippedUnlimitedWeights{
 // The playable rows a limited game's board needs for the stacking table; on
 // a lower board the safe table plays.
 inline constexpr int StackingRows = 16;
-// The share of the playable rows at which an unlimited game's stack stands
-// too high for the unlimited table: from there on the safe table plays,
-// which clears rows as they come instead of building for the bar. Played
-// alone, the unlimited table lost 11 of 20 screening games with four
-// candidates shown; switching at 8 of 20 rows lost none of them with one or
-// four shown (solver_bench --unlimited on seeds 300000 on).
-inline constexpr double UnlimitedSafeShare = 0.4;
 
 // The tables the hint chooses between by the game in hand.
 struct TWeightsByGame {
     TWeights Stacking;  // a limited game, known sequence, on a board of StackingRows or more
-    TWeights Safe;      // a limited game on a lower board, an unlimited game whose stack stands high
-    TWeights Unlimited; // an unlimited game whose stack stands below UnlimitedSafeShare of the rows
+    TWeights Safe;      // a limited game on a lower board
+    TWeights Unlimited; // an unlimited game
 };
 inline constexpr TWeightsByGame ShippedWeightsByGame{ShippedWeights, ShippedSafeWeights, ShippedUnlimitedWeights};
 
@@ -209,8 +208,7 @@ private:
     // BoardValue, and in `hash` a hash of the board's cells, by which the
     // look-ahead merges lines that reach the same board.
     double ValueAndHash(const TField &board, std::uint64_t &hash) const;
-    // The table for the game in hand: by the kind of game and the board's
-    // rows, and in an unlimited game by how high its stack stands now.
+    // The table for the game in hand: by the kind of game and the board's rows.
     const TWeights *TableFor(const TGameView &game) const;
     TWeightsByGame tables;
     const TWeights *weights; // the table of the game in hand, one of `tables`

@@ -343,6 +343,33 @@ TEST(SolverEvaluation, BoardAndItsMirrorAreWorthTheSame)
     }
 }
 
+// Regression: in an unlimited game the hint let the well beside its stack go
+// eleven rows deep while it waited for the bar, which clears four of them,
+// and lost the game to the stack; the deepest well's rows counted nothing.
+// Now each row of it beyond the bar's four costs, more the deeper it goes;
+// the well a bar fills costs nothing, so a four-row removal in waiting stays
+// worth building.
+TEST(SolverEvaluation, AWellDeeperThanABarCostsItsRowsBeyondFour)
+{
+    constexpr TWeights DeepWellOnly{.Holes = 0, .RowTransitions = 0, .ColumnTransitions = 0, .Bumpiness = 0,
+                                    .Wells = 0, .DeepestWell = -1, .ReadyRows = 0, .HeightRisk = 0,
+                                    .SafeHeight = 0, .Burn = 0, .FadeFigures = 1, .BonusFigure = 0,
+                                    .DebrisRow = 0};
+    struct TCase {
+        int Depth; // rows of the well in the last column, the other columns filled beside it
+        double Value;
+    };
+    constexpr TCase cases[] = {{0, 0}, {3, 0}, {4, 0}, {5, -1}, {7, -9}, {9, -25}};
+    const TSolver solver(DeepWellOnly, ShippedLookahead);
+    for (const TCase &c : cases) {
+        SCOPED_TRACE("depth " + std::to_string(c.Depth));
+        TRows rows = FramedRows(8, 12);
+        for (int r = 0; r < c.Depth; ++r)
+            rows[static_cast<std::size_t>(10 - r)] = "######.#";
+        EXPECT_DOUBLE_EQ(solver.BoardValue(FieldFromRows(rows)), c.Value);
+    }
+}
+
 // Points alone: a plan is worth the points its landing scores.
 constexpr TWeights PointsOnly{.Holes = 0, .RowTransitions = 0, .ColumnTransitions = 0, .Bumpiness = 0,
                               .Wells = 0, .ReadyRows = 0, .HeightRisk = 0, .SafeHeight = 0, .Burn = 0,
@@ -804,27 +831,28 @@ TEST(SolverSeesOnlyTheScreen, TheSameHintWhateverTheSecrets)
 // Regression: the table tuned for known sequences, which stacks high and
 // waits for the bar, played unlimited games and low boards too, and lost them
 // to a run of bad figures or a stack with no room left. The shipped hint
-// stacks so only in a limited game on a board tall enough; an unlimited game
-// plays its own table while its stack stands low and the safe one once it
-// stands high.
+// stacks so only in a limited game on a board tall enough; a lower board
+// plays the safe table and an unlimited game its own.
 TEST(SolverTables, EachKindOfGameIsWeighedWithItsOwnTable)
 {
     enum TTable { Stacking, Safe, Unlimited };
     struct TKind {
         const char *Name;
         bool Limited;
-        int Rows;        // playable
-        int LeastDebris; // rows of debris, and up to seven more
-        int MostDebris;
+        int Rows; // playable
         TTable Table;
     };
-    constexpr int SafeFrom = static_cast<int>(UnlimitedSafeShare * (StackingRows + 4) + 0.999);
     const TKind kinds[] = {
-        {"limited, tall enough", true, StackingRows, 3, 10, Stacking},
-        {"limited, one row too low", true, StackingRows - 1, 3, 10, Safe},
-        {"unlimited, the stack low", false, StackingRows + 4, 2, SafeFrom - 1, Unlimited},
-        {"unlimited, the stack high", false, StackingRows + 4, SafeFrom, SafeFrom + 4, Safe},
+        {"limited, tall enough", true, StackingRows, Stacking},
+        {"limited, one row too low", true, StackingRows - 1, Safe},
+        {"unlimited, tall", false, StackingRows + 4, Unlimited},
     };
+    // A board that every table weighs apart: the unlimited table shares all
+    // but the cost of a well deeper than a bar fills with the safe one.
+    TRows deepWell = FramedRows(12, StackingRows + 6);
+    for (int r = 0; r < 9; ++r)
+        deepWell[static_cast<std::size_t>(StackingRows + 4 - r)] = "##########.#";
+    const TField probe = FieldFromRows(deepWell);
     std::mt19937 rng(1217);
     for (const TKind &kind : kinds) {
         SCOPED_TRACE(kind.Name);
@@ -836,7 +864,7 @@ TEST(SolverTables, EachKindOfGameIsWeighedWithItsOwnTable)
             // candidates made the tables agree in all thirty rounds.
             auto game = TCore::Create(core->Options(), TChance(0x5EED0000u + static_cast<unsigned>(round)));
             TGameParts::Board(*game).AddFrame();
-            ScatterDebris(*game, rng, kind.LeastDebris + round % (kind.MostDebris - kind.LeastDebris + 1));
+            ScatterDebris(*game, rng, 3 + round % 8);
             if (!EnterRandomFigure(*game, rng))
                 continue;
             SCOPED_TRACE("round " + std::to_string(round));
@@ -848,10 +876,13 @@ TEST(SolverTables, EachKindOfGameIsWeighedWithItsOwnTable)
             const std::array<std::string, 3> byTable{Describe(*stacking.Hint(*game)), Describe(*safe.Hint(*game)),
                                                      Describe(*unlimited.Hint(*game))};
             EXPECT_EQ(hint, byTable[kind.Table]);
+            telling += byTable[kind.Table == Stacking ? Safe : Stacking] != byTable[kind.Table] ? 1 : 0;
+            // The board's value weighs with the table of the game last asked about.
+            const std::array<const TSolver *, 3> tables{&stacking, &safe, &unlimited};
+            EXPECT_EQ(shipped.BoardValue(probe), tables[kind.Table]->BoardValue(probe));
             for (int other = 0; other < 3; ++other)
-                if (other != kind.Table && byTable[static_cast<std::size_t>(other)] != byTable[kind.Table]) {
-                    ++telling;
-                    break;
+                if (other != kind.Table) {
+                    EXPECT_NE(shipped.BoardValue(probe), tables[static_cast<std::size_t>(other)]->BoardValue(probe));
                 }
         }
         EXPECT_GT(telling, 0) << "no position where the tables differ: the check tells nothing";
