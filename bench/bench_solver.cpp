@@ -698,8 +698,10 @@ bool LoadState(const std::string &path, TSearchState &s, TTuned tuned = TTuned::
 // figures with the shipped look-ahead, one game for each count of candidates
 // shown (1 to 4), on seeds from 400000 on: apart from the held-out seeds
 // (5000 on) and from the screening seeds (300000 on) of solver_bench
-// --unlimited. A game lost early scores the little it made.
-constexpr int UnlimitedTuneFigures = 500;
+// --unlimited. A game lost early scores the little it made. Games of 500
+// figures never reached the slowest speed, where the tables they found lost
+// their games of 1000 figures; so the games are as long as the goal's.
+constexpr int UnlimitedTuneFigures = 1000;
 
 double UnlimitedTuningScore(const TWeights &weights, int generation)
 {
