@@ -45,7 +45,7 @@ std::unique_ptr<TPlayedGame> Play(std::uint64_t seed)
     options.SetFigureLimit(1000);
     TSolver greedy(ShippedWeights, {1, 1});
     TGameSession &session = game->Session;
-    session.AdoptGame(TCore::Create(TOption(options), TChance(seed)));
+    session.AdoptGame(TCore::Create(options.Settings(), TChance(seed)));
     const std::size_t start = session.History().Bytes();
     while (!session.Core()->IsGameOver()) {
         const auto hint = greedy.Hint(*session.Core());
@@ -53,7 +53,7 @@ std::unique_ptr<TPlayedGame> Play(std::uint64_t seed)
             session.PlayTurn(turn);
     }
     game->Turns = session.History().Done();
-    game->Figures = session.Core()->Options().FiguresUsed();
+    game->Figures = session.Core()->Counters().FiguresUsed;
     game->BytesPerTurn =
         static_cast<double>(session.History().Bytes() - start) / static_cast<double>(game->Turns);
     return game;

@@ -5,7 +5,6 @@
 #include "UFileLock.h"
 #include "UIntFile.h"
 
-#include <charconv>
 #include <exception>
 #include <optional>
 #include <utility>
@@ -16,32 +15,6 @@ constexpr std::string_view VersionWord = "plenko-replays";
 constexpr char TurnLetters[] = {'F', 'R', 'L', 'T', 'D'};
 
 std::string VersionLine(int version) { return std::string(VersionWord) + ' ' + std::to_string(version) + '\n'; }
-
-std::vector<std::string_view> Split(std::string_view text, char separator)
-{
-    std::vector<std::string_view> parts;
-    std::size_t from = 0;
-    for (;;) {
-        const std::size_t at = text.find(separator, from);
-        if (at == std::string_view::npos) {
-            parts.push_back(text.substr(from));
-            return parts;
-        }
-        parts.push_back(text.substr(from, at - from));
-        from = at + 1;
-    }
-}
-
-// A decimal of type T taking the whole text; the line's own spelling is
-// checked by writing it again.
-template <typename T> std::optional<T> Number(std::string_view text)
-{
-    T value{};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || text.empty())
-        return std::nullopt;
-    return value;
-}
 
 std::string StartText(const TReplay &replay)
 {
@@ -81,7 +54,7 @@ std::optional<std::vector<TTurn>> ReadTurns(std::string_view text)
             ++end;
         int step = 0;
         if (end > at) {
-            const std::optional<int> number = Number<int>(text.substr(at, end - at));
+            const std::optional<int> number = WholeNumber<int>(text.substr(at, end - at));
             if (!number)
                 return std::nullopt;
             step = *number;
@@ -94,7 +67,7 @@ std::optional<std::vector<TTurn>> ReadTurns(std::string_view text)
 
 std::optional<TReplay> ReadStart(std::string_view text)
 {
-    const std::vector<std::string_view> words = Split(text, ' ');
+    const std::vector<std::string_view> words = SplitText(text, ' ');
     TReplay replay;
     if (words.size() == 2 && words[0] == "code") {
         const TCodeReading reading = ReadGameCode(words[1]);
@@ -106,13 +79,13 @@ std::optional<TReplay> ReadStart(std::string_view text)
     if (words.size() < 3 || words[0] != "loaded")
         return std::nullopt;
     TLoadedStart loaded;
-    const std::optional<std::uint64_t> seed = Number<std::uint64_t>(words[1]);
+    const std::optional<std::uint64_t> seed = WholeNumber<std::uint64_t>(words[1]);
     if (!seed)
         return std::nullopt;
     loaded.Seed = *seed;
     loaded.Words.reserve(words.size() - 2);
     for (std::size_t k = 2; k < words.size(); ++k) {
-        const std::optional<std::int32_t> word = Number<std::int32_t>(words[k]);
+        const std::optional<std::int32_t> word = WholeNumber<std::int32_t>(words[k]);
         if (!word)
             return std::nullopt;
         loaded.Words.push_back(*word);
@@ -129,17 +102,17 @@ std::optional<TReplay> ReadStart(std::string_view text)
 
 std::optional<TReplayRecord> ReadRecord(std::string_view line)
 {
-    const std::vector<std::string_view> fields = Split(line, '\t');
+    const std::vector<std::string_view> fields = SplitText(line, '\t');
     if (fields.size() != 4 || fields[0] != "replay")
         return std::nullopt;
-    const std::vector<std::string_view> counts = Split(fields[1], ' ');
+    const std::vector<std::string_view> counts = SplitText(fields[1], ' ');
     if (counts.size() != 5)
         return std::nullopt;
     TReplayRecord record;
     const std::optional<std::int64_t> date = ParseDate(counts[0]);
-    const std::optional<int> score = Number<int>(counts[1]);
-    const std::optional<int> rows = Number<int>(counts[2]);
-    const std::optional<int> figures = Number<int>(counts[3]);
+    const std::optional<int> score = WholeNumber<int>(counts[1]);
+    const std::optional<int> rows = WholeNumber<int>(counts[2]);
+    const std::optional<int> figures = WholeNumber<int>(counts[3]);
     if (!date || !score || !rows || !figures || *score < 0 || *rows < 0 || *figures < 0 ||
         (counts[4] != "0" && counts[4] != "1"))
         return std::nullopt;

@@ -15,7 +15,7 @@ std::optional<int> Par(const TCore &start, TSolver &solver)
             if (game->Play(turn).Landed)
                 break;
     }
-    return game->Options().Score();
+    return game->Counters().Score;
 }
 
 std::optional<int> Par(const TCore &start)

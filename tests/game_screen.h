@@ -1,6 +1,7 @@
 // The game screen under test: its eight items in the screen's order, the falling figure placed at will, and pictures read back as text.
 #pragma once
 
+#include "CaseName.h"
 #include "UCore.h"
 #include "GameParts.h"
 #include "UBoardFrame.h"
@@ -207,10 +208,10 @@ protected:
     {
         Common().NewGame();
         Box->ClickAt(1000, 1000);
-        if (Core()->Options().Limited()) {
+        if (Core()->Settings().Limited) {
             TKindSequence &sequence = TSupplyParts::Limited(TGameParts::Supply(*Core())).Sequence;
             sequence = KnownSequence;
-            sequence.resize(static_cast<std::size_t>(Core()->Options().FigureLimit()), 0);
+            sequence.resize(static_cast<std::size_t>(Core()->Settings().FigureLimit), 0);
         }
     }
 
@@ -222,7 +223,7 @@ protected:
         TCore &core = *Core();
         TGameParts::Board(core).AddFrame();
         core.Place({kind, 0, x, y});
-        TGameParts::Options(core).SetFiguresUsed(1);
+        TGameParts::Counters(core).FiguresUsed = 1;
         if (arrange)
             arrange(core);
         // Again, so that the twin turns the way the options now say.
@@ -233,7 +234,7 @@ protected:
     {
         const TField offeredTurn = Core()->RotatedFigure().Shape;
         Box->ClickAt(x, y);
-        return {Core()->Falling().Column, Core()->Falling().Row, Core()->Options().FiguresUsed(),
+        return {Core()->Falling().Column, Core()->Falling().Row, Core()->Counters().FiguresUsed,
                 Core()->Figure().Shape == offeredTurn};
     }
 
@@ -241,7 +242,7 @@ protected:
     {
         const TField offeredTurn = Core()->RotatedFigure().Shape;
         Box->KeyAt(key);
-        return {Core()->Falling().Column, Core()->Falling().Row, Core()->Options().FiguresUsed(),
+        return {Core()->Falling().Column, Core()->Falling().Row, Core()->Counters().FiguresUsed,
                 Core()->Figure().Shape == offeredTurn};
     }
 
@@ -281,6 +282,22 @@ const TPicture FloorPiece{
 const TPicture CornerPiece{
     "LLLLLLWk", "LLLLLLWk", "LLWWLLWk", "LLWWLLWk", "LLLLLLWk", "LLLLLLWk", "WWWWWWWk", "kkkkkkkk",
 };
+const TPalette WoodPalette{{'W', 0xC89664}, {'L', 0x9B6437}, {'k', Black}};
+
+// The frame of a board of `columns` by `rows` cells whose left wall starts at
+// (left, top): the walls of a piece a row with a corner below, the floor of
+// a piece a column between them.
+inline void ExpectFrame(const TBitmap &buffer, int left, int top, int columns, int rows)
+{
+    TPicture wall = Repeat(WallPiece, rows);
+    wall.insert(wall.end(), CornerPiece.begin(), CornerPiece.end());
+    const int right = left + 8 + 20 * columns;
+    const int height = 20 * rows + 8;
+    EXPECT_EQ(Capture(buffer, left, top, 8, height, WoodPalette), wall) << "left wall";
+    EXPECT_EQ(Capture(buffer, right, top, 8, height, WoodPalette), wall) << "right wall";
+    EXPECT_EQ(Capture(buffer, left + 8, top + 20 * rows, 20 * columns, 8, WoodPalette), RepeatSideways(FloorPiece, columns))
+        << "floor";
+}
 // ---------------------------------------------------------------------------
 // One whole game screen from a fixed position
 
@@ -296,8 +313,8 @@ protected:
         Place(1, 4, 3, [](TCore &core) {
             for (int c : {1, 2, 3, 9})
                 TGameParts::Board(core).Put(c, 20, 1);
-            TGameParts::Options(core).SetScore(1234);
-            TGameParts::Options(core).SetLines(3);
+            TGameParts::Counters(core).Score = 1234;
+            TGameParts::Counters(core).Rows = 3;
         });
         Box->Render();
     }

@@ -58,13 +58,12 @@ INSTANTIATE_TEST_SUITE_P(
         TClickCase{"HiddenFixedBlockDoesNothing", 2, 15, 10, 10, Untouched,
                    [](TCore &core) {
                        TGameParts::Board(core).Put(2, 15, 1);
-                       TGameParts::Options(core).SetInvisible(true);
+                       SetOption(TGameParts::Settings(core), TOptionId::Invisible, true);
                    }},
         TClickCase{"UnreachedEmptyCellDoesNothing", 9, 15, 10, 10, Untouched, {}},
         TClickCase{"RightWallDoesNothing", 11, 5, 5, 10, Untouched, {}},
         TClickCase{"FloorDoesNothing", 5, 21, 10, 5, Untouched, {}},
-        TClickCase{"FarOffTheBoardDoesNothing", 30, 5, 10, 10, Untouched, {}}),
-    [](const ::testing::TestParamInfo<TClickCase> &info) { return std::string(info.param.Name); });
+        TClickCase{"FarOffTheBoardDoesNothing", 30, 5, 10, 10, Untouched, {}}), CaseName);
 
 TEST_F(GameScreen, ClickOnCellReachedBothSidewaysDoesNothing)
 {
@@ -301,7 +300,7 @@ TEST_F(GameScreen, CursorStartsOnTheFigureBoxCentreAndStaysInsideThePlayableArea
             EXPECT_EQ(press(TKey::Down, 25), std::pair(width - 2, height - 2)) << size;
             EXPECT_EQ(press(TKey::Home, 1), std::pair(1, height - 2)) << size;
             EXPECT_EQ(press(TKey::End, 1), std::pair(width - 2, height - 2)) << size;
-            EXPECT_EQ(Core()->Options().FiguresUsed(), 1) << size << ": moving the cursor plays no turn";
+            EXPECT_EQ(Core()->Counters().FiguresUsed, 1) << size << ": moving the cursor plays no turn";
         }
     }
 }
@@ -436,13 +435,8 @@ TEST_F(GameScreen, LoadedGameOfAnotherSizeIsLaidOutBeforeItsFirstPaint)
         << "frame";
     // The 6 by 6 frame on screen: left wall and corner at x 41, floor at y 261;
     // nothing is left of the 10 by 20 frame at x 1.
-    const TPalette wood{{'W', 0xC89664}, {'L', 0x9B6437}, {'k', Black}};
-    TPicture wall = Repeat(WallPiece, 6);
-    wall.insert(wall.end(), CornerPiece.begin(), CornerPiece.end());
-    EXPECT_EQ(Capture(Buffer(), 41, 141, 8, 128, wood), wall) << "left wall";
-    EXPECT_EQ(Capture(Buffer(), 169, 141, 8, 128, wood), wall) << "right wall";
-    EXPECT_EQ(Capture(Buffer(), 49, 261, 120, 8, wood), RepeatSideways(FloorPiece, 6)) << "floor";
-    EXPECT_EQ(Capture(Buffer(), 1, 1, 8, 408, wood), TPicture(408, std::string(8, 'k'))) << "old left wall";
+    ExpectFrame(Buffer(), 41, 141, 6, 6);
+    EXPECT_EQ(Capture(Buffer(), 1, 1, 8, 408, WoodPalette), TPicture(408, std::string(8, 'k'))) << "old left wall";
 }
 
 } // namespace

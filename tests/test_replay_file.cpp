@@ -15,19 +15,6 @@
 
 namespace {
 
-std::string ReadAll(const std::string &path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-void WriteAll(const std::string &path, const std::string &text)
-{
-    std::ofstream(path, std::ios::binary) << text;
-}
-
 TGameCode SomeCode(bool limited, std::uint64_t seed)
 {
     TGameCode code;
@@ -58,7 +45,7 @@ TReplayRecord LoadedRecord()
     record.Score = 400;
     record.Rows = 2;
     record.Figures = 30;
-    const std::unique_ptr<TCore> game = TCore::Create(SomeCode(false, 5).Settings, TChance(5));
+    const std::unique_ptr<TCore> game = TCore::Create(SomeCode(false, 5).Settings.Settings(), TChance(5));
     game->Play({TTurnKind::Drop, 0});
     record.Replay.Start = TLoadedStart{SavedGameWords(*game), 0xFFFFFFFFFFFFFFFFull};
     // Steps no click gives are kept as they were: the engine plays any.
@@ -191,31 +178,31 @@ TEST_F(ReplaysOnDisk, AddingKeepsTheLimitAndWritesTheFileWhole)
 TEST_F(ReplaysOnDisk, DamagedLinesMoveToTheSideFileAndAreCounted)
 {
     const std::string good = ReplayLine(CodeRecord(1798000000, 100));
-    WriteAll(DamagedReplaysPath(path), "older\n");
-    WriteAll(path, "plenko-replays 1\nbad one\n" + good + "bad two\n");
+    WriteFileText(DamagedReplaysPath(path), "older\n");
+    WriteFileText(path, "plenko-replays 1\nbad one\n" + good + "bad two\n");
     const TReplaysFile file = LoadReplays(path);
     EXPECT_EQ(file.KeptAside, 2);
     EXPECT_EQ(file.Replays.size(), 1U);
-    EXPECT_EQ(ReadAll(path), "plenko-replays 1\n" + good);
-    EXPECT_EQ(ReadAll(DamagedReplaysPath(path)), "older\nbad one\nbad two\n");
+    EXPECT_EQ(FileText(path), "plenko-replays 1\n" + good);
+    EXPECT_EQ(FileText(DamagedReplaysPath(path)), "older\nbad one\nbad two\n");
     EXPECT_EQ(LoadReplays(path).KeptAside, 0);
 
     // A damaged line that came in since is set aside by the next addition.
-    WriteAll(path, ReadAll(path) + "bad three\n");
+    WriteFileText(path, FileText(path) + "bad three\n");
     EXPECT_EQ(AddReplay(path, CodeRecord(1798000001, 200)), 1);
-    EXPECT_EQ(ReadAll(DamagedReplaysPath(path)), "older\nbad one\nbad two\nbad three\n");
+    EXPECT_EQ(FileText(DamagedReplaysPath(path)), "older\nbad one\nbad two\nbad three\n");
     EXPECT_EQ(LoadReplays(path).Replays.size(), 2U);
 }
 
 TEST_F(ReplaysOnDisk, AFileOfALaterVersionIsReadAndNeverWritten)
 {
     const std::string text = "plenko-replays 2\n" + ReplayLine(CodeRecord(1798000000, 100)) + "what 2 adds\n";
-    WriteAll(path, text);
+    WriteFileText(path, text);
     const TReplaysFile file = LoadReplays(path);
     EXPECT_NE(file.ReadOnlyBecause, "");
     EXPECT_EQ(file.Replays.size(), 1U);
     EXPECT_THROW(AddReplay(path, CodeRecord(1798000001, 200)), EInOutError);
-    EXPECT_EQ(ReadAll(path), text);
+    EXPECT_EQ(FileText(path), text);
     EXPECT_FALSE(std::filesystem::exists(DamagedReplaysPath(path)));
 }
 

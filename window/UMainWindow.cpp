@@ -568,21 +568,24 @@ void TMainWindow::CountEndedGameBeforeClose()
     SettleEnd();
 }
 
-void TMainWindow::SaveBestGamesTable()
+template <class TTable, class TSave>
+void TMainWindow::SaveTable(const char *fileName, TTableFile<TTable> &file, TSave save)
 {
-    if (!bestGames.ReadOnlyBecause.empty())
+    if (!file.ReadOnlyBecause.empty())
         return;
     try {
         // The kept game's notes of an end not yet settled say what the
         // file is about to hold, so the next start can tell whether it landed.
-        SaveBestGames(BestGamesFileName, bestGames, [this](const TBestGames &merged) {
+        save(fileName, file, [this](const TTable &merged) {
             if (Box)
                 Box->Session().EndCountedAs(merged);
         });
     } catch (const std::exception &error) {
-        NotSaved(tr("Your best games could not be saved to \"%1\"").arg(BestGamesFileName), LowerWords(error.what()));
+        NotSaved(TMainWindow::tr("Your best games could not be saved to \"%1\"").arg(fileName), LowerWords(error.what()));
     }
 }
+
+void TMainWindow::SaveBestGamesTable() { SaveTable(BestGamesFileName, bestGames, SaveBestGames); }
 
 void TMainWindow::SaveChangedRecord()
 {
@@ -675,22 +678,7 @@ void TMainWindow::LoadPuzzleGamesTable()
     ReportTableRead(PuzzleGamesFileName, puzzleGames.ReadOnlyBecause, puzzleGames.KeptAside);
 }
 
-void TMainWindow::SavePuzzleGamesTable()
-{
-    if (!puzzleGames.ReadOnlyBecause.empty())
-        return;
-    try {
-        // As for the best games: the notes of an end not yet settled say
-        // what its day's table is about to hold.
-        SavePuzzleGames(PuzzleGamesFileName, puzzleGames, [this](const TPuzzleGames &merged) {
-            if (Box)
-                Box->Session().EndCountedAs(merged);
-        });
-    } catch (const std::exception &error) {
-        NotSaved(tr("Your best games could not be saved to \"%1\"").arg(PuzzleGamesFileName),
-                 LowerWords(error.what()));
-    }
-}
+void TMainWindow::SavePuzzleGamesTable() { SaveTable(PuzzleGamesFileName, puzzleGames, SavePuzzleGames); }
 
 TBestGames &TMainWindow::TableOf(std::optional<std::int64_t> puzzleDay)
 {
@@ -882,14 +870,14 @@ QString TMainWindow::ResultLine() const
     const TGameSession &session = Box->Session();
     if (!session.Core() || !session.Code())
         return {};
-    const TOption &now = session.Core()->Options();
+    const TCounters &counters = session.Core()->Counters();
     const QString game = session.PuzzleDay()
                              ? tr("Puzzle of %1").arg(QString::fromStdString(DayText(*session.PuzzleDay())))
                              : tr("game %1").arg(QString::fromStdString(GameCodeText(*session.Code())));
     return tr("Plenko %1: %2 points, %3 rows, %4 four-row removals")
         .arg(game)
-        .arg(now.Score())
-        .arg(now.Lines())
+        .arg(counters.Score)
+        .arg(counters.Rows)
         .arg(session.FourRowRemovals());
 }
 
