@@ -89,33 +89,24 @@ inline constexpr TWeights ShippedSafeWeights{
 // An unlimited game, whose figures are drawn at random and where the hint
 // sees one of the candidates shown at most: the safe table and a cost for a
 // well deeper than a bar fills. Waiting on the bar, the safe table let the
-// well by the stack go eleven rows deep, which one bar cannot clear, and
-// lost the game to the stack beside it.
-// The cost's weight was set by hand in the bench (solver_bench --unlimited
-// with a table from a file): on 40 screening games with three candidates
-// shown (seeds from 300000 on), -30 a square row lost 2 where the safe table
-// lost 4, for 1 % fewer points; the cost counted for every row of the well
-// (-20 a row, triangular as Wells counts) lost none but cost 5 % of the
-// points, as it taxed the four rows waiting for the bar too. The bench's
-// cross-entropy run on unlimited games (solver_bench --tune-unlimited, games
-// of 500 figures) found tables that scored up to 4 % more there but lost
-// more of the games of 1000 figures, late, once the score has slowed the
-// figures down to a column a row: it never met those.
-inline constexpr TWeights ShippedUnlimitedWeights{
-    .Holes = -150.0,
-    .RowTransitions = -25.0,
-    .ColumnTransitions = -60.0,
-    .Bumpiness = -8.0,
-    .Wells = -10.0,
-    .DeepestWell = -30.0,
-    .ReadyRows = 120.0,
-    .HeightRisk = -60.0,
-    .SafeHeight = 0.5,
-    .Burn = 0.8,
-    .FadeFigures = 12.0,
-    .BonusFigure = 150.0,
-    .DebrisRow = 150.0,
-};
+// well beside its stack go eleven rows deep, which one bar cannot clear, and
+// lost the game to the stack. The cost's weight was set by hand in the bench
+// (solver_bench --unlimited with a table from a file): on 40 screening games
+// with three candidates shown (seeds from 300000 on) -30 a square row lost 2
+// games where the safe table lost 4, for 1 % fewer points; a cost on every
+// row of the well (-20, deeper rows counting more, as Wells counts) lost none
+// but 5 % of the points, as it taxed the four rows waiting for the bar too.
+// On the 100 held-out games (seeds from 5000 on) with 1 to 4 candidates shown
+// it reached the 1000th figure in 100, 99, 93 and 95 games where the safe
+// table reached it in 99, 92, 91 and 88, at 1 to 2 % fewer points. Tables
+// that the cross-entropy run (solver_bench --tune-unlimited) found on games
+// of 500 figures scored up to 6 % more but lost more games of 1000 figures,
+// late, where the score has slowed the figures to one column a row.
+inline constexpr TWeights ShippedUnlimitedWeights = [] {
+    TWeights weights = ShippedSafeWeights;
+    weights.DeepestWell = -30.0;
+    return weights;
+}();
 
 // The playable rows a limited game's board needs for the stacking table; on
 // a lower board the safe table plays.
