@@ -21,6 +21,9 @@
 // cross-entropy search for the weights, starting from ShippedWeights and
 // resumable from CHECKPOINT; see Tune below. Run it at low priority
 // (nice -n 19) in the background: a generation plays 64 games.
+// solver_bench --tune-unlimited CHECKPOINT [GENERATIONS [THREADS]] runs the
+// same search for the unlimited table on unlimited games, starting from
+// ShippedUnlimitedWeights (see UnlimitedTuningScore).
 // solver_bench --compare CHECKPOINT [GAMES [FIGURES [THREADS]]] plays the
 // search's current estimate against ShippedWeights on validation sequences.
 // solver_bench --games GAMES FIGURES [DEPTH BEAM [THREADS]] is a quick look at
@@ -30,9 +33,8 @@
 // unless told) and against the all-four-row ceiling.
 // solver_bench --unlimited [GAMES [THREADS [FIRST_SEED [TABLE [FROM TO]]]]]
 // plays unlimited games with FROM to TO candidates shown (1 to 4), on the
-// held-out seeds unless told, with the unlimited table (the low stack's) read
-// from TABLE (lines ".Name = value" over the shipped one; "-" for the shipped
-// table itself).
+// held-out seeds unless told, with the unlimited table read from TABLE (lines
+// ".Name = value" over the shipped one; "-" for the shipped table itself).
 // solver_bench --skill [GAMES [FIGURES [SKILL [THREADS]]]] plays the hint at
 // a skill against the same search with the bonus weighed at nothing.
 
