@@ -102,8 +102,11 @@ inline constexpr TWeights ShippedSafeWeights{
 // it reached the 1000th figure in 100, 99, 93 and 95 games where the safe
 // table reached it in 99, 92, 91 and 88, at 1 to 2 % fewer points. Tables
 // that the cross-entropy run (solver_bench --tune-unlimited) found on games
-// of 500 figures scored up to 6 % more but lost more games of 1000 figures,
-// late, where the score has slowed the figures to one column a row.
+// of 500 figures scored 6 to 7 % more with one candidate shown on the
+// screening games but lost more games of 1000 figures, most of them late,
+// where the score has slowed the figures to one column a row; played only
+// below 8 rows of stack, the safe table above, one of them lost 17 of the
+// 100 held-out games with three candidates shown.
 inline constexpr TWeights ShippedUnlimitedWeights = [] {
     TWeights weights = ShippedSafeWeights;
     weights.DeepestWell = -30.0;
