@@ -4,6 +4,7 @@
 #include "USolver.h"
 
 #include <optional>
+#include <stop_token>
 
 class TCore;
 
@@ -15,3 +16,6 @@ class TCore;
 // is the caller's, so that its buffers serve many games.
 std::optional<int> Par(const TCore &start, TSolver &solver);
 std::optional<int> Par(const TCore &start);
+// The same on a thread of its own: nothing once `stop` is asked, which is
+// looked at before every figure, so a game left stops its par within a hint.
+std::optional<int> Par(const TCore &start, TSolver &solver, std::stop_token stop);
