@@ -2,28 +2,41 @@
 
 #include "UCore.h"
 
-std::optional<int> Par(const TCore &start, TSolver &solver) { return Par(start, solver, std::stop_token{}); }
-
-std::optional<int> Par(const TCore &start, TSolver &solver, std::stop_token stop)
+std::vector<int> ParLine(const TCore &start, TSolver &solver, const std::function<bool()> &goOn)
 {
+    std::vector<int> line;
     if (!start.Limited())
-        return std::nullopt;
+        return line;
     const std::unique_ptr<TCore> game = start.Clone();
     while (!game->IsGameOver()) {
-        if (stop.stop_requested())
-            return std::nullopt;
         const std::optional<TPlan> hint = solver.Hint(*game);
         if (!hint)
             break;
         for (const TTurn &turn : hint->Way)
-            if (game->Play(turn).Landed)
+            if (game->Play(turn).Landed) {
+                line.push_back(game->Options().Score());
                 break;
+            }
+        if (goOn && !goOn())
+            break;
     }
-    return game->Options().Score();
+    return line;
 }
+
+std::optional<int> Par(const TCore &start, TSolver &solver) { return Par(start, solver, std::stop_token{}); }
 
 std::optional<int> Par(const TCore &start)
 {
     TSolver solver;
     return Par(start, solver);
+}
+
+std::optional<int> Par(const TCore &start, TSolver &solver, std::stop_token stop)
+{
+    if (!start.Limited() || stop.stop_requested())
+        return std::nullopt;
+    const std::vector<int> line = ParLine(start, solver, [&stop] { return !stop.stop_requested(); });
+    if (stop.stop_requested())
+        return std::nullopt;
+    return line.empty() ? start.Options().Score() : line.back();
 }

@@ -3,8 +3,10 @@
 
 #include "USolver.h"
 
+#include <functional>
 #include <optional>
 #include <stop_token>
+#include <vector>
 
 class TCore;
 
@@ -17,5 +19,12 @@ class TCore;
 std::optional<int> Par(const TCore &start, TSolver &solver);
 std::optional<int> Par(const TCore &start);
 // The same on a thread of its own: nothing once `stop` is asked, which is
-// looked at before every figure, so a game left stops its par within a hint.
+// looked at after every figure, so a game left stops its par within a hint.
 std::optional<int> Par(const TCore &start, TSolver &solver, std::stop_token stop);
+
+// The par's line of play: the score after each of its figures, in order, so
+// that a player's game can be drawn against it figure by figure; its last
+// score is the par (the start's own score when no figure lands). Empty for
+// an unlimited game. `goOn`, when given, is asked after each figure and ends
+// the line early (for a review that is cancelled) when it answers false.
+std::vector<int> ParLine(const TCore &start, TSolver &solver, const std::function<bool()> &goOn = {});

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <limits>
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -400,12 +401,15 @@ public:
     {
     }
 
-    // The current figure's places start the lines.
-    void StartLines()
+    // The current figure's places start the lines: every one, or the place
+    // at `only` alone.
+    void StartLines(std::optional<std::size_t> only = std::nullopt)
     {
         const auto roots = b.RootSearch.Places();
         b.Candidates.clear();
         for (std::size_t i = 0; i < roots.size(); ++i) {
+            if (only && i != *only)
+                continue;
             const TTurnResult &played = b.RootLandings[i];
             const TLanding landing{.Rows = played.Rows, .Points = played.Points, .Cleared = played.Cleared};
             TCandidate root = Valued(b.RootBoards[i], landing, roots[i], 0, static_cast<int>(i), -1, 0, 0, 0);
@@ -706,11 +710,46 @@ private:
 
 std::optional<TPlan> TSolver::Hint(const TGameView &game)
 {
+    return Search(game, std::nullopt);
+}
+
+namespace {
+
+std::vector<std::pair<int, int>> SortedCells(std::span<const TCell> cells)
+{
+    std::vector<std::pair<int, int>> sorted;
+    for (const TCell &cell : cells)
+        sorted.emplace_back(cell.Col, cell.Row);
+    std::sort(sorted.begin(), sorted.end());
+    return sorted;
+}
+
+} // namespace
+
+std::optional<double> TSolver::PlaceValue(const TGameView &game, std::span<const TCell> cells)
+{
+    const std::optional<TPlan> line = Search(game, SortedCells(cells));
+    if (!line)
+        return std::nullopt;
+    return line->Value;
+}
+
+std::optional<TPlan> TSolver::Search(const TGameView &game, std::optional<std::vector<std::pair<int, int>>> only)
+{
     std::vector<TPlan> plans = Places(game);
+    std::optional<std::size_t> root;
+    if (only) {
+        // The place search lists each set of covered cells once.
+        const auto found = std::find_if(plans.begin(), plans.end(),
+                                        [&only](const TPlan &plan) { return SortedCells(plan.Cells) == *only; });
+        if (found == plans.end())
+            return std::nullopt;
+        root = static_cast<std::size_t>(found - plans.begin());
+    }
     if (plans.empty())
         return std::nullopt;
     THintSearch search(*this, game, plans);
-    search.StartLines();
+    search.StartLines(root);
     const std::span<const int> known = game.KnownSequence();
     const std::span<const int> shown = game.ShownCandidates();
     if (!known.empty())

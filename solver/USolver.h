@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
+#include <utility>
 #include <vector>
 
 // The hint plays for the game's score. A plan (a line of landings) is worth
@@ -153,6 +155,14 @@ public:
     std::vector<TPlan> Places(const TGameView &game);
     // The best resting place, or nothing when the game is over.
     std::optional<TPlan> Hint(const TGameView &game);
+    // What Hint's look-ahead makes of landing on `cells` (board cells, in any
+    // order): the same search with its lines starting from that place alone,
+    // so that places are weighed against the hint by the hint's own measure
+    // and two places on the same cells are worth the same. The hint's own
+    // place may come out a little apart from the hint's value, as the beam
+    // then holds that place's lines only; nothing when no place of the
+    // falling figure covers those cells, or the game is over.
+    std::optional<double> PlaceValue(const TGameView &game, std::span<const TCell> cells);
 
     // How much of the board's value still counts when `figuresLeft` figures
     // are to come: 1 in an unlimited game (figuresLeft < 0), next to nothing
@@ -172,6 +182,9 @@ public:
 private:
     struct TBuffers;
     class THintSearch;
+    // The hint's look-ahead from every place, or from the place on the
+    // sorted (column, row) cells `only` alone.
+    std::optional<TPlan> Search(const TGameView &game, std::optional<std::vector<std::pair<int, int>>> only);
     // BoardValue, and in `hash` a hash of the board's cells, by which the
     // look-ahead merges lines that reach the same board.
     double ValueAndHash(const TField &board, std::uint64_t &hash) const;
