@@ -117,6 +117,11 @@ TMainWindow::TMainWindow(TWebPageWindow &webPageWindow, TAboutWindow *aboutWindo
     BuildHelpMenu();
     BuildViewMenu();
     BuildMenuBar();
+    auto *column = new QVBoxLayout(&coachColumn);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(&coachStrip);
+    coach.Changed = [this] { ShowCoachNote(); };
     // The client area has one size; the window cannot be resized.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
@@ -191,6 +196,10 @@ void TMainWindow::BuildViewMenu()
     zoomOutAction->setObjectName("ZoomOutAction");
     ViewMenu.addAction(ViewMenuWords::tr("Actual Size"), QKeySequence(Qt::CTRL | Qt::Key_0), this, [this] { SetZoom(1); })
         ->setObjectName("ActualSizeAction");
+    ViewMenu.addSeparator();
+    coachAction = ViewMenu.addAction(ViewMenuWords::tr("Coach"), this, [this](bool on) { SetCoach(on); });
+    coachAction->setObjectName("CoachAction");
+    coachAction->setCheckable(true);
 }
 
 // The three menus, then Exit straight on the bar.
@@ -206,7 +215,12 @@ void TMainWindow::BuildMenuBar()
     exitAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 }
 
-TMainWindow::~TMainWindow() = default;
+TMainWindow::~TMainWindow()
+{
+    // The view is a member of its own, never to be destroyed with the column.
+    if (view.parentWidget() == &coachColumn)
+        view.setParent(this);
+}
 
 void TMainWindow::Start()
 {
@@ -285,6 +299,7 @@ void TMainWindow::ApplyPreferences()
     Box->SetView(preferences);
     safeBoardAction->setChecked(preferences.SafeBoard);
     SetZoom(preferences.Zoom);
+    SetCoach(preferences.Coach);
 }
 
 // Told once the window is up, so a box stands over the screen it speaks of;
@@ -414,6 +429,9 @@ void TMainWindow::Redraw()
     EnableHistoryActions();
     EnableCodeActions();
     HearSession();
+    const bool inGame = Box->Page() == TPage::Game;
+    coach.Follow(inGame ? &Box->Session() : nullptr);
+    par.Follow(inGame ? Box->Session().Code() : std::nullopt);
     Box->Render();
     // Every change of the screen ends here, so listeners hear of it once.
     accessibility.ScreenChanged();
@@ -886,11 +904,13 @@ QString TMainWindow::ResultLine() const
     const QString game = session.PuzzleDay()
                              ? tr("Puzzle of %1").arg(QString::fromStdString(DayText(*session.PuzzleDay())))
                              : tr("game %1").arg(QString::fromStdString(GameCodeText(*session.Code())));
-    return tr("Plenko %1: %2 points, %3 rows, %4 four-row removals")
-        .arg(game)
-        .arg(now.Score())
-        .arg(now.Lines())
-        .arg(session.FourRowRemovals());
+    const QString line = tr("Plenko %1: %2 points, %3 rows, %4 four-row removals")
+                             .arg(game)
+                             .arg(now.Score())
+                             .arg(now.Lines())
+                             .arg(session.FourRowRemovals());
+    const std::optional<int> known = par.Of(*session.Code());
+    return known ? line + tr(", par %1").arg(*known) : line;
 }
 
 void TMainWindow::CopyResult()
@@ -1066,7 +1086,46 @@ void TMainWindow::SetZoom(int zoom)
     choices.Zoom = zoom;
     Box->SetView(choices);
     TPreferences::Save(choices);
+    coachStrip.SetZoom(zoom);
     adjustSize();
+}
+
+void TMainWindow::SetCoach(bool on)
+{
+    if (!Box)
+        return;
+    coachAction->setChecked(on);
+    TViewOptions choices = Box->View();
+    if (choices.Coach != on) {
+        choices.Coach = on;
+        Box->SetView(choices);
+        TPreferences::Save(choices);
+    }
+    // The game's view moves into the column and back; the window keeps it.
+    if (on && centralWidget() == &view) {
+        takeCentralWidget();
+        static_cast<QVBoxLayout *>(coachColumn.layout())->insertWidget(0, &view);
+        setCentralWidget(&coachColumn);
+    } else if (!on && centralWidget() == &coachColumn) {
+        takeCentralWidget();
+        coachColumn.layout()->removeWidget(&view);
+        setCentralWidget(&view);
+    }
+    // Shown now rather than by the layout's next pass, so that the size
+    // below is the new one.
+    centralWidget()->show();
+    view.show();
+    view.setFocus();
+    coachStrip.SetZoom(view.Zoom());
+    coach.SetOn(on);
+    coach.Follow(Box->Page() == TPage::Game ? &Box->Session() : nullptr);
+    ShowCoachNote();
+    adjustSize();
+}
+
+void TMainWindow::ShowCoachNote()
+{
+    coachStrip.Show(coach.Note(), undoAction->shortcut().toString(QKeySequence::NativeText));
 }
 
 void TMainWindow::closeEvent(QCloseEvent *event)

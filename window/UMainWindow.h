@@ -2,6 +2,8 @@
 #pragma once
 
 #include "UBestGames.h"
+#include "UCoach.h"
+#include "UGamePar.h"
 #include "UDrawBox.h"
 #include "UGameEnd.h"
 #include "UPuzzleGames.h"
@@ -112,6 +114,8 @@ public:
     // the player's preferences.
     void SetSafeBoard(bool on);
     void SetZoom(int zoom);
+    // View > "Coach": a note below the game after a costly landing.
+    void SetCoach(bool on);
     void Redraw();
     // A second start in the same folder asks for the window: it comes
     // forward, and so does a dialog it shows.
@@ -201,6 +205,15 @@ private:
     std::unique_ptr<TAboutWindow> ownAboutWindow;
     TScreenView view;
     TScreenAccessibility accessibility{view};
+    // With the coach on, the game and the coach's strip below it in one
+    // column; off, the game alone is the window's client, as it always was.
+    QWidget coachColumn;
+    TCoachStrip coachStrip{&coachColumn, [this] { Undo(); }};
+    TCoach coach;
+    void ShowCoachNote();
+    // The par of the limited game on the screen, and of those whose replay
+    // waits for it.
+    TGamePar par;
     QMenu GameMenu{MenuBarWords::tr("Game")};
     QMenu ViewMenu{MenuBarWords::tr("View")};
     QMenu HelpMenu{MenuBarWords::tr("Help")};
@@ -253,4 +266,5 @@ private:
     QAction *safeBoardAction = nullptr;
     QAction *zoomInAction = nullptr;
     QAction *zoomOutAction = nullptr;
+    QAction *coachAction = nullptr;
 };
