@@ -67,6 +67,28 @@ TEST(LandingCells, AreWhereTheTurnLandsTheFigure)
     EXPECT_TRUE(LandingCells(*game, {TTurnKind::Turn, 0}).empty());
 }
 
+// Regression guard for a note of "10001281 points": a place from which the
+// hint's look-ahead sees the game end loses millions by its count, which is
+// said in words, not as points.
+TEST(CoachWords, SayThePointsLostOrThatTheGameEndsSooner)
+{
+    const struct {
+        TGrade Grade;
+        int Lost;
+        const char *Said;
+    } cases[] = {
+        {TGrade::Mistake, 900, "Mistake: 900 points less than the best place"},
+        {TGrade::Blunder, 2160, "Blunder: 2160 points less than the best place"},
+        {TGrade::Blunder, 10001281, "Blunder: the game ends sooner from this place than from the best place"},
+    };
+    for (const auto &c : cases) {
+        TCoachNote note;
+        note.Grade = c.Grade;
+        note.Lost = c.Lost;
+        EXPECT_EQ(TCoachStrip::Words(note).toStdString(), c.Said);
+    }
+}
+
 // A game session on its own, the coach following it as the window does.
 class CoachFollowing : public ViewWindow {
 protected:

@@ -134,8 +134,8 @@ void TCoach::Grade(const TCore &beforeFigure, std::vector<TCell> played, const T
         const TFigureReview review = grader(*before, played, solver);
         std::optional<TCoachNote> said;
         if (review.Grade >= CoachSpeaksFrom)
-            said = TCoachNote{review.Grade, static_cast<int>(std::lround(review.Lost())), board, review.Played,
-                              review.Hinted};
+            said = TCoachNote{review.Grade, static_cast<int>(std::min(std::round(review.Lost()), 2e9)), board,
+                              review.Played, review.Hinted};
         QMetaObject::invokeMethod(this, [this, asked, said] { Arrived(asked, said); }, Qt::QueuedConnection);
     });
 }
@@ -173,6 +173,7 @@ TCoachStrip::TCoachStrip(QWidget *parent, std::function<void()> undo) : QWidget(
     setAttribute(Qt::WA_OpaquePaintEvent);
     Said.setObjectName("CoachNote");
     Advice.setObjectName("CoachAdvice");
+    Said.setWordWrap(true);
     Advice.setWordWrap(true);
     for (QLabel *label : {&Said, &Advice}) {
         QPalette words = label->palette();
@@ -205,7 +206,7 @@ void TCoachStrip::SetZoom(int newZoom)
     Advice.setFont(font);
     Undo.setFont(font);
     font.setBold(true);
-    font.setPixelSize(15 * zoom);
+    font.setPixelSize(14 * zoom);
     Said.setFont(font);
     // Room on the left for the small board.
     layout()->setContentsMargins(BoardBox().right() + Margin * zoom, Margin * zoom, Margin * zoom, Margin * zoom);
@@ -217,6 +218,8 @@ QString TCoachStrip::GradeWords(TGrade grade) { return tr(GradeName(grade)); }
 
 QString TCoachStrip::Words(const TCoachNote &note)
 {
+    if (note.Lost >= GameEndingLoss)
+        return tr("%1: the game ends sooner from this place than from the best place").arg(GradeWords(note.Grade));
     return tr("%1: %2 points less than the best place").arg(GradeWords(note.Grade)).arg(note.Lost);
 }
 
