@@ -11,7 +11,8 @@
 //
 // review_bench --grades GAMES FIGURES plays GAMES limited games of FIGURES
 // figures on 10 by 20 with the hint and with a greedy one-figure player (the
-// same objective, no look-ahead), reviews each and prints the share of each
+// hint's safe table on the current figure alone, no look-ahead; the stacking
+// table alone loses half its games early), reviews each and prints the share of each
 // grade per player: the hint's own play should be Best throughout, and the
 // greedy player's spread over the grades if the grades mean something.
 //
@@ -32,6 +33,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -120,7 +122,7 @@ BENCHMARK(BM_ReviewReplay)
     ->UseRealTime();
 
 // One landing graded, at each figure of the greedy game in turn, one solver
-// for all as the coach keeps it.
+// for all as the coach keeps it; worst_ms is the slowest of a repetition.
 void BM_ReviewLanding(benchmark::State &state)
 {
     struct TLanding {
@@ -143,11 +145,15 @@ void BM_ReviewLanding(benchmark::State &state)
     }();
     TSolver solver;
     std::size_t next = 0;
+    double worst = 0;
     for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
         const TFigureReview review = ReviewLanding(*landings[next].Before, landings[next].Played, solver);
+        worst = std::max(worst, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
         benchmark::DoNotOptimize(review.HintValue);
         next = (next + 1) % landings.size();
     }
+    state.counters["worst_ms"] = worst;
 }
 BENCHMARK(BM_ReviewLanding)->Iterations(200)->Unit(benchmark::kMillisecond);
 

@@ -25,34 +25,12 @@ constexpr std::int64_t CountCeiling = std::numeric_limits<std::int64_t>::max() /
 
 std::int64_t AddCapped(std::int64_t a, std::int64_t b) { return std::min(CountCeiling, std::min(a, CountCeiling) + b); }
 
-std::vector<std::string_view> Split(std::string_view text, char separator)
-{
-    std::vector<std::string_view> parts;
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t at = text.find(separator, start);
-        if (at == std::string_view::npos) {
-            parts.push_back(text.substr(start));
-            return parts;
-        }
-        parts.push_back(text.substr(start, at - start));
-        start = at + 1;
-    }
-}
-
-std::optional<std::int64_t> Number(std::string_view text)
-{
-    std::int64_t value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size())
-        return std::nullopt;
-    return value;
-}
+std::optional<std::int64_t> Number(std::string_view text) { return WholeNumber<std::int64_t>(text); }
 
 // Several decimal numbers separated by single spaces, each from 0 to `ceiling`.
 std::optional<std::vector<std::int64_t>> Numbers(std::string_view text, std::size_t count, std::int64_t ceiling)
 {
-    const std::vector<std::string_view> words = Split(text, ' ');
+    const std::vector<std::string_view> words = SplitFields(text, ' ');
     if (words.size() != count)
         return std::nullopt;
     std::vector<std::int64_t> values;
@@ -102,7 +80,7 @@ struct TCategoryNumbers {
 std::optional<TCategoryNumbers> CategoryNumbers(std::string_view text)
 {
     // "WxH speed S level L limited|unlimited N skill K change C invisible I"
-    const std::vector<std::string_view> words = Split(text, ' ');
+    const std::vector<std::string_view> words = SplitFields(text, ' ');
     if (words.size() != 13)
         return std::nullopt;
     const std::size_t x = words[0].find('x');
@@ -296,12 +274,27 @@ std::string TBestGames::Text() const
     return text;
 }
 
+std::vector<std::string_view> SplitFields(std::string_view text, char separator)
+{
+    std::vector<std::string_view> parts;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t at = text.find(separator, start);
+        if (at == std::string_view::npos) {
+            parts.push_back(text.substr(start));
+            return parts;
+        }
+        parts.push_back(text.substr(start, at - start));
+        start = at + 1;
+    }
+}
+
 TRecordLines SplitRecordLines(std::string_view text, std::string_view versionWord)
 {
     TRecordLines split;
     if (text.empty())
         return split;
-    split.Lines = Split(text, '\n');
+    split.Lines = SplitFields(text, '\n');
     // A file that ends in a line feed splits into an empty last piece; one
     // that does not was cut off inside its last line.
     split.LastCutOff = !split.Lines.back().empty();
@@ -347,7 +340,7 @@ bool ReadStatsLine(const std::vector<std::string_view> &fields, TBestGamesRead &
 bool ReadGameLine(const std::vector<std::string_view> &fields, std::string_view line, TGamesRead &games)
 {
     const std::optional<TCategory> category = ParseCategory(fields[1]);
-    const std::vector<std::string_view> words = Split(fields[2], ' ');
+    const std::vector<std::string_view> words = SplitFields(fields[2], ' ');
     if (!category || words.size() != 5 || !IsValidName(fields[3]))
         return false;
     const std::int64_t most = std::numeric_limits<int>::max();
@@ -403,7 +396,7 @@ TBestGamesRead ReadBestGames(std::string_view text)
     for (std::size_t index = 0; index < lines.size(); ++index) {
         const std::string_view line = lines[index];
         const bool complete = !(split.LastCutOff && index + 1 == lines.size());
-        const std::vector<std::string_view> fields = Split(line, '\t');
+        const std::vector<std::string_view> fields = SplitFields(line, '\t');
         bool good = false;
         if (complete && fields.size() == 3 && fields[0] == "stats")
             good = ReadStatsLine(fields, read, hasStats);

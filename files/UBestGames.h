@@ -19,6 +19,7 @@
 // rest still loads. A first line naming a later version makes the file
 // read-only for this program: it is shown as far as it reads, never written.
 
+#include <charconv>
 #include <compare>
 #include <cstdint>
 #include <functional>
@@ -26,6 +27,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
+#include <utility>
 #include <vector>
 
 
@@ -202,6 +205,39 @@ struct TRecordLines {
     bool LastCutOff = false;
 };
 TRecordLines SplitRecordLines(std::string_view text, std::string_view versionWord);
+// The records of such a text, one a line: `record(line)` gives a line's
+// record or nothing, `keep(record)` keeps it and says whether it did (a
+// second line of one key is not kept). A line that gives no record, one not
+// kept and a last line cut off go to `damaged`. Gives the version line's
+// version.
+template <class TRecord, class TKeep>
+int ReadRecordLines(std::string_view text, std::string_view versionWord, TRecord record, TKeep keep,
+                    std::vector<std::string> &damaged)
+{
+    const TRecordLines split = SplitRecordLines(text, versionWord);
+    for (std::size_t index = 0; index < split.Lines.size(); ++index) {
+        const std::string_view line = split.Lines[index];
+        const bool complete = !(split.LastCutOff && index + 1 == split.Lines.size());
+        auto read = complete ? record(line) : decltype(record(line)){};
+        if (!read || !keep(std::move(*read)))
+            damaged.emplace_back(line);
+    }
+    return split.Version;
+}
+// The parts of `text` between the `separator`s, empty ones included: one
+// part for a text without any, the empty text too.
+std::vector<std::string_view> SplitFields(std::string_view text, char separator);
+// A whole number of type T that is all of `text`, in `base`: nothing for an
+// empty text, anything after the digits, or a value beyond T's range. The
+// files' own spelling is checked by writing a line again.
+template <typename T> std::optional<T> WholeNumber(std::string_view text, int base = 10)
+{
+    T value{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, base);
+    if (error != std::errc() || end != text.data() + text.size() || text.empty())
+        return std::nullopt;
+    return value;
+}
 // The whole text of the ordinary file at `path`, none when there is no file
 // (nor a link's file yet). One that cannot be opened or read raises
 // EInOutError with the reason for the player, one larger than `maxBytes`

@@ -4,6 +4,7 @@
 #include "UCore.h"
 #include "UFileLock.h"
 #include "UIntFile.h"
+#include "UTableFile.h"
 
 #include <charconv>
 #include <exception>
@@ -16,32 +17,6 @@ constexpr std::string_view VersionWord = "plenko-replays";
 constexpr char TurnLetters[] = {'F', 'R', 'L', 'T', 'D'};
 
 std::string VersionLine(int version) { return std::string(VersionWord) + ' ' + std::to_string(version) + '\n'; }
-
-std::vector<std::string_view> Split(std::string_view text, char separator)
-{
-    std::vector<std::string_view> parts;
-    std::size_t from = 0;
-    for (;;) {
-        const std::size_t at = text.find(separator, from);
-        if (at == std::string_view::npos) {
-            parts.push_back(text.substr(from));
-            return parts;
-        }
-        parts.push_back(text.substr(from, at - from));
-        from = at + 1;
-    }
-}
-
-// A decimal of type T taking the whole text; the line's own spelling is
-// checked by writing it again.
-template <typename T> std::optional<T> Number(std::string_view text)
-{
-    T value{};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || text.empty())
-        return std::nullopt;
-    return value;
-}
 
 std::string StartText(const TReplay &replay)
 {
@@ -81,7 +56,7 @@ std::optional<std::vector<TTurn>> ReadTurns(std::string_view text)
             ++end;
         int step = 0;
         if (end > at) {
-            const std::optional<int> number = Number<int>(text.substr(at, end - at));
+            const std::optional<int> number = WholeNumber<int>(text.substr(at, end - at));
             if (!number)
                 return std::nullopt;
             step = *number;
@@ -94,7 +69,7 @@ std::optional<std::vector<TTurn>> ReadTurns(std::string_view text)
 
 std::optional<TReplay> ReadStart(std::string_view text)
 {
-    const std::vector<std::string_view> words = Split(text, ' ');
+    const std::vector<std::string_view> words = SplitFields(text, ' ');
     TReplay replay;
     if (words.size() == 2 && words[0] == "code") {
         const TCodeReading reading = ReadGameCode(words[1]);
@@ -106,13 +81,13 @@ std::optional<TReplay> ReadStart(std::string_view text)
     if (words.size() < 3 || words[0] != "loaded")
         return std::nullopt;
     TLoadedStart loaded;
-    const std::optional<std::uint64_t> seed = Number<std::uint64_t>(words[1]);
+    const std::optional<std::uint64_t> seed = WholeNumber<std::uint64_t>(words[1]);
     if (!seed)
         return std::nullopt;
     loaded.Seed = *seed;
     loaded.Words.reserve(words.size() - 2);
     for (std::size_t k = 2; k < words.size(); ++k) {
-        const std::optional<std::int32_t> word = Number<std::int32_t>(words[k]);
+        const std::optional<std::int32_t> word = WholeNumber<std::int32_t>(words[k]);
         if (!word)
             return std::nullopt;
         loaded.Words.push_back(*word);
@@ -129,17 +104,17 @@ std::optional<TReplay> ReadStart(std::string_view text)
 
 std::optional<TReplayRecord> ReadRecord(std::string_view line)
 {
-    const std::vector<std::string_view> fields = Split(line, '\t');
+    const std::vector<std::string_view> fields = SplitFields(line, '\t');
     if (fields.size() != 4 || fields[0] != "replay")
         return std::nullopt;
-    const std::vector<std::string_view> counts = Split(fields[1], ' ');
+    const std::vector<std::string_view> counts = SplitFields(fields[1], ' ');
     if (counts.size() != 5)
         return std::nullopt;
     TReplayRecord record;
     const std::optional<std::int64_t> date = ParseDate(counts[0]);
-    const std::optional<int> score = Number<int>(counts[1]);
-    const std::optional<int> rows = Number<int>(counts[2]);
-    const std::optional<int> figures = Number<int>(counts[3]);
+    const std::optional<int> score = WholeNumber<int>(counts[1]);
+    const std::optional<int> rows = WholeNumber<int>(counts[2]);
+    const std::optional<int> figures = WholeNumber<int>(counts[3]);
     if (!date || !score || !rows || !figures || *score < 0 || *rows < 0 || *figures < 0 ||
         (counts[4] != "0" && counts[4] != "1"))
         return std::nullopt;
@@ -168,33 +143,31 @@ TReplaysRead ReadReplaysFile(const std::string &path)
     return text ? ReadReplays(*text) : TReplaysRead{};
 }
 
-std::string NewerVersion(const std::string &path) { return "\"" + path + "\" was written by a later version of Plenko"; }
-
 // Under the lock: the file read again, its damaged lines kept aside, `change`
-// applied and the file replaced. Gives how many lines were kept aside.
-template <typename TChange> int Rewrite(const std::string &path, TChange &&change, std::vector<TReplayRecord> *now)
+// applied and the replays trimmed, and the file replaced.
+template <typename TChange> TReplaysRead Rewrite(const std::string &path, TChange &&change)
 {
-    const TFileLock lock(path);
-    TReplaysRead read = ReadReplaysFile(path);
-    if (read.Newer)
-        throw EInOutError("the replays are not saved: " + NewerVersion(path));
-    if (!read.Damaged.empty())
-        AppendLines(DamagedReplaysPath(path), read.Damaged);
-    change(read.Replays);
-    TrimReplays(read.Replays);
-    ReplaceFileBytes(path, ReplaysText(read.Replays));
-    if (now != nullptr)
-        *now = std::move(read.Replays);
-    return static_cast<int>(read.Damaged.size());
+    return RewriteLineFile(
+        path, DamagedReplaysPath(path), "the replays are not saved", ReadReplaysFile,
+        [&change](TReplaysRead &now) {
+            change(now.Replays);
+            TrimReplays(now.Replays);
+        },
+        [](const TReplaysRead &now) { return ReplaysText(now.Replays); });
 }
 
 } // namespace
+
+std::string ReplayText(const TReplay &replay)
+{
+    return StartText(replay) + '\t' + TurnsText(replay.Turns);
+}
 
 std::string ReplayLine(const TReplayRecord &record)
 {
     return "replay\t" + DateText(record.Date) + ' ' + std::to_string(record.Score) + ' ' +
            std::to_string(record.Rows) + ' ' + std::to_string(record.Figures) + ' ' + (record.Best ? "1" : "0") +
-           '\t' + StartText(record.Replay) + '\t' + TurnsText(record.Replay.Turns) + '\n';
+           '\t' + ReplayText(record.Replay) + '\n';
 }
 
 std::string ReplaysText(const std::vector<TReplayRecord> &replays)
@@ -208,17 +181,11 @@ std::string ReplaysText(const std::vector<TReplayRecord> &replays)
 TReplaysRead ReadReplays(std::string_view text)
 {
     TReplaysRead read;
-    const TRecordLines split = SplitRecordLines(text, VersionWord);
-    read.Newer = split.Version > ReplaysVersion;
-    for (std::size_t index = 0; index < split.Lines.size(); ++index) {
-        const std::string_view line = split.Lines[index];
-        const bool complete = !(split.LastCutOff && index + 1 == split.Lines.size());
-        std::optional<TReplayRecord> record = complete ? ReadRecord(line) : std::nullopt;
-        if (record)
-            read.Replays.push_back(std::move(*record));
-        else
-            read.Damaged.emplace_back(line);
-    }
+    const auto keep = [&read](TReplayRecord &&record) {
+        read.Replays.push_back(std::move(record));
+        return true;
+    };
+    read.Newer = ReadRecordLines(text, VersionWord, ReadRecord, keep, read.Damaged) > ReplaysVersion;
     return read;
 }
 
@@ -238,31 +205,14 @@ std::string DamagedReplaysPath(const std::string &path) { return path + ".damage
 TReplaysFile LoadReplays(const std::string &path)
 {
     TReplaysFile file;
-    TReplaysRead read;
-    try {
-        read = ReadReplaysFile(path);
-    } catch (const EInOutError &error) {
-        file.ReadOnlyBecause = error.what();
-        return file;
-    }
-    if (read.Newer) {
-        file.Replays = std::move(read.Replays);
-        file.ReadOnlyBecause = NewerVersion(path);
-        return file;
-    }
-    file.Replays = std::move(read.Replays);
-    if (read.Damaged.empty())
-        return file;
-    try {
-        file.KeptAside = Rewrite(path, [](std::vector<TReplayRecord> &) {}, &file.Replays);
-    } catch (const EInOutError &error) {
-        // Not rewritten: the damaged lines stay where they are.
-        file.ReadOnlyBecause = error.what();
-    }
+    file.ReadOnlyBecause = LoadLineFile(
+        path, ReadReplaysFile, [](const std::string &at) { return Rewrite(at, [](std::vector<TReplayRecord> &) {}); },
+        [&file](TReplaysRead &read) { file.Replays = std::move(read.Replays); }, file.KeptAside);
     return file;
 }
 
 int AddReplay(const std::string &path, const TReplayRecord &record)
 {
-    return Rewrite(path, [&record](std::vector<TReplayRecord> &replays) { replays.push_back(record); }, nullptr);
+    return static_cast<int>(
+        Rewrite(path, [&record](std::vector<TReplayRecord> &replays) { replays.push_back(record); }).Damaged.size());
 }

@@ -39,35 +39,19 @@ double TFigureReview::Lost() const
     return std::max(0.0, HintValue - PlayedValue);
 }
 
-namespace {
-
-std::vector<std::pair<int, int>> Sorted(const std::vector<TCell> &cells)
-{
-    std::vector<std::pair<int, int>> sorted;
-    for (const TCell &cell : cells)
-        sorted.emplace_back(cell.Col, cell.Row);
-    std::sort(sorted.begin(), sorted.end());
-    return sorted;
-}
-
-} // namespace
-
 TFigureReview ReviewLanding(const TCore &beforeFigure, const std::vector<TCell> &played, TSolver &solver)
 {
     TFigureReview review;
     review.Played = played;
-    const TGameView view(beforeFigure);
-    const std::optional<TPlan> hint = solver.Hint(view);
-    if (!hint)
+    const std::optional<TSolver::TWeighedPlace> weighed = solver.HintAndPlace(TGameView(beforeFigure), played);
+    if (!weighed)
         return review;
-    review.Hinted = hint->Cells;
-    review.HintValue = hint->Value;
+    review.Hinted = weighed->Hint.Cells;
+    review.HintValue = weighed->Hint.Value;
     // The player's place is always one of the falling figure's (the search
     // walks the engine's own moves); were it not, no loss is charged for
     // what cannot be weighed.
-    review.PlayedValue = Sorted(played) == Sorted(hint->Cells)
-                             ? hint->Value
-                             : solver.PlaceValue(view, played).value_or(hint->Value);
+    review.PlayedValue = weighed->Value.value_or(review.HintValue);
     review.Grade = GradeOf(review.Lost());
     return review;
 }

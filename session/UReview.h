@@ -25,8 +25,11 @@ enum class TGrade : std::uint8_t { Best, Good, Inaccuracy, Mistake, Blunder };
 // rows, so burning a ready stack for one row costs a Mistake or a Blunder.
 // Measured (review_bench --grades 4 200, limited games of 10 by 20): the
 // hint's own play is Best at every figure; a greedy one-figure player (the
-// same objective, no look-ahead) loses a median of 222 points a figure and
-// is spread over all five grades, about a third Best.
+// hint's safe table, ShippedSafeWeights, on the current figure alone, which
+// lives through a game that the stacking table alone would lose) loses a
+// median of 241 points a figure and
+// is spread over all five grades: 32 % Best, 13 % Good, 16 % Inaccuracy,
+// 31 % Mistake, 8 % Blunder.
 struct TGradeBound {
     TGrade Grade;
     double LostBelow;
@@ -63,9 +66,9 @@ struct TReview {
 
 // Grades one landing: `beforeFigure` is the game as it stood before the
 // figure's first turn, `played` the cells it came to rest on. Asks the hint
-// through the game's view (never the secret): the hint's place is worth the
-// hint's value, any other the value of the same look-ahead started from it
-// (TSolver::PlaceValue). Leaves FirstTurn, LandingTurn and ScoreAfter at 0.
+// through the game's view (never the secret), and weighs the player's place
+// in the same search (TSolver::HintAndPlace): the hint's place is worth the
+// hint's value. Leaves FirstTurn, LandingTurn and ScoreAfter at 0.
 TFigureReview ReviewLanding(const TCore &beforeFigure, const std::vector<TCell> &played, TSolver &solver);
 
 // Where the falling figure comes to rest when `turn` lands it; empty when
@@ -81,7 +84,9 @@ TReview ReviewReplay(const TReplay &replay, unsigned threads = 1);
 // thread, cancellable; the destructor cancels and joins. Take() once
 // Finished() and not Cancelled(). Total() is 0 until the replay has been
 // played through once (a few milliseconds), then the figures to grade and,
-// in a limited game, the par line's figures before any bonus figures.
+// in a limited game, the par line's figures before any bonus figures; both
+// only grow, so Done() read before Total() is never above it. A failed run
+// (a loaded start that is no saved game) finishes with its Failure().
 class TReviewRun {
 public:
     TReviewRun(TReplay replay, unsigned threads);

@@ -403,7 +403,7 @@ public:
 
     // The current figure's places start the lines: every one, or the place
     // at `only` alone.
-    void StartLines(std::optional<std::size_t> only = std::nullopt)
+    void StartLines(std::optional<std::size_t> only)
     {
         const auto roots = b.RootSearch.Places();
         b.Candidates.clear();
@@ -453,6 +453,18 @@ public:
             b.Nodes[n].Value = -std::numeric_limits<double>::infinity();
         for (std::size_t n = 0; n < followed; ++n)
             b.Nodes[n].Value = MeanOverShown(n, shown, count);
+    }
+
+    // The most that the lines still in the beam starting with place `root`
+    // are worth; nothing when the beam has dropped them all.
+    std::optional<double> LineValue(std::size_t root) const
+    {
+        std::optional<double> best;
+        for (const TNode &node : b.Nodes)
+            if (static_cast<std::size_t>(node.Root) == root && node.Value > -std::numeric_limits<double>::infinity() &&
+                (!best || node.Value > *best))
+                best = node.Value;
+        return best;
     }
 
     // The plan whose line is worth the most, valued as its line.
@@ -710,51 +722,60 @@ private:
 
 std::optional<TPlan> TSolver::Hint(const TGameView &game)
 {
-    return Search(game, std::nullopt);
+    std::optional<double> unused;
+    return Search(game, Places(game), std::nullopt, std::nullopt, unused);
 }
 
-namespace {
-
-std::vector<std::pair<int, int>> SortedCells(std::span<const TCell> cells)
+std::optional<TSolver::TWeighedPlace> TSolver::HintAndPlace(const TGameView &game, std::span<const TCell> cells)
 {
-    std::vector<std::pair<int, int>> sorted;
-    for (const TCell &cell : cells)
-        sorted.emplace_back(cell.Col, cell.Row);
-    std::sort(sorted.begin(), sorted.end());
-    return sorted;
+    std::vector<TPlan> plans = Places(game);
+    if (plans.empty())
+        return std::nullopt;
+    // The place search lists each set of covered cells once.
+    const auto key = [](std::span<const TCell> of) {
+        std::vector<std::pair<int, int>> sorted;
+        for (const TCell &cell : of)
+            sorted.emplace_back(cell.Col, cell.Row);
+        std::sort(sorted.begin(), sorted.end());
+        return sorted;
+    };
+    const auto found =
+        std::find_if(plans.begin(), plans.end(), [&](const TPlan &plan) { return key(plan.Cells) == key(cells); });
+    const std::optional<std::size_t> root =
+        found == plans.end() ? std::nullopt : std::optional<std::size_t>(found - plans.begin());
+    std::vector<TPlan> again = plans;
+    std::optional<double> value;
+    TPlan hint = *Search(game, std::move(plans), std::nullopt, root, value);
+    if (root && !value) {
+        // The beam dropped the place's lines on the way: the same look-ahead
+        // again with its lines alone. The boards its places left are still
+        // in the buffers, so the places are not played again.
+        std::optional<double> unused;
+        value = Search(game, std::move(again), root, std::nullopt, unused)->Value;
+    }
+    return TWeighedPlace{std::move(hint), value};
 }
-
-} // namespace
 
 std::optional<double> TSolver::PlaceValue(const TGameView &game, std::span<const TCell> cells)
 {
-    const std::optional<TPlan> line = Search(game, SortedCells(cells));
-    if (!line)
-        return std::nullopt;
-    return line->Value;
+    const std::optional<TWeighedPlace> weighed = HintAndPlace(game, cells);
+    return weighed ? weighed->Value : std::nullopt;
 }
 
-std::optional<TPlan> TSolver::Search(const TGameView &game, std::optional<std::vector<std::pair<int, int>>> only)
+std::optional<TPlan> TSolver::Search(const TGameView &game, std::vector<TPlan> plans, std::optional<std::size_t> only,
+                                     std::optional<std::size_t> weigh, std::optional<double> &weighed)
 {
-    std::vector<TPlan> plans = Places(game);
-    std::optional<std::size_t> root;
-    if (only) {
-        // The place search lists each set of covered cells once.
-        const auto found = std::find_if(plans.begin(), plans.end(),
-                                        [&only](const TPlan &plan) { return SortedCells(plan.Cells) == *only; });
-        if (found == plans.end())
-            return std::nullopt;
-        root = static_cast<std::size_t>(found - plans.begin());
-    }
     if (plans.empty())
         return std::nullopt;
     THintSearch search(*this, game, plans);
-    search.StartLines(root);
+    search.StartLines(only);
     const std::span<const int> known = game.KnownSequence();
     const std::span<const int> shown = game.ShownCandidates();
     if (!known.empty())
         search.FollowKnownSequence(known);
     else if (!shown.empty() && lookahead.Depth > 1)
         search.WeighShownCandidates(shown);
+    if (weigh)
+        weighed = search.LineValue(*weigh);
     return search.Chosen();
 }

@@ -16,14 +16,6 @@
 
 namespace {
 
-std::string ReadAll(const std::string &path)
-{
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
-
-void WriteAll(const std::string &path, const std::string &text) { std::ofstream(path, std::ios::binary) << text; }
-
 TBestGame Game(const std::string &name, int score, int rows, std::int64_t date)
 {
     TBestGame game;

@@ -157,6 +157,37 @@ TEST(ReviewGrades, CraftedPlacesGetTheirGrade)
     }
 }
 
+// Every place of the figure gets a value from the hint's search, also those
+// whose lines the beam dropped (weighed again from that place alone), and
+// the hint's own place is worth exactly the hint's value; cells no place
+// covers get none. Regression guard for a dropped place left unweighed,
+// which the review would have graded as losing nothing.
+TEST(ReviewGrades, EveryPlaceIsWeighed)
+{
+    for (const bool limited : {true, false}) {
+        SCOPED_TRACE(limited ? "limited" : "unlimited");
+        TGameCode code = CodeOf(limited, 40, 6868, 2);
+        TSolver greedy(ShippedWeights, {1, 1});
+        const TRecorded game = Record(code, greedy, 6);
+        TReplayPlayer player(game.Replay);
+        player.Seek(game.Replay.Turns.size());
+        TSolver solver;
+        const std::optional<TPlan> hint = solver.Hint(player.Core());
+        ASSERT_TRUE(hint.has_value());
+        int below = 0;
+        for (const TPlan &plan : solver.Places(player.Core())) {
+            const std::optional<double> value = solver.PlaceValue(player.Core(), plan.Cells);
+            ASSERT_TRUE(value.has_value());
+            if (Sorted(plan.Cells) == Sorted(hint->Cells)) {
+                EXPECT_EQ(*value, hint->Value);
+            }
+            below += *value < hint->Value ? 1 : 0;
+        }
+        EXPECT_GT(below, 0);
+        EXPECT_FALSE(solver.PlaceValue(player.Core(), Cells({{1, 1}, {2, 1}, {3, 1}, {5, 5}})).has_value());
+    }
+}
+
 // One place reached by different ways, its cells listed in any order, is
 // the same place and worth the same. Regression guard for a place weighed
 // by the way to it or the quarter it was turned to.
@@ -307,10 +338,14 @@ void AwaitFinished(const TReviewRun &run)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
+// The progress ends full also where the par line ends before the figure
+// limit: a low board that the hint's own game loses.
 TEST(ReviewRun, FinishesWithTheSynchronousReview)
 {
+    TGameCode code = CodeOf(true, 200, 6666);
+    SetBoardSize(code.Settings, 8, 8, 4);
     TSolver greedy(ShippedWeights, {1, 1});
-    const TRecorded game = Record(CodeOf(true, 8, 6666), greedy, 8);
+    const TRecorded game = Record(code, greedy, 8);
     TReviewRun run(game.Replay, 2);
     AwaitFinished(run);
     EXPECT_FALSE(run.Cancelled());
@@ -318,6 +353,7 @@ TEST(ReviewRun, FinishesWithTheSynchronousReview)
     EXPECT_GT(run.Total(), 0u);
     std::optional<TReview> review = run.Take();
     ASSERT_TRUE(review.has_value());
+    EXPECT_LT(review->ParScoreAfter.size(), 200u) << "the par line lasts to the limit: the case tells nothing";
     ExpectSameReview(*review, ReviewReplay(game.Replay));
     EXPECT_FALSE(run.Take().has_value()) << "the review is taken once";
 }
