@@ -10,6 +10,8 @@
 #include "UGamePar.h"
 #include "UOption.h"
 #include "UPar.h"
+#include "UReplayFile.h"
+#include "UReviewFile.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -18,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <optional>
 
 namespace {
@@ -88,6 +91,39 @@ TEST_F(ViewWindow, AParNobodyWaitsForStopsWhenItsGameGoes)
     par.WhenKnown(ShortLimitedGame(780), [&](int value) { next = value; });
     ASSERT_TRUE(QTest::qWaitFor([&] { return next.has_value(); }, 60000));
     EXPECT_FALSE(par.Of(code).has_value());
+}
+
+// A game's par is kept with its replay in the reviews' file, whether the game
+// ended or was left before its par was known, and the best games window
+// finds it there by the replay.
+TEST_F(ViewWindow, AGamesParIsKeptWithItsReplay)
+{
+    for (const bool played : {true, false}) {
+        SCOPED_TRACE(played ? "played to its end" : "left at once");
+        std::filesystem::remove(folder.File(ReplaysFileName));
+        std::filesystem::remove(folder.File(ReviewsFileName));
+        TMainWindow &plenko = Open();
+        const TGameCode code = ShortLimitedGame(played ? 781 : 782);
+        plenko.PlayGameCode(QString::fromStdString(GameCodeText(code)));
+        TDrawCommon &common = *plenko.Box->Common;
+        common.PlayTurn({TTurnKind::Drop, 0});
+        for (int turn = 0; played && turn < 1000 && !common.Core()->IsGameOver(); ++turn)
+            common.PlayTurn({TTurnKind::Drop, 0});
+        plenko.Redraw();
+        if (!played)
+            plenko.LeaveToMenu();
+        const std::vector<TReplayRecord> replays = LoadReplays(ReplaysFileName).Replays;
+        ASSERT_EQ(replays.size(), 1u);
+        const std::uint64_t key = ReplayKey(replays.front().Replay);
+        const auto keptPar = [&]() -> std::optional<int> {
+            const TKeptReviews kept = LoadReviews(ReviewsFileName).Reviews;
+            const auto found = kept.find(key);
+            return found == kept.end() ? std::nullopt : found->second.Par;
+        };
+        ASSERT_TRUE(QTest::qWaitFor([&] { return keptPar().has_value(); }, 60000));
+        EXPECT_EQ(keptPar(), ParOf(code));
+        EXPECT_EQ(plenko.MakeBestGamesWindow()->FindPar(replays.front().Replay), ParOf(code));
+    }
 }
 
 TEST(ShareOfPar, IsTheScoreAsAShareOfThePar)

@@ -876,6 +876,10 @@ Abbrechen lässt es aus der Tabelle; in der Statistik zählt es trotzdem.
         <source>, par %1</source>
         <translation>, Par %1</translation>
     </message>
+    <message>
+        <source>The par of your game could not be saved to &quot;%1&quot;</source>
+        <translation>Das Par Ihres Spiels konnte nicht in „%1“ gespeichert werden</translation>
+    </message>
 </context>
 <context>
     <name>TReplayViewer</name>

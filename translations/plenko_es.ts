@@ -876,6 +876,10 @@ Cancelar la deja fuera de la tabla; sigue contando en las estadísticas.
         <source>, par %1</source>
         <translation>, par %1</translation>
     </message>
+    <message>
+        <source>The par of your game could not be saved to &quot;%1&quot;</source>
+        <translation>No se pudo guardar el par de tu partida en «%1»</translation>
+    </message>
 </context>
 <context>
     <name>TReplayViewer</name>

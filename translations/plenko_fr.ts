@@ -876,6 +876,10 @@ Annuler la laisse hors du tableau ; elle compte quand même dans les statistique
         <source>, par %1</source>
         <translation>, par %1</translation>
     </message>
+    <message>
+        <source>The par of your game could not be saved to &quot;%1&quot;</source>
+        <translation>Le par de votre partie n’a pas pu être enregistré dans « %1 »</translation>
+    </message>
 </context>
 <context>
     <name>TReplayViewer</name>

@@ -876,6 +876,10 @@ Annulla la lascia fuori dalla tabella; conta comunque nelle statistiche.
         <source>, par %1</source>
         <translation>, par %1</translation>
     </message>
+    <message>
+        <source>The par of your game could not be saved to &quot;%1&quot;</source>
+        <translation>Non è stato possibile salvare il par della tua partita in «%1»</translation>
+    </message>
 </context>
 <context>
     <name>TReplayViewer</name>

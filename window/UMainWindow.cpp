@@ -227,7 +227,7 @@ void TMainWindow::Start()
     // What a write killed half-way left beside the game's files.
     for (const char *file :
          {SettingsFileName, KeptGameFileName, KeptNotesFileName, BestGamesFileName, PuzzleGamesFileName,
-          ReplaysFileName})
+          ReplaysFileName, ReviewsFileName})
         RemoveLeftoverTemporaries(file);
     TStartSettings settings = LoadStartSettings(SettingsFileName);
     Options = std::move(settings.Options);
@@ -501,12 +501,38 @@ void TMainWindow::KeepReplay(const TGameEnd &end, const TReplay &replay, bool be
             Report(tr("Replays"), tr("%n damaged lines of \"%1\" were kept in \"%2\".", nullptr, keptAside)
                                       .arg(ReplaysFileName)
                                       .arg(QString::fromStdString(DamagedReplaysPath(ReplaysFileName))));
+        KeepPar(replay);
     } catch (const std::exception &error) {
         // Told with the best games and the record that were not saved: the
         // same full disk stops them all, and it is one box.
         NotSaved(tr("The replay of your game could not be saved to \"%1\"").arg(ReplaysFileName),
                  LowerWords(error.what()));
     }
+}
+
+void TMainWindow::KeepPar(const TReplay &replay)
+{
+    const auto *code = std::get_if<TGameCode>(&replay.Start);
+    if (!code)
+        return;
+    // Now, or once it is worked out: a game left early goes on being worked
+    // out for its replay, and only a closed window loses it.
+    par.WhenKnown(*code, [this, key = ReplayKey(replay)](int value) {
+        bestGamesReviews.reset();
+        std::set<std::uint64_t> kept;
+        for (const TReplayRecord &record : LoadReplays(ReplaysFileName).Replays)
+            kept.insert(ReplayKey(record.Replay));
+        try {
+            const int keptAside = KeepReview(ReviewsFileName, key, TKeptReview{value, std::nullopt}, kept);
+            if (keptAside > 0)
+                Report(tr("Replays"), tr("%n damaged lines of \"%1\" were kept in \"%2\".", nullptr, keptAside)
+                                          .arg(ReviewsFileName)
+                                          .arg(QString::fromStdString(DamagedReviewsPath(ReviewsFileName))));
+        } catch (const std::exception &error) {
+            NotSaved(tr("The par of your game could not be saved to \"%1\"").arg(ReviewsFileName),
+                     LowerWords(error.what()));
+        }
+    });
 }
 
 bool TMainWindow::AskNameAndEnter(TBestGameOffer &offer, int &rank)
@@ -653,6 +679,7 @@ void TMainWindow::TellNotSaved()
 void TMainWindow::ShowBestGames()
 {
     bestGamesReplays.reset();
+    bestGamesReviews.reset();
     // The puzzle on the screen shows its day's table first.
     const std::optional<std::int64_t> day =
         Box && Box->Page() == TPage::Game ? Box->Session().PuzzleDay() : std::nullopt;
@@ -797,6 +824,15 @@ std::unique_ptr<TBestGamesWindow> TMainWindow::MakeBestGamesWindow()
         return record ? &record->Replay : nullptr;
     };
     window->OnWatch = [this](const TReplay &replay) { WatchReplay(replay); };
+    window->FindPar = [this](const TReplay &replay) -> std::optional<int> {
+        if (!bestGamesReviews)
+            bestGamesReviews = LoadReviews(ReviewsFileName).Reviews;
+        const auto found = bestGamesReviews->find(ReplayKey(replay));
+        if (found == bestGamesReviews->end())
+            return std::nullopt;
+        const TKeptReview &kept = found->second;
+        return kept.Par ? kept.Par : kept.Review ? kept.Review->Par : std::nullopt;
+    };
     return window;
 }
 

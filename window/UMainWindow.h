@@ -8,6 +8,7 @@
 #include "UGameEnd.h"
 #include "UPuzzleGames.h"
 #include "UReplayFile.h"
+#include "UReviewFile.h"
 #include "UScreenAccessible.h"
 #include "UScreenView.h"
 
@@ -252,6 +253,10 @@ private:
     // The replays the best games window matches its rows with, read when it
     // first asks after the window is shown or a game's replay is added.
     std::optional<std::vector<TReplayRecord>> bestGamesReplays;
+    // The pars kept with the replays, read with them.
+    std::optional<TKeptReviews> bestGamesReviews;
+    // Keeps a game's par with its replay, once the par is known.
+    void KeepPar(const TReplay &replay);
     // Enabled where there is a turn to take back or play again, in a game.
     void EnableHistoryActions();
     // Enabled while a game with a code is on the screen.
