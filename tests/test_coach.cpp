@@ -151,18 +151,28 @@ TEST_F(CoachFollowing, SaysNothingAfterTheHintsOwnLanding)
     EXPECT_FALSE(coach.Note().has_value());
 }
 
-// After an undo the figure's start is known again: the same costly landing
-// played a second time is graded as the first was.
+// Regression guard for a landing graded from where an undo left the figure:
+// the flat bar moved a column aside, still across the well, and brought down
+// to just above the rows can no longer turn into the well, so from there its
+// landing would cost nothing. After the undo the
+// figure's start is known again, and the landing played again is graded
+// from it, as the first was.
 TEST_F(CoachFollowing, SpeaksAgainAfterTheLandingIsUndoneAndPlayedAgain)
 {
-    Play(AcrossTheWell);
+    Play({{TTurnKind::Turn, 0}, {TTurnKind::Right, 2}});
+    int lowest = 0;
+    for (int step = 2; step < 30; ++step)
+        if (const std::optional<TTurnMove> move = session.Core()->MoveOf({TTurnKind::Fall, step}); move && !move->Lands)
+            lowest = step;
+    ASSERT_GT(lowest, 0);
+    Play({{TTurnKind::Fall, lowest}, {TTurnKind::Drop, 0}});
     ASSERT_TRUE(WaitForGrade());
     ASSERT_TRUE(coach.Note().has_value());
     const int lost = coach.Note()->Lost;
     session.Undo(0);
     coach.Follow(&session);
     EXPECT_FALSE(coach.Note().has_value()) << "the undo keeps the note";
-    Play({AcrossTheWell.back()});
+    Play({{TTurnKind::Drop, 0}});
     ASSERT_TRUE(WaitForGrade(2));
     ASSERT_TRUE(coach.Note().has_value());
     EXPECT_EQ(coach.Note()->Lost, lost);
