@@ -14,6 +14,7 @@
 // once), so the timings are the event loop's alone. Ten runs give the median
 // and spread.
 
+#include "GreedyGame.h"
 #include "UCoach.h"
 #include "UCore.h"
 #include "UGameSession.h"
@@ -37,32 +38,11 @@ struct TPlayedGame {
 std::unique_ptr<TPlayedGame> Play(std::uint64_t seed)
 {
     auto game = std::make_unique<TPlayedGame>();
-    TMenuOptions options;
-    options.SetWidth(12);
-    options.SetHeight(22);
-    options.SetSpeed(8);
-    options.SetLimited(true);
-    options.SetFigureLimit(1000);
-    TSolver greedy(ShippedWeights, {1, 1});
-    TGameSession &session = game->Session;
-    session.AdoptGame(TCore::Create(TOption(options), TChance(seed)));
-    while (!session.Core()->IsGameOver()) {
-        const auto hint = greedy.Hint(*session.Core());
-        for (const TTurn &turn : hint->Way)
-            session.PlayTurn(turn);
-    }
+    PlayGreedyGame(game->Session, seed, [] {});
     return game;
 }
 
-TPlayedGame &NextGame()
-{
-    static std::vector<std::unique_ptr<TPlayedGame>> games;
-    static std::size_t next = 0;
-    if (games.empty())
-        for (std::uint64_t seed = 1; seed <= 5; ++seed)
-            games.push_back(Play(seed));
-    return *games[next++ % games.size()];
-}
+TPlayedGame &NextGame() { return NextOfFiveGames<TPlayedGame>(Play); }
 
 TFigureReview AtOnce(const TCore &, const std::vector<TCell> &, TSolver &) { return {}; }
 
