@@ -24,7 +24,7 @@ template <typename TStarted> void PlayGreedyGame(TGameSession &session, std::uin
     options.SetLimited(true);
     options.SetFigureLimit(1000);
     TSolver greedy(ShippedWeights, {1, 1});
-    session.AdoptGame(TCore::Create(TOption(options), TChance(seed)));
+    session.AdoptGame(TCore::Create(options.Settings(), TChance(seed)));
     started();
     while (!session.Core()->IsGameOver()) {
         const auto hint = greedy.Hint(*session.Core());

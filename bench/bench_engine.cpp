@@ -55,10 +55,9 @@ int MaxStep(const TField &grid, int col, int row, int dc, int dr)
 // the reach grids and CanRotate offer, played through TCore::Play.
 void PlayRandomTurn(TCore &core, TDice &dice)
 {
-    const TOption &options = core.Options();
     const int x = core.Falling().Column;
     const int y = core.Falling().Row;
-    const int centre = options.FigureWidth() / 2;
+    const int centre = BoxCentre;
     const int down = MaxStep(core.DownReach(), x + centre, 0, 0, 1);
     const int right = MaxStep(core.RightReach(), 0, y + centre, 1, 0);
     const int left = MaxStep(core.LeftReach(), 0, y + centre, 1, 0);
@@ -98,13 +97,13 @@ void BM_TurnActions(benchmark::State &state)
     window.SetNextCount(4);
     window.SetFigureLimit(TOption::MaxFigureLimit);
     TDice dice(0x9E3779B97F4A7C15ull);
-    auto core = TCore::Create(window);
+    auto core = TCore::Create(window.Settings());
     std::int64_t games = 1;
     for (auto _ : state) {
         if (core->IsGameOver()) {
             // A new game (a limited one draws its whole sequence) is not a turn.
             state.PauseTiming();
-            core = TCore::Create(window);
+            core = TCore::Create(window.Settings());
             ++games;
             state.ResumeTiming();
         }
@@ -120,7 +119,7 @@ void BM_SaveAndLoadLongLimitedGame(benchmark::State &state)
     TOption window;
     window.SetLimited(true);
     window.SetFigureLimit(TOption::MaxFigureLimit);
-    const auto core = TCore::Create(window);
+    const auto core = TCore::Create(window.Settings());
     std::size_t bytes = 0;
     for (auto _ : state) {
         std::stringstream file(std::ios::in | std::ios::out | std::ios::binary);
@@ -150,7 +149,7 @@ std::unique_ptr<TCore> LimitedGame(int figures)
     window.SetHeight(20);
     window.SetLimited(true);
     window.SetFigureLimit(figures);
-    auto core = TCore::Create(window);
+    auto core = TCore::Create(window.Settings());
     TDice dice(0x2545F4914F6CDD1Dull);
     for (int turn = 0; turn < 20 && !core->IsGameOver(); ++turn)
         PlayRandomTurn(*core, dice);
@@ -191,7 +190,7 @@ void BM_KeepGameAtLanding(benchmark::State &state)
     TOption options;
     options.SetLimited(state.range(0) != 0);
     options.SetFigureLimit(TOption::MaxFigureLimit);
-    const auto core = TCore::Create(options);
+    const auto core = TCore::Create(options.Settings());
     const std::string path = "bench-kept-game.sav";
     for (auto _ : state)
         SaveGameFile(path, *core);

@@ -42,7 +42,7 @@ std::unique_ptr<TPlayedGame> Play(std::uint64_t seed)
     std::size_t start = 0;
     PlayGreedyGame(session, seed, [&] { start = session.History().Bytes(); });
     game->Turns = session.History().Done();
-    game->Figures = session.Core()->Options().FiguresUsed();
+    game->Figures = session.Core()->Counters().FiguresUsed;
     game->BytesPerTurn =
         static_cast<double>(session.History().Bytes() - start) / static_cast<double>(game->Turns);
     return game;

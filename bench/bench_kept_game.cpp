@@ -30,7 +30,7 @@ void KeepAtALanding(benchmark::State &state)
     TMenuOptions options;
     options.SetLimited(true);
     options.SetFigureLimit(200);
-    const std::unique_ptr<TCore> game = TCore::Create(options, TChance(0x4B3E7));
+    const std::unique_ptr<TCore> game = TCore::Create(options.Settings(), TChance(0x4B3E7));
     TKeptGame kept((folder / KeptGameFileName).string());
     const bool marked = state.range(0) == 1;
     std::optional<TGameCode> code;

@@ -64,12 +64,12 @@ const TLongGame &LongGame()
                 for (const TTurn &turn : hint->Way)
                     session.PlayTurn(turn);
             }
-            const int figures = session.Core()->Options().FiguresUsed();
+            const int figures = session.Core()->Counters().FiguresUsed;
             if (figures > longest.Figures) {
                 longest.Figures = figures;
                 longest.Record.Replay = *session.Replay();
-                longest.Record.Score = session.Core()->Options().Score();
-                longest.Record.Rows = session.Core()->Options().Lines();
+                longest.Record.Score = session.Core()->Counters().Score;
+                longest.Record.Rows = session.Core()->Counters().Rows;
                 longest.Record.Figures = figures;
                 longest.Record.Date = 1798900000;
             }
@@ -172,7 +172,7 @@ BENCHMARK(StepBackFromAKeptCopy)->Unit(benchmark::kMicrosecond);
 void ViewerStepBackFromAKeptCopy(benchmark::State &state)
 {
     TReplayPlayer player(LongGame().Record.Replay);
-    TOption options;
+    TMenuOptions options;
     TDrawBox box(options, CreateScreenItems);
     const std::size_t copies = player.Turns() / TReplayPlayer::CheckpointTurns;
     std::size_t copy = copies;

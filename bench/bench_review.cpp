@@ -7,14 +7,19 @@
 // what a coach pays after each landing.
 //
 //   taskset -c 2,3 review_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only
-// reports the median and the spread (standard deviation) of each.
+// reports the median and the spread (standard deviation) of each. Measured
+// so on a shared machine: the review in 3.95 s (standard deviation 0.39 s),
+// a landing in 4.44 ms (0.03 ms; the slowest of 200, 9.3 ms).
 //
 // review_bench --grades GAMES FIGURES plays GAMES limited games of FIGURES
 // figures on 10 by 20 with the hint and with a greedy one-figure player (the
 // hint's safe table on the current figure alone, no look-ahead; the stacking
 // table alone loses half its games early), reviews each and prints the share of each
 // grade per player: the hint's own play should be Best throughout, and the
-// greedy player's spread over the grades if the grades mean something.
+// greedy player's spread over the grades if the grades mean something
+// (--grades 6 500: the hint 100 % Best over 3000 figures; the greedy player
+// 31 % Best, 12 % Good, 18 % Inaccuracy, 30 % Mistake, 10 % Blunder over
+// the 2151 figures its games lasted).
 //
 // The games come from game codes with fixed seeds, so every run meets the
 // same figures. The benchmarks review the greedy player's game (the first of

@@ -136,7 +136,7 @@ std::string FilledPosition(bool limited)
     options.SetFigureLimit(TOption::MaxFigureLimit);
     options.SetNextCount(4);
     options.SetSpeed(100); // clamped to the widest reach the board allows
-    auto core = TCore::Create(options);
+    auto core = TCore::Create(options.Settings());
     TField &board = TGameParts::Board(*core);
     for (int r = 9; r <= 20; ++r)
         for (int c = 1; c <= 10; ++c)

@@ -105,7 +105,7 @@ std::unique_ptr<TCore> NewGame(const TGameKind &kind, int figures, std::uint64_t
     options.SetLevelChange(kind.LevelChange);
     options.SetNextCount(kind.NextCount);
     options.SetFigureLimit(figures);
-    auto core = TCore::Create(options);
+    auto core = TCore::Create(options.Settings());
     if (core->Supply().Limited()) {
         TKindSequence &sequence = TSupplyParts::Limited(TGameParts::Supply(*core)).Sequence;
         std::mt19937_64 figuresOf(seed * 0x2545F4914F6CDD1DULL + 1);
@@ -128,7 +128,7 @@ std::vector<std::unique_ptr<TCore>> DebrisPositions(const TGameKind &kind = Stan
         auto core = NewGame(kind, 200, 1000 + static_cast<std::uint64_t>(game), 8);
         for (int figure = 0; figure < game % 8 && !core->IsGameOver(); ++figure)
             core->Play(greedy.Hint(*core)->Way.front());
-        while (!core->IsGameOver() && core->Options().FiguresUsed() < 1 + game % 8)
+        while (!core->IsGameOver() && core->Counters().FiguresUsed < 1 + game % 8)
             core->Play(greedy.Hint(*core)->Way.front());
         if (!core->IsGameOver())
             positions.push_back(std::move(core));
@@ -257,10 +257,11 @@ class TGreedyBot {
 public:
     std::vector<TTurn> Way(const TCore &core)
     {
-        const TOption &options = core.Options();
+        const TGameSettings &settings = core.Settings();
+        const TCounters &counters = core.Counters();
         const TTurnedFigure figure(core.Supply().Shapes(), core.Falling().Kind, core.Falling().Quarter,
-                                   options.RotateLeft());
-        search.Run(core.Board(), figure, core.Falling().Column, core.Falling().Row, options.CurrentSpeed());
+                                   settings.RotateLeft);
+        search.Run(core.Board(), figure, core.Falling().Column, core.Falling().Row, counters.SpeedInForce);
         const auto places = search.Places();
         double best = -1e300;
         std::size_t chosen = 0;
@@ -272,7 +273,7 @@ public:
                 row += p.Y + cell.Row;
             row /= static_cast<double>(figure.Cells(p.Quarter).size());
             const int points = LandFigure(core.Transformer(), scratch, figure.Figure(p.Quarter), p.X, p.Y,
-                                          options.LevelChange()).Points;
+                                          settings.LevelChange).Points;
             const double value = 0.0075 * points + Survival(scratch) - 4.5 * ((scratch.RowCount() - 1) - row);
             if (value > best) {
                 best = value;
@@ -328,7 +329,7 @@ TGameResult PlayWith(TWayOf wayOf, const TGameKind &kind, int figures, std::uint
 {
     auto core = NewGame(kind, limit > 0 ? limit : figures, seed);
     TGameResult result;
-    while (!core->IsGameOver() && core->Options().FiguresUsed() <= figures) {
+    while (!core->IsGameOver() && core->Counters().FiguresUsed <= figures) {
         for (const TTurn &step : wayOf(*core)) {
             const TTurnResult turn = core->Play(step);
             if (turn.Landed && turn.Rows == 4)
@@ -336,14 +337,15 @@ TGameResult PlayWith(TWayOf wayOf, const TGameKind &kind, int figures, std::uint
             if (turn.Landed || !wholeWay)
                 break;
         }
-        if (!kind.Limited && core->Options().FiguresUsed() > figures)
+        if (!kind.Limited && core->Counters().FiguresUsed > figures)
             break;
     }
-    const TOption &o = core->Options();
-    result.Figures = std::min(o.FiguresUsed(), figures);
-    result.Lines = o.Lines();
-    result.Score = o.Score();
-    result.Lost = kind.Limited ? o.FiguresUsed() < o.FigureLimit() : core->IsGameOver();
+    const TGameSettings &settings = core->Settings();
+    const TCounters &counters = core->Counters();
+    result.Figures = std::min(counters.FiguresUsed, figures);
+    result.Lines = counters.Rows;
+    result.Score = counters.Score;
+    result.Lost = kind.Limited ? counters.FiguresUsed < settings.FigureLimit : core->IsGameOver();
     return result;
 }
 
@@ -489,7 +491,7 @@ BENCHMARK(BM_AgainstGreedy)
 int WideBeamScore(const TGameKind &kind, int figures, std::uint64_t seed, int width)
 {
     auto core = NewGame(kind, figures, seed);
-    const TOption &options = core->Options();
+    const TGameSettings &settings = core->Settings();
     const TTransformer &transformer = core->Transformer();
     const std::vector<int> sequence(core->Supply().KnownSequence().begin(), core->Supply().KnownSequence().end());
     TSolver value(ShippedWeights, {1, 1});
@@ -505,17 +507,17 @@ int WideBeamScore(const TGameKind &kind, int figures, std::uint64_t seed, int wi
     TField board = core->Board();
     for (int index = 0; index < figures; ++index) {
         const TTurnedFigure shapes(core->Supply().Shapes(), sequence[static_cast<std::size_t>(index)], 0,
-                                   options.RotateLeft());
+                                   settings.RotateLeft);
         const double fade = value.Fade(figures - 1 - index);
         next.clear();
         for (const TLine &line : lines) {
-            const int speed = SpeedInForce(options.Speed(), line.Score, options.Width());
-            search.Run(line.Board, shapes, EntryColumn(options), EntryRow(shapes.Figure(0)), speed,
+            const int speed = SpeedInForce(settings.Speed, line.Score, settings.Width);
+            search.Run(line.Board, shapes, EntryColumn(settings), EntryRow(shapes.Figure(0)), speed,
                        TPlaceSearch::TFind::PlacesOnly);
             for (const TPlace &p : search.Places()) {
                 board = line.Board;
                 const TLanding landing = LandFigure(transformer, board, shapes.Figure(p.Quarter), p.X, p.Y, false);
-                const double sum = line.Sum + value.LandingValue(options, landing.Rows, landing.Points, false, fade);
+                const double sum = line.Sum + value.LandingValue(settings, landing.Rows, landing.Points, false, fade);
                 next.push_back({board, line.Score + landing.Points, sum, sum + fade * value.BoardValue(board)});
             }
         }

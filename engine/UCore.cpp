@@ -8,12 +8,11 @@
 #include <sstream>
 #include <vector>
 
-TCore::TCore(const TOption &options, TChance chance)
-    : limited(options.Limited()), options(options.Settings()),
-      transformer(std::make_shared<const TTransformer>(this->options)),
-      board(this->options.Width(), this->options.Height()), leftReach(board.ColCount(), board.RowCount()),
-      rightReach(board.ColCount(), board.RowCount()), downReach(board.ColCount(), board.RowCount()),
-      supply(this->options, limited, chance)
+TCore::TCore(const TGameSettings &settings, TChance chance)
+    : limited(settings.Limited), settings(ClampedSettings(settings)),
+      counters{.SpeedInForce = this->settings.Speed}, board(this->settings.Width, this->settings.Height),
+      leftReach(board.ColCount(), board.RowCount()), rightReach(board.ColCount(), board.RowCount()),
+      downReach(board.ColCount(), board.RowCount()), supply(this->settings, limited, chance)
 {
     board.AddFrame();
     AddDebris();
@@ -28,14 +27,14 @@ TCore::TCore(TIntReader &file)
         throw EInvalidSave("unknown game kind");
     limited = kindCode == LimitedKindCode;
     const TLoadedFigures figures = LoadParts(file);
-    supply = TFigureFactory(file, options, limited);
+    supply = TFigureFactory(file, settings, limited);
     CheckLoaded(figures);
     MarkReach();
 }
 
-std::unique_ptr<TCore> TCore::Create(const TOption &options, TChance chance)
+std::unique_ptr<TCore> TCore::Create(const TGameSettings &settings, TChance chance)
 {
-    return std::make_unique<TCore>(options, chance);
+    return std::make_unique<TCore>(settings, chance);
 }
 
 std::unique_ptr<TCore> TCore::Load(TIntReader &file) { return std::make_unique<TCore>(file); }
@@ -45,28 +44,27 @@ std::unique_ptr<TCore> TCore::Clone() const { return std::make_unique<TCore>(*th
 TCore::TLoadedFigures TCore::LoadParts(TIntReader &file)
 {
     TLoadedFigures loaded;
-    options = TOption(file, loaded.Corner);
-    // Everything behind the options block is sized by these three values.
-    if (options.FigureKinds() != 7 || options.FigureWidth() != 5 || options.FigureHeight() != 5)
-        throw EInvalidSave("figure box does not match the game");
-    transformer = std::make_shared<const TTransformer>(options);
-    board = TField(file, options.Width(), options.Height());
-    leftReach = TField(options.Width(), options.Height());
-    rightReach = TField(options.Width(), options.Height());
-    downReach = TField(options.Width(), options.Height());
-    loaded.Figure = std::make_unique<TFigure>(file, options);
-    loaded.Rotated = std::make_unique<TFigure>(file, options);
+    const TSavedOptions block = ReadOptionsBlock(file);
+    settings = block.Settings;
+    counters = block.Counters;
+    loaded.Corner = block.Corner;
+    board = TField(file, settings.Width, settings.Height);
+    leftReach = TField(settings.Width, settings.Height);
+    rightReach = TField(settings.Width, settings.Height);
+    downReach = TField(settings.Width, settings.Height);
+    loaded.Figure = std::make_unique<TFigure>(file);
+    loaded.Rotated = std::make_unique<TFigure>(file);
     return loaded;
 }
 
 const TFigure &TCore::Figure() const
 {
-    return supply.Shapes().Shape(falling.Kind, falling.Quarter, options.RotateLeft());
+    return supply.Shapes().Shape(falling.Kind, falling.Quarter, settings.RotateLeft);
 }
 
 const TFigure &TCore::RotatedFigure() const
 {
-    return supply.Shapes().Shape(twin.Kind, twin.Quarter, options.RotateLeft());
+    return supply.Shapes().Shape(twin.Kind, twin.Quarter, settings.RotateLeft);
 }
 
 bool TCore::Place(const TFallingFigure &figure)
@@ -86,7 +84,7 @@ bool TCore::CentreOnBoard(const TFallingFigure &figure) const
 {
     const long long centreX = static_cast<long long>(figure.Column) + BoxCentre;
     const long long centreY = static_cast<long long>(figure.Row) + BoxCentre;
-    return centreX >= 1 && centreX <= options.Width() - 2 && centreY >= 1 && centreY <= options.Height() - 2;
+    return centreX >= 1 && centreX <= settings.Width - 2 && centreY >= 1 && centreY <= settings.Height - 2;
 }
 
 void TCore::PutFigure(const TFallingFigure &figure)
@@ -94,7 +92,7 @@ void TCore::PutFigure(const TFallingFigure &figure)
     const bool known = figure.Kind >= 0 && figure.Kind < static_cast<int>(FigureCells.size());
     const int quarter = ((figure.Quarter % 4) + 4) % 4;
     falling = {known ? figure.Kind : EmptyKind, 0, figure.Column, figure.Row};
-    falling.Quarter = supply.Shapes().NameOf(falling.Kind, known ? quarter : 0, options.RotateLeft());
+    falling.Quarter = supply.Shapes().NameOf(falling.Kind, known ? quarter : 0, settings.RotateLeft);
     UpdateRotated();
 }
 
@@ -107,7 +105,7 @@ void TCore::CheckLoaded(const TLoadedFigures &loaded)
     if (!board.HasFrame())
         throw EInvalidSave("board frame is broken");
 
-    const TFallingFigure found = supply.Shapes().Find(loaded.Figure->Shape, options.RotateLeft());
+    const TFallingFigure found = supply.Shapes().Find(loaded.Figure->Shape, settings.RotateLeft);
     if (found.Kind == EmptyKind)
         throw EInvalidSave("falling figure is not a known figure");
     // Not marked yet: a figure off the board would walk on for ever.
@@ -116,28 +114,28 @@ void TCore::CheckLoaded(const TLoadedFigures &loaded)
     if (RotatedFigure().Shape != loaded.Rotated->Shape)
         throw EInvalidSave("turned figure does not match the falling figure");
 
-    if (!CentreOnBoard(falling) || !transformer->FitsHere(board, Figure(), falling))
+    if (!CentreOnBoard(falling) || !transformer.FitsHere(board, Figure(), falling))
         throw EInvalidSave("falling figure is off the board");
 }
 
 void TCore::SaveTo(TIntWriter &file) const
 {
     file.Write(limited ? LimitedKindCode : UnlimitedKindCode);
-    options.SaveTo(file, {falling.Column, falling.Row});
+    WriteOptionsBlock(file, {settings, counters, {falling.Column, falling.Row}});
     board.SaveTo(file);
     Figure().SaveTo(file);
     RotatedFigure().SaveTo(file);
-    supply.SaveTo(file, options);
+    supply.SaveTo(file, settings);
 }
 
 bool TCore::IsGameOver() const
 {
-    return gameOver || (limited && options.FiguresUsed() > options.FigureLimit());
+    return gameOver || (limited && counters.FiguresUsed > settings.FigureLimit);
 }
 
 void TCore::NextFigure()
 {
-    if (limited && options.FiguresUsed() >= options.FigureLimit()) {
+    if (limited && counters.FiguresUsed >= settings.FigureLimit) {
         gameOver = true;
         return;
     }
@@ -149,29 +147,29 @@ void TCore::NextFigure()
     }
 }
 
-int EntryColumn(const TOption &options)
+int EntryColumn(const TGameSettings &settings)
 {
     // The division in real numbers, truncated toward zero.
-    return static_cast<int>(std::trunc((options.Width() - options.FigureWidth()) / 2.0)) + 1;
+    return static_cast<int>(std::trunc((settings.Width - BoxSize) / 2.0)) + 1;
 }
 
 bool TCore::SpawnFigure()
 {
-    const int kind = supply.KindToTake(options);
-    supply.Advance(options);
+    const int kind = supply.KindToTake(settings, counters);
+    supply.Advance(settings, counters);
     const TFigure &shape = supply.Prototype(kind);
-    falling = {kind, 0, EntryColumn(options), EntryRow(shape)};
-    const bool fits = transformer->FitsHere(board, shape, falling);
-    options.SetFiguresUsed(CounterPlus(options.FiguresUsed(), 1));
+    falling = {kind, 0, EntryColumn(settings), EntryRow(shape)};
+    const bool fits = transformer.FitsHere(board, shape, falling);
+    counters.FiguresUsed = CounterValue(CounterPlus(counters.FiguresUsed, 1));
     return fits;
 }
 
 void TCore::UpdateRotated()
 {
-    twin = {falling.Kind, supply.Shapes().NameOf(falling.Kind, (falling.Quarter + 1) % 4, options.RotateLeft())};
+    twin = {falling.Kind, supply.Shapes().NameOf(falling.Kind, (falling.Quarter + 1) % 4, settings.RotateLeft)};
 }
 
-bool TCore::CanRotate() const { return transformer->FitsHere(board, RotatedFigure(), falling); }
+bool TCore::CanRotate() const { return transformer.FitsHere(board, RotatedFigure(), falling); }
 
 TLanding LandFigure(const TTransformer &transformer, TField &board, const TFigure &figure, int x, int y,
                     bool levelChange)
@@ -190,8 +188,8 @@ TLanding LandFigure(const TTransformer &transformer, TField &board, const TFigur
 TTurnResult TCore::Land()
 {
     const TLanding landing =
-        LandFigure(*transformer, board, Figure(), falling.Column, falling.Row, options.LevelChange());
-    options.SetLines(CounterPlus(options.Lines(), landing.Rows));
+        LandFigure(transformer, board, Figure(), falling.Column, falling.Row, settings.LevelChange);
+    counters.Rows = CounterValue(CounterPlus(counters.Rows, landing.Rows));
     ScoreRows(landing);
     NextFigure();
     return {true, landing.Rows, landing.Points, landing.Cleared, IsGameOver()};
@@ -214,7 +212,7 @@ std::optional<TTurnMove> TCore::MoveOf(TTurn turn) const
     // Quarter 0 is the figure as it stands, quarter 1 its turned twin.
     const TPosition at{falling.Column, falling.Row, 0};
     auto fits = [this](int column, int row, int quarter) {
-        return transformer->FitsAt(column, row, board, quarter == 0 ? Figure() : RotatedFigure());
+        return transformer.FitsAt(column, row, board, quarter == 0 ? Figure() : RotatedFigure());
     };
     std::optional<TTurnMove> found;
     auto keep = [&found](auto goOn) { return Keep(found, goOn); };
@@ -233,7 +231,7 @@ std::optional<TTurnMove> TCore::MoveOf(TTurn turn) const
     case TTurnKind::Left:
         // A step beyond the reach goes as far as the figure fits and the speed allows.
         if (turn.Step > 1)
-            SidewaysMoves(at, turn.Kind == TTurnKind::Right ? 1 : -1, options.CurrentSpeed(), fits,
+            SidewaysMoves(at, turn.Kind == TTurnKind::Right ? 1 : -1, counters.SpeedInForce, fits,
                           keep([turn](const TTurnMove &move) { return move.Turn.Step < turn.Step; }));
         break;
     case TTurnKind::Turn:
@@ -269,31 +267,31 @@ void TCore::ScoreRows(const TLanding &landing)
 {
     // The speed follows the rows' points; the cleared-board bonus is added
     // after them, each sum wrapped and clamped as the counter's setter does.
-    const int speed = options.SpeedAfter(landing.RowPoints);
-    options.SetScore(CounterPlus(options.Score(), landing.RowPoints));
+    const int speed = SpeedAfter(settings, counters, landing.RowPoints);
+    counters.Score = CounterValue(CounterPlus(counters.Score, landing.RowPoints));
     if (landing.RowPoints == 0)
         return;
-    options.SetCurrentSpeed(speed);
-    const int bonus = BonusFigures(options.Skill(), landing.Rows);
+    counters.SpeedInForce = ClampedSpeedInForce(settings, speed);
+    const int bonus = BonusFigures(settings.Skill, landing.Rows);
     supply.AddFigures(bonus);
-    options.SetFigureLimit(options.FigureLimit() + bonus);
+    SetOption(settings, TOptionId::FigureLimit, settings.FigureLimit + bonus);
     if (landing.ClearBonus)
         CheckClearBonus(landing.Points - landing.RowPoints);
 }
 
 void TCore::CheckClearBonus(int points)
 {
-    options.SetScore(CounterPlus(options.Score(), points));
-    options.SetLevel(options.LevelAfterClear());
+    counters.Score = CounterValue(CounterPlus(counters.Score, points));
+    SetOption(settings, TOptionId::Level, LevelAfterClear(settings));
     AddDebris();
 }
 
-int StartingFigureLimit(const TOption &game)
+int StartingFigureLimit(const TGameSettings &settings, const TCounters &counters)
 {
     // Every landing added BonusFigures(Skill, its rows): over the game, the
     // bonus of one row for each row removed.
-    const long long bonus = static_cast<long long>(BonusFigures(game.Skill(), 1)) * game.Lines();
-    return static_cast<int>(std::max(0LL, game.FigureLimit() - bonus));
+    const long long bonus = static_cast<long long>(BonusFigures(settings.Skill, 1)) * counters.Rows;
+    return static_cast<int>(std::max(0LL, settings.FigureLimit - bonus));
 }
 
 void TCore::AddDebris()
@@ -302,7 +300,7 @@ void TCore::AddDebris()
     // cleared board after at least one more row, so no two fillings of one
     // game draw alike (the level stops rising at its top, the row count does
     // not). The count is in the saved game, so undo meets the same debris.
-    board.AddDebris(options.Level(), Chance().Draws(TDrawPurpose::Debris, options.Lines()));
+    board.AddDebris(settings.Level, Chance().Draws(TDrawPurpose::Debris, counters.Rows));
 }
 
 void TCore::MarkReach()
@@ -310,12 +308,12 @@ void TCore::MarkReach()
     downReach.Clear();
     rightReach.Clear();
     leftReach.Clear();
-    const int s = options.CurrentSpeed();
+    const int s = counters.SpeedInForce;
     // MarkReach stops before its limit: the last step marked is LastSidewaysStep.
     const TFigure &figure = Figure();
-    transformer->MarkReach(LastSidewaysStep(s) + 1, 1, 0, falling, figure, board, false, rightReach);
-    transformer->MarkReach(LastSidewaysStep(s) + 1, -1, 0, falling, figure, board, false, leftReach);
-    transformer->MarkReach(0, 0, 1, falling, figure, board, true, downReach);
+    transformer.MarkReach(LastSidewaysStep(s) + 1, 1, 0, falling, figure, board, false, rightReach);
+    transformer.MarkReach(LastSidewaysStep(s) + 1, -1, 0, falling, figure, board, false, leftReach);
+    transformer.MarkReach(0, 0, 1, falling, figure, board, true, downReach);
 }
 
 std::string GameFileBytes(const TCore &core)

@@ -4,7 +4,7 @@
 #include "UField.h"
 #include "UFigureFactory.h"
 #include "UMoves.h"
-#include "UOption.h"
+#include "USavedOptions.h"
 #include "UTransformer.h"
 #include "UTurn.h"
 
@@ -28,10 +28,10 @@ inline constexpr int RowPoints(int rows) { return rows >= 1 && rows <= 4 ? 100 *
 inline constexpr int ClearBonusPoints = 1000;
 // The figures Skill adds to a limited game for `rows` rows removed at once.
 inline constexpr int BonusFigures(int skill, int rows) { return skill * rows; }
-// The figure limit a limited game started with, from its options now: the
-// limit less the bonus figures its rows have brought. Taken wide, as the
-// counters of a saved game may hold any value.
-int StartingFigureLimit(const TOption &game);
+// The figure limit a limited game started with, from its settings and
+// counters now: the limit less the bonus figures its rows have brought. Taken
+// wide, as the counters of a saved game may hold any value.
+int StartingFigureLimit(const TGameSettings &settings, const TCounters &counters);
 
 // The landing rule: the figure's cells at box (x, y) become blocks, the full
 // rows go, and the rows' points are counted, with the bonus for a board left
@@ -47,8 +47,8 @@ struct TLanding {
 };
 TLanding LandFigure(const TTransformer &transformer, TField &board, const TFigure &figure, int x, int y,
                     bool levelChange);
-// The board column where a new figure's box enters: Trunc((Width - FigureWidth) / 2) + 1.
-int EntryColumn(const TOption &options);
+// The board column where a new figure's box enters: Trunc((Width - BoxSize) / 2) + 1.
+int EntryColumn(const TGameSettings &settings);
 // The box row where a new figure enters: its top filled row on row 1.
 inline int EntryRow(const TFigure &figure) { return 1 - figure.LeadingEmptyRows(); }
 
@@ -61,19 +61,20 @@ inline int EntryRow(const TFigure &figure) { return 1 - figure.LeadingEmptyRows(
 // copies, not copied.
 // A limited game (a known sequence, up to its figure limit) and an unlimited
 // one (random candidates) are one class: the kind is fixed when the game is
-// made, by the options' Limited switch or a saved game's kind code.
+// made, by the settings' Limited switch or a saved game's kind code.
 class TCore {
 public:
-    // A new game of the kind that the options' Limited switch selects, drawing
-    // from `chance` (a fresh seed unless a caller wants a game again). Only the
-    // settings of `options` count: the game's counters start at zero.
-    TCore(const TOption &options, TChance chance);
+    // A new game of the kind that the settings' Limited switch selects,
+    // drawing from `chance` (a fresh seed unless a caller wants a game again).
+    // Every setting passes its setter; the counters start at zero, with the
+    // chosen speed in force.
+    TCore(const TGameSettings &settings, TChance chance);
     // Reads the kind code and the engine behind it. The engine is checked
     // completely before it is ready; a damaged file raises EInvalidSave and a
     // failed read EInOutError. The reach grids are those of the position read.
     explicit TCore(TIntReader &file);
 
-    static std::unique_ptr<TCore> Create(const TOption &options, TChance chance = TChance::Fresh());
+    static std::unique_ptr<TCore> Create(const TGameSettings &settings, TChance chance = TChance::Fresh());
     static std::unique_ptr<TCore> Load(TIntReader &file);
 
     // A copy of the whole game, which plays on alone.
@@ -122,7 +123,12 @@ public:
     // What the game holds, to read. A copy of the game copies all of it
     // exactly; what never changes during a game (the geometry, the shapes and
     // a limited game's sequence until the skill bonus grows it) is shared.
-    const TOption &Options() const { return options; }
+    // The settings it plays by: those it was made with, but for the figure
+    // limit, which the skill bonus raises, and the level, which a cleared
+    // board raises with level change on.
+    const TGameSettings &Settings() const { return settings; }
+    // What it has counted so far; only the game changes them.
+    const TCounters &Counters() const { return counters; }
     const TField &Board() const { return board; }
     // Where the falling figure reaches in one turn: the step numbers of each
     // sideways walk and of the fall, marked by every turn and at load.
@@ -131,7 +137,7 @@ public:
     const TField &DownReach() const { return downReach; }
     // The figure supply; its secret choice stays its own.
     const TFigureFactory &Supply() const { return supply; }
-    const TTransformer &Transformer() const { return *transformer; }
+    const TTransformer &Transformer() const { return transformer; }
 
 private:
     // The tests set up a position through their fixture (tests/GameParts.h).
@@ -147,7 +153,7 @@ private:
         std::unique_ptr<TFigure> Rotated;
     };
 
-    // Loading: options, board and both figures; the supply is read
+    // Loading: the options block, board and both figures; the supply is read
     // afterwards, then CheckLoaded checks the figures.
     TLoadedFigures LoadParts(TIntReader &file);
     void CheckLoaded(const TLoadedFigures &loaded);
@@ -170,12 +176,13 @@ private:
     void MarkReach();
 
     bool gameOver = false;
-    // The kind of game, from the kind code or the options it was made with
+    // The kind of game, from the kind code or the settings it was made with
     // (a saved game's options block may say otherwise; the code decides).
     bool limited = false;
-    TOption options;
-    // The geometry depends only on the box size: one for a game and its copies.
-    std::shared_ptr<const TTransformer> transformer;
+    TGameSettings settings;
+    TCounters counters;
+    // The geometry keeps no state: copying it copies nothing.
+    [[no_unique_address]] TTransformer transformer;
     TField board{0, 0};
     TField leftReach{0, 0};
     TField rightReach{0, 0};

@@ -11,9 +11,11 @@ struct TCell {
 // The kinds of figure a game draws from, and the kind that is none of them.
 inline constexpr int FigureKindCount = 7;
 inline constexpr int EmptyKind = FigureKindCount;
-// The column and row, within a figure's 5 by 5 box, of the centre cell: every
-// figure covers it and turns about it.
-inline constexpr int BoxCentre = 2;
+// A figure's box is 5 by 5 cells in every game: a saved game holding another
+// size is refused. The column and row of its centre cell: every figure covers
+// it and turns about it.
+inline constexpr int BoxSize = 5;
+inline constexpr int BoxCentre = BoxSize / 2;
 
 // The seven figures as cells of the 5 by 5 box; kind 7 is the empty figure.
 inline constexpr std::array<std::array<TCell, 4>, FigureKindCount> FigureCells{{

@@ -113,23 +113,7 @@ void TField::SaveTo(TIntWriter &file) const
         file.Write(v);
 }
 
-TFigure::TFigure(const TOption &options)
-    : Options(options), Shape(Options.FigureWidth(), Options.FigureHeight())
-{
-}
-
-TFigure::TFigure(TIntReader &file, const TOption &options)
-    : Options(options), Shape(file, Options.FigureWidth(), Options.FigureHeight())
-{
-}
-
-TFigure::TFigure(const TOption &options, const TFigure &prototype)
-    : Options(options), Shape(Options.FigureWidth(), Options.FigureHeight())
-{
-    for (int c = 0; c < Shape.ColCount(); ++c)
-        for (int r = 0; r < Shape.RowCount(); ++r)
-            Shape.Put(c, r, prototype.Shape.Get(c, r));
-}
+TFigure::TFigure(TIntReader &file) : Shape(file, BoxSize, BoxSize) {}
 
 int TFigure::LeadingEmptyRows() const
 {

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "UChance.h"
-#include "UOption.h"
+#include "UFallingFigure.h"
 
 #include <cstdint>
 #include <vector>
@@ -61,19 +61,17 @@ private:
     std::vector<std::int32_t> cells; // column by column, like the saved layout
 };
 
-// A figure: its own options copy (only the box size is read) and a shape grid.
+// A figure: the shape grid of its box, BoxSize by BoxSize, empty until drawn.
 // Where it stands on the board is the engine's business (TCore::Falling).
 class TFigure {
 public:
-    explicit TFigure(const TOption &options);
-    // The shape is read from the file; it must have the options' box size.
-    TFigure(TIntReader &file, const TOption &options);
-    TFigure(const TOption &options, const TFigure &prototype);
+    TFigure() = default;
+    // The shape is read from the file; it must have the box's size.
+    explicit TFigure(TIntReader &file);
 
     // Rows at the top of the shape before the first one holding a 1.
     int LeadingEmptyRows() const;
     void SaveTo(TIntWriter &file) const;
 
-    TOption Options;
-    TField Shape;
+    TField Shape{BoxSize, BoxSize};
 };

@@ -18,11 +18,11 @@ bool SameUpToShift(const std::vector<TCell> &a, const std::vector<TCell> &b)
 }
 } // namespace
 
-TFigureShapes::TFigureShapes(const TOption &options) : kinds(options.FigureKinds() + 1)
+TFigureShapes::TFigureShapes() : kinds(FigureKindCount + 1)
 {
-    const TTransformer geometry(options);
+    const TTransformer geometry;
     const auto count = static_cast<std::size_t>(2 * kinds * 4);
-    shapes.assign(count, TFigure(options));
+    shapes.assign(count, TFigure());
     names.assign(count, 0);
     filled.assign(count, {});
     shiftedNames.assign(count, 0);
@@ -43,8 +43,8 @@ TFigureShapes::TFigureShapes(const TOption &options) : kinds(options.FigureKinds
                 names[Index(kind, quarter, rotateLeft)] = first;
                 std::vector<TCell> &cells = filled[Index(kind, quarter, rotateLeft)].Cells;
                 const TField &shape = shapes[Index(kind, quarter, rotateLeft)].Shape;
-                for (int i = 0; i < options.FigureWidth(); ++i)
-                    for (int j = 0; j < options.FigureHeight(); ++j)
+                for (int i = 0; i < BoxSize; ++i)
+                    for (int j = 0; j < BoxSize; ++j)
                         if (shape.Get(i, j) == 1)
                             cells.push_back({i, j});
             }
@@ -94,20 +94,14 @@ TFallingFigure TFigureShapes::Find(const TField &shape, bool rotateLeft) const
     return {};
 }
 
-namespace {
 // Every game has the same box and kinds, so their shapes are built once for
 // the program and shared by every game, its copies and every game read back
-// (undo reads one at every step); another box gets a table of its own.
-std::shared_ptr<const TFigureShapes> ShapesFor(const TOption &options)
+// (undo reads one at every step).
+const TFigureShapes &TFigureShapes::Standard()
 {
-    static const TOption standardBox;
-    static const auto standard = std::make_shared<const TFigureShapes>(standardBox);
-    if (options.FigureWidth() == standardBox.FigureWidth() && options.FigureHeight() == standardBox.FigureHeight() &&
-        options.FigureKinds() == standardBox.FigureKinds())
-        return standard;
-    return std::make_shared<const TFigureShapes>(options);
+    static const TFigureShapes standard;
+    return standard;
 }
-} // namespace
 
 namespace {
 // Kinds read from a saved game index the prototypes, so they are checked.
@@ -120,32 +114,32 @@ int ReadKind(TIntReader &file)
 }
 } // namespace
 
-TFigureFactory::TFigureFactory() : shapes(ShapesFor(TOption())) {}
+TFigureFactory::TFigureFactory() = default;
 
-TFigureFactory::TFigureFactory(const TOption &options, bool limited, TChance chance)
-    : limited(limited), chance(chance), shapes(ShapesFor(options))
+TFigureFactory::TFigureFactory(const TGameSettings &settings, bool limited, TChance chance)
+    : limited(limited), chance(chance)
 {
     if (limited) {
-        const int count = options.FigureLimit();
+        const int count = settings.FigureLimit;
         std::vector<int> kinds;
         kinds.reserve(static_cast<std::size_t>(count));
         for (int p = 0; p < count; ++p)
-            kinds.push_back(chance.Draws(TDrawPurpose::Sequence, p).Draw(options.FigureKinds()));
+            kinds.push_back(chance.Draws(TDrawPurpose::Sequence, p).Draw(FigureKindCount));
         sequence = std::move(kinds);
         return;
     }
     // The roll of figure 0 only provides a random lastKind; the candidates
     // offered for the first figure are those of figure 1.
-    Roll(0, options.NextCount());
+    Roll(0, settings.NextCount);
     lastKind = candidates[static_cast<std::size_t>(chosen)];
-    Roll(1, options.NextCount());
+    Roll(1, settings.NextCount);
 }
 
-TFigureFactory::TFigureFactory(TIntReader &file, const TOption &options, bool limited)
-    : limited(limited), chance(TChance::Fresh()), shapes(ShapesFor(options))
+TFigureFactory::TFigureFactory(TIntReader &file, const TGameSettings &settings, bool limited)
+    : limited(limited), chance(TChance::Fresh())
 {
     if (limited) {
-        const int count = options.FigureLimit(); // clamped to 10..9990 by the setter
+        const int count = settings.FigureLimit; // clamped to 10..9990 by the setter
         std::vector<int> kinds;
         kinds.reserve(static_cast<std::size_t>(count));
         for (int p = 0; p < count; ++p)
@@ -155,7 +149,7 @@ TFigureFactory::TFigureFactory(TIntReader &file, const TOption &options, bool li
     }
     lastKind = file.Read();
     chosen = file.Read();
-    const int count = options.NextCount();
+    const int count = settings.NextCount;
     if (chosen < 0 || chosen >= count)
         throw EInvalidSave("chosen candidate out of range");
     for (int k = 0; k < count; ++k)
@@ -184,34 +178,34 @@ void TFigureFactory::Roll(std::int64_t figure, int count)
     chosen = draws.Draw(count);
 }
 
-int TFigureFactory::CandidateKind(const TOption &options, int index) const
+int TFigureFactory::CandidateKind(const TGameSettings &settings, const TCounters &counters, int index) const
 {
     if (!limited)
         return candidates.at(static_cast<std::size_t>(index));
     // A limited game shows the next figure of its sequence in the first place.
-    if (options.FiguresUsed() >= options.FigureLimit() || index > 0)
+    if (counters.FiguresUsed >= settings.FigureLimit || index > 0)
         return EmptyKind;
-    return sequence.at(static_cast<std::size_t>(options.FiguresUsed()));
+    return sequence.at(static_cast<std::size_t>(counters.FiguresUsed));
 }
 
-int TFigureFactory::KindToTake(const TOption &options) const
+int TFigureFactory::KindToTake(const TGameSettings &settings, const TCounters &counters) const
 {
     if (!limited)
         return candidates[static_cast<std::size_t>(chosen)];
-    if (options.FiguresUsed() >= options.FigureLimit())
+    if (counters.FiguresUsed >= settings.FigureLimit)
         return EmptyKind;
-    return sequence.at(static_cast<std::size_t>(options.FiguresUsed()));
+    return sequence.at(static_cast<std::size_t>(counters.FiguresUsed));
 }
 
-int TFigureFactory::KindAt(const TOption &options, int index) const
+int TFigureFactory::KindAt(const TGameSettings &settings, int index) const
 {
     // An unlimited game has no known sequence.
-    if (!limited || index >= options.FigureLimit() || index < 0)
+    if (!limited || index >= settings.FigureLimit || index < 0)
         return EmptyKind;
     return sequence.at(static_cast<std::size_t>(index));
 }
 
-void TFigureFactory::Advance(const TOption &options)
+void TFigureFactory::Advance(const TGameSettings &settings, const TCounters &counters)
 {
     // A limited game reads its sequence by the figures used.
     if (limited)
@@ -220,7 +214,7 @@ void TFigureFactory::Advance(const TOption &options)
     // those of the figure after it.
     lastKind = candidates[static_cast<std::size_t>(chosen)];
     // A figure count read from a saved game can stand at the top of its range.
-    Roll(static_cast<std::int64_t>(options.FiguresUsed()) + 2, options.NextCount());
+    Roll(static_cast<std::int64_t>(counters.FiguresUsed) + 2, settings.NextCount);
 }
 
 void TFigureFactory::AddFigures(int count)
@@ -234,15 +228,15 @@ void TFigureFactory::AddFigures(int count)
     }
 }
 
-void TFigureFactory::SaveTo(TIntWriter &file, const TOption &options) const
+void TFigureFactory::SaveTo(TIntWriter &file, const TGameSettings &settings) const
 {
     if (limited) {
-        for (int p = 0; p < options.FigureLimit(); ++p)
+        for (int p = 0; p < settings.FigureLimit; ++p)
             file.Write(sequence.at(static_cast<std::size_t>(p)));
         return;
     }
     file.Write(lastKind);
     file.Write(chosen);
-    for (int k = 0; k < options.NextCount(); ++k)
+    for (int k = 0; k < settings.NextCount; ++k)
         file.Write(candidates[static_cast<std::size_t>(k)]);
 }

@@ -3,8 +3,9 @@
 
 #include "UChance.h"
 #include "UFallingFigure.h"
+#include "UCounters.h"
 #include "UField.h"
-#include "UOption.h"
+#include "UGameSettings.h"
 
 #include <array>
 #include <memory>
@@ -20,8 +21,10 @@ class TIntWriter;
 // grids of its own and a turn of the falling figure is a look-up.
 class TFigureShapes {
 public:
-    // The kinds 0 to FigureKinds (the last the empty figure) in the options' box.
-    explicit TFigureShapes(const TOption &options);
+    // The kinds 0 to FigureKindCount (the last the empty figure) in the box.
+    TFigureShapes();
+    // The one table every game reads, built at its first use.
+    static const TFigureShapes &Standard();
 
     // The kind as drawn in FigureCells: its quarter 0.
     const TFigure &Prototype(int kind) const { return Shape(kind, 0, false); }
@@ -133,11 +136,11 @@ private:
 class TFigureFactory {
 public:
     // An empty unlimited supply, no figure to hand out: the place a game read
-    // from a file fills once its options are known.
+    // from a file fills once its settings are known.
     TFigureFactory();
-    TFigureFactory(const TOption &options, bool limited, TChance chance = TChance::Fresh());
+    TFigureFactory(const TGameSettings &settings, bool limited, TChance chance = TChance::Fresh());
     // A loaded supply takes a fresh chance: the seed is not in the saved game.
-    TFigureFactory(TIntReader &file, const TOption &options, bool limited);
+    TFigureFactory(TIntReader &file, const TGameSettings &settings, bool limited);
 
     bool Limited() const { return limited; }
     // What the player can see of the figures to come: a limited game's whole
@@ -146,17 +149,18 @@ public:
     std::span<const int> KnownSequence() const;
     std::span<const int> ShownCandidates() const;
 
-    // The kind shown in candidate place `index` (EmptyKind where none is).
-    int CandidateKind(const TOption &options, int index) const;
+    // The kind shown in candidate place `index` (EmptyKind where none is),
+    // in a game with these settings that has used this many figures.
+    int CandidateKind(const TGameSettings &settings, const TCounters &counters, int index) const;
     // The kind at `index` of the known sequence, EmptyKind outside it.
-    int KindAt(const TOption &options, int index) const;
-    void Advance(const TOption &options);
+    int KindAt(const TGameSettings &settings, int index) const;
+    void Advance(const TGameSettings &settings, const TCounters &counters);
     // The skill bonus: `count` more figures at the end of a limited game's
     // sequence; an unlimited game has no end to lengthen.
     void AddFigures(int count);
-    // Writes the supply as the game's options say: NextCount candidates, or
+    // Writes the supply as the game's settings say: NextCount candidates, or
     // FigureLimit kinds of the sequence.
-    void SaveTo(TIntWriter &file, const TOption &options) const;
+    void SaveTo(TIntWriter &file, const TGameSettings &settings) const;
 
     // The kinds' drawings, 0 to 7, and their turned positions.
     const TFigureShapes &Shapes() const { return *shapes; }
@@ -170,7 +174,7 @@ public:
 private:
     // The kind of the figure that enters next: in an unlimited game the secret
     // choice, so only the game taking the figure asks.
-    int KindToTake(const TOption &options) const;
+    int KindToTake(const TGameSettings &settings, const TCounters &counters) const;
     // Draws the candidates and the secret choice of figure `figure`.
     void Roll(std::int64_t figure, int count);
 
@@ -181,7 +185,7 @@ private:
 
     bool limited = false;
     TChance chance{0};
-    std::shared_ptr<const TFigureShapes> shapes;
+    const TFigureShapes *shapes = &TFigureShapes::Standard();
     TKindSequence sequence;  // limited
     std::array<int, 4> candidates{EmptyKind, EmptyKind, EmptyKind, EmptyKind};  // unlimited
     int lastKind = EmptyKind; // unlimited: written and read back with the game

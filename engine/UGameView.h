@@ -18,7 +18,8 @@ class TGameView {
 public:
     TGameView(const TCore &game);
 
-    const TOption &Options() const { return seen.Options(); }
+    const TGameSettings &Settings() const { return seen.Settings(); }
+    const TCounters &Counters() const { return seen.Counters(); }
     const TField &Board() const { return seen.Board(); }
     TFallingFigure Falling() const { return seen.Falling(); }
     const TFigure &Figure() const { return seen.Figure(); }

@@ -1,6 +1,5 @@
 #include "UOption.h"
 
-#include "UIntFile.h"
 #include "UBestGames.h"
 #include "USettings.h"
 
@@ -8,68 +7,7 @@
 #include <array>
 #include <optional>
 
-TOption::TOption() : currentSpeed(settings.Speed) {}
-
-TOption::TOption(const TGameSettings &settings) : settings(ClampedSettings(settings)), currentSpeed(this->settings.Speed)
-{
-}
-
-namespace {
-// The options block of a saved game: the settings in the words the table
-// gives them, and the counters and the figure's box in these.
-constexpr int OptionsBlockWords = 21;
-enum TBlockWord {
-    ScoreWord = 4,
-    LinesWord = 5,
-    FigureKindsWord = 13,
-    FigureWidthWord = 14,
-    FigureHeightWord = 15,
-    FiguresUsedWord = 16,
-    // Written twice: the reader takes the second.
-    CurrentSpeedWord = 17,
-    CornerXWord = 18,
-    CornerYWord = 19,
-    CurrentSpeedAgainWord = 20,
-};
-using TOptionsBlock = std::array<std::int32_t, OptionsBlockWords>;
-} // namespace
-
-TOption::TOption(TIntReader &file, TBoxCorner &corner)
-{
-    TOptionsBlock words{};
-    for (std::int32_t &word : words)
-        word = file.Read();
-    for (const TOptionEntry &entry : GameOptions)
-        SetOption(settings, entry.Id, OptionFromWord(entry, words[static_cast<std::size_t>(entry.SavedWord)]));
-    SetScore(words[ScoreWord]);
-    SetLines(words[LinesWord]);
-    figureKinds = words[FigureKindsWord];
-    SetFigureWidth(words[FigureWidthWord]);
-    SetFigureHeight(words[FigureHeightWord]);
-    SetFiguresUsed(words[FiguresUsedWord]);
-    corner.X = words[CornerXWord];
-    corner.Y = words[CornerYWord];
-    SetCurrentSpeed(words[CurrentSpeedAgainWord]);
-}
-
-void TOption::SaveTo(TIntWriter &file, TBoxCorner corner) const
-{
-    TOptionsBlock words{};
-    for (const TOptionEntry &entry : GameOptions)
-        words[static_cast<std::size_t>(entry.SavedWord)] = entry.Value.Get(settings);
-    words[ScoreWord] = score;
-    words[LinesWord] = lines;
-    words[FigureKindsWord] = figureKinds;
-    words[FigureWidthWord] = figureWidth;
-    words[FigureHeightWord] = figureHeight;
-    words[FiguresUsedWord] = figuresUsed;
-    words[CurrentSpeedWord] = currentSpeed;
-    words[CornerXWord] = corner.X;
-    words[CornerYWord] = corner.Y;
-    words[CurrentSpeedAgainWord] = currentSpeed;
-    for (std::int32_t word : words)
-        file.Write(word);
-}
+TOption::TOption(const TGameSettings &settings) : settings(ClampedSettings(settings)) {}
 
 void TOption::Reclamp()
 {
@@ -77,36 +15,6 @@ void TOption::Reclamp()
     SetSpeed(settings.Speed);
 }
 
-int TOption::SpeedAfter(int points) const
-{
-    if (points == 0)
-        return currentSpeed;
-    const int scoreThen = std::max(CounterPlus(score, points), 0);
-    return SpeedInForce(settings.Speed, scoreThen, settings.Width);
-}
-
-int TOption::LevelAfterClear() const
-{
-    return ClampOption(OptionEntry(TOptionId::Level), settings, settings.Level + 1);
-}
-
-// The speed in force has the chosen speed's range.
-void TOption::SetCurrentSpeed(int value) { currentSpeed = ClampOption(OptionEntry(TOptionId::Speed), settings, value); }
-void TOption::SetSpeed(int value)
-{
-    SetOption(settings, TOptionId::Speed, value);
-    currentSpeed = settings.Speed;
-}
-void TOption::Set(TOptionId id, int value)
-{
-    if (id == TOptionId::Speed)
-        SetSpeed(value);
-    else
-        SetOption(settings, id, value);
-}
-void TOption::SetFiguresUsed(int value) { figuresUsed = std::max(value, 0); }
-void TOption::SetLines(int value) { lines = std::max(value, 0); }
-void TOption::SetScore(int value) { score = std::max(value, 0); }
 void TMenuOptions::SetRecordLines(int value) { recordLines = std::max(value, 0); }
 void TMenuOptions::SetRecordScore(int value) { recordScore = std::max(value, 0); }
 

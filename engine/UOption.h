@@ -1,68 +1,24 @@
-// TOption: every setting and counter of a game, with clamping setters.
+// TOption: the settings of a game as the player edits them, with clamping setters.
 #pragma once
 
-#include "UFallingFigure.h"
 #include "UGameSettings.h"
 
-#include <cstdint>
 #include <memory>
 #include <string>
 
 struct TCategory;
-class TIntReader;
-class TIntWriter;
 
-// A counter (Score, Lines, FiguresUsed) plus what a landing adds to it. The
-// counters come from a saved game as any 32-bit value, so a sum near the top
-// would overflow an int: it is taken in 64 bits and wrapped to 32 bits as the
-// file's words wrap, and the setter then clamps a wrapped negative to 0 as it
-// clamps any. No game played from a fresh start gets near.
-inline constexpr int CounterPlus(int counter, int amount)
-{
-    return static_cast<std::int32_t>(static_cast<std::int64_t>(counter) + amount);
-}
-// The speed in force at a score: one slower for every full 10000 points.
-inline constexpr int SpeedAtScore(int speed, int score) { return speed - score / 10000; }
-// The speed in force on a board of this width at a score, within the range
-// the width allows.
-inline constexpr int SpeedInForce(int speed, int score, int width)
-{
-    const int atScore = SpeedAtScore(speed, score);
-    return atScore < 0 ? 0 : (atScore > MaxSpeed(width) ? MaxSpeed(width) : atScore);
-}
-
-// Where the falling figure's box stands, in the words of a saved game's options
-// block (FigureX, FigureY). The engine keeps the position in its falling figure
-// and hands it over only to write or read the block.
-struct TBoxCorner {
-    std::int32_t X = 0;
-    std::int32_t Y = 0;
-    bool operator==(const TBoxCorner &) const = default;
-};
-
-// Every setting and counter of a game. Setters clamp silently, each by its
-// entry of GameOptions, so that no caller ever range-checks an option. A copy
-// is exact, counters included. The records are no game's: TMenuOptions.
+// The settings of a game being chosen. Setters clamp silently, each by its
+// entry of GameOptions, so that no caller ever range-checks an option. A game
+// is made from Settings() alone; what a game counts is its own (TCounters).
+// The records are no game's: TMenuOptions.
 class TOption {
 public:
-    // The options of a first start.
-    TOption();
-    // The options of a fresh game with these settings: counters at zero and
-    // the chosen speed in force; every value passes its setter.
+    // The settings of a first start.
+    TOption() = default;
+    // These settings, every value passed through its setter.
     explicit TOption(const TGameSettings &settings);
-    // The options block of a saved game; every value passes its setter. The
-    // box position the block carries goes to `corner`.
-    TOption(TIntReader &file, TBoxCorner &corner);
 
-    // The options block, with the box position of the falling figure.
-    void SaveTo(TIntWriter &file, TBoxCorner corner) const;
-    // The speed in force once `points` more are scored: one slower for every
-    // full 10000 points of the score, recomputed only when something scores.
-    int SpeedAfter(int points) const;
-    // The level once the board is cleared with level change on: one higher,
-    // within what the board size allows. The cleared board gets that many
-    // rows of debris.
-    int LevelAfterClear() const;
     // Pulls Level and Speed back into the ranges of the current board size.
     void Reclamp();
 
@@ -71,7 +27,6 @@ public:
     // The settings alone, as a value.
     const TGameSettings &Settings() const { return settings; }
 
-    int CurrentSpeed() const { return currentSpeed; }
     int Level() const { return settings.Level; }
     int Speed() const { return settings.Speed; }
     bool RotateLeft() const { return settings.RotateLeft; }
@@ -81,47 +36,27 @@ public:
     bool LevelChange() const { return settings.LevelChange; }
     int Skill() const { return settings.Skill; }
     int NextCount() const { return settings.NextCount; }
-    int FigureKinds() const { return figureKinds; }
-    int FigureWidth() const { return figureWidth; }
-    int FigureHeight() const { return figureHeight; }
     int Width() const { return settings.Width; }
     int Height() const { return settings.Height; }
-    int FiguresUsed() const { return figuresUsed; }
-    int Lines() const { return lines; }
-    int Score() const { return score; }
 
-    void SetCurrentSpeed(int value);
     // Any one setting by its entry of GameOptions, as its own setter sets it.
-    void Set(TOptionId id, int value);
-    void SetLevel(int value) { SetOption(settings, TOptionId::Level, value); }
-    // The chosen speed is also the one in force until something scores.
-    void SetSpeed(int value);
-    void SetRotateLeft(bool value) { SetOption(settings, TOptionId::RotateLeft, value); }
-    void SetFigureLimit(int value) { SetOption(settings, TOptionId::FigureLimit, value); }
-    void SetInvisible(bool value) { SetOption(settings, TOptionId::Invisible, value); }
-    void SetLimited(bool value) { SetOption(settings, TOptionId::Limited, value); }
-    void SetLevelChange(bool value) { SetOption(settings, TOptionId::LevelChange, value); }
-    void SetSkill(int value) { SetOption(settings, TOptionId::Skill, value); }
-    void SetNextCount(int value) { SetOption(settings, TOptionId::NextCount, value); }
-    void SetFigureWidth(int value) { figureWidth = value; }
-    void SetFigureHeight(int value) { figureHeight = value; }
-    void SetWidth(int value) { SetOption(settings, TOptionId::Width, value); }
-    void SetHeight(int value) { SetOption(settings, TOptionId::Height, value); }
-    void SetFiguresUsed(int value);
-    void SetLines(int value);
-    void SetScore(int value);
+    void Set(TOptionId id, int value) { SetOption(settings, id, value); }
+    void SetLevel(int value) { Set(TOptionId::Level, value); }
+    void SetSpeed(int value) { Set(TOptionId::Speed, value); }
+    void SetRotateLeft(bool value) { Set(TOptionId::RotateLeft, value); }
+    void SetFigureLimit(int value) { Set(TOptionId::FigureLimit, value); }
+    void SetInvisible(bool value) { Set(TOptionId::Invisible, value); }
+    void SetLimited(bool value) { Set(TOptionId::Limited, value); }
+    void SetLevelChange(bool value) { Set(TOptionId::LevelChange, value); }
+    void SetSkill(int value) { Set(TOptionId::Skill, value); }
+    void SetNextCount(int value) { Set(TOptionId::NextCount, value); }
+    void SetWidth(int value) { Set(TOptionId::Width, value); }
+    void SetHeight(int value) { Set(TOptionId::Height, value); }
 
     static constexpr int MaxFigureLimit = ::MaxFigureLimit;
 
 private:
     TGameSettings settings = FirstStartSettings();
-    std::int32_t currentSpeed = 0;
-    std::int32_t figureKinds = FigureKindCount;
-    std::int32_t figureWidth = 5;
-    std::int32_t figureHeight = 5;
-    std::int32_t figuresUsed = 0;
-    std::int32_t lines = 0;
-    std::int32_t score = 0;
 };
 
 // The player's options between games: the settings the next game starts with

@@ -4,7 +4,6 @@
 #include <array>
 #include <cstdint>
 #include <cstddef>
-#include <vector>
 
 namespace {
 
@@ -13,20 +12,20 @@ namespace {
 // per reach walk rather than at every step of it, keeps the walks cheap.
 class TFigureCells {
 public:
-    TFigureCells(const TFigure &figure, int width, int height)
+    explicit TFigureCells(const TFigure &figure)
     {
         // Cells beyond the shape's own grid read as 0, so the box is cut to it.
         const TField &shape = figure.Shape;
-        const int cols = std::min(width, shape.ColCount());
-        const int rows = std::min(height, shape.RowCount());
+        const int cols = std::min(BoxSize, shape.ColCount());
+        const int rows = std::min(BoxSize, shape.RowCount());
         const std::int32_t *column = shape.Cells().data();
         for (int i = 0; i < cols; ++i, column += shape.RowCount())
             for (int j = 0; j < rows; ++j)
                 if (column[j] == 1)
-                    Add({i, j});
+                    cells[count++] = {i, j};
     }
 
-    const TCell *begin() const { return spill.empty() ? fixed.data() : spill.data(); }
+    const TCell *begin() const { return cells.data(); }
     const TCell *end() const { return begin() + count; }
 
     bool FitAt(int x, int y, const TField &board) const
@@ -45,31 +44,15 @@ public:
     }
 
 private:
-    // A box larger than the usual 5 by 5 still works, from the heap.
-    void Add(TCell cell)
-    {
-        if (spill.empty() && count < fixed.size()) {
-            fixed[count++] = cell;
-            return;
-        }
-        if (spill.empty())
-            spill.assign(fixed.begin(), fixed.begin() + static_cast<std::ptrdiff_t>(count));
-        spill.push_back(cell);
-        ++count;
-    }
-
-    std::array<TCell, 25> fixed{};
-    std::vector<TCell> spill;
+    std::array<TCell, static_cast<std::size_t>(BoxSize * BoxSize)> cells{};
     std::size_t count = 0;
 };
 
 } // namespace
 
-TTransformer::TTransformer(const TOption &options) : Options(options) {}
-
 bool TTransformer::FitsAt(int x, int y, const TField &board, const TFigure &figure) const
 {
-    return TFigureCells(figure, Options.FigureWidth(), Options.FigureHeight()).FitAt(x, y, board);
+    return TFigureCells(figure).FitAt(x, y, board);
 }
 
 bool TTransformer::FitsHere(const TField &board, const TFigure &figure, const TFallingFigure &at) const
@@ -79,8 +62,8 @@ bool TTransformer::FitsHere(const TField &board, const TFigure &figure, const TF
 
 void TTransformer::StampAt(int value, TField &board, int x, int y, const TFigure &figure) const
 {
-    const int w = Options.FigureWidth();
-    const int h = Options.FigureHeight();
+    constexpr int w = BoxSize;
+    constexpr int h = BoxSize;
     for (int i = 0; i < w; ++i)
         for (int j = 0; j < h; ++j)
             if (figure.Shape.Get(i, j) == 1)
@@ -89,8 +72,8 @@ void TTransformer::StampAt(int value, TField &board, int x, int y, const TFigure
 
 void TTransformer::CopyShape(TFigure &target, const TFigure &source) const
 {
-    const int w = Options.FigureWidth();
-    const int h = Options.FigureHeight();
+    constexpr int w = BoxSize;
+    constexpr int h = BoxSize;
     for (int i = 0; i < w; ++i)
         for (int j = 0; j < h; ++j)
             target.Shape.Put(i, j, source.Shape.Get(i, j));
@@ -98,8 +81,8 @@ void TTransformer::CopyShape(TFigure &target, const TFigure &source) const
 
 void TTransformer::TurnCounterClockwise(TFigure &target, const TFigure &source) const
 {
-    const int w = Options.FigureWidth();
-    const int h = Options.FigureHeight();
+    constexpr int w = BoxSize;
+    constexpr int h = BoxSize;
     for (int i = 0; i < w; ++i)
         for (int j = 0; j < h; ++j)
             target.Shape.Put(i, j, source.Shape.Get(h - 1 - j, i));
@@ -107,8 +90,8 @@ void TTransformer::TurnCounterClockwise(TFigure &target, const TFigure &source) 
 
 void TTransformer::TurnClockwise(TFigure &target, const TFigure &source) const
 {
-    const int w = Options.FigureWidth();
-    const int h = Options.FigureHeight();
+    constexpr int w = BoxSize;
+    constexpr int h = BoxSize;
     for (int i = 0; i < w; ++i)
         for (int j = 0; j < h; ++j)
             target.Shape.Put(i, j, source.Shape.Get(j, w - 1 - i));
@@ -122,19 +105,10 @@ void TTransformer::Turn(TFigure &target, const TFigure &source, bool rotateLeft)
         TurnClockwise(target, source);
 }
 
-bool TTransformer::Shift(int dx, int dy, TFallingFigure &falling, const TFigure &figure, const TField &board) const
-{
-    if (!FitsAt(falling.Column + dx, falling.Row + dy, board, figure))
-        return false;
-    falling.Column += dx;
-    falling.Row += dy;
-    return true;
-}
-
 void TTransformer::MarkReach(int limit, int dx, int dy, const TFallingFigure &from, const TFigure &figure,
                              const TField &board, bool unlimited, TField &grid) const
 {
-    const TFigureCells cells(figure, Options.FigureWidth(), Options.FigureHeight());
+    const TFigureCells cells(figure);
     int x = from.Column;
     int y = from.Row;
     for (int step = 1;; ++step) {

@@ -3,15 +3,14 @@
 
 #include "UFallingFigure.h"
 #include "UField.h"
-#include "UOption.h"
 
 #include <vector>
 
-// Every geometric operation on a figure and a board. It keeps no game state: the
-// falling figure's position comes in as the figure value passed in.
+// Every geometric operation on a figure and a board, in the box every game
+// uses. It keeps no state at all: the falling figure's position comes in as
+// the figure value passed in.
 class TTransformer {
 public:
-    explicit TTransformer(const TOption &options);
 
     bool FitsHere(const TField &board, const TFigure &figure, const TFallingFigure &at) const;
     bool FitsAt(int x, int y, const TField &board, const TFigure &figure) const;
@@ -24,9 +23,6 @@ public:
     // One quarter turn in the game's direction: counter-clockwise with
     // RotateLeft on.
     void Turn(TFigure &target, const TFigure &source, bool rotateLeft) const;
-    bool Shift(int dx, int dy, TFallingFigure &falling, const TFigure &figure, const TField &board) const;
     void MarkReach(int limit, int dx, int dy, const TFallingFigure &from, const TFigure &figure,
                    const TField &board, bool unlimited, TField &grid) const;
-
-    TOption Options;
 };

@@ -87,7 +87,7 @@ void PlayTurn(std::unique_ptr<TCore> &core, std::mt19937 &choice)
 // lie in the figure's way down, so it lands where it would have landed anyway.
 void FillRowUnderDrop(TCore &core)
 {
-    const TOption &options = core.Options();
+    const TGameSettings &settings = core.Settings();
     const int x = core.Falling().Column;
     int y = core.Falling().Row;
     while (core.Transformer().FitsAt(x, y + 1, core.Board(), core.Figure()))
@@ -97,7 +97,7 @@ void FillRowUnderDrop(TCore &core)
         for (int i = 0; i < 5; ++i)
             if (core.Figure().Shape.Get(i, j) == 1)
                 lowest = y + j;
-    for (int c = 1; c <= options.Width() - 2; ++c) {
+    for (int c = 1; c <= settings.Width - 2; ++c) {
         const int i = c - x;
         const int j = lowest - y;
         if (core.Figure().Shape.Get(i, j) != 1)
@@ -135,7 +135,7 @@ void WriteSavedGames(const fs::path &folder)
         window.SetInvisible(index % 5 == 0);
         window.SetSkill(index % 8);
         window.SetFigureLimit(10 + index % 3);
-        auto core = TCore::Create(window);
+        auto core = TCore::Create(window.Settings());
         for (int turn = 0; turn < index % 4; ++turn)
             PlayTurn(core, choice);
         std::string name = std::string(window.Limited() ? "limited" : "unlimited") + "-" + Pad(width) + "x" +
@@ -171,14 +171,14 @@ void WriteSavedGames(const fs::path &folder)
         window.SetSkill(growth.Skill);
         window.SetNextCount(growth.NextCount);
         window.SetLevelChange(true);
-        auto core = TCore::Create(window);
+        auto core = TCore::Create(window.Settings());
         for (int k = 0; k < growth.Rows && !core->IsGameOver(); ++k)
             CompleteRowUnderDrop(*core);
         if (core->IsGameOver())
             throw std::runtime_error("a seed game ended while its rows were removed");
         const std::string name = std::string(growth.Limited ? "limited" : "unlimited") + "-" + Pad(growth.Width) +
                                  "x" + Pad(growth.Height) + "-skill" + std::to_string(growth.Skill) + "-limit" +
-                                 std::to_string(core->Options().FigureLimit());
+                                 std::to_string(core->Settings().FigureLimit);
         WriteFile(folder / name, SaveToMemory(*core));
         ++written;
     }
@@ -204,12 +204,12 @@ void WriteSavedGames(const fs::path &folder)
         window.SetLimited(top.Limited);
         window.SetLevelChange(true);
         window.SetSkill(2);
-        auto core = TCore::Create(window);
+        auto core = TCore::Create(window.Settings());
         FillRowUnderDrop(*core);
-        TGameParts::Options(*core).SetScore(top.Score);
-        TGameParts::Options(*core).SetLines(top.Lines);
+        TGameParts::Counters(*core).Score = top.Score;
+        TGameParts::Counters(*core).Rows = top.Lines;
         if (top.FiguresUsed != 0)
-            TGameParts::Options(*core).SetFiguresUsed(top.FiguresUsed);
+            TGameParts::Counters(*core).FiguresUsed = top.FiguresUsed;
         WriteFile(folder / top.Name, SaveToMemory(*core));
         ++written;
     }
@@ -399,9 +399,9 @@ void WriteReplays(const fs::path &folder)
             record.Replay.Turns.push_back(Cycle[k % std::size(Cycle)]);
             game->Play(record.Replay.Turns.back());
         }
-        record.Score = game->Options().Score();
-        record.Rows = game->Options().Lines();
-        record.Figures = game->Options().FiguresUsed();
+        record.Score = game->Counters().Score;
+        record.Rows = game->Counters().Rows;
+        record.Figures = game->Counters().FiguresUsed;
         record.Date = 1798900000 + static_cast<std::int64_t>(seed);
         return record;
     };

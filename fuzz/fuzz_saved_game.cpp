@@ -57,12 +57,13 @@ volatile unsigned paintedSum = 0;
 // the candidates, the strip of coming figures and the turn button.
 void PaintLikeTheScreen(const TCore &core)
 {
-    const TOption &options = core.Options();
+    const TGameSettings &settings = core.Settings();
+    const TCounters &counters = core.Counters();
     // Cells of a loaded board may hold any value, so the sum wraps.
     unsigned seen = 0;
     auto see = [&seen](int value) { seen += static_cast<unsigned>(value); };
-    for (int c = 0; c < options.Width(); ++c)
-        for (int r = 0; r < options.Height(); ++r) {
+    for (int c = 0; c < settings.Width; ++c)
+        for (int r = 0; r < settings.Height; ++r) {
             see(core.Board().Get(c, r));
             see(core.LeftReach().Get(c, r));
             see(core.RightReach().Get(c, r));
@@ -70,16 +71,16 @@ void PaintLikeTheScreen(const TCore &core)
             see(core.Figure().Shape.Get(c - core.Falling().Column, r - core.Falling().Row));
             see(core.RotatedFigure().Shape.Get(c - core.Falling().Column, r - core.Falling().Row));
         }
-    const int count = options.Limited() ? 1 : options.NextCount();
+    const int count = settings.Limited ? 1 : settings.NextCount;
     for (int index = 0; index < count; ++index)
-        see(core.Supply().Prototype(core.Supply().CandidateKind(options, index)).Shape.Get(2, 2));
+        see(core.Supply().Prototype(core.Supply().CandidateKind(settings, counters, index)).Shape.Get(2, 2));
     // The strip of coming figures, shown in limited games, starts at the figure
     // after the falling one, or at the end of the sequence if that comes first,
     // and counts on in plain int, as the strip does.
-    if (options.Limited())
+    if (settings.Limited)
         for (int b = 0; b < 3; ++b) {
-            const int position = std::min(options.FiguresUsed(), options.FigureLimit()) + b;
-            see(core.Supply().Prototype(core.Supply().KindAt(options, position)).Shape.Get(2, 2));
+            const int position = std::min(counters.FiguresUsed, settings.FigureLimit) + b;
+            see(core.Supply().Prototype(core.Supply().KindAt(settings, position)).Shape.Get(2, 2));
         }
     see(core.CanRotate() ? 1 : 0);
     see(core.IsGameOver() ? 1 : 0);

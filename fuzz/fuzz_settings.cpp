@@ -35,8 +35,8 @@ void CheckRanges(const TMenuOptions &options)
 {
     const bool inRange = options.Width() >= 8 && options.Width() <= 12 && options.Height() >= 8 &&
                          options.Height() <= 22 && options.Speed() >= 0 && options.Speed() <= options.Width() - 4 &&
-                         options.CurrentSpeed() == options.Speed() && options.Level() >= 0 &&
-                         options.Level() <= options.Height() - 8 && options.Skill() >= 0 && options.Skill() <= 7 &&
+                         options.Level() >= 0 && options.Level() <= options.Height() - 8 && options.Skill() >= 0 &&
+                         options.Skill() <= 7 &&
                          options.NextCount() >= 1 && options.NextCount() <= 4 && options.FigureLimit() >= 10 &&
                          options.FigureLimit() <= TOption::MaxFigureLimit && options.RecordLines() >= 0 &&
                          options.RecordScore() >= 0;

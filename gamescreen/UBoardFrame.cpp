@@ -53,9 +53,9 @@ void TBoardFrame::Prepare()
 
 void TBoardFrame::Relayout()
 {
-    const TOption &options = Common->Core()->Options();
-    Columns = options.Width() - 2;
-    Rows = options.Height() - 2;
+    const TGameSettings &settings = Common->Core()->Settings();
+    Columns = settings.Width - 2;
+    Rows = settings.Height - 2;
     // The same centring as the board view, whose cells begin at Left + 8, Top.
     Left = (GameLayout::AreaColumns - Columns) * CellSize / 2;
     Top = (GameLayout::AreaRows - Rows) * CellSize / 2;

@@ -102,7 +102,7 @@ int TBoardPainter::TileFor(int board, int figure, int left, int right, int down,
 void TBoardPainter::PaintBoard(TCanvas &canvas, const TCore &core, const TBoardPlace &place, bool figureShown,
                                bool safeBoard) const
 {
-    const TOption &options = core.Options();
+    const TGameSettings &settings = core.Settings();
     const bool canRotate = figureShown && core.CanRotate();
     const TColor turnedColor = canRotate ? White : Red;
     const TFallingFigure falling = core.Falling();
@@ -120,7 +120,7 @@ void TBoardPainter::PaintBoard(TCanvas &canvas, const TCore &core, const TBoardP
             const bool centre = c == figureX + BoxCentre && r == figureY + BoxCentre;
             const int right = core.RightReach().Get(c, r);
             const int tile = TileFor(core.Board().Get(c, r), figure, core.LeftReach().Get(c, r), right,
-                                     core.DownReach().Get(c, r), options.Invisible(), centre && canRotate);
+                                     core.DownReach().Get(c, r), settings.Invisible, centre && canRotate);
             canvas.Draw(x, y, *Tiles[static_cast<std::size_t>(tile)]);
             if (safeBoard)
                 SafeReach.Paint(canvas, x, y, tile, right > 0);

@@ -107,9 +107,9 @@ bool TBoardView::NeedsRelayout() { return Common->Page == TPage::Game; }
 
 void TBoardView::Relayout()
 {
-    const TOption &options = Common->Core()->Options();
-    Place.Columns = options.Width() - 2;
-    Place.Rows = options.Height() - 2;
+    const TGameSettings &settings = Common->Core()->Settings();
+    Place.Columns = settings.Width - 2;
+    Place.Rows = settings.Height - 2;
     Place.Left = Place.CellWidth * (GameLayout::AreaColumns - Place.Columns) / 2 + GameLayout::FrameThickness;
     Place.Top = Place.CellHeight * (GameLayout::AreaRows - Place.Rows) / 2;
 }

@@ -16,14 +16,15 @@ constexpr int FigureBoxSize = 50;
 void TFutureStrip::Paint(TCanvas &canvas)
 {
     const TCore &core = *Common->Core();
-    const TOption &options = core.Options();
+    const TGameSettings &settings = core.Settings();
+    const TCounters &counters = core.Counters();
     // The falling figure is already counted, so the strip starts at the next one,
     // but never beyond the end of the sequence, where the arrows stop too: a
     // saved game may hold any count, and numbering from near 2^31 would overflow.
-    Common->RaiseFutureOffset(std::min(options.FiguresUsed(), options.FigureLimit()));
+    Common->RaiseFutureOffset(std::min(counters.FiguresUsed, settings.FigureLimit));
     for (int b = 0; b < Count; ++b) {
         const int position = Common->FutureOffset + b;
-        const TFigure &figure = core.Supply().Prototype(core.Supply().KindAt(options, position));
+        const TFigure &figure = core.Supply().Prototype(core.Supply().KindAt(settings, position));
         const int top = Top + b * Pitch;
         TNextFigure::DrawFigureCells(canvas, figure, CellPictures, Left, top, CellWidth, CellHeight);
         canvas.Outline(Left, top, Left + FigureBoxSize, top + FigureBoxSize, White);
@@ -35,7 +36,7 @@ void TFutureStrip::Paint(TCanvas &canvas)
 bool TFutureStrip::IsShown()
 {
     const TCore *core = Common->Core();
-    return Common->Page == TPage::Game && core && core->Options().Limited();
+    return Common->Page == TPage::Game && core && core->Settings().Limited;
 }
 
 // The strip's smaller cells have one light rim less than the preview's.

@@ -46,14 +46,15 @@ TNextFigure::TCellPictures TNextFigure::DrawCellPictures(int width, int height, 
 void TNextFigure::Paint(TCanvas &canvas)
 {
     const TCore &core = *Common->Core();
-    const TOption &options = core.Options();
-    const int count = options.Limited() ? 1 : options.NextCount();
+    const TGameSettings &settings = core.Settings();
+    const TCounters &counters = core.Counters();
+    const int count = settings.Limited ? 1 : settings.NextCount;
     for (int g = 0; g < 2; ++g) {
         for (int h = 0; h < 2; ++h) {
             const int index = 2 * g + h;
             if (index >= count)
                 continue;
-            const TFigure &figure = core.Supply().Prototype(core.Supply().CandidateKind(options, index));
+            const TFigure &figure = core.Supply().Prototype(core.Supply().CandidateKind(settings, counters, index));
             const int left = Left + PlacePitch * h;
             const int top = Top + PlacePitch * g;
             DrawFigureCells(canvas, figure, CellPictures, left, top, CellWidth, CellHeight);

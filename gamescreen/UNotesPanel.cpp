@@ -16,22 +16,27 @@ TNotesPanel::TNotesPanel()
 // Rows 30 pixels apart, in the order they are painted.
 const std::array<TNotesPanel::TCounter, 5> TNotesPanel::Counters{{
     {&TNotesPanel::FiguresPicture, 0, 120, true, true,
-     [](const TOption &o) { return o.FigureLimit() - o.FiguresUsed(); }},
-    {&TNotesPanel::LinesPicture, 30, 90, true, false, [](const TOption &o) { return o.Lines(); }},
-    {&TNotesPanel::SpeedPicture, 90, 110, false, false, [](const TOption &o) { return o.CurrentSpeed(); }},
-    {&TNotesPanel::LevelPicture, 120, 95, false, false, [](const TOption &o) { return o.Level(); }},
-    {&TNotesPanel::ScorePicture, 150, 100, false, false, [](const TOption &o) { return o.Score(); }},
+     [](const TGameSettings &s, const TCounters &c) { return s.FigureLimit - c.FiguresUsed; }},
+    {&TNotesPanel::LinesPicture, 30, 90, true, false, [](const TGameSettings &, const TCounters &c) { return c.Rows; }},
+    {&TNotesPanel::SpeedPicture, 90, 110, false, false,
+     [](const TGameSettings &, const TCounters &c) { return c.SpeedInForce; }},
+    {&TNotesPanel::LevelPicture, 120, 95, false, false,
+     [](const TGameSettings &s, const TCounters &) { return s.Level; }},
+    {&TNotesPanel::ScorePicture, 150, 100, false, false,
+     [](const TGameSettings &, const TCounters &c) { return c.Score; }},
 }};
 
 void TNotesPanel::Paint(TCanvas &canvas)
 {
-    const TOption &options = Common->Core()->Options();
+    const TGameSettings &settings = Common->Core()->Settings();
+    const TCounters &counters = Common->Core()->Counters();
     const TDigitPictures &digits = *Common->Digits;
     for (const TCounter &counter : Counters) {
-        if (counter.LimitedOnly && !options.Limited())
+        if (counter.LimitedOnly && !settings.Limited)
             continue;
         const auto number = [&] {
-            digits.DrawNumber(canvas, Left + counter.NumberLeft, Top + counter.Top + NumberTop, counter.Value(options));
+            digits.DrawNumber(canvas, Left + counter.NumberLeft, Top + counter.Top + NumberTop,
+                              counter.Value(settings, counters));
         };
         if (counter.NumberUnderLabel)
             number();
@@ -42,7 +47,7 @@ void TNotesPanel::Paint(TCanvas &canvas)
     // The direction's row, between the rows and the speed, overlaps neither.
     canvas.Draw(Left, Top + RotateTop, *RotatePicture);
     canvas.Draw(Left + RotateArrowLeft, Top + RotateArrowTop,
-                options.RotateLeft() ? *RotateLeftPicture : *RotateRightPicture);
+                settings.RotateLeft ? *RotateLeftPicture : *RotateRightPicture);
 }
 
 bool TNotesPanel::IsShown() { return Common->Page == TPage::Game; }

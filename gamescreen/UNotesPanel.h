@@ -8,7 +8,8 @@
 #include <array>
 #include <memory>
 
-class TOption;
+struct TCounters;
+struct TGameSettings;
 
 // The column of labelled values below the preview: figures still to come (in a
 // limited game), rows removed, turning direction, speed in force, level, score.
@@ -42,7 +43,7 @@ public:
         int NumberLeft;
         bool NumberUnderLabel;
         bool LimitedOnly;
-        int (*Value)(const TOption &);
+        int (*Value)(const TGameSettings &, const TCounters &);
     };
     static const std::array<TCounter, 5> Counters;
     static constexpr int NumberTop = 7;

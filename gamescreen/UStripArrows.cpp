@@ -54,7 +54,7 @@ void TStripArrows::ScrollBack()
 
 void TStripArrows::ScrollOn()
 {
-    if (Common->FutureOffset < Common->Core()->Options().FigureLimit())
+    if (Common->FutureOffset < Common->Core()->Settings().FigureLimit)
         ++Common->FutureOffset;
 }
 
@@ -67,13 +67,13 @@ void TStripArrows::Paint(TCanvas &canvas)
 bool TStripArrows::AcceptsClicks()
 {
     const TCore *core = Common->Core();
-    return Common->Page == TPage::Game && core && !core->IsGameOver() && core->Options().Limited();
+    return Common->Page == TPage::Game && core && !core->IsGameOver() && core->Settings().Limited;
 }
 
 bool TStripArrows::IsShown()
 {
     const TCore *core = Common->Core();
-    return Common->Page == TPage::Game && core && core->Options().Limited();
+    return Common->Page == TPage::Game && core && core->Settings().Limited;
 }
 
 void TStripArrows::Prepare()

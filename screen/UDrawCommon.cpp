@@ -101,9 +101,9 @@ void TDrawCommon::RaiseFutureOffset(int n)
 void TDrawCommon::MoveCursor(int column, int row)
 {
     // The walls are not playable: the cursor stays inside the frame.
-    const TOption &game = Core()->Options();
-    Cursor.Column = std::clamp(column, 1, game.Width() - 2);
-    Cursor.Row = std::clamp(row, 1, game.Height() - 2);
+    const TGameSettings &settings = Core()->Settings();
+    Cursor.Column = std::clamp(column, 1, settings.Width - 2);
+    Cursor.Row = std::clamp(row, 1, settings.Height - 2);
     Cursor.Shown = true;
 }
 

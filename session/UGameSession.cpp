@@ -18,13 +18,13 @@ void TGameSession::NewGame(const TGameCode &played, std::optional<std::int64_t> 
     ClearHint();
     plan.reset();
     core.reset();
-    core = TCore::Create(played.Settings, TChance(played.Seed));
+    core = TCore::Create(played.Settings.Settings(), TChance(played.Seed));
     code = played;
     loadedStart.reset();
     puzzleDay = day;
     fourRowTurns.clear();
     history.Start(*core);
-    gameStart = CategoryOf(core->Options());
+    gameStart = CategoryOf(core->Settings());
     lastEnd.reset();
     turnTakenBack = false;
     keeping = true;
@@ -46,9 +46,9 @@ void TGameSession::AdoptGame(std::unique_ptr<TCore> loaded)
     // The settings a loaded game started with, as far as its file tells them:
     // the figure limit it had before its rows' skill bonus. A level raised by
     // a board-clear bonus before the save cannot be told from the start.
-    gameStart = CategoryOf(core->Options());
+    gameStart = CategoryOf(core->Settings());
     if (gameStart->Limited)
-        gameStart->FigureLimit = StartingFigureLimit(core->Options());
+        gameStart->FigureLimit = StartingFigureLimit(core->Settings(), core->Counters());
     keeping = true;
     KeepGame();
 }
@@ -85,8 +85,8 @@ void TGameSession::TellGameEnded()
         return;
     // Once only: a game that ended and is then left was told when it ended,
     // and taking its end back does not make it a new game.
-    const TOption &now = core->Options();
-    lastEnd = TGameEnd{*gameStart,       now.Score(),   now.Lines(), now.FiguresUsed(), core->IsGameOver(),
+    const TCounters &counters = core->Counters();
+    lastEnd = TGameEnd{*gameStart,     counters.Score,     counters.Rows, counters.FiguresUsed, core->IsGameOver(),
                        turnTakenBack, std::time(nullptr), puzzleDay};
     gameStart.reset();
     news.Ended.push_back(*lastEnd);

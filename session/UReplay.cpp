@@ -47,7 +47,7 @@ std::unique_ptr<TCore> LoadedStart(const TLoadedStart &start)
 std::unique_ptr<TCore> ReplayStart(const TReplay &replay)
 {
     if (const auto *code = std::get_if<TGameCode>(&replay.Start))
-        return TCore::Create(TOption(code->Settings), TChance(code->Seed));
+        return TCore::Create(code->Settings.Settings(), TChance(code->Seed));
     return LoadedStart(std::get<TLoadedStart>(replay.Start));
 }
 

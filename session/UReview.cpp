@@ -63,8 +63,8 @@ std::vector<TCell> LandingCells(const TCore &game, TTurn turn)
     if (!move || !move->Lands)
         return cells;
     const TField &shape = (move->To.Quarter == 0 ? game.Figure() : game.RotatedFigure()).Shape;
-    for (int i = 0; i < game.Options().FigureWidth(); ++i)
-        for (int j = 0; j < game.Options().FigureHeight(); ++j)
+    for (int i = 0; i < BoxSize; ++i)
+        for (int j = 0; j < BoxSize; ++j)
             if (shape.Get(i, j) == 1)
                 cells.push_back({move->To.Column + i, move->To.Row + j});
     return cells;
@@ -110,7 +110,7 @@ TWalked Walk(const TReplay &replay)
         figure.FirstTurn = first;
         figure.LandingTurn = t;
         figure.Played = std::move(cells);
-        figure.ScoreAfter = game->Options().Score();
+        figure.ScoreAfter = game->Counters().Score;
         walked.Figures.push_back(std::move(figure));
         walked.Before.push_back(std::move(before));
         before = game->Clone();
@@ -124,8 +124,7 @@ std::size_t ParFiguresAhead(const TCore &start)
 {
     if (!start.Limited() || start.IsGameOver())
         return 0;
-    const TOption &options = start.Options();
-    return static_cast<std::size_t>(std::max(0, options.FigureLimit() - options.FiguresUsed() + 1));
+    return static_cast<std::size_t>(std::max(0, start.Settings().FigureLimit - start.Counters().FiguresUsed + 1));
 }
 
 // Grades the walked figures on `threads` workers, the calling thread one of
@@ -165,7 +164,7 @@ std::optional<TReview> Analyse(TWalked walked, unsigned threads, std::stop_token
                 return !stopped();
             });
             progress.ParFigures = progress.ParTotal.load();
-            review.Par = review.ParScoreAfter.empty() ? walked.Start->Options().Score() : review.ParScoreAfter.back();
+            review.Par = review.ParScoreAfter.empty() ? walked.Start->Counters().Score : review.ParScoreAfter.back();
         }
         grade(solver, stopped);
     }

@@ -23,13 +23,12 @@ enum class TGrade : std::uint8_t { Best, Good, Inaccuracy, Mistake, Blunder };
 // of less than a point (a place the look-ahead rates the same as the
 // hint's); a four-row removal is worth 1200 points more than four single
 // rows, so burning a ready stack for one row costs a Mistake or a Blunder.
-// Measured (review_bench --grades 4 200, limited games of 10 by 20): the
+// Measured (review_bench --grades 6 500, limited games of 10 by 20): the
 // hint's own play is Best at every figure; a greedy one-figure player (the
 // hint's safe table, ShippedSafeWeights, on the current figure alone, which
-// lives through a game that the stacking table alone would lose) loses a
-// median of 241 points a figure and
-// is spread over all five grades: 32 % Best, 13 % Good, 16 % Inaccuracy,
-// 31 % Mistake, 8 % Blunder.
+// lives through games that the stacking table alone would lose) loses a
+// median of 278 points a figure and is spread over all five grades: 31 %
+// Best, 12 % Good, 18 % Inaccuracy, 30 % Mistake, 10 % Blunder.
 struct TGradeBound {
     TGrade Grade;
     double LostBelow;

@@ -14,7 +14,7 @@ std::vector<int> ParLine(const TCore &start, TSolver &solver, const std::functio
             break;
         for (const TTurn &turn : hint->Way)
             if (game->Play(turn).Landed) {
-                line.push_back(game->Options().Score());
+                line.push_back(game->Counters().Score);
                 break;
             }
         if (goOn && !goOn())
@@ -38,5 +38,5 @@ std::optional<int> Par(const TCore &start, TSolver &solver, std::stop_token stop
     const std::vector<int> line = ParLine(start, solver, [&stop] { return !stop.stop_requested(); });
     if (stop.stop_requested())
         return std::nullopt;
-    return line.empty() ? start.Options().Score() : line.back();
+    return line.empty() ? start.Counters().Score : line.back();
 }

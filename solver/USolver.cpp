@@ -103,7 +103,7 @@ TTurnResult PlayWay(const TGameView &game, const TPlan &plan, const TFigure &fig
         result = trial->Play(turn);
     }
     into = trial->Board();
-    if (result.Landed && result.Cleared && game.Options().LevelChange()) {
+    if (result.Landed && result.Cleared && game.Settings().LevelChange) {
         into = game.Board();
         LandFigure(game.Transformer(), into, figure, plan.X, plan.Y, true);
     }
@@ -114,7 +114,7 @@ TTurnResult PlayWay(const TGameView &game, const TPlan &plan, const TFigure &fig
 // The falling figure's four positions, quarter 0 as it stands.
 TTurnedFigure CurrentFigure(const TGameView &game)
 {
-    return {game.Shapes(), game.Falling().Kind, game.Falling().Quarter, game.Options().RotateLeft()};
+    return {game.Shapes(), game.Falling().Kind, game.Falling().Quarter, game.Settings().RotateLeft};
 }
 
 } // namespace
@@ -176,7 +176,7 @@ double TSolver::Fade(int figuresLeft) const
     return std::clamp(figuresLeft / std::max(weights->FadeFigures, 1.0), EndOfGameBoardShare, 1.0);
 }
 
-double TSolver::LandingValue(const TOption &options, int rows, int points, bool cleared, double fade) const
+double TSolver::LandingValue(const TGameSettings &settings, int rows, int points, bool cleared, double fade) const
 {
     double value = points;
     if (rows >= 1 && rows <= 3)
@@ -186,12 +186,12 @@ double TSolver::LandingValue(const TOption &options, int rows, int points, bool 
     // and weighing them early only lured the hint into single rows. What
     // they change is where the game ends: they count as the end comes within
     // the fade, and not beyond the figure limit's cap, where none is added.
-    if (options.Limited()) {
-        const int room = std::max(0, TOption::MaxFigureLimit - options.FigureLimit());
-        value += (1 - fade) * weights->BonusFigure * std::min(BonusFigures(options.Skill(), rows), room);
+    if (settings.Limited) {
+        const int room = std::max(0, MaxFigureLimit - settings.FigureLimit);
+        value += (1 - fade) * weights->BonusFigure * std::min(BonusFigures(settings.Skill, rows), room);
     }
-    if (cleared && options.LevelChange())
-        value -= fade * weights->DebrisRow * options.LevelAfterClear();
+    if (cleared && settings.LevelChange)
+        value -= fade * weights->DebrisRow * LevelAfterClear(settings);
     return value;
 }
 
@@ -356,15 +356,16 @@ std::vector<TPlan> TSolver::Places(const TGameView &game)
     if (game.IsGameOver())
         return plans;
     // The buffers are sized for the board on the way (Prepare, TPlaceSearch::Run).
-    const TOption &options = game.Options();
+    const TGameSettings &settings = game.Settings();
+    const TCounters &counters = game.Counters();
     if (!buffers)
         buffers = std::make_unique<TBuffers>();
     TBuffers &b = *buffers;
     b.Prepare(game.Board(), lookahead.Beam);
-    weights = options.Limited() && options.Height() - 2 >= StackingRows ? &tables.Stacking : &tables.Safe;
+    weights = settings.Limited && settings.Height - 2 >= StackingRows ? &tables.Stacking : &tables.Safe;
     const TTurnedFigure current = CurrentFigure(game);
-    b.RootSearch.Run(game.Board(), current, game.Falling().Column, game.Falling().Row, options.CurrentSpeed());
-    const double fade = Fade(options.Limited() ? options.FigureLimit() - options.FiguresUsed() : -1);
+    b.RootSearch.Run(game.Board(), current, game.Falling().Column, game.Falling().Row, counters.SpeedInForce);
+    const double fade = Fade(settings.Limited ? settings.FigureLimit - counters.FiguresUsed : -1);
     const auto places = b.RootSearch.Places();
     plans.reserve(places.size());
     b.RootBoards.resize(places.size(), game.Board());
@@ -380,7 +381,7 @@ std::vector<TPlan> TSolver::Places(const TGameView &game)
         const TTurnResult landing = PlayWay(game, plan, current.Figure(p.Quarter), b.RootBoards[i]);
         b.RootLandings[i] = landing;
         plan.Played = landing.Landed;
-        plan.Value = LandingValue(options, landing.Rows, landing.Points, landing.Cleared, fade) +
+        plan.Value = LandingValue(settings, landing.Rows, landing.Points, landing.Cleared, fade) +
                      fade * BoardValue(b.RootBoards[i]);
         if (!plan.Played)
             plan.Value -= 2 * GameEndPenalty;
@@ -395,9 +396,9 @@ std::vector<TPlan> TSolver::Places(const TGameView &game)
 class TSolver::THintSearch {
 public:
     THintSearch(const TSolver &solver, const TGameView &game, std::vector<TPlan> &plans)
-        : solver(solver), options(game.Options()), transformer(game.Transformer()), figureShapes(game.Shapes()),
-          b(*solver.buffers), plans(plans), beam(solver.lookahead.Beam), limited(options.Limited()),
-          current(CurrentFigure(game)), coming(current), following(current)
+        : solver(solver), settings(game.Settings()), counters(game.Counters()), transformer(game.Transformer()),
+          figureShapes(game.Shapes()), b(*solver.buffers), plans(plans), beam(solver.lookahead.Beam),
+          limited(settings.Limited), current(CurrentFigure(game)), coming(current), following(current)
     {
     }
 
@@ -425,8 +426,8 @@ public:
     // figures, where four-row removals can be made.
     void FollowKnownSequence(std::span<const int> known)
     {
-        const int now = options.FiguresUsed() - 1;
-        const int end = std::min(options.FigureLimit(), static_cast<int>(known.size()));
+        const int now = counters.FiguresUsed - 1;
+        const int end = std::min(settings.FigureLimit, static_cast<int>(known.size()));
         const int depth = KnownDepth(known, now, end);
         for (int level = 1; level < depth; ++level) {
             const int index = now + level;
@@ -446,7 +447,7 @@ public:
     // place after it.
     void WeighShownCandidates(std::span<const int> shown)
     {
-        const int count = std::clamp(options.NextCount(), 1, static_cast<int>(shown.size()));
+        const int count = std::clamp(settings.NextCount, 1, static_cast<int>(shown.size()));
         followUps = std::max(1, FollowUpsInAll / count);
         const std::size_t followed = std::min(b.Nodes.size(), static_cast<std::size_t>((beam + 1) / 2));
         for (std::size_t n = followed; n < b.Nodes.size(); ++n)
@@ -482,7 +483,7 @@ private:
     // has landed, bonus figures included; -1 in an unlimited game.
     int FiguresLeft(int level, int extra) const
     {
-        return limited ? std::min(options.FigureLimit() + extra, TOption::MaxFigureLimit) - options.FiguresUsed() - level
+        return limited ? std::min(settings.FigureLimit + extra, MaxFigureLimit) - counters.FiguresUsed - level
                        : -1;
     }
 
@@ -575,7 +576,7 @@ private:
             into = b.Lines[static_cast<std::size_t>(c.Parent)];
         else
             LandOn(transformer, b.Lines[static_cast<std::size_t>(c.Parent)], shapes, c.X, c.Y, c.Quarter,
-                   options.LevelChange(), into);
+                   settings.LevelChange, into);
     }
 
     // A line that scored `points`, gained `extra` figures and whose landings
@@ -583,9 +584,9 @@ private:
     TCandidate Valued(const TField &after, const TLanding &landing, const TPlace &p, int level, int root, int parent,
                       int points, int extra, double sum) const
     {
-        const int gained = extra + (limited ? BonusFigures(options.Skill(), landing.Rows) : 0);
+        const int gained = extra + (limited ? BonusFigures(settings.Skill, landing.Rows) : 0);
         const double fade = solver.Fade(FiguresLeft(level, gained));
-        const double lineSum = sum + solver.LandingValue(options, landing.Rows, landing.Points, landing.Cleared, fade);
+        const double lineSum = sum + solver.LandingValue(settings, landing.Rows, landing.Points, landing.Cleared, fade);
         std::uint64_t hash = 0;
         const double boardValue = solver.ValueAndHash(after, hash);
         return TCandidate{root,
@@ -607,7 +608,7 @@ private:
                          int parent, int points, int extra, double sum)
     {
         const TLanding landing =
-            LandOn(transformer, board, shapes, p.X, p.Y, p.Quarter, options.LevelChange(), b.Scratch);
+            LandOn(transformer, board, shapes, p.X, p.Y, p.Quarter, settings.LevelChange, b.Scratch);
         return Valued(b.Scratch, landing, p, level, root, parent, points, extra, sum);
     }
 
@@ -616,14 +617,14 @@ private:
     std::span<const TPlace> SearchOn(TPlaceSearch &search, const TField &line, const TTurnedFigure &shapes,
                                      int points) const
     {
-        search.Run(line, shapes, EntryColumn(options), EntryRow(shapes.Figure(0)), options.SpeedAfter(points),
-                   TPlaceSearch::TFind::PlacesOnly);
+        search.Run(line, shapes, EntryColumn(settings), EntryRow(shapes.Figure(0)),
+                   SpeedAfter(settings, counters, points), TPlaceSearch::TFind::PlacesOnly);
         return search.Places();
     }
 
     void Take(TTurnedFigure &shapes, int kind) const
     {
-        shapes = TTurnedFigure(figureShapes, kind, 0, options.RotateLeft());
+        shapes = TTurnedFigure(figureShapes, kind, 0, settings.RotateLeft);
     }
 
     // What line `n` is worth when one of the first `count` candidates shown
@@ -705,7 +706,8 @@ private:
     }
 
     const TSolver &solver;
-    const TOption &options;
+    const TGameSettings &settings;
+    const TCounters &counters;
     const TTransformer &transformer;
     const TFigureShapes &figureShapes;
     TBuffers &b;

@@ -181,7 +181,7 @@ public:
     // rows gives up, plus the skill bonus's figures as the game's end comes
     // within the fade (none beyond the figure limit's cap), less the debris
     // that a cleared board brings.
-    double LandingValue(const TOption &options, int rows, int points, bool cleared, double fade) const;
+    double LandingValue(const TGameSettings &settings, int rows, int points, bool cleared, double fade) const;
     // The value of a board in points, before any fading.
     double BoardValue(const TField &board) const;
     // Fade, LandingValue and BoardValue weigh with the table of the game

@@ -182,7 +182,7 @@ inline void PlaceFigure(TCore &core, const TRows &shape, int x, int y)
 {
     TField cells(5, 5);
     FillFromRows(cells, shape);
-    const TFallingFigure found = core.Supply().Shapes().Find(cells, core.Options().RotateLeft());
+    const TFallingFigure found = core.Supply().Shapes().Find(cells, core.Settings().RotateLeft);
     if (found.Kind == EmptyKind)
         ADD_FAILURE() << "not one of the seven figures";
     core.Place({found.Kind, found.Quarter, x, y});
@@ -195,7 +195,7 @@ inline TFigure ShapeOf(const TCore &core, const TFallingFigure &figure)
 {
     const bool known = figure.Kind >= 0 && figure.Kind < FigureKindCount;
     const TFigureShapes &shapes = core.Supply().Shapes();
-    return known ? shapes.Shape(figure.Kind, ((figure.Quarter % 4) + 4) % 4, core.Options().RotateLeft())
+    return known ? shapes.Shape(figure.Kind, ((figure.Quarter % 4) + 4) % 4, core.Settings().RotateLeft)
                  : shapes.Prototype(EmptyKind);
 }
 
@@ -223,7 +223,7 @@ inline std::unique_ptr<TCore> SmallGame(int width, int height, int speed, void (
     options.SetFigureLimit(40);
     if (configure != nullptr)
         configure(options);
-    auto core = TCore::Create(options);
+    auto core = TCore::Create(options.Settings());
     if (core->Supply().Limited()) {
         TKindSequence &sequence = LimitedSupply(*core).Sequence;
         std::fill(sequence.begin(), sequence.end(), nextKind);
@@ -236,8 +236,8 @@ inline std::unique_ptr<TCore> SmallGame(int width, int height, int speed, void (
 // bar waits above the gap: dropping it removes exactly those rows.
 inline void PrepareRowsForBar(TCore &core, int rows, int gap)
 {
-    const int width = core.Options().Width();
-    const int height = core.Options().Height();
+    const int width = core.Settings().Width;
+    const int height = core.Settings().Height;
     TRows board = FramedRows(width, height);
     for (int r = height - 1 - rows; r <= height - 2; ++r)
         for (int c = 1; c <= width - 2; ++c)
@@ -250,14 +250,14 @@ inline void PrepareRowsForBar(TCore &core, int rows, int gap)
 // in the entry columns: landing it leaves no room for the next figure.
 inline std::unique_ptr<TCore> NoRoomAfterLanding(std::unique_ptr<TCore> core)
 {
-    const int width = core->Options().Width();
-    const int height = core->Options().Height();
+    const int width = core->Settings().Width;
+    const int height = core->Settings().Height;
     TRows board = FramedRows(width, height);
     for (int r = 3; r <= height - 2; ++r)
         for (int c = 1; c <= width - 3; ++c)
             board[r][c] = '#';
     SetBoard(*core, board);
-    PlaceFigure(*core, KindShape(4), EntryColumn(core->Options()), 0);
+    PlaceFigure(*core, KindShape(4), EntryColumn(core->Settings()), 0);
     return core;
 }
 
@@ -317,21 +317,27 @@ inline TMoveChoice ChooseMove(const TCore &core, std::mt19937 &rng)
     return offered[std::uniform_int_distribution<std::size_t>(0, offered.size() - 1)(rng)];
 }
 
-// Whole option sets as "Name=value" lines, so a mismatch names the property.
-inline TRows OptionDump(const TOption &o)
+// Whole settings, and a game's settings and counters, as "Name=value"
+// lines, so a mismatch names the property.
+inline TRows SettingsDump(const TGameSettings &s)
 {
     auto line = [](const char *name, int value) { return std::string(name) + "=" + std::to_string(value); };
     return {
-        line("CurrentSpeed", o.CurrentSpeed()), line("Level", o.Level()),
-        line("Speed", o.Speed()), line("RotateLeft", o.RotateLeft()),
-        line("FigureLimit", o.FigureLimit()), line("Invisible", o.Invisible()),
-        line("Limited", o.Limited()), line("LevelChange", o.LevelChange()),
-        line("Skill", o.Skill()), line("NextCount", o.NextCount()),
-        line("FigureKinds", o.FigureKinds()), line("FigureWidth", o.FigureWidth()),
-        line("FigureHeight", o.FigureHeight()), line("Width", o.Width()),
-        line("Height", o.Height()), line("FiguresUsed", o.FiguresUsed()),
-        line("Lines", o.Lines()), line("Score", o.Score()),
+        line("Level", s.Level), line("Speed", s.Speed), line("RotateLeft", s.RotateLeft),
+        line("FigureLimit", s.FigureLimit), line("Invisible", s.Invisible), line("Limited", s.Limited),
+        line("LevelChange", s.LevelChange), line("Skill", s.Skill), line("NextCount", s.NextCount),
+        line("Width", s.Width), line("Height", s.Height),
     };
+}
+inline TRows OptionDump(const TGameSettings &s, const TCounters &c)
+{
+    auto line = [](const char *name, int value) { return std::string(name) + "=" + std::to_string(value); };
+    TRows rows = SettingsDump(s);
+    rows.insert(rows.begin(), line("SpeedInForce", c.SpeedInForce));
+    for (const std::string &counter :
+         {line("FiguresUsed", c.FiguresUsed), line("Rows", c.Rows), line("Score", c.Score)})
+        rows.push_back(counter);
+    return rows;
 }
 
 // Little-endian 32-bit words, built by hand from the file layout.
@@ -415,7 +421,7 @@ inline void ExpectSameGame(const TCore &a, const TCore &b, bool compareSupply = 
     EXPECT_EQ(BoardRows(a.Board()), BoardRows(b.Board()));
     EXPECT_EQ(BoardRows(a.Figure().Shape), BoardRows(b.Figure().Shape));
     EXPECT_EQ(BoardRows(a.RotatedFigure().Shape), BoardRows(b.RotatedFigure().Shape));
-    EXPECT_EQ(OptionDump(a.Options()), OptionDump(b.Options()));
+    EXPECT_EQ(OptionDump(a.Settings(), a.Counters()), OptionDump(b.Settings(), b.Counters()));
     EXPECT_EQ(StepRows(a.RightReach()), StepRows(b.RightReach()));
     EXPECT_EQ(StepRows(a.LeftReach()), StepRows(b.LeftReach()));
     EXPECT_EQ(StepRows(a.DownReach()), StepRows(b.DownReach()));
@@ -426,13 +432,13 @@ inline void ExpectSameGame(const TCore &a, const TCore &b, bool compareSupply = 
     if (a.Supply().Limited()) {
         const TKindSequence &sequenceA = LimitedSupply(a.Supply()).Sequence;
         const TKindSequence &sequenceB = LimitedSupply(b.Supply()).Sequence;
-        const int limit = a.Options().FigureLimit();
+        const int limit = a.Settings().FigureLimit;
         ASSERT_GE(static_cast<int>(sequenceA.size()), limit);
         ASSERT_GE(static_cast<int>(sequenceB.size()), limit);
         EXPECT_TRUE(std::equal(sequenceA.begin(), sequenceA.begin() + limit, sequenceB.begin()));
         for (int index = 0; index <= limit + 1; ++index)
-            EXPECT_EQ(BoardRows(a.Supply().Prototype(a.Supply().KindAt(a.Options(), index)).Shape),
-                      BoardRows(b.Supply().Prototype(b.Supply().KindAt(b.Options(), index)).Shape))
+            EXPECT_EQ(BoardRows(a.Supply().Prototype(a.Supply().KindAt(a.Settings(), index)).Shape),
+                      BoardRows(b.Supply().Prototype(b.Supply().KindAt(b.Settings(), index)).Shape))
                 << "KindAt " << index;
     } else {
         const auto unlimitedA = UnlimitedSupply(a.Supply());
@@ -442,10 +448,10 @@ inline void ExpectSameGame(const TCore &a, const TCore &b, bool compareSupply = 
         EXPECT_EQ(unlimitedA.LastKind, unlimitedB.LastKind);
     }
     for (int index = 0; index < 4; ++index)
-        EXPECT_EQ(BoardRows(a.Supply().Prototype(a.Supply().CandidateKind(a.Options(), index)).Shape),
-                  BoardRows(b.Supply().Prototype(b.Supply().CandidateKind(b.Options(), index)).Shape))
+        EXPECT_EQ(BoardRows(a.Supply().Prototype(a.Supply().CandidateKind(a.Settings(), a.Counters(), index)).Shape),
+                  BoardRows(b.Supply().Prototype(b.Supply().CandidateKind(b.Settings(), b.Counters(), index)).Shape))
             << "CandidateKind " << index;
-    EXPECT_EQ(TSupplyParts::KindToTake(a.Supply(), a.Options()), TSupplyParts::KindToTake(b.Supply(), b.Options()));
+    EXPECT_EQ(TSupplyParts::KindToTake(a.Supply(), a.Settings(), a.Counters()), TSupplyParts::KindToTake(b.Supply(), b.Settings(), b.Counters()));
 }
 
 } // namespace fixtures

@@ -4,9 +4,22 @@
 
 #include "UCore.h"
 
+// The tests' own reference move: the figure one step (dx, dy) further, when
+// it fits there by the engine's fit test; otherwise it stays.
+inline bool ShiftIfFits(const TTransformer &transformer, int dx, int dy, TFallingFigure &at, const TFigure &figure,
+                        const TField &board)
+{
+    if (!transformer.FitsAt(at.Column + dx, at.Row + dy, board, figure))
+        return false;
+    at.Column += dx;
+    at.Row += dy;
+    return true;
+}
+
 struct TGameParts {
     static TField &Board(TCore &game) { return game.board; }
-    static TOption &Options(TCore &game) { return game.options; }
+    static TGameSettings &Settings(TCore &game) { return game.settings; }
+    static TCounters &Counters(TCore &game) { return game.counters; }
     static TFigureFactory &Supply(TCore &game) { return game.supply; }
     static bool &GameOver(TCore &game) { return game.gameOver; }
     // Reach grids written by hand, for a test of what a cell's marks play.
@@ -21,12 +34,7 @@ struct TGameParts {
     // are left as they were; Settle marks them anew.
     static bool Shift(TCore &game, int dx, int dy)
     {
-        TFallingFigure &at = game.falling;
-        if (!game.Transformer().FitsAt(at.Column + dx, at.Row + dy, game.board, game.Figure()))
-            return false;
-        at.Column += dx;
-        at.Row += dy;
-        return true;
+        return ShiftIfFits(game.Transformer(), dx, dy, game.falling, game.Figure(), game.board);
     }
     static bool MoveLeft(TCore &game) { return Shift(game, -1, 0); }
     static bool MoveRight(TCore &game) { return Shift(game, 1, 0); }

@@ -3,7 +3,6 @@
 #pragma once
 
 #include "UFigureFactory.h"
-#include "UOption.h"
 
 #include <array>
 
@@ -29,7 +28,10 @@ struct TSupplyParts {
     };
 
     // The kind the game takes next, the secret choice in an unlimited game.
-    static int KindToTake(const TFigureFactory &supply, const TOption &options) { return supply.KindToTake(options); }
+    static int KindToTake(const TFigureFactory &supply, const TGameSettings &settings, const TCounters &counters)
+    {
+        return supply.KindToTake(settings, counters);
+    }
 
     static TLimited Limited(TFigureFactory &supply) { return {supply.sequence}; }
     static TConstLimited Limited(const TFigureFactory &supply) { return {supply.sequence}; }

@@ -207,10 +207,10 @@ protected:
     {
         Common().NewGame();
         Box->ClickAt(1000, 1000);
-        if (Core()->Options().Limited()) {
+        if (Core()->Settings().Limited) {
             TKindSequence &sequence = TSupplyParts::Limited(TGameParts::Supply(*Core())).Sequence;
             sequence = KnownSequence;
-            sequence.resize(static_cast<std::size_t>(Core()->Options().FigureLimit()), 0);
+            sequence.resize(static_cast<std::size_t>(Core()->Settings().FigureLimit), 0);
         }
     }
 
@@ -222,7 +222,7 @@ protected:
         TCore &core = *Core();
         TGameParts::Board(core).AddFrame();
         core.Place({kind, 0, x, y});
-        TGameParts::Options(core).SetFiguresUsed(1);
+        TGameParts::Counters(core).FiguresUsed = 1;
         if (arrange)
             arrange(core);
         // Again, so that the twin turns the way the options now say.
@@ -233,7 +233,7 @@ protected:
     {
         const TField offeredTurn = Core()->RotatedFigure().Shape;
         Box->ClickAt(x, y);
-        return {Core()->Falling().Column, Core()->Falling().Row, Core()->Options().FiguresUsed(),
+        return {Core()->Falling().Column, Core()->Falling().Row, Core()->Counters().FiguresUsed,
                 Core()->Figure().Shape == offeredTurn};
     }
 
@@ -241,7 +241,7 @@ protected:
     {
         const TField offeredTurn = Core()->RotatedFigure().Shape;
         Box->KeyAt(key);
-        return {Core()->Falling().Column, Core()->Falling().Row, Core()->Options().FiguresUsed(),
+        return {Core()->Falling().Column, Core()->Falling().Row, Core()->Counters().FiguresUsed,
                 Core()->Figure().Shape == offeredTurn};
     }
 
@@ -296,8 +296,8 @@ protected:
         Place(1, 4, 3, [](TCore &core) {
             for (int c : {1, 2, 3, 9})
                 TGameParts::Board(core).Put(c, 20, 1);
-            TGameParts::Options(core).SetScore(1234);
-            TGameParts::Options(core).SetLines(3);
+            TGameParts::Counters(core).Score = 1234;
+            TGameParts::Counters(core).Rows = 3;
         });
         Box->Render();
     }

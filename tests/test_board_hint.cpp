@@ -30,7 +30,7 @@ TEST_F(GameScreen, ClickingTheMarkOfEveryHintLandsTheFigureOnTheOutlinedPlace)
         for (int c : {1, 2, 3, 7, 8, 9, 10})
             TGameParts::Board(core).Put(c, 20, 1);
         TGameParts::Board(core).Put(4, 19, 1);
-        TGameParts::Options(core).SetFiguresUsed(core.Options().FigureLimit());
+        TGameParts::Counters(core).FiguresUsed = core.Settings().FigureLimit;
     });
     Common().ShowHint();
     ASSERT_NE(Common().Hint(), nullptr);

@@ -58,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
         TClickCase{"HiddenFixedBlockDoesNothing", 2, 15, 10, 10, Untouched,
                    [](TCore &core) {
                        TGameParts::Board(core).Put(2, 15, 1);
-                       TGameParts::Options(core).SetInvisible(true);
+                       SetOption(TGameParts::Settings(core), TOptionId::Invisible, true);
                    }},
         TClickCase{"UnreachedEmptyCellDoesNothing", 9, 15, 10, 10, Untouched, {}},
         TClickCase{"RightWallDoesNothing", 11, 5, 5, 10, Untouched, {}},
@@ -301,7 +301,7 @@ TEST_F(GameScreen, CursorStartsOnTheFigureBoxCentreAndStaysInsideThePlayableArea
             EXPECT_EQ(press(TKey::Down, 25), std::pair(width - 2, height - 2)) << size;
             EXPECT_EQ(press(TKey::Home, 1), std::pair(1, height - 2)) << size;
             EXPECT_EQ(press(TKey::End, 1), std::pair(width - 2, height - 2)) << size;
-            EXPECT_EQ(Core()->Options().FiguresUsed(), 1) << size << ": moving the cursor plays no turn";
+            EXPECT_EQ(Core()->Counters().FiguresUsed, 1) << size << ": moving the cursor plays no turn";
         }
     }
 }

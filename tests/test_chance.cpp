@@ -31,12 +31,12 @@ std::map<int, TFigureDraw> PlayUnlimited(TCore &core, std::mt19937 *rng, int fig
     std::map<int, TFigureDraw> seen;
     auto note = [&] {
         const auto supply = UnlimitedSupply(core);
-        seen.emplace(core.Options().FiguresUsed(),
+        seen.emplace(core.Counters().FiguresUsed,
                      TFigureDraw{core.Falling().Kind, supply.Candidates, supply.Chosen});
     };
     note();
     TGameParts::Settle(core);
-    while (!core.IsGameOver() && core.Options().FiguresUsed() < figures) {
+    while (!core.IsGameOver() && core.Counters().FiguresUsed < figures) {
         if (rng != nullptr) {
             const TMoveChoice choice = ChooseMove(core, *rng);
             PlayMove(core, choice.Move, choice.N);
@@ -56,7 +56,7 @@ TEST(Chance, UnlimitedGamePlayedTwiceDifferentlyDrawsTheSameFigures)
     SetBoardSize(options, 12, 22, 3);
     options.SetLimited(false);
     options.SetNextCount(3);
-    const std::unique_ptr<TCore> dropped = TCore::Create(TOption(options));
+    const std::unique_ptr<TCore> dropped = TCore::Create(options.Settings());
     const std::unique_ptr<TCore> wandering = dropped->Clone();
     std::mt19937 rng(7);
     const std::map<int, TFigureDraw> first = PlayUnlimited(*dropped, nullptr, 200);
@@ -89,7 +89,7 @@ TEST(Chance, SuccessiveFiguresOfAnUnlimitedGameAreDrawnApart)
     int pairs = 0;
     int repeats = 0;
     for (int seed = 1; seed <= Games; ++seed) {
-        const std::unique_ptr<TCore> game = TCore::Create(options, TChance(static_cast<std::uint64_t>(seed)));
+        const std::unique_ptr<TCore> game = TCore::Create(options.Settings(), TChance(static_cast<std::uint64_t>(seed)));
         const std::map<int, TFigureDraw> seen = PlayUnlimited(*game, nullptr, 12);
         ASSERT_TRUE(seen.contains(1) && seen.contains(2));
         secondRepeatsFirst += seen.at(1).Kind == seen.at(2).Kind;
@@ -105,11 +105,11 @@ TEST(Chance, SuccessiveFiguresOfAnUnlimitedGameAreDrawnApart)
 
 TEST(Chance, LimitedSequenceAndBonusFiguresGoByPosition)
 {
-    TOption options = TOption(TOption());
+    TOption options;
     options.SetFigureLimit(30);
     const TChance chance(0xC0FFEE);
-    TFigureFactory inOneBatch(options, true, chance);
-    TFigureFactory inTwoBatches(options, true, chance);
+    TFigureFactory inOneBatch(options.Settings(), true, chance);
+    TFigureFactory inTwoBatches(options.Settings(), true, chance);
     EXPECT_EQ(LimitedSupply(inOneBatch).Sequence, LimitedSupply(inTwoBatches).Sequence);
     inOneBatch.AddFigures(7);
     inTwoBatches.AddFigures(3);
@@ -117,7 +117,7 @@ TEST(Chance, LimitedSequenceAndBonusFiguresGoByPosition)
     EXPECT_EQ(LimitedSupply(inOneBatch).Sequence, LimitedSupply(inTwoBatches).Sequence);
     // The bonus draws are their own: not a continuation of the sequence's.
     options.SetFigureLimit(37);
-    const TFigureFactory longer(options, true, chance);
+    const TFigureFactory longer(options.Settings(), true, chance);
     EXPECT_NE(std::vector<int>(LimitedSupply(longer).Sequence.begin() + 30, LimitedSupply(longer).Sequence.end()),
               std::vector<int>(LimitedSupply(inOneBatch).Sequence.begin() + 30, LimitedSupply(inOneBatch).Sequence.end()));
 }
@@ -132,15 +132,15 @@ TEST(Chance, ClearedBoardGetsTheSameDebrisWhateverCameBefore)
     };
     const std::unique_ptr<TCore> first = SmallGame(8, 16, 2, levelChange);
     const std::unique_ptr<TCore> second = first->Clone();
-    TGameParts::Options(*second).SetFiguresUsed(9);
-    TGameParts::Options(*second).SetScore(4700);
+    TGameParts::Counters(*second).FiguresUsed = 9;
+    TGameParts::Counters(*second).Score = 4700;
     std::vector<TRows> debris;
     for (TCore *core : {first.get(), second.get()}) {
-        TGameParts::Options(*core).SetLevel(2);
+        SetOption(TGameParts::Settings(*core), TOptionId::Level, 2);
         PrepareRowsForBar(*core, 4, 3);
         const TTurnResult result = core->Play({TTurnKind::Drop, 0});
         ASSERT_TRUE(result.Cleared);
-        ASSERT_EQ(core->Options().Level(), 3);
+        ASSERT_EQ(core->Settings().Level, 3);
         debris.push_back(BoardRows(core->Board()));
     }
     EXPECT_EQ(debris[0], debris[1]);
@@ -151,7 +151,7 @@ TEST(Chance, NewGamesDrawAfresh)
 {
     std::set<std::uint64_t> seeds;
     for (int k = 0; k < 4; ++k)
-        seeds.insert(TCore::Create(TOption())->Chance().Seed());
+        seeds.insert(TCore::Create(FirstStartSettings())->Chance().Seed());
     EXPECT_EQ(seeds.size(), 4u);
 }
 

@@ -39,7 +39,7 @@ std::unique_ptr<TCore> ReadyForFourRows()
     SetBoardSize(options, 12, 22, 8);
     options.SetLimited(true);
     options.SetFigureLimit(30);
-    std::unique_ptr<TCore> game = TCore::Create(options, TChance(4242));
+    std::unique_ptr<TCore> game = TCore::Create(options.Settings(), TChance(4242));
     PrepareRowsForBar(*game, 4, 5);
     return game;
 }

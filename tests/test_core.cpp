@@ -40,7 +40,7 @@ TEST(CorePlace, RefusesABoxWhoseCentreIsOffTheBoard)
     };
     for (const TCase &c : cases) {
         SCOPED_TRACE(c.What);
-        auto core = TCore::Create(TOption());
+        auto core = TCore::Create(FirstStartSettings());
         const TFallingFigure before = core->Falling();
         const TFallingFigure asked{2, 0, c.Column, c.Row};
         EXPECT_EQ(core->Place(asked), c.Taken);
@@ -57,11 +57,7 @@ TEST(CoreNewGame, StartsWithAFramedBoardAndTheFirstFigureAtTheTop)
         SCOPED_TRACE(limited ? "limited" : "unlimited");
         TOption window;
         window.SetLimited(limited);
-        window.SetScore(500);
-        window.SetLines(7);
-        window.SetFiguresUsed(3);
-        window.SetCurrentSpeed(2);
-        const auto core = TCore::Create(window);
+        const auto core = TCore::Create(window.Settings());
 
         EXPECT_FALSE(TGameParts::GameOver(*core));
         EXPECT_FALSE(core->IsGameOver());
@@ -74,12 +70,8 @@ TEST(CoreNewGame, StartsWithAFramedBoardAndTheFirstFigureAtTheTop)
         ASSERT_LT(kind, 7);
         EXPECT_EQ(BoardRows(core->RotatedFigure().Shape), TurnRows(KindShape(kind), false));
 
-        TRows expected = OptionDump(window);
-        expected[0] = "CurrentSpeed=8";
-        expected[15] = "FiguresUsed=1";
-        expected[16] = "Lines=0";
-        expected[17] = "Score=0";
-        EXPECT_EQ(OptionDump(core->Options()), expected);
+        EXPECT_EQ(OptionDump(core->Settings(), core->Counters()),
+                  OptionDump(window.Settings(), {.Score = 0, .Rows = 0, .FiguresUsed = 1, .SpeedInForce = 8}));
         EXPECT_EQ(core->Falling(), (TFallingFigure{kind, 0, 4, EntryFigureY(kind)}));
 
         if (limited) {
@@ -96,7 +88,7 @@ TEST(CoreNewGame, LevelPutsDebrisInTheLowestRows)
 {
     TOption window;
     window.SetLevel(3);
-    const auto core = TCore::Create(window);
+    const auto core = TCore::Create(window.Settings());
     const TRows board = BoardRows(core->Board());
     const TRows framed = FramedRows(12, 22);
     EXPECT_TRUE(std::equal(framed.begin(), framed.begin() + 18, board.begin()));
@@ -115,7 +107,7 @@ TEST(CoreNewGame, EntryColumnDependsOnBoardWidth)
         SCOPED_TRACE("Width " + std::to_string(width));
         TOption window;
         window.SetWidth(width);
-        const auto core = TCore::Create(window);
+        const auto core = TCore::Create(window.Settings());
         EXPECT_EQ(core->Falling().Column, column);
         EXPECT_EQ(core->Falling().Row, EntryFigureY(KindOf(core->Figure())));
     }
@@ -128,7 +120,7 @@ TEST(CoreMoves, DropOnAnEmptyBoardLandsOnTheLowestRowAndBringsTheNextFigure)
     for (int kind = 0; kind < 7; ++kind) {
         SCOPED_TRACE("kind " + std::to_string(kind));
         const int nextKind = (kind + 1) % 7;
-        auto core = TCore::Create(TOption());
+        auto core = TCore::Create(FirstStartSettings());
         LimitedSupply(*core).Sequence[1] = nextKind;
         PlaceFigure(*core, KindShape(kind), 4, EntryFigureY(kind));
         TGameParts::Drop(*core);
@@ -146,7 +138,7 @@ TEST(CoreMoves, DropOnAnEmptyBoardLandsOnTheLowestRowAndBringsTheNextFigure)
         EXPECT_EQ(BoardRows(core->Board()), expected);
 
         EXPECT_FALSE(core->IsGameOver());
-        EXPECT_EQ(core->Options().FiguresUsed(), 2);
+        EXPECT_EQ(core->Counters().FiguresUsed, 2);
         EXPECT_EQ(KindOf(core->Figure()), nextKind);
         EXPECT_EQ(BoardRows(core->RotatedFigure().Shape), TurnRows(KindShape(nextKind), false));
         EXPECT_EQ(core->Falling().Column, 4);
@@ -186,7 +178,7 @@ TEST_P(CoreTurnForms, MoveThenFallOneRowOrLand)
     EXPECT_EQ(core->Falling().Row, c.ExpectedY);
     EXPECT_EQ(BoardRows(core->Figure().Shape), c.ExpectedShape);
     EXPECT_EQ(BoardRows(core->RotatedFigure().Shape), TurnRows(c.ExpectedShape, c.RotateLeft));
-    EXPECT_EQ(core->Options().FiguresUsed(), c.ExpectedFiguresUsed);
+    EXPECT_EQ(core->Counters().FiguresUsed, c.ExpectedFiguresUsed);
     EXPECT_EQ(BoardRows(core->Board()), c.ExpectedBoard);
     EXPECT_FALSE(core->IsGameOver());
 
@@ -226,10 +218,10 @@ TEST(CoreMoves, MoveLeftAgainstTheFrameChangesNothing)
 {
     auto core = SmallGame(8, 10, 0);
     PlaceFigure(*core, KindShape(4), 0, 2);
-    const TRows options = OptionDump(core->Options());
+    const TRows options = OptionDump(core->Settings(), core->Counters());
     const TRows board = BoardRows(core->Board());
     EXPECT_FALSE(TGameParts::MoveLeft(*core));
-    EXPECT_EQ(OptionDump(core->Options()), options);
+    EXPECT_EQ(OptionDump(core->Settings(), core->Counters()), options);
     EXPECT_EQ(core->Falling(), (TFallingFigure{4, 0, 0, 2}));
     EXPECT_EQ(BoardRows(core->Board()), board);
     EXPECT_EQ(BoardRows(core->Figure().Shape), KindShape(4));
@@ -284,7 +276,7 @@ TEST(CoreRotate, StraightFigureCannotTurnRightAfterEntering)
         SCOPED_TRACE(left ? "turning left" : "turning right");
         TOption window;
         window.SetRotateLeft(left);
-        auto core = TCore::Create(window);
+        auto core = TCore::Create(window.Settings());
         LimitedSupply(*core).Sequence[1] = 0;
         TGameParts::Drop(*core);
         ASSERT_EQ(KindOf(core->Figure()), 0);
@@ -319,7 +311,7 @@ TEST_P(CoreComputeReach, SidewaysBySpeedAndDownToTheLanding)
 {
     const TReachCase &c = GetParam();
     auto core = SmallGame(8, 10, c.Speed);
-    ASSERT_EQ(core->Options().CurrentSpeed(), c.Speed);
+    ASSERT_EQ(core->Counters().SpeedInForce, c.Speed);
     SetBoard(*core, c.Board);
     PlaceFigure(*core, KindShape(c.Kind), c.X, c.Y);
     EXPECT_EQ(StepRows(core->RightReach()), c.Right);
@@ -356,19 +348,19 @@ TEST(CoreScoring, RowsRemovedAtOneLandingScoreTheSquare)
     for (int rows = 1; rows <= 4; ++rows) {
         SCOPED_TRACE(std::to_string(rows) + " rows");
         auto core = SmallGame(8, 10, 4);
-        TGameParts::Options(*core).SetScore(50);
-        TGameParts::Options(*core).SetLines(3);
+        TGameParts::Counters(*core).Score = 50;
+        TGameParts::Counters(*core).Rows = 3;
         PrepareRowsForBar(*core, rows, 3);
         TGameParts::Drop(*core);
 
-        EXPECT_EQ(core->Options().Score(), 50 + 100 * rows * rows);
-        EXPECT_EQ(core->Options().Lines(), 3 + rows);
+        EXPECT_EQ(core->Counters().Score, 50 + 100 * rows * rows);
+        EXPECT_EQ(core->Counters().Rows, 3 + rows);
         // What is left of the bar has moved down by the removed rows.
         TRows expected = FramedRows(8, 10);
         for (int r = 5 + rows; r <= 8; ++r)
             expected[r][3] = '#';
         EXPECT_EQ(BoardRows(core->Board()), expected);
-        EXPECT_EQ(core->Options().FiguresUsed(), 2);
+        EXPECT_EQ(core->Counters().FiguresUsed, 2);
         EXPECT_EQ(KindOf(core->Figure()), 4);
         EXPECT_FALSE(core->IsGameOver());
     }
@@ -386,25 +378,25 @@ TEST(CoreScoring, SpeedInForceDropsByOneForEveryTenThousandPoints)
     for (const TCase &c : cases) {
         SCOPED_TRACE("score " + std::to_string(c.ScoreBefore) + "+100");
         auto core = SmallGame(10, 10, 5);
-        TGameParts::Options(*core).SetScore(c.ScoreBefore);
-        TGameParts::Options(*core).SetCurrentSpeed(c.SpeedBefore);
+        TGameParts::Counters(*core).Score = c.ScoreBefore;
+        TGameParts::Counters(*core).SpeedInForce = c.SpeedBefore;
         PrepareRowsForBar(*core, 1, 1);
         TGameParts::Drop(*core);
-        EXPECT_EQ(core->Options().Score(), c.ScoreBefore + 100);
-        EXPECT_EQ(core->Options().CurrentSpeed(), c.Expected);
-        EXPECT_EQ(core->Options().Speed(), 5);
+        EXPECT_EQ(core->Counters().Score, c.ScoreBefore + 100);
+        EXPECT_EQ(core->Counters().SpeedInForce, c.Expected);
+        EXPECT_EQ(core->Settings().Speed, 5);
     }
 }
 
 TEST(CoreScoring, LandingWithoutRemovalKeepsTheSpeedInForce)
 {
     auto core = SmallGame(10, 10, 5);
-    TGameParts::Options(*core).SetScore(30000);
+    TGameParts::Counters(*core).Score = 30000;
     PlaceFigure(*core, VerticalBar, 0, 1);
     TGameParts::Drop(*core);
-    EXPECT_EQ(core->Options().Score(), 30000);
-    EXPECT_EQ(core->Options().CurrentSpeed(), 5);
-    EXPECT_EQ(core->Options().FiguresUsed(), 2);
+    EXPECT_EQ(core->Counters().Score, 30000);
+    EXPECT_EQ(core->Counters().SpeedInForce, 5);
+    EXPECT_EQ(core->Counters().FiguresUsed, 2);
 }
 
 // Regression: the counters come from a saved game as any 32-bit value, and the
@@ -435,7 +427,7 @@ TEST_P(CoreExtremeCounters, LandingWrapsTheSumToThirtyTwoBits)
 {
     const TExtremeCounterCase &c = GetParam();
     auto core = c.Limited ? SmallGame(8, 10, 4) : SmallGame(8, 10, 4, [](TOption &o) { o.SetLimited(false); });
-    TGameParts::Options(*core).SetLevelChange(c.LevelChange);
+    SetOption(TGameParts::Settings(*core), TOptionId::LevelChange, c.LevelChange);
     PrepareRowsForBar(*core, c.Rows, 3);
     std::string bytes = EngineBytes(*core);
     PatchWord(bytes, c.Offset, c.Stored);
@@ -446,7 +438,7 @@ TEST_P(CoreExtremeCounters, LandingWrapsTheSumToThirtyTwoBits)
     PlayMove(*loaded, TMove::Drop, 0);
 
     EXPECT_EQ(WordAt(EngineBytes(*loaded), c.Offset), c.Expected);
-    EXPECT_EQ(loaded->Options().Lines(), c.Offset == LinesWord ? c.Expected : c.Rows);
+    EXPECT_EQ(loaded->Counters().Rows, c.Offset == LinesWord ? c.Expected : c.Rows);
     // A limited game whose count is beyond its limit was over before the landing.
     EXPECT_EQ(loaded->IsGameOver(), endedBefore);
     // Whatever the counters became, a game still up saves and loads as itself
@@ -514,7 +506,7 @@ TEST(CoreScoring, SkillBonusLengthensTheGame)
         window.SetLimited(c.Limited);
         window.SetSkill(c.Skill);
         window.SetFigureLimit(c.LimitBefore);
-        auto core = TCore::Create(window);
+        auto core = TCore::Create(window.Settings());
         TGameParts::Board(*core).AddFrame();
         std::vector<int> before;
         if (c.Limited) {
@@ -525,7 +517,7 @@ TEST(CoreScoring, SkillBonusLengthensTheGame)
         PrepareRowsForBar(*core, c.Rows, 3);
         TGameParts::Drop(*core);
 
-        EXPECT_EQ(core->Options().FigureLimit(), c.LimitAfter);
+        EXPECT_EQ(core->Settings().FigureLimit, c.LimitAfter);
         if (c.Limited) {
             const auto &sequence = LimitedSupply(*core).Sequence;
             ASSERT_EQ(static_cast<int>(sequence.size()), c.SequenceAfter);
@@ -580,18 +572,18 @@ TEST(CoreClearBonus, ClearedBoardRaisesTheLevelAndRefillsDebris)
         SetBoardSize(window, 8, c.Height, 4);
         window.SetLevelChange(c.LevelChange);
         window.SetFigureLimit(40);
-        auto core = TCore::Create(window);
+        auto core = TCore::Create(window.Settings());
         auto supply = LimitedSupply(*core);
         std::fill(supply.Sequence.begin(), supply.Sequence.end(), 4);
-        TGameParts::Options(*core).SetLevel(c.LevelBefore);
-        TGameParts::Options(*core).SetScore(c.ScoreBefore);
+        SetOption(TGameParts::Settings(*core), TOptionId::Level, c.LevelBefore);
+        TGameParts::Counters(*core).Score = c.ScoreBefore;
         SetBoard(*core, c.Board);
         PlaceFigure(*core, Straight, c.BarX, 1);
         TGameParts::Drop(*core);
 
-        EXPECT_EQ(core->Options().Score(), c.Score);
-        EXPECT_EQ(core->Options().Level(), c.Level);
-        EXPECT_EQ(core->Options().CurrentSpeed(), 4);
+        EXPECT_EQ(core->Counters().Score, c.Score);
+        EXPECT_EQ(core->Settings().Level, c.Level);
+        EXPECT_EQ(core->Counters().SpeedInForce, 4);
         const TRows board = BoardRows(core->Board());
         const int firstDebris = c.Height - 1 - c.DebrisRows;
         EXPECT_EQ(TRows(board.begin(), board.begin() + firstDebris),
@@ -622,18 +614,18 @@ TEST(CoreClearBonus, DebrisRowsOfTheBonusHoldBlocks)
         TOption window;
         SetBoardSize(window, 12, 12, 4);
         window.SetLevelChange(true);
-        auto core = TCore::Create(window);
+        auto core = TCore::Create(window.Settings());
         auto supply = LimitedSupply(*core);
         std::fill(supply.Sequence.begin(), supply.Sequence.end(), 4);
-        TGameParts::Options(*core).SetLevel(2);
+        SetOption(TGameParts::Settings(*core), TOptionId::Level, 2);
         TRows board = FramedRows(12, 12);
         board[LastDebris] = "######....##";
         SetBoard(*core, board);
         PlaceFigure(*core, Straight, 6, 1);
         TGameParts::Drop(*core);
 
-        ASSERT_EQ(core->Options().Level(), 3);
-        ASSERT_EQ(core->Options().Score(), 1100);
+        ASSERT_EQ(core->Settings().Level, 3);
+        ASSERT_EQ(core->Counters().Score, 1100);
         const TRows after = BoardRows(core->Board());
         const TRows framed = FramedRows(12, 12);
         EXPECT_EQ(TRows(after.begin(), after.begin() + FirstDebris), TRows(framed.begin(), framed.begin() + FirstDebris));
@@ -654,18 +646,18 @@ TEST(CoreClearBonus, DebrisRowsOfTheBonusHoldBlocks)
 
 TEST(CoreGameOver, LimitedGameEndsWhenItsLastFigureLands)
 {
-    auto core = TCore::Create(TOption());
+    auto core = TCore::Create(FirstStartSettings());
     std::fill(LimitedSupply(*core).Sequence.begin(), LimitedSupply(*core).Sequence.end(), 0);
     PlaceFigure(*core, Straight, 4, -1);
     for (int figure = 1; figure <= 10; ++figure) {
         SCOPED_TRACE("figure " + std::to_string(figure));
         ASSERT_FALSE(core->IsGameOver());
-        ASSERT_EQ(core->Options().FiguresUsed(), figure);
+        ASSERT_EQ(core->Counters().FiguresUsed, figure);
         TGameParts::Drop(*core);
     }
     EXPECT_TRUE(core->IsGameOver());
     EXPECT_TRUE(TGameParts::GameOver(*core));
-    EXPECT_EQ(core->Options().FiguresUsed(), 10);
+    EXPECT_EQ(core->Counters().FiguresUsed, 10);
     EXPECT_EQ(KindOf(core->Figure()), 0);
     TRows expected = FramedRows(12, 22);
     for (int r = 11; r <= 20; ++r)
@@ -697,23 +689,23 @@ TEST(CoreGameOver, LastFigureThatRemovesRowsEarnsItsBonusFiguresFirst)
         window.SetLimited(true);
         window.SetSkill(c.Skill);
         window.SetFigureLimit(10);
-        auto core = TCore::Create(window);
+        auto core = TCore::Create(window.Settings());
         auto supply = LimitedSupply(*core);
         std::fill(supply.Sequence.begin(), supply.Sequence.end(), 4);
-        TGameParts::Options(*core).SetFiguresUsed(10);
+        TGameParts::Counters(*core).FiguresUsed = 10;
         PrepareRowsForBar(*core, c.Rows, 3);
         TGameParts::Drop(*core);
 
-        EXPECT_EQ(core->Options().Lines(), c.Rows);
-        EXPECT_EQ(core->Options().FigureLimit(), c.LimitAfter);
+        EXPECT_EQ(core->Counters().Rows, c.Rows);
+        EXPECT_EQ(core->Settings().FigureLimit, c.LimitAfter);
         EXPECT_EQ(core->IsGameOver(), c.Over);
         EXPECT_EQ(TGameParts::GameOver(*core), c.Over);
         if (c.Over) {
-            EXPECT_EQ(core->Options().FiguresUsed(), 10);
+            EXPECT_EQ(core->Counters().FiguresUsed, 10);
             continue;
         }
         // The eleventh figure is the first of the bonus kinds, at the entry position.
-        EXPECT_EQ(core->Options().FiguresUsed(), 11);
+        EXPECT_EQ(core->Counters().FiguresUsed, 11);
         ASSERT_EQ(static_cast<int>(supply.Sequence.size()), c.LimitAfter);
         const int kind = supply.Sequence[10];
         EXPECT_EQ(KindOf(core->Figure()), kind);
@@ -725,10 +717,10 @@ TEST(CoreGameOver, LastFigureThatRemovesRowsEarnsItsBonusFiguresFirst)
 
 TEST(CoreGameOver, LimitedGameIsOverOnceMoreFiguresWereUsedThanItHas)
 {
-    auto core = TCore::Create(TOption());
-    TGameParts::Options(*core).SetFiguresUsed(10);
+    auto core = TCore::Create(FirstStartSettings());
+    TGameParts::Counters(*core).FiguresUsed = 10;
     EXPECT_FALSE(core->IsGameOver());
-    TGameParts::Options(*core).SetFiguresUsed(11);
+    TGameParts::Counters(*core).FiguresUsed = 11;
     EXPECT_TRUE(core->IsGameOver());
     EXPECT_FALSE(TGameParts::GameOver(*core));
 }
@@ -740,7 +732,7 @@ TEST(CoreGameOver, BlockedEntryEndsTheGameWithTheFigureCounted)
         TOption window;
         window.SetLimited(limited);
         window.SetNextCount(3);
-        auto core = TCore::Create(window);
+        auto core = TCore::Create(window.Settings());
         int nextKind = 3;
         if (limited)
             LimitedSupply(*core).Sequence[1] = nextKind;
@@ -756,7 +748,7 @@ TEST(CoreGameOver, BlockedEntryEndsTheGameWithTheFigureCounted)
 
         EXPECT_TRUE(core->IsGameOver());
         EXPECT_TRUE(TGameParts::GameOver(*core));
-        EXPECT_EQ(core->Options().FiguresUsed(), 2);
+        EXPECT_EQ(core->Counters().FiguresUsed, 2);
         EXPECT_EQ(KindOf(core->Figure()), nextKind);
         EXPECT_EQ(core->Falling().Column, 4);
         EXPECT_EQ(core->Falling().Row, EntryFigureY(nextKind));
@@ -799,10 +791,10 @@ TEST(CorePlay, ATurnMovesLandsScoresAndSaysWhatItDid)
         {"DropOnAnEmptyBoardLands", 0, none, {TTurnKind::Drop, 0}, {true, 0, 0, false, false}, 2, 0, landed},
         {"DropRemovesTheRowsItFills", 2, none, {TTurnKind::Drop, 0}, {true, 2, 400, false, false}, 2, 0, twoLeft},
         {"DropThatEmptiesTheBoard", 4, none, {TTurnKind::Drop, 0}, {true, 4, 1600, true, false}, 2, 0, framed},
-        {"EmptiedBoardWithLevelChangeScoresTheBonus", 4, [](TCore &core) { TGameParts::Options(core).SetLevelChange(true); },
+        {"EmptiedBoardWithLevelChangeScoresTheBonus", 4, [](TCore &core) { SetOption(TGameParts::Settings(core), TOptionId::LevelChange, true); },
          {TTurnKind::Drop, 0}, {true, 4, 2600, true, false}, 2, 0, {}},
         {"LastFigureOfALimitedGameEndsIt", 0,
-         [](TCore &core) { TGameParts::Options(core).SetFiguresUsed(core.Options().FigureLimit()); }, {TTurnKind::Drop, 0},
+         [](TCore &core) { TGameParts::Counters(core).FiguresUsed = core.Settings().FigureLimit; }, {TTurnKind::Drop, 0},
          {true, 0, 0, false, true}, 2, 7, landed},
     };
     for (const TCase &c : cases) {
@@ -810,11 +802,11 @@ TEST(CorePlay, ATurnMovesLandsScoresAndSaysWhatItDid)
         auto core = SmallGame(8, 12, 4);
         PrepareRowsForBar(*core, c.rows, 4);
         c.setUp(*core);
-        const int scoreBefore = core->Options().Score();
+        const int scoreBefore = core->Counters().Score;
 
         EXPECT_EQ(core->Play(c.turn), c.result);
 
-        EXPECT_EQ(core->Options().Score(), scoreBefore + c.result.Points);
+        EXPECT_EQ(core->Counters().Score, scoreBefore + c.result.Points);
         EXPECT_EQ(core->IsGameOver(), c.result.GameOver);
         EXPECT_EQ(core->Falling().Column, c.x);
         EXPECT_EQ(core->Falling().Row, c.y);
@@ -842,7 +834,7 @@ TEST(CoreClone, ACopyPlaysOnWithoutTouchingTheOriginal)
                 SmallGame(8, 12, 4, limited ? nullptr : +[](TOption &options) { options.SetLimited(false); });
             // Skill grows a limited game's sequence at every removed row: the
             // copy's supply must be its own.
-            TGameParts::Options(*core).SetSkill(3);
+            SetOption(TGameParts::Settings(*core), TOptionId::Skill, 3);
             PrepareRowsForBar(*core, 2, 4);
             TGameParts::Settle(*core);
             const std::string before = EngineBytes(*core);

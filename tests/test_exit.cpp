@@ -17,8 +17,8 @@ TEST_F(GameScreen, ExitButtonLeavesOnlyForClicksInsideItsEdges)
 TEST_F(GameScreen, ExitButtonStillLeavesAfterTheGameEndsAndRecordsTheScore)
 {
     Start();
-    TGameParts::Options(*Core()).SetScore(700);
-    TGameParts::Options(*Core()).SetLines(5);
+    TGameParts::Counters(*Core()).Score = 700;
+    TGameParts::Counters(*Core()).Rows = 5;
     TGameParts::GameOver(*Core()) = true;
     Box->ClickAt(500, 380);
     EXPECT_TRUE(Common().Page == TPage::Menu);
@@ -64,8 +64,8 @@ TEST_F(GameScreen, AfterTheGameEndsKeysPlayNothingAndEscapeStillLeaves)
 TEST_F(GameScreen, EscapeLeavesAsTheExitButtonDoesAndRecordsTheScore)
 {
     Start();
-    TGameParts::Options(*Core()).SetScore(700);
-    TGameParts::Options(*Core()).SetLines(5);
+    TGameParts::Counters(*Core()).Score = 700;
+    TGameParts::Counters(*Core()).Rows = 5;
     Box->KeyAt({TKey::Escape});
     EXPECT_TRUE(Common().Page == TPage::Menu);
     EXPECT_EQ(Options.RecordScore(), 700);

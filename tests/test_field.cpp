@@ -241,10 +241,9 @@ TEST(FigureShape, LeadingEmptyRowsStopAtTheFirstRowHoldingOne)
         {"GapBelowFirstRow", {".....", "#....", ".....", "#....", "....."}, 1},
         {"OnlyOneCounts", {"2....", ".3...", ".....", "...#.", "....."}, 3},
     };
-    const TOption options;
     for (const TCase &c : cases) {
         SCOPED_TRACE(c.Name);
-        TFigure figure(options);
+        TFigure figure;
         SetShape(figure, c.Shape);
         EXPECT_EQ(figure.LeadingEmptyRows(), c.Expected);
     }
@@ -252,11 +251,10 @@ TEST(FigureShape, LeadingEmptyRowsStopAtTheFirstRowHoldingOne)
 
 TEST(FigureShape, CopyingConstructorCopiesCellsIntoANewShape)
 {
-    const TOption options;
-    TFigure prototype(options);
+    TFigure prototype;
     EXPECT_EQ(BoardRows(prototype.Shape), KindShape(7));
     SetShape(prototype, {"#....", ".2...", "..#..", "...#.", "....#"});
-    TFigure copy(options, prototype);
+    TFigure copy(prototype);
     EXPECT_EQ(BoardRows(copy.Shape), BoardRows(prototype.Shape));
     copy.Shape.Put(0, 0, 0);
     EXPECT_EQ(prototype.Shape.Get(0, 0), 1);
@@ -264,8 +262,7 @@ TEST(FigureShape, CopyingConstructorCopiesCellsIntoANewShape)
 
 TEST(FigureShape, SavesTheShapeOnlyAndLoadsIt)
 {
-    const TOption options;
-    TFigure figure(options);
+    TFigure figure;
     SetShape(figure, KindShape(3));
     std::ostringstream out(std::ios::binary);
     TIntWriter writer(out);
@@ -275,17 +272,16 @@ TEST(FigureShape, SavesTheShapeOnlyAndLoadsIt)
 
     std::istringstream in(expected, std::ios::binary);
     TIntReader reader(in);
-    const TFigure loaded(reader, options);
+    const TFigure loaded(reader);
     EXPECT_EQ(BoardRows(loaded.Shape), KindShape(3));
 }
 
 TEST(FigureShape, StoredBoxOtherThanFiveByFiveIsDamage)
 {
-    const TOption options;
     for (const TRows &shape : {TRows{"....", "....", "....", "....", "...."}, TRows{".....", ".....", "....."}}) {
         std::istringstream in(TBytes().PutGrid(shape).bytes, std::ios::binary);
         TIntReader reader(in);
-        EXPECT_THROW(TFigure(reader, options), EInvalidSave);
+        EXPECT_THROW(TFigure{reader}, EInvalidSave);
     }
 }
 

@@ -13,7 +13,7 @@ namespace {
 
 const TRows EmptyShape = KindShape(7);
 
-std::string SupplyBytes(const TFigureFactory &supply, const TOption &options)
+std::string SupplyBytes(const TFigureFactory &supply, const TGameSettings &options)
 {
     std::ostringstream out(std::ios::binary);
     TIntWriter writer(out);
@@ -22,7 +22,7 @@ std::string SupplyBytes(const TFigureFactory &supply, const TOption &options)
 }
 
 // A limited or unlimited supply read back from the bytes it was saved as.
-TFigureFactory SupplyFrom(const std::string &bytes, const TOption &options, bool limited)
+TFigureFactory SupplyFrom(const std::string &bytes, const TGameSettings &options, bool limited)
 {
     std::istringstream in(bytes, std::ios::binary);
     TIntReader reader(in);
@@ -32,9 +32,9 @@ TFigureFactory SupplyFrom(const std::string &bytes, const TOption &options, bool
 TEST(SupplyPrototypes, EachKindHasItsFourCellsAndTheLastIsEmpty)
 {
     TOption options;
-    const TFigureFactory limited(options, true);
+    const TFigureFactory limited(options.Settings(), true);
     options.SetLimited(false);
-    const TFigureFactory unlimited(options, false);
+    const TFigureFactory unlimited(options.Settings(), false);
     for (const TFigureFactory *supply : {static_cast<const TFigureFactory *>(&limited),
                                          static_cast<const TFigureFactory *>(&unlimited)}) {
         for (int kind = 0; kind < 8; ++kind) {
@@ -44,12 +44,12 @@ TEST(SupplyPrototypes, EachKindHasItsFourCellsAndTheLastIsEmpty)
     }
 }
 
-TOption UnlimitedOptions(int nextCount)
+TGameSettings UnlimitedOptions(int nextCount)
 {
     TOption options;
     options.SetLimited(false);
     options.SetNextCount(nextCount);
-    return TOption(options);
+    return options.Settings();
 }
 
 TEST(UnlimitedSupply, NextFigureIsAlwaysOneOfTheShownCandidates)
@@ -58,7 +58,8 @@ TEST(UnlimitedSupply, NextFigureIsAlwaysOneOfTheShownCandidates)
     std::set<int> chosenSeen;
     for (int nextCount = 1; nextCount <= 4; ++nextCount) {
         SCOPED_TRACE("NextCount " + std::to_string(nextCount));
-        TOption options = UnlimitedOptions(nextCount);
+        TGameSettings options = UnlimitedOptions(nextCount);
+        TCounters counters;
         TFigureFactory supply(options, false);
         EXPECT_GE(UnlimitedSupply(supply).LastKind, 0);
         EXPECT_LE(UnlimitedSupply(supply).LastKind, 6);
@@ -68,24 +69,24 @@ TEST(UnlimitedSupply, NextFigureIsAlwaysOneOfTheShownCandidates)
                     EXPECT_GE(UnlimitedSupply(supply).Candidates[k], 0);
                     EXPECT_LE(UnlimitedSupply(supply).Candidates[k], 6);
                     kindsSeen.insert(UnlimitedSupply(supply).Candidates[k]);
-                    EXPECT_EQ(BoardRows(supply.Prototype(supply.CandidateKind(options, k)).Shape), KindShape(UnlimitedSupply(supply).Candidates[k]));
+                    EXPECT_EQ(BoardRows(supply.Prototype(supply.CandidateKind(options, counters, k)).Shape), KindShape(UnlimitedSupply(supply).Candidates[k]));
                 } else {
                     EXPECT_EQ(UnlimitedSupply(supply).Candidates[k], EmptyKind);
-                    EXPECT_EQ(BoardRows(supply.Prototype(supply.CandidateKind(options, k)).Shape), EmptyShape);
+                    EXPECT_EQ(BoardRows(supply.Prototype(supply.CandidateKind(options, counters, k)).Shape), EmptyShape);
                 }
             }
             ASSERT_GE(UnlimitedSupply(supply).Chosen, 0);
             ASSERT_LT(UnlimitedSupply(supply).Chosen, nextCount);
             chosenSeen.insert(UnlimitedSupply(supply).Chosen);
             const int chosenKind = UnlimitedSupply(supply).Candidates[UnlimitedSupply(supply).Chosen];
-            const TFigure &taken = supply.Prototype(TSupplyParts::KindToTake(supply, options));
+            const TFigure &taken = supply.Prototype(TSupplyParts::KindToTake(supply, options, counters));
             EXPECT_EQ(BoardRows(taken.Shape), KindShape(chosenKind));
             if (nextCount == 1) {
-                EXPECT_EQ(BoardRows(supply.Prototype(supply.CandidateKind(options, 0)).Shape), BoardRows(taken.Shape));
+                EXPECT_EQ(BoardRows(supply.Prototype(supply.CandidateKind(options, counters, 0)).Shape), BoardRows(taken.Shape));
             }
             // As the engine does: the roll goes by the figure number.
-            supply.Advance(options);
-            options.SetFiguresUsed(options.FiguresUsed() + 1);
+            supply.Advance(options, counters);
+            ++counters.FiguresUsed;
             EXPECT_EQ(UnlimitedSupply(supply).LastKind, chosenKind);
             if (HasFailure())
                 return;
@@ -98,7 +99,7 @@ TEST(UnlimitedSupply, NextFigureIsAlwaysOneOfTheShownCandidates)
 
 TEST(UnlimitedSupply, AddFiguresChangesNothing)
 {
-    const TOption options = UnlimitedOptions(3);
+    const TGameSettings options = UnlimitedOptions(3);
     TFigureFactory supply(options, false);
     const auto candidates = UnlimitedSupply(supply).Candidates;
     const int chosen = UnlimitedSupply(supply).Chosen;
@@ -111,7 +112,8 @@ TEST(UnlimitedSupply, AddFiguresChangesNothing)
 
 TEST(UnlimitedSupply, SavesLastKindChosenAndTheShownCandidates)
 {
-    const TOption options = UnlimitedOptions(3);
+    const TGameSettings options = UnlimitedOptions(3);
+    TCounters counters;
     TFigureFactory supply(options, false);
     UnlimitedSupply(supply).LastKind = 5;
     UnlimitedSupply(supply).Chosen = 2;
@@ -123,20 +125,20 @@ TEST(UnlimitedSupply, SavesLastKindChosenAndTheShownCandidates)
     EXPECT_EQ(UnlimitedSupply(loaded).LastKind, 5);
     EXPECT_EQ(UnlimitedSupply(loaded).Chosen, 2);
     EXPECT_EQ(UnlimitedSupply(loaded).Candidates, (std::array<int, 4>{4, 0, 6, EmptyKind}));
-    EXPECT_EQ(BoardRows(loaded.Prototype(TSupplyParts::KindToTake(loaded, options)).Shape), KindShape(6));
+    EXPECT_EQ(BoardRows(loaded.Prototype(TSupplyParts::KindToTake(loaded, options, counters)).Shape), KindShape(6));
 }
 
-TOption LimitedOptions(int figureLimit)
+TGameSettings LimitedOptions(int figureLimit)
 {
     TOption options;
     options.SetLimited(true);
     options.SetFigureLimit(figureLimit);
-    return TOption(options);
+    return options.Settings();
 }
 
 TEST(LimitedSupply, SequenceHoldsFigureLimitKinds)
 {
-    const TOption options = LimitedOptions(10);
+    const TGameSettings options = LimitedOptions(10);
     const TFigureFactory supply(options, true);
     ASSERT_EQ(LimitedSupply(supply).Sequence.size(), 10u);
     for (int p = 0; p < 10; ++p) {
@@ -150,15 +152,16 @@ TEST(LimitedSupply, SequenceHoldsFigureLimitKinds)
 
 TEST(LimitedSupply, LongSequenceUsesEveryKind)
 {
-    const TOption options = LimitedOptions(TOption::MaxFigureLimit);
+    const TGameSettings options = LimitedOptions(MaxFigureLimit);
     const TFigureFactory supply(options, true);
-    ASSERT_EQ(LimitedSupply(supply).Sequence.size(), static_cast<std::size_t>(TOption::MaxFigureLimit));
+    ASSERT_EQ(LimitedSupply(supply).Sequence.size(), static_cast<std::size_t>(MaxFigureLimit));
     EXPECT_EQ(std::set<int>(LimitedSupply(supply).Sequence.begin(), LimitedSupply(supply).Sequence.end()), (std::set<int>{0, 1, 2, 3, 4, 5, 6}));
 }
 
 TEST(LimitedSupply, NextFigureFollowsFiguresUsedAndEndsWithTheEmptyFigure)
 {
-    TOption options = LimitedOptions(10);
+    TGameSettings options = LimitedOptions(10);
+    TCounters counters;
     TFigureFactory supply(options, true);
     LimitedSupply(supply).Sequence = {3, 1, 4, 0, 5, 2, 6, 2, 0, 1};
     struct TCase {
@@ -167,20 +170,20 @@ TEST(LimitedSupply, NextFigureFollowsFiguresUsedAndEndsWithTheEmptyFigure)
     };
     for (const TCase &c : std::vector<TCase>{{0, 3}, {1, 1}, {5, 2}, {9, 1}, {10, EmptyKind}, {11, EmptyKind}}) {
         SCOPED_TRACE("FiguresUsed " + std::to_string(c.FiguresUsed));
-        options.SetFiguresUsed(c.FiguresUsed);
-        EXPECT_EQ(BoardRows(supply.Prototype(TSupplyParts::KindToTake(supply, options)).Shape), KindShape(c.Expected));
-        EXPECT_EQ(BoardRows(supply.Prototype(supply.CandidateKind(options, 0)).Shape), KindShape(c.Expected));
-        EXPECT_EQ(BoardRows(supply.Prototype(supply.CandidateKind(options, -1)).Shape), KindShape(c.Expected));
+        counters.FiguresUsed = c.FiguresUsed;
+        EXPECT_EQ(BoardRows(supply.Prototype(TSupplyParts::KindToTake(supply, options, counters)).Shape), KindShape(c.Expected));
+        EXPECT_EQ(BoardRows(supply.Prototype(supply.CandidateKind(options, counters, 0)).Shape), KindShape(c.Expected));
+        EXPECT_EQ(BoardRows(supply.Prototype(supply.CandidateKind(options, counters, -1)).Shape), KindShape(c.Expected));
         for (int index = 1; index < 4; ++index)
-            EXPECT_EQ(BoardRows(supply.Prototype(supply.CandidateKind(options, index)).Shape), EmptyShape) << index;
-        supply.Advance(options);
+            EXPECT_EQ(BoardRows(supply.Prototype(supply.CandidateKind(options, counters, index)).Shape), EmptyShape) << index;
+        supply.Advance(options, counters);
         EXPECT_EQ(LimitedSupply(supply).Sequence, (std::vector<int>{3, 1, 4, 0, 5, 2, 6, 2, 0, 1}));
     }
 }
 
 TEST(LimitedSupply, AddedFiguresAreReachedOnceTheLimitGrows)
 {
-    TOption options = LimitedOptions(10);
+    TGameSettings options = LimitedOptions(10);
     TFigureFactory supply(options, true);
     const std::vector<int> before = LimitedSupply(supply).Sequence;
     supply.AddFigures(3);
@@ -188,7 +191,7 @@ TEST(LimitedSupply, AddedFiguresAreReachedOnceTheLimitGrows)
     EXPECT_TRUE(std::equal(before.begin(), before.end(), LimitedSupply(supply).Sequence.begin()));
     EXPECT_EQ(BoardRows(supply.Prototype(supply.KindAt(options, 10)).Shape), EmptyShape);
 
-    options.SetFigureLimit(13);
+    SetOption(options, TOptionId::FigureLimit, 13);
     for (int p = 10; p < 13; ++p) {
         EXPECT_GE(LimitedSupply(supply).Sequence[p], 0);
         EXPECT_LE(LimitedSupply(supply).Sequence[p], 6);
@@ -199,15 +202,15 @@ TEST(LimitedSupply, AddedFiguresAreReachedOnceTheLimitGrows)
 
 TEST(LimitedSupply, SavesAsManyKindsAsTheGamesFigureLimit)
 {
-    const TOption options = LimitedOptions(10);
+    const TGameSettings options = LimitedOptions(10);
     TFigureFactory supply(options, true);
     LimitedSupply(supply).Sequence = {3, 1, 4, 0, 5, 2, 6, 2, 0, 1};
     supply.AddFigures(3);
     const std::vector<int> grown = LimitedSupply(supply).Sequence;
     EXPECT_EQ(SupplyBytes(supply, options), TBytes().Put({3, 1, 4, 0, 5, 2, 6, 2, 0, 1}).bytes);
 
-    TOption raised(options);
-    raised.SetFigureLimit(13);
+    TGameSettings raised = options;
+    SetOption(raised, TOptionId::FigureLimit, 13);
     TBytes expected;
     for (int kind : grown)
         expected.Put(kind);
@@ -216,7 +219,7 @@ TEST(LimitedSupply, SavesAsManyKindsAsTheGamesFigureLimit)
 
 TEST(LimitedSupply, LoadsTheSequenceForTheLoadedFigureLimit)
 {
-    const TOption options = LimitedOptions(12);
+    const TGameSettings options = LimitedOptions(12);
     const auto loaded = SupplyFrom(TBytes().Put({6, 5, 4, 3, 2, 1, 0, 1, 2, 3, 4, 5}).bytes, options, true);
     EXPECT_EQ(LimitedSupply(loaded).Sequence, (std::vector<int>{6, 5, 4, 3, 2, 1, 0, 1, 2, 3, 4, 5}));
 }
@@ -225,25 +228,27 @@ TEST(SupplyFile, SavedAndLoadedSupplyGivesTheSameFiguresInTheSameOrder)
 {
     {
         SCOPED_TRACE("unlimited");
-        TOption options = UnlimitedOptions(4);
+        TGameSettings options = UnlimitedOptions(4);
+        TCounters counters;
         const TFigureFactory supply(options, false);
         const auto loaded = SupplyFrom(SupplyBytes(supply, options), options, false);
         EXPECT_EQ(UnlimitedSupply(loaded).Candidates, UnlimitedSupply(supply).Candidates);
         EXPECT_EQ(UnlimitedSupply(loaded).Chosen, UnlimitedSupply(supply).Chosen);
         EXPECT_EQ(UnlimitedSupply(loaded).LastKind, UnlimitedSupply(supply).LastKind);
         for (int index = 0; index < 4; ++index)
-            EXPECT_EQ(loaded.CandidateKind(options, index), supply.CandidateKind(options, index));
-        EXPECT_EQ(TSupplyParts::KindToTake(loaded, options), TSupplyParts::KindToTake(supply, options));
+            EXPECT_EQ(loaded.CandidateKind(options, counters, index), supply.CandidateKind(options, counters, index));
+        EXPECT_EQ(TSupplyParts::KindToTake(loaded, options, counters), TSupplyParts::KindToTake(supply, options, counters));
     }
     {
         SCOPED_TRACE("limited");
-        TOption options = LimitedOptions(40);
+        TGameSettings options = LimitedOptions(40);
+        TCounters counters;
         const TFigureFactory supply(options, true);
         const auto loaded = SupplyFrom(SupplyBytes(supply, options), options, true);
         EXPECT_EQ(LimitedSupply(loaded).Sequence, LimitedSupply(supply).Sequence);
         for (int used = 0; used <= 40; ++used) {
-            options.SetFiguresUsed(used);
-            EXPECT_EQ(TSupplyParts::KindToTake(loaded, options), TSupplyParts::KindToTake(supply, options));
+            counters.FiguresUsed = used;
+            EXPECT_EQ(TSupplyParts::KindToTake(loaded, options, counters), TSupplyParts::KindToTake(supply, options, counters));
             EXPECT_EQ(loaded.KindAt(options, used), supply.KindAt(options, used));
         }
     }
@@ -265,7 +270,7 @@ TEST(SupplyKinds, EachKindOfGameShowsOnlyWhatThePlayerSeesInIt)
     };
     for (const TCase &c : {TCase{"limited", true, 10, 0}, TCase{"unlimited", false, 0, 4}}) {
         SCOPED_TRACE(c.Name);
-        TOption options = c.Limited ? LimitedOptions(10) : UnlimitedOptions(2);
+        TGameSettings options = c.Limited ? LimitedOptions(10) : UnlimitedOptions(2);
         TFigureFactory supply(options, c.Limited);
         EXPECT_EQ(supply.Limited(), c.Limited);
         EXPECT_EQ(supply.KnownSequence().size(), c.Known);
@@ -273,7 +278,7 @@ TEST(SupplyKinds, EachKindOfGameShowsOnlyWhatThePlayerSeesInIt)
         if (c.Limited) {
             EXPECT_TRUE(std::equal(supply.KnownSequence().begin(), supply.KnownSequence().end(),
                                    LimitedSupply(supply).Sequence.begin()));
-            EXPECT_EQ(supply.CandidateKind(options, 1), EmptyKind);
+            EXPECT_EQ(supply.CandidateKind(options, TCounters{}, 1), EmptyKind);
         } else {
             EXPECT_TRUE(std::equal(supply.ShownCandidates().begin(), supply.ShownCandidates().end(),
                                    UnlimitedSupply(supply).Candidates.begin()));

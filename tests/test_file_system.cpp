@@ -53,7 +53,7 @@ void SaveGame(const std::string &path, int mark)
 {
     TMenuOptions options;
     options.SetWidth(mark);
-    SaveGameFile(path, *TCore::Create(options));
+    SaveGameFile(path, *TCore::Create(options.Settings()));
 }
 
 int LoadGame(const std::string &path)
@@ -61,7 +61,7 @@ int LoadGame(const std::string &path)
     TIntReader file(path);
     if (file.Read() != SavedGameMagic)
         throw EInvalidSave("no magic number");
-    return TCore::Load(file)->Options().Width();
+    return TCore::Load(file)->Settings().Width;
 }
 
 void SaveOptions(const std::string &path, int mark)

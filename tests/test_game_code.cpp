@@ -229,7 +229,7 @@ std::string Draws(const std::string &text, int figures)
             out += cells + '/';
     }
     out += " figures ";
-    const int limit = game.Options().FigureLimit();
+    const int limit = game.Settings().FigureLimit;
     for (int figure = 0; figure < figures && !game.IsGameOver(); ++figure) {
         out += std::to_string(game.Falling().Kind);
         if (!game.Limited()) {
@@ -241,7 +241,7 @@ std::string Draws(const std::string &text, int figures)
         // Every way of turning, then moving, then dropping, tried on a copy.
         std::vector<TTurn> best;
         long bestValue = LONG_MIN;
-        const int reach = LastSidewaysStep(game.Options().CurrentSpeed());
+        const int reach = LastSidewaysStep(game.Counters().SpeedInForce);
         for (int turns = 0; turns < 4; ++turns)
             for (const TTurnKind side : {TTurnKind::Fall, TTurnKind::Left, TTurnKind::Right})
                 for (int step = 2; step <= (side == TTurnKind::Fall ? 2 : reach); ++step) {
@@ -323,7 +323,8 @@ TEST(GameCode, TwoGamesFromOneCodeAreEqualTurnForTurn)
         ASSERT_EQ(a, b) << "turn " << turn;
         ASSERT_EQ(first.Core()->Board().Cells(), second.Core()->Board().Cells()) << "turn " << turn;
         ASSERT_EQ(first.Core()->Falling(), second.Core()->Falling()) << "turn " << turn;
-        ASSERT_TRUE(first.Core()->Options() == second.Core()->Options()) << "turn " << turn;
+        ASSERT_TRUE(first.Core()->Settings() == second.Core()->Settings()) << "turn " << turn;
+        ASSERT_TRUE(first.Core()->Counters() == second.Core()->Counters()) << "turn " << turn;
     }
 }
 

@@ -33,7 +33,7 @@ TGameCode ShortLimitedGame(std::uint64_t seed)
     return TGameCode{TOption(options), seed};
 }
 
-int ParOf(const TGameCode &code) { return *Par(*TCore::Create(code.Settings, TChance(code.Seed))); }
+int ParOf(const TGameCode &code) { return *Par(*TCore::Create(code.Settings.Settings(), TChance(code.Seed))); }
 
 // The line as it was until the par is known, then the same with it.
 TEST_F(ViewWindow, CopyResultNamesTheParOnceItIsKnown)

@@ -26,7 +26,7 @@ std::unique_ptr<TCore> LastFigureClearingTwoRows()
 {
     auto core = SmallGame(10, 20, 2);
     PrepareRowsForBar(*core, 2, 3);
-    TGameParts::Options(*core).SetFiguresUsed(core->Options().FigureLimit());
+    TGameParts::Counters(*core).FiguresUsed = core->Settings().FigureLimit;
     return core;
 }
 
@@ -200,7 +200,7 @@ TEST(GameSessionHint, FollowingTheMarksLandsOnTheFirstOutline)
         options.SetNextCount(game.NextCount);
         options.SetFigureLimit(200);
         TGameSession session(options);
-        session.AdoptGame(TCore::Create(options, TChance(game.Seed)));
+        session.AdoptGame(TCore::Create(options.Settings(), TChance(game.Seed)));
         for (int figure = 0; figure < Figures && !session.Core()->IsGameOver(); ++figure) {
             SCOPED_TRACE(std::string(game.What) + ", seed " + std::to_string(game.Seed) + ", figure " +
                          std::to_string(figure));
@@ -245,7 +245,7 @@ TEST(GameSessionHint, ATurnOffTheWayOrTakenBackMakesANewHint)
     for (const TCase &c : {TCase{"a turn off the way", true}, TCase{"the way's first turn taken back", false}}) {
         SCOPED_TRACE(c.What);
         TGameSession session(options);
-        session.AdoptGame(TCore::Create(options, TChance(3410)));
+        session.AdoptGame(TCore::Create(options.Settings(), TChance(3410)));
         session.ShowHint();
         ASSERT_NE(session.Hint(), nullptr);
         const TPlan first = *session.Hint();
@@ -297,7 +297,7 @@ TEST(GameSessionHint, ParIsTheScoreOfAPlayerWhoFollowsTheHint)
         options.SetSkill(game.Skill);
         options.SetLevelChange(game.LevelChange);
         options.SetLevel(game.Level);
-        const std::unique_ptr<TCore> start = TCore::Create(options, TChance(game.Seed));
+        const std::unique_ptr<TCore> start = TCore::Create(options.Settings(), TChance(game.Seed));
         const std::optional<int> par = Par(*start);
         ASSERT_TRUE(par.has_value());
 
@@ -310,15 +310,15 @@ TEST(GameSessionHint, ParIsTheScoreOfAPlayerWhoFollowsTheHint)
             ASSERT_NE(session.Hint(), nullptr);
             session.PlayTurn(session.Hint()->Way.front());
         }
-        EXPECT_GT(session.Core()->Options().Score(), 0) << "the game tells nothing";
-        EXPECT_EQ(*par, session.Core()->Options().Score());
+        EXPECT_GT(session.Core()->Counters().Score, 0) << "the game tells nothing";
+        EXPECT_EQ(*par, session.Core()->Counters().Score);
         if (game.Skill > 0) {
-            EXPECT_GT(session.Core()->Options().FiguresUsed(), 40) << "no bonus figure came";
+            EXPECT_GT(session.Core()->Counters().FiguresUsed, 40) << "no bonus figure came";
         }
     }
     TMenuOptions unlimited;
     unlimited.SetLimited(false);
-    EXPECT_FALSE(Par(*TCore::Create(unlimited, TChance(3423))).has_value());
+    EXPECT_FALSE(Par(*TCore::Create(unlimited.Settings(), TChance(3423))).has_value());
 }
 
 
@@ -331,7 +331,7 @@ TEST(Par, AStoppedParGivesNothing)
     SetBoardSize(options, 12, 22, 8);
     options.SetLimited(true);
     options.SetFigureLimit(12);
-    const std::unique_ptr<TCore> start = TCore::Create(options, TChance(3424));
+    const std::unique_ptr<TCore> start = TCore::Create(options.Settings(), TChance(3424));
     TSolver solver;
     std::stop_source stop;
     EXPECT_EQ(Par(*start, solver, stop.get_token()), Par(*start));

@@ -61,7 +61,7 @@ const std::vector<TPosition> &Positions()
         {"limited, the last figure",
          [] {
              auto core = Limited();
-             TGameParts::Options(*core).SetFiguresUsed(core->Options().FigureLimit());
+             TGameParts::Counters(*core).FiguresUsed = core->Settings().FigureLimit;
              return core;
          },
          {TTurnKind::Drop, 0}, true},
@@ -74,7 +74,7 @@ const std::vector<TPosition> &Positions()
         {"unlimited, a cleared board gets debris",
          [] {
              auto core = WithRowsForBar(Unlimited(), 4);
-             TGameParts::Options(*core).SetLevelChange(true);
+             SetOption(TGameParts::Settings(*core), TOptionId::LevelChange, true);
              return core;
          },
          {TTurnKind::Drop, 0}},
@@ -210,11 +210,11 @@ TEST(TurnHistory, EveryClearedBoardAtTheTopLevelGetsFreshDebrisAndUndoMeetsItAga
     options.SetFigureLimit(40);
     options.SetLevelChange(true);
     options.SetLevel(4);
-    ASSERT_EQ(options.LevelAfterClear(), 4) << "the fixture starts at the top level";
-    std::unique_ptr<TCore> game = TCore::Create(options, TChance(0xDEB815));
+    ASSERT_EQ(LevelAfterClear(options.Settings()), 4) << "the fixture starts at the top level";
+    std::unique_ptr<TCore> game = TCore::Create(options.Settings(), TChance(0xDEB815));
     const auto debris = [](const TCore &core) {
         const TRows rows = BoardRows(core.Board());
-        return TRows(rows.end() - 1 - core.Options().Level(), rows.end() - 1);
+        return TRows(rows.end() - 1 - core.Settings().Level, rows.end() - 1);
     };
     std::vector<TRows> seen{debris(*game)};
     TGameSession session(options);
@@ -246,7 +246,7 @@ TEST(TurnHistory, TurnPlayedAfterUndoReplacesTheTurnsTakenBack)
         SetBoardSize(options, 10, 20, 2);
         options.SetFigureLimit(30);
         TGameSession session(options);
-        session.AdoptGame(TCore::Create(options, TChance(7)));
+        session.AdoptGame(TCore::Create(options.Settings(), TChance(7)));
         std::vector<std::string> seen{EngineBytes(*session.Core())};
         for (int k = 0; k < 4; ++k) {
             session.PlayTurn({k % 2 == 0 ? TTurnKind::Fall : TTurnKind::Drop, 2});
@@ -284,7 +284,7 @@ TEST(TurnHistory, UndoRedoAndRestartDropTheHint)
         SCOPED_TRACE(move.Name);
         TMenuOptions options;
         TGameSession session(options);
-        session.AdoptGame(TCore::Create(options, TChance(9)));
+        session.AdoptGame(TCore::Create(options.Settings(), TChance(9)));
         session.PlayTurn({TTurnKind::Drop, 0});
         session.PlayTurn({TTurnKind::Drop, 0});
         session.Undo(0);
@@ -308,7 +308,7 @@ TEST(TurnHistory, TurnsPlayedAfterUndoingPastKeptCopiesComeBackAsPlayed)
     options.SetLimited(false);
     TGameSession session(options);
     // A fixed chance: the same game, long enough, every run.
-    session.AdoptGame(TCore::Create(options, TChance(2)));
+    session.AdoptGame(TCore::Create(options.Settings(), TChance(2)));
     // Figures spread over the board by a fixed cycle of shifts, each let
     // fall row by row: hundreds of turns before the board fills.
     constexpr int Shifts[] = {-4, 3, -2, 1, 4, -3, 2, -1, 0};
@@ -417,7 +417,7 @@ TEST(TurnHistory, RecordsHearOfAGameOnceThroughUndoRedoAndRestart)
             told.push_back(end.Score);
     };
     std::unique_ptr<TCore> lastFigure = WithRowsForBar(Limited());
-    TGameParts::Options(*lastFigure).SetFiguresUsed(lastFigure->Options().FigureLimit());
+    TGameParts::Counters(*lastFigure).FiguresUsed = lastFigure->Settings().FigureLimit;
     session.AdoptGame(std::move(lastFigure));
     ASSERT_TRUE(session.PlayTurn({TTurnKind::Drop, 0}).GameOver);
     hear();

@@ -196,7 +196,7 @@ TEST(KeptGame, OneThatCannotBeReadIsMovedAsideUntouched)
 {
     TTempFolder folder;
     TMenuOptions options;
-    SaveGameFile(folder.File("whole"), *TCore::Create(options));
+    SaveGameFile(folder.File("whole"), *TCore::Create(options.Settings()));
     const std::string whole = FileBytes(folder.File("whole"));
     std::string wrongKind = whole;
     wrongKind[4] = 7;
@@ -271,7 +271,7 @@ TEST(KeptGame, ALinkToAnythingButASavedGameIsItselfMovedAsideAndWhatItLeadsToSta
         {"nothing", [](const std::string &) { return true; }, "is a dangling link"},
         {"a saved game",
          [](const std::string &t) {
-             SaveGameFile(t, *TCore::Create(TOption()));
+             SaveGameFile(t, *TCore::Create(FirstStartSettings()));
              return true;
          },
          "", true},
@@ -313,7 +313,7 @@ TEST(KeptGame, ALinkToAnythingButASavedGameIsItselfMovedAsideAndWhatItLeadsToSta
         ASSERT_TRUE(fs::is_symlink(found.DamagedKeptAs));
         EXPECT_EQ(fs::read_symlink(found.DamagedKeptAs).string(), target);
 
-        kept.Keep(*TCore::Create(TOption()), false);
+        kept.Keep(*TCore::Create(FirstStartSettings()), false);
         EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(path))) << "the next write did not make a file of its own";
         EXPECT_EQ(TTempFolder::NamesIn(elsewhere), there);
         if (targetType == fs::file_type::regular) {
@@ -415,7 +415,7 @@ TEST(KeptGame, TheMarkOfATurnTakenBackOutlivesTheCloseAndNoOtherGameTakesIt)
              k.session.Undo(0);
              TMenuOptions other;
              other.SetWidth(7);
-             SaveGameFile(k.path, *TCore::Create(other));
+             SaveGameFile(k.path, *TCore::Create(other.Settings()));
          }, false},
     };
     for (const TCase &c : cases) {
@@ -647,7 +647,7 @@ TEST(KeptGame, AKeptGameComesBackWithItsCodeAndDrawsAsItWouldHave)
         {"the puzzle of the day", [](TGameSession &s) { s.NewGame(PuzzleOfTheDay(Day), Day); }, none, true, Day,
          false},
         {"notes of another game", [](TGameSession &s) { s.NewGame(CodeOf(false, 7)); },
-         [](TKeeping &k) { SaveGameFile(k.path, *TCore::Create(CodeOf(false, 7).Settings)); }, false, {}, false},
+         [](TKeeping &k) { SaveGameFile(k.path, *TCore::Create(CodeOf(false, 7).Settings.Settings())); }, false, {}, false},
         {"a code that does not parse", [](TGameSession &s) { s.NewGame(CodeOf(false, 7)); },
          [](TKeeping &k) {
              const std::string notes = k.folder.File(KeptNotesFileName);
@@ -658,7 +658,7 @@ TEST(KeptGame, AKeptGameComesBackWithItsCodeAndDrawsAsItWouldHave)
              WriteBytes(notes, text);
          },
          false, {}, true},
-        {"a loaded game", [](TGameSession &s) { s.AdoptGame(TCore::Create(CodeOf(true, 7).Settings)); }, none, false,
+        {"a loaded game", [](TGameSession &s) { s.AdoptGame(TCore::Create(CodeOf(true, 7).Settings.Settings())); }, none, false,
          {}, false},
     };
     for (const TCase &c : cases) {
@@ -694,8 +694,8 @@ TEST(KeptGame, AKeptGameComesBackWithItsCodeAndDrawsAsItWouldHave)
             const TCore &continued = *next.Core();
             const bool same =
                 continued.IsGameOver() == alone.IsGameOver() &&
-                (alone.IsGameOver() ? std::tuple(continued.Options().Score(), continued.Options().Lines()) ==
-                                          std::tuple(alone.Options().Score(), alone.Options().Lines())
+                (alone.IsGameOver() ? std::tuple(continued.Counters().Score, continued.Counters().Rows) ==
+                                          std::tuple(alone.Counters().Score, alone.Counters().Rows)
                                     : GameFileBytes(continued) == GameFileBytes(alone));
             if (differsAt == 0 && !same)
                 differsAt = landing;

@@ -48,14 +48,11 @@ TEST_F(GameScreen, NotesShowTheGamesCountersUnderTheirLabels)
         Options.SetWidth(12);
         Options.SetHeight(22);
         Start();
-        TOption &game = TGameParts::Options(*Core());
-        game.SetFigureLimit(25);
-        game.SetFiguresUsed(7);
-        game.SetLines(12);
-        game.SetRotateLeft(c.RotateLeft);
-        game.SetCurrentSpeed(3);
-        game.SetLevel(2);
-        game.SetScore(123456);
+        TGameSettings &game = TGameParts::Settings(*Core());
+        SetOption(game, TOptionId::FigureLimit, 25);
+        SetOption(game, TOptionId::RotateLeft, c.RotateLeft);
+        SetOption(game, TOptionId::Level, 2);
+        TGameParts::Counters(*Core()) = {.Score = 123456, .Rows = 12, .FiguresUsed = 7, .SpeedInForce = 3};
         Box->Render();
 
         const TDigitPictures &digits = *Common().Digits;

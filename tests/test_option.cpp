@@ -18,11 +18,11 @@ std::string BlockBytes(const std::vector<std::int32_t> &words)
     return bytes.bytes;
 }
 
-std::vector<std::int32_t> SavedWords(const TOption &options, TBoxCorner corner = {})
+std::vector<std::int32_t> SavedWords(const TSavedOptions &block)
 {
     std::ostringstream out(std::ios::binary);
     TIntWriter writer(out);
-    options.SaveTo(writer, corner);
+    WriteOptionsBlock(writer, block);
     const std::string bytes = out.str();
     std::vector<std::int32_t> words;
     for (std::size_t offset = 0; offset + 4 <= bytes.size(); offset += 4)
@@ -31,15 +31,11 @@ std::vector<std::int32_t> SavedWords(const TOption &options, TBoxCorner corner =
     return words;
 }
 
-std::unique_ptr<TOption> LoadBlock(const std::vector<std::int32_t> &words, TBoxCorner *corner = nullptr)
+TSavedOptions LoadBlock(const std::vector<std::int32_t> &words)
 {
     std::istringstream in(BlockBytes(words), std::ios::binary);
     TIntReader reader(in);
-    TBoxCorner read;
-    auto options = std::make_unique<TOption>(reader, read);
-    if (corner != nullptr)
-        *corner = read;
-    return options;
+    return ReadOptionsBlock(reader);
 }
 
 // A valid block in file order: first-start options with a few counters running.
@@ -85,10 +81,6 @@ INSTANTIATE_TEST_SUITE_P(
         TClampCase{"SpeedTopOfWide", 12, 22, SETTER(Speed), 8, 8},
         TClampCase{"SpeedAboveWide", 12, 22, SETTER(Speed), 9, 8},
         TClampCase{"SpeedAboveNarrow", 9, 22, SETTER(Speed), 6, 5},
-        TClampCase{"CurrentSpeedNegative", 12, 22, SETTER(CurrentSpeed), -1, 0},
-        TClampCase{"CurrentSpeedInside", 12, 22, SETTER(CurrentSpeed), 3, 3},
-        TClampCase{"CurrentSpeedAboveWide", 12, 22, SETTER(CurrentSpeed), 9, 8},
-        TClampCase{"CurrentSpeedAboveNarrow", 8, 22, SETTER(CurrentSpeed), 5, 4},
         TClampCase{"LevelNegative", 12, 22, SETTER(Level), -1, 0},
         TClampCase{"LevelTopOfTall", 12, 22, SETTER(Level), 14, 14},
         TClampCase{"LevelAboveTall", 12, 22, SETTER(Level), 15, 14},
@@ -104,41 +96,29 @@ INSTANTIATE_TEST_SUITE_P(
         TClampCase{"NextCountBelow", 12, 22, SETTER(NextCount), 0, 1},
         TClampCase{"NextCountHighest", 12, 22, SETTER(NextCount), 4, 4},
         TClampCase{"NextCountAbove", 12, 22, SETTER(NextCount), 5, 4},
-        TClampCase{"FiguresUsedNegative", 12, 22, SETTER(FiguresUsed), -1, 0},
-        TClampCase{"FiguresUsedLarge", 12, 22, SETTER(FiguresUsed), 20000, 20000},
-        TClampCase{"LinesNegative", 12, 22, SETTER(Lines), -1, 0},
-        TClampCase{"ScoreNegative", 12, 22, SETTER(Score), -100, 0},
-        TClampCase{"ScoreLarge", 12, 22, SETTER(Score), 123456, 123456},
         TClampCase{"RecordLinesNegative", 12, 22, SETTER(RecordLines), -1, 0},
         TClampCase{"RecordScoreNegative", 12, 22, SETTER(RecordScore), -1, 0},
-        TClampCase{"RecordScoreLarge", 12, 22, SETTER(RecordScore), 99999, 99999},
-        TClampCase{"FigureWidthUnchecked", 12, 22, SETTER(FigureWidth), 7, 7},
-        TClampCase{"FigureHeightUnchecked", 12, 22, SETTER(FigureHeight), 3, 3}),
+        TClampCase{"RecordScoreLarge", 12, 22, SETTER(RecordScore), 99999, 99999}),
     [](const testing::TestParamInfo<TClampCase> &info) { return std::string(info.param.Name); });
 
 #undef SETTER
 
-TEST(OptionSetters, WritingSpeedResetsCurrentSpeedButNotTheOtherWayRound)
+TEST(OptionSetters, NewGamePutsTheChosenSpeedInForce)
 {
     TOption options;
-    options.SetCurrentSpeed(2);
     options.SetSpeed(6);
-    EXPECT_EQ(options.CurrentSpeed(), 6);
-    options.SetCurrentSpeed(3);
-    EXPECT_EQ(options.Speed(), 6);
-    EXPECT_EQ(options.CurrentSpeed(), 3);
+    EXPECT_EQ(TCore::Create(options.Settings(), TChance(1))->Counters().SpeedInForce, 6);
     options.SetSpeed(100);
     EXPECT_EQ(options.Speed(), 8);
-    EXPECT_EQ(options.CurrentSpeed(), 8);
+    EXPECT_EQ(TCore::Create(options.Settings(), TChance(1))->Counters().SpeedInForce, 8);
 }
 
 TEST(OptionConstruction, FirstStartOffersLargestBoardTopSpeedAndTenFigures)
 {
     const TOption options;
-    EXPECT_EQ(OptionDump(options),
-              (TRows{"CurrentSpeed=8", "Level=0", "Speed=8", "RotateLeft=0", "FigureLimit=10", "Invisible=0",
-                     "Limited=1", "LevelChange=0", "Skill=0", "NextCount=1", "FigureKinds=7", "FigureWidth=5",
-                     "FigureHeight=5", "Width=12", "Height=22", "FiguresUsed=0", "Lines=0", "Score=0"}));
+    EXPECT_EQ(SettingsDump(options.Settings()),
+              (TRows{"Level=0", "Speed=8", "RotateLeft=0", "FigureLimit=10", "Invisible=0", "Limited=1",
+                     "LevelChange=0", "Skill=0", "NextCount=1", "Width=12", "Height=22"}));
 }
 
 TEST(OptionConstruction, FreshGameTakesTheSettingsAndStartsItsCounters)
@@ -147,11 +127,7 @@ TEST(OptionConstruction, FreshGameTakesTheSettingsAndStartsItsCounters)
     source.SetWidth(9);
     source.SetHeight(12);
     source.SetSpeed(5);
-    source.SetCurrentSpeed(3);
     source.SetLevel(2);
-    source.SetScore(500);
-    source.SetLines(4);
-    source.SetFiguresUsed(7);
     source.SetRotateLeft(true);
     source.SetInvisible(true);
     source.SetLevelChange(true);
@@ -159,20 +135,24 @@ TEST(OptionConstruction, FreshGameTakesTheSettingsAndStartsItsCounters)
     source.SetSkill(3);
     source.SetNextCount(4);
     source.SetFigureLimit(50);
+    const auto running = TCore::Create(source.Settings(), TChance(3));
+    TGameParts::Counters(*running) = {.Score = 500, .Rows = 4, .FiguresUsed = 7, .SpeedInForce = 3};
 
-    const TOption fresh(source.Settings());
-    EXPECT_EQ(OptionDump(fresh),
-              (TRows{"CurrentSpeed=5", "Level=2", "Speed=5", "RotateLeft=1", "FigureLimit=50", "Invisible=1",
-                     "Limited=0", "LevelChange=1", "Skill=3", "NextCount=4", "FigureKinds=7", "FigureWidth=5",
-                     "FigureHeight=5", "Width=9", "Height=12", "FiguresUsed=0", "Lines=0", "Score=0"}));
+    // Only the settings of a game in play carry over; the first figure has entered.
+    const auto fresh = TCore::Create(running->Settings(), TChance(3));
+    EXPECT_EQ(OptionDump(fresh->Settings(), fresh->Counters()),
+              (TRows{"SpeedInForce=5", "Level=2", "Speed=5", "RotateLeft=1", "FigureLimit=50", "Invisible=1",
+                     "Limited=0", "LevelChange=1", "Skill=3", "NextCount=4", "Width=9", "Height=12",
+                     "FiguresUsed=1", "Rows=0", "Score=0"}));
 
-    // Regression: the copy constructor once reset the counters while the
-    // assignment copied them, so a copied game could lose its score.
-    const TOption copied(source);
-    TOption assigned;
-    assigned = source;
-    EXPECT_EQ(OptionDump(copied), OptionDump(source));
-    EXPECT_EQ(OptionDump(assigned), OptionDump(source));
+    // Regression: copying the options once reset the counters while assigning
+    // them copied them, so a copied game could lose its score.
+    const TCore copied(*running);
+    TCore assigned(*fresh);
+    assigned = *running;
+    EXPECT_EQ(OptionDump(copied.Settings(), copied.Counters()), OptionDump(running->Settings(), running->Counters()));
+    EXPECT_EQ(OptionDump(assigned.Settings(), assigned.Counters()),
+              OptionDump(running->Settings(), running->Counters()));
 }
 
 TEST(OptionConstruction, FreshGameTakesBoardSizeBeforeTheValuesItBounds)
@@ -189,17 +169,21 @@ TEST(OptionConstruction, FreshGameTakesBoardSizeBeforeTheValuesItBounds)
 
     const TOption fresh(source.Settings());
     EXPECT_EQ(fresh.Speed(), 4);
-    EXPECT_EQ(fresh.CurrentSpeed(), 4);
     EXPECT_EQ(fresh.Level(), 0);
+    const auto game = TCore::Create(source.Settings(), TChance(1));
+    EXPECT_EQ(game->Settings(), fresh.Settings());
+    EXPECT_EQ(game->Counters().SpeedInForce, 4);
 }
 
-TEST(OptionConstruction, FreshGameAlwaysHasSevenFigureKinds)
+TEST(OptionBlockLoading, OtherFigureKindsOrBoxAreDamage)
 {
-    std::vector<std::int32_t> words = BaseBlock;
-    words[13] = 9;
-    const auto loaded = LoadBlock(words);
-    ASSERT_EQ(loaded->FigureKinds(), 9);
-    EXPECT_EQ(TOption(loaded->Settings()).FigureKinds(), 7);
+    for (const auto &[word, value] : {std::pair{13, 9}, std::pair{13, 6}, std::pair{14, 7}, std::pair{15, 3}}) {
+        SCOPED_TRACE("word " + std::to_string(word + 1) + " = " + std::to_string(value));
+        std::vector<std::int32_t> words = BaseBlock;
+        words[static_cast<std::size_t>(word)] = value;
+        EXPECT_THROW(LoadBlock(words), EInvalidSave);
+    }
+    EXPECT_NO_THROW(LoadBlock(BaseBlock));
 }
 
 TEST(OptionReclamp, PullsSpeedAndLevelIntoTheNewBoard)
@@ -209,28 +193,27 @@ TEST(OptionReclamp, PullsSpeedAndLevelIntoTheNewBoard)
     options.SetWidth(8);
     options.SetHeight(10);
     EXPECT_EQ(options.Speed(), 8);
-    EXPECT_EQ(options.CurrentSpeed(), 8);
     EXPECT_EQ(options.Level(), 14);
 
     options.Reclamp();
     EXPECT_EQ(options.Speed(), 4);
-    EXPECT_EQ(options.CurrentSpeed(), 4);
     EXPECT_EQ(options.Level(), 2);
 }
 
-TEST(OptionReclamp, PutsTheChosenSpeedBackInForce)
+TEST(OptionReclamp, KeepsValuesTheBoardAllows)
 {
     TOption options;
     options.SetSpeed(3);
-    options.SetCurrentSpeed(1);
+    options.SetLevel(5);
     options.Reclamp();
     EXPECT_EQ(options.Speed(), 3);
-    EXPECT_EQ(options.CurrentSpeed(), 3);
+    EXPECT_EQ(options.Level(), 5);
 }
 
 struct TBlockCase {
     const char *Name;
     void (*Configure)(TOption &);
+    TCounters Counters;
     TBoxCorner Corner; // the falling figure's box, which the block carries
     std::vector<std::int32_t> Words;
 };
@@ -243,12 +226,12 @@ TEST_P(OptionBlock, SavesTwentyOneWordsAndLoadsThemBack)
 {
     TOption options;
     GetParam().Configure(options);
-    EXPECT_EQ(SavedWords(options, GetParam().Corner), GetParam().Words);
+    const TSavedOptions block{options.Settings(), GetParam().Counters, GetParam().Corner};
+    EXPECT_EQ(SavedWords(block), GetParam().Words);
 
-    TBoxCorner corner;
-    const auto loaded = LoadBlock(GetParam().Words, &corner);
-    EXPECT_EQ(OptionDump(*loaded), OptionDump(options));
-    EXPECT_EQ(corner, GetParam().Corner);
+    const TSavedOptions loaded = LoadBlock(GetParam().Words);
+    EXPECT_EQ(OptionDump(loaded.Settings, loaded.Counters), OptionDump(block.Settings, block.Counters));
+    EXPECT_EQ(loaded.Corner, GetParam().Corner);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -259,10 +242,7 @@ INSTANTIATE_TEST_SUITE_P(
                        o.SetWidth(11);
                        o.SetHeight(20);
                        o.SetSpeed(6);
-                       o.SetCurrentSpeed(4);
                        o.SetLevel(3);
-                       o.SetScore(4500);
-                       o.SetLines(17);
                        o.SetRotateLeft(true);
                        o.SetLevelChange(false);
                        o.SetInvisible(true);
@@ -270,8 +250,8 @@ INSTANTIATE_TEST_SUITE_P(
                        o.SetSkill(2);
                        o.SetNextCount(3);
                        o.SetFigureLimit(44);
-                       o.SetFiguresUsed(9);
                    },
+                   {.Score = 4500, .Rows = 17, .FiguresUsed = 9, .SpeedInForce = 4},
                    {2, -1},
                    {11, 20, 6, 3, 4500, 17, 1, 0, 1, 1, 2, 3, 44, 7, 5, 5, 9, 4, 2, -1, 4}},
         TBlockCase{"UnlimitedGameWithLevelChange",
@@ -280,8 +260,6 @@ INSTANTIATE_TEST_SUITE_P(
                        o.SetHeight(9);
                        o.SetSpeed(2);
                        o.SetLevel(1);
-                       o.SetScore(12300);
-                       o.SetLines(42);
                        o.SetRotateLeft(false);
                        o.SetLevelChange(true);
                        o.SetInvisible(false);
@@ -289,8 +267,8 @@ INSTANTIATE_TEST_SUITE_P(
                        o.SetSkill(7);
                        o.SetNextCount(4);
                        o.SetFigureLimit(9990);
-                       o.SetFiguresUsed(123);
                    },
+                   {.Score = 12300, .Rows = 42, .FiguresUsed = 123, .SpeedInForce = 2},
                    {3, 5},
                    {8, 9, 2, 1, 12300, 42, 0, 1, 0, 0, 7, 4, 9990, 7, 5, 5, 123, 2, 3, 5, 2}}),
     [](const testing::TestParamInfo<TBlockCase> &info) { return std::string(info.param.Name); });
@@ -312,9 +290,8 @@ TEST(OptionBlockLoading, SwitchIsSetOnlyByExactlyOne)
         SCOPED_TRACE("word " + std::to_string(c.Word + 1) + " = " + std::to_string(c.Value));
         std::vector<std::int32_t> words = BaseBlock;
         words[static_cast<std::size_t>(c.Word)] = c.Value;
-        const auto loaded = LoadBlock(words);
-        const bool switches[] = {loaded->RotateLeft(), loaded->LevelChange(), loaded->Invisible(),
-                                 loaded->Limited()};
+        const TGameSettings loaded = LoadBlock(words).Settings;
+        const bool switches[] = {loaded.RotateLeft, loaded.LevelChange, loaded.Invisible, loaded.Limited};
         EXPECT_EQ(switches[c.Word - 6], c.Expected);
     }
 }
@@ -334,18 +311,54 @@ TEST(OptionBlockLoading, OutOfRangeWordsPassTheSettersInFileOrder)
     words[16] = -1; // FiguresUsed
     words[17] = 2;  // CurrentSpeed, first copy
     words[20] = 99; // CurrentSpeed, second copy
-    const auto loaded = LoadBlock(words);
-    EXPECT_EQ(loaded->Width(), 12);
-    EXPECT_EQ(loaded->Height(), 22);
-    EXPECT_EQ(loaded->Speed(), 8);
-    EXPECT_EQ(loaded->Level(), 14);
-    EXPECT_EQ(loaded->Score(), 0);
-    EXPECT_EQ(loaded->Lines(), 0);
-    EXPECT_EQ(loaded->Skill(), 7);
-    EXPECT_EQ(loaded->NextCount(), 4);
-    EXPECT_EQ(loaded->FigureLimit(), 10);
-    EXPECT_EQ(loaded->FiguresUsed(), 0);
-    EXPECT_EQ(loaded->CurrentSpeed(), 8);
+    const TSavedOptions loaded = LoadBlock(words);
+    EXPECT_EQ(loaded.Settings.Width, 12);
+    EXPECT_EQ(loaded.Settings.Height, 22);
+    EXPECT_EQ(loaded.Settings.Speed, 8);
+    EXPECT_EQ(loaded.Settings.Level, 14);
+    EXPECT_EQ(loaded.Counters.Score, 0);
+    EXPECT_EQ(loaded.Counters.Rows, 0);
+    EXPECT_EQ(loaded.Settings.Skill, 7);
+    EXPECT_EQ(loaded.Settings.NextCount, 4);
+    EXPECT_EQ(loaded.Settings.FigureLimit, 10);
+    EXPECT_EQ(loaded.Counters.FiguresUsed, 0);
+    EXPECT_EQ(loaded.Counters.SpeedInForce, 8);
+}
+
+// The counters a saved game holds are clamped as the game clamps them: never
+// below 0, and the speed in force within the range of the stored width.
+TEST(OptionBlockLoading, CountersAreClampedAsTheGameClampsThem)
+{
+    struct TCase {
+        const char *Name;
+        int Width;
+        int Word;
+        std::int32_t Written;
+        int (*Read)(const TCounters &);
+        int Expected;
+    };
+    const auto speed = [](const TCounters &c) { return c.SpeedInForce; };
+    const auto used = [](const TCounters &c) { return c.FiguresUsed; };
+    const auto rows = [](const TCounters &c) { return c.Rows; };
+    const auto score = [](const TCounters &c) { return c.Score; };
+    const std::vector<TCase> cases{
+        {"SpeedInForceNegative", 12, 20, -1, speed, 0},
+        {"SpeedInForceInside", 12, 20, 3, speed, 3},
+        {"SpeedInForceAboveWide", 12, 20, 9, speed, 8},
+        {"SpeedInForceAboveNarrow", 8, 20, 5, speed, 4},
+        {"FiguresUsedNegative", 12, 16, -1, used, 0},
+        {"FiguresUsedLarge", 12, 16, 20000, used, 20000},
+        {"RowsNegative", 12, 5, -1, rows, 0},
+        {"ScoreNegative", 12, 4, -100, score, 0},
+        {"ScoreLarge", 12, 4, 123456, score, 123456},
+    };
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.Name);
+        std::vector<std::int32_t> words = BaseBlock;
+        words[0] = c.Width;
+        words[static_cast<std::size_t>(c.Word)] = c.Written;
+        EXPECT_EQ(c.Read(LoadBlock(words).Counters), c.Expected);
+    }
 }
 
 TEST(OptionBlockLoading, SecondCurrentSpeedWordWins)
@@ -354,9 +367,9 @@ TEST(OptionBlockLoading, SecondCurrentSpeedWordWins)
     words[2] = 6;
     words[17] = 2;
     words[20] = 5;
-    const auto loaded = LoadBlock(words);
-    EXPECT_EQ(loaded->Speed(), 6);
-    EXPECT_EQ(loaded->CurrentSpeed(), 5);
+    const TSavedOptions loaded = LoadBlock(words);
+    EXPECT_EQ(loaded.Settings.Speed, 6);
+    EXPECT_EQ(loaded.Counters.SpeedInForce, 5);
 }
 
 TEST(OptionBlockLoading, BoundsComeFromTheLoadedBoardSize)
@@ -368,10 +381,10 @@ TEST(OptionBlockLoading, BoundsComeFromTheLoadedBoardSize)
     words[3] = 5;
     words[17] = 8;
     words[20] = 8;
-    const auto loaded = LoadBlock(words);
-    EXPECT_EQ(loaded->Speed(), 5);
-    EXPECT_EQ(loaded->CurrentSpeed(), 5);
-    EXPECT_EQ(loaded->Level(), 2);
+    const TSavedOptions loaded = LoadBlock(words);
+    EXPECT_EQ(loaded.Settings.Speed, 5);
+    EXPECT_EQ(loaded.Counters.SpeedInForce, 5);
+    EXPECT_EQ(loaded.Settings.Level, 2);
 }
 
 TEST(OptionBlockLoading, ShortBlockRaisesInOutError)
@@ -381,8 +394,7 @@ TEST(OptionBlockLoading, ShortBlockRaisesInOutError)
         SCOPED_TRACE("length " + std::to_string(length));
         std::istringstream in(whole.substr(0, length), std::ios::binary);
         TIntReader reader(in);
-        TBoxCorner corner;
-        EXPECT_THROW((TOption{reader, corner}), EInOutError);
+        EXPECT_THROW(ReadOptionsBlock(reader), EInOutError);
     }
 }
 

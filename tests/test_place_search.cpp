@@ -26,8 +26,7 @@ constexpr int SquareKind = 4;
 
 const TFigureShapes &Shapes()
 {
-    static const TFigureShapes shapes{TOption()};
-    return shapes;
+    return TFigureShapes::Standard();
 }
 
 // The board cells a place covers, sorted.

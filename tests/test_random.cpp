@@ -83,9 +83,9 @@ TEST_F(RandomSeeding, FailingEntropyFallsBackToTheClockAndTheCount)
         window.SetLimited(limited);
         window.SetLevel(3);
         std::unique_ptr<TCore> core;
-        ASSERT_NO_THROW(core = TCore::Create(window));
+        ASSERT_NO_THROW(core = TCore::Create(window.Settings()));
         EXPECT_FALSE(core->IsGameOver());
-        EXPECT_EQ(core->Options().FiguresUsed(), 1);
+        EXPECT_EQ(core->Counters().FiguresUsed, 1);
     }
 }
 

@@ -144,7 +144,7 @@ void StartGame(TGameSession &session, const TReplayCase &c)
     }
     // A game played a while elsewhere, saved and loaded: the load gives it a
     // seed of its own (fixed here), which the replay has to keep.
-    std::unique_ptr<TCore> elsewhere = TCore::Create(code.Settings, TChance(chance));
+    std::unique_ptr<TCore> elsewhere = TCore::Create(code.Settings.Settings(), TChance(chance));
     std::mt19937 rng(c.Seed);
     for (int k = 0; k < 12 && !elsewhere->IsGameOver(); ++k)
         elsewhere->Play(RandomTurn(*elsewhere, rng));
@@ -257,7 +257,7 @@ TEST(Replay, TheNewsOfAGamesEndCarriesItsReplay)
 
 TEST(Replay, ALoadedStartThatIsNoSavedGameIsRefused)
 {
-    std::unique_ptr<TCore> game = TCore::Create(GameOf(true, 3).Settings, TChance(3));
+    std::unique_ptr<TCore> game = TCore::Create(GameOf(true, 3).Settings.Settings(), TChance(3));
     const std::vector<std::int32_t> words = SavedGameWords(*game);
     struct {
         const char *What;

@@ -45,7 +45,7 @@ TReplayRecord LoadedRecord()
     record.Score = 400;
     record.Rows = 2;
     record.Figures = 30;
-    const std::unique_ptr<TCore> game = TCore::Create(SomeCode(false, 5).Settings, TChance(5));
+    const std::unique_ptr<TCore> game = TCore::Create(SomeCode(false, 5).Settings.Settings(), TChance(5));
     game->Play({TTurnKind::Drop, 0});
     record.Replay.Start = TLoadedStart{SavedGameWords(*game), 0xFFFFFFFFFFFFFFFFull};
     // Steps no click gives are kept as they were: the engine plays any.

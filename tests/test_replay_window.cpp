@@ -42,7 +42,7 @@ TReplayRecord CodeRecord(std::int64_t date, int score, int rows)
 TReplayRecord LoadedRecord(std::int64_t date, int score, int rows)
 {
     TGameCode code;
-    const std::unique_ptr<TCore> game = TCore::Create(code.Settings, TChance(5));
+    const std::unique_ptr<TCore> game = TCore::Create(code.Settings.Settings(), TChance(5));
     TReplayRecord record = CodeRecord(date, score, rows);
     record.Replay.Start = TLoadedStart{SavedGameWords(*game), 5};
     return record;
@@ -165,7 +165,7 @@ TWatchedGame PlayedGame()
                                    TTurnKind::Drop};
     for (int k = 0; k <= 90 && !core->IsGameOver(); ++k) {
         game.Bytes.push_back(SavedGameWords(*core));
-        game.Figures.push_back(core->Options().FiguresUsed());
+        game.Figures.push_back(core->Counters().FiguresUsed);
         if (k == 90)
             break;
         const fixtures::TMoveChoice choice = fixtures::ChooseMove(*core, rng);
@@ -175,7 +175,7 @@ TWatchedGame PlayedGame()
     }
     if (game.Bytes.size() == game.Replay.Turns.size()) {
         game.Bytes.push_back(SavedGameWords(*core));
-        game.Figures.push_back(core->Options().FiguresUsed());
+        game.Figures.push_back(core->Counters().FiguresUsed);
     }
     return game;
 }
@@ -306,7 +306,7 @@ TEST_F(ReplayWindow, PlayFromHereContinuesTheShownPositionAsANewGame)
     for (std::size_t k = at; k < at + more; ++k)
         window->Box->Session().PlayTurn(game.Replay.Turns[k]);
     EXPECT_TRUE(SavedGameWords(*window->Box->Core()) == game.Bytes[at + more]);
-    ASSERT_EQ(window->Box->Core()->Options().Score(), 0) << "a scoring game would ask for a name";
+    ASSERT_EQ(window->Box->Core()->Counters().Score, 0) << "a scoring game would ask for a name";
 
     Action("LeaveToMenuAction").trigger();
     const TBestGamesFile best = LoadBestGames(folder.File(BestGamesFileName));
@@ -342,7 +342,7 @@ TEST_F(ReplayWindow, BestGamesWatchOnlyTheRowsWhoseReplayIsKept)
     TOption limited;
     limited.SetLimited(!limited.Limited());
     TReplayRecord loaded = record(50, 10, TOption());
-    loaded.Replay.Start = TLoadedStart{SavedGameWords(*TCore::Create(TOption(), TChance(9))), 9};
+    loaded.Replay.Start = TLoadedStart{SavedGameWords(*TCore::Create(FirstStartSettings(), TChance(9))), 9};
     const struct {
         const char *Name;
         int Score;

@@ -103,7 +103,7 @@ void ExpectSameReview(const TReview &a, const TReview &b)
 void EnterFigure(TCore &core, const TRows &board, int kind)
 {
     SetBoard(core, board);
-    PlaceFigure(core, KindShape(kind), EntryColumn(core.Options()), EntryFigureY(kind));
+    PlaceFigure(core, KindShape(kind), EntryColumn(core.Settings()), EntryFigureY(kind));
 }
 
 // --- the grades ---
@@ -263,7 +263,7 @@ TEST(ReviewReplay, EachFigureHoldsTheHintFromItsPosition)
         EXPECT_EQ(figure.Grade, GradeOf(figure.Lost()));
         anyLost = anyLost || figure.Lost() > 0;
         player.Seek(figure.LandingTurn + 1);
-        EXPECT_EQ(figure.ScoreAfter, player.Core().Options().Score());
+        EXPECT_EQ(figure.ScoreAfter, player.Core().Counters().Score);
     }
     EXPECT_TRUE(anyLost) << "the greedy bot played the hint's place every time: the game tells nothing";
 }
@@ -294,14 +294,19 @@ TEST(ReviewReplay, TheSameReviewWhateverTheSecrets)
 }
 
 // Figures shared between workers are graded as by one: each figure's
-// grade depends on its position alone, and the par line is the same.
+// grade depends on its position alone, and the par line is the same. In
+// the unlimited game, with no par line, both workers grade figures from
+// the start.
 TEST(ReviewReplay, OneThreadAndTwoGiveTheSameReview)
 {
-    TSolver greedy(ShippedWeights, {1, 1});
-    const TRecorded game = Record(CodeOf(true, 12, 6464), greedy, 12);
-    const TReview one = ReviewReplay(game.Replay, 1);
-    ASSERT_FALSE(one.Figures.empty());
-    ExpectSameReview(one, ReviewReplay(game.Replay, 2));
+    for (const bool limited : {true, false}) {
+        SCOPED_TRACE(limited ? "limited" : "unlimited");
+        TSolver greedy(ShippedWeights, {1, 1});
+        const TRecorded game = Record(CodeOf(limited, 12, 6464, 2), greedy, 12);
+        const TReview one = ReviewReplay(game.Replay, 1);
+        ASSERT_FALSE(one.Figures.empty());
+        ExpectSameReview(one, ReviewReplay(game.Replay, 2));
+    }
 }
 
 // The par line is the hint's own game from the start: its last score is

@@ -45,7 +45,7 @@ void ExpectSameBytes(const std::string &actual, const std::string &expected)
 TEST(SavedGameLayout, LimitedFirstStartGameWordByWord)
 {
     TTempFolder folder;
-    const auto core = TCore::Create(TOption());
+    const auto core = TCore::Create(FirstStartSettings());
     const int kind = KindOf(core->Figure());
     ASSERT_GE(kind, 0);
     ASSERT_LT(kind, 7);
@@ -75,7 +75,7 @@ TEST(SavedGameLayout, UnlimitedGameWithOneCandidate)
     TTempFolder folder;
     TOption window;
     window.SetLimited(false);
-    const auto core = TCore::Create(window);
+    const auto core = TCore::Create(window.Settings());
     // A fixed draw: with drawn kinds, a falling figure of kind 0 made LastKind
     // and Chosen the same word, and a writer that swapped them passed.
     constexpr int kind = 5;
@@ -112,12 +112,12 @@ TEST(SavedGameLayout, SpeedInForceIsStoredTwiceAlike)
         EXPECT_EQ(WordAt(bytes, 88), expected);
     };
     check("new game", 5);
-    TGameParts::Options(*core).SetScore(9900);
+    TGameParts::Counters(*core).Score = 9900;
     PrepareRowsForBar(*core, 1, 1);
     TGameParts::Drop(*core);
     check("after the speed fell", 4);
     const auto loaded = LoadSavedGame(SavedGameBytes(*core));
-    ASSERT_EQ(loaded->Options().CurrentSpeed(), 4);
+    ASSERT_EQ(loaded->Counters().SpeedInForce, 4);
     const std::string resaved = SavedGameBytes(*loaded);
     EXPECT_EQ(WordAt(resaved, 76), 4);
     EXPECT_EQ(WordAt(resaved, 88), 4);
@@ -128,12 +128,12 @@ TEST(SavedGameLayout, GrownSequenceIsSavedAndLoadedWhole)
     TOption window;
     SetBoardSize(window, 8, 10, 4);
     window.SetSkill(2);
-    auto core = TCore::Create(window);
+    auto core = TCore::Create(window.Settings());
     auto supply = LimitedSupply(*core);
     std::fill(supply.Sequence.begin(), supply.Sequence.end(), 4);
     PrepareRowsForBar(*core, 3, 3);
     TGameParts::Drop(*core);
-    ASSERT_EQ(core->Options().FigureLimit(), 16);
+    ASSERT_EQ(core->Settings().FigureLimit, 16);
     ASSERT_EQ(supply.Sequence.size(), 16u);
     TGameParts::Settle(*core);
 
@@ -178,7 +178,7 @@ TEST_P(SavedGameRoundTrip, LoadedGameContinuesExactlyLikeTheSavedOne)
     std::unique_ptr<TCore> core;
     // The figures are random: a game that ends before it is saved is replaced.
     for (int attempt = 0; attempt < 50 && (core == nullptr || core->IsGameOver()); ++attempt) {
-        core = TCore::Create(window);
+        core = TCore::Create(window.Settings());
         for (int move = 0; move < 12 && !core->IsGameOver(); ++move) {
             const TMoveChoice choice = ChooseMove(*core, rng);
             PlayMove(*core, choice.Move, choice.N);
@@ -194,23 +194,23 @@ TEST_P(SavedGameRoundTrip, LoadedGameContinuesExactlyLikeTheSavedOne)
     ExpectSameGame(*core, *loaded);
     ExpectSameBytes(EngineBytes(*loaded), bytes);
 
-    const int figuresAtSave = core->Options().FiguresUsed();
+    const int figuresAtSave = core->Counters().FiguresUsed;
     int moves = 0;
     while (!core->IsGameOver() && moves < 5000 && !HasFailure()) {
         const TMoveChoice choice = ChooseMove(*core, rng);
         SCOPED_TRACE("move " + std::to_string(++moves) + ": " + MoveName(choice.Move) + " " +
                      std::to_string(choice.N));
-        const int figuresBefore = core->Options().FiguresUsed();
+        const int figuresBefore = core->Counters().FiguresUsed;
         PlayMove(*core, choice.Move, choice.N);
         PlayMove(*loaded, choice.Move, choice.N);
         // An unlimited supply draws fresh candidates for every new figure, so
         // the two games share their future only up to the figure that was chosen.
-        const bool newFigure = core->Options().FiguresUsed() != figuresBefore;
+        const bool newFigure = core->Counters().FiguresUsed != figuresBefore;
         ExpectSameGame(*core, *loaded, c.Limited || !newFigure);
         if (!c.Limited && newFigure)
             break;
     }
-    EXPECT_GT(core->Options().FiguresUsed(), figuresAtSave) << "no figure landed after loading";
+    EXPECT_GT(core->Counters().FiguresUsed, figuresAtSave) << "no figure landed after loading";
     if (c.Limited) {
         EXPECT_TRUE(core->IsGameOver());
     }
@@ -247,12 +247,12 @@ TEST_P(SavedGameFigureAtTheFrame, LoadsWhereItStood)
             SCOPED_TRACE("kind " + std::to_string(kind) + " turned " + std::to_string(turns) + " times");
             TOption window;
             SetBoardSize(window, 8, 10, 0);
-            auto core = TCore::Create(window);
+            auto core = TCore::Create(window.Settings());
             TGameParts::Board(*core).AddFrame();
             PlaceFigure(*core, shape, 2, 2);
             ASSERT_TRUE(core->Transformer().FitsHere(core->Board(), core->Figure(), core->Falling()));
             TFallingFigure moved = core->Falling();
-            while (core->Transformer().Shift(c.Dx, c.Dy, moved, core->Figure(), core->Board())) {
+            while (ShiftIfFits(core->Transformer(), c.Dx, c.Dy, moved, core->Figure(), core->Board())) {
             }
             core->Place(moved);
 
@@ -300,13 +300,13 @@ TEST_P(SavedGameFigureAtTheFrame, FallingFigureValueMapsToTheSavedWordsAndBack)
                 TOption window;
                 SetBoardSize(window, width, height, 0);
                 window.SetRotateLeft(rotateLeft);
-                auto core = TCore::Create(window);
+                auto core = TCore::Create(window.Settings());
                 TGameParts::Board(*core).AddFrame();
                 const TFigure shape = ShapeOf(*core, {kind, quarter, 2, 2});
                 ASSERT_EQ(BoardRows(shape.Shape), drawing);
                 PlaceFigure(*core, drawing, 2, 2);
                 TFallingFigure moved = core->Falling();
-                while (core->Transformer().Shift(c.Dx, c.Dy, moved, core->Figure(), core->Board())) {
+                while (ShiftIfFits(core->Transformer(), c.Dx, c.Dy, moved, core->Figure(), core->Board())) {
                 }
                 core->Place(moved);
                 // A figure that looks the same turned is named by its first
@@ -373,7 +373,7 @@ std::string BaseGame(bool limited)
     SetBoardSize(window, 8, 10, 0);
     window.SetLimited(limited);
     window.SetNextCount(2);
-    auto core = TCore::Create(window);
+    auto core = TCore::Create(window.Settings());
     TGameParts::Board(*core).AddFrame();
     if (limited) {
         LimitedSupply(*core).Sequence = {0, 1, 2, 3, 4, 5, 6, 0, 1, 2};
@@ -485,8 +485,8 @@ TEST(SavedGameDamage, ValuesThatTheSettersOrRulesAcceptStillLoad)
             PatchWord(bytes, offset, value);
         std::unique_ptr<TCore> loaded;
         ASSERT_NO_THROW(loaded = LoadSavedGame(bytes));
-        EXPECT_EQ(loaded->Options().Width(), 8);
-        EXPECT_FALSE(loaded->Options().Invisible());
+        EXPECT_EQ(loaded->Settings().Width, 8);
+        EXPECT_FALSE(loaded->Settings().Invisible);
         EXPECT_EQ(BoardRows(loaded->Figure().Shape), c.Figure);
     }
 }
@@ -556,7 +556,7 @@ TEST(SavedGameFile, SaveWritesMagicThenTheEngineAndReplacesAnEarlierFile)
     SaveGameFile(path, *first);
     ExpectSameBytes(ReadWholeFile(path), SavedGameBytes(*first));
 
-    auto second = TCore::Create(TOption());
+    auto second = TCore::Create(FirstStartSettings());
     SaveGameFile(path, *second);
     ExpectSameBytes(ReadWholeFile(path), SavedGameBytes(*second));
     EXPECT_EQ(folder.Names(), (std::vector<std::string>{"game.sav"}));
@@ -566,7 +566,7 @@ TEST(SavedGameFile, FailedSaveLeavesTheEarlierFileUntouched)
 {
     TTempFolder folder;
     const std::string path = folder.File("game.sav");
-    const auto core = TCore::Create(TOption());
+    const auto core = TCore::Create(FirstStartSettings());
     SaveGameFile(path, *core);
     const std::string earlier = ReadWholeFile(path);
 
@@ -599,7 +599,7 @@ TEST(SavedGameFile, GameAtItsEndIsNotWrittenAndTheEarlierFileStays)
         {"limited, the last figure lands",
          [] {
              auto core = SmallGame(8, 10, 2);
-             TGameParts::Options(*core).SetFiguresUsed(core->Options().FigureLimit());
+             TGameParts::Counters(*core).FiguresUsed = core->Settings().FigureLimit;
              return core;
          }},
         {"limited, no room for the next figure", [] { return NoRoomAfterLanding(SmallGame(8, 10, 2)); }},
@@ -629,7 +629,7 @@ TEST(SavedGameFile, FailedSaveIntoAReadOnlyFolderLeavesTheEarlierFileUntouched)
         GTEST_SKIP() << "folder permissions do not bind the superuser";
     TTempFolder folder;
     const std::string path = folder.File("game.sav");
-    const auto core = TCore::Create(TOption());
+    const auto core = TCore::Create(FirstStartSettings());
     SaveGameFile(path, *core);
     const std::string earlier = ReadWholeFile(path);
     fs::permissions(folder.path, fs::perms::owner_read | fs::perms::owner_exec);

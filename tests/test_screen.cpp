@@ -244,9 +244,9 @@ TEST(DrawCommon, RecordsTakeTheHigherScoreOrTheSameScoreWithFewerRows)
         screen.options.SetRecordLines(c.recordLines);
         // A game with these counters, played from its load on: the screen's
         // view of the game in play cannot write them.
-        std::unique_ptr<TCore> game = TCore::Create(screen.options);
-        TGameParts::Options(*game).SetScore(c.score);
-        TGameParts::Options(*game).SetLines(c.lines);
+        std::unique_ptr<TCore> game = TCore::Create(screen.options.Settings());
+        TGameParts::Counters(*game).Score = c.score;
+        TGameParts::Counters(*game).Rows = c.lines;
         screen.box->LoadGame(std::move(game));
         screen.box->Common->LeaveGame();
         EXPECT_EQ(screen.options.RecordScore(), c.newScore) << c.score << "/" << c.lines;
@@ -281,7 +281,7 @@ TEST(DrawCommon, LoadGameSwitchesToTheGameAndRunsTheRelayoutPass)
 {
     TMenuOptions options;
     options.SetLimited(false);
-    auto saved = TCore::Create(options);
+    auto saved = TCore::Create(options.Settings());
     std::istringstream in(EngineBytes(*saved), std::ios::binary);
     TIntReader reader(in);
 
@@ -291,14 +291,15 @@ TEST(DrawCommon, LoadGameSwitchesToTheGameAndRunsTheRelayoutPass)
     EXPECT_TRUE(screen.box->Common->Page == TPage::Game);
     ASSERT_NE(screen.core(), nullptr);
     EXPECT_EQ(screen.core()->Board(), saved->Board());
-    EXPECT_EQ(screen.core()->Options(), saved->Options());
+    EXPECT_EQ(screen.core()->Settings(), saved->Settings());
+    EXPECT_EQ(screen.core()->Counters(), saved->Counters());
     EXPECT_NE(std::find(screen.log.begin(), screen.log.end(), "b.Relayout"), screen.log.end());
 }
 
 TEST(DrawCommon, LoadThatFailsHalfWayKeepsTheOldEngineAndTheMenu)
 {
     TMenuOptions options;
-    auto saved = TCore::Create(options);
+    auto saved = TCore::Create(options.Settings());
     const std::string bytes = EngineBytes(*saved);
     std::string badKind = bytes;
     badKind[0] = 1;
@@ -359,8 +360,8 @@ TEST(DrawCommon, GameEndIsToldOncePerGameAcrossSaveLoadLeaveAndGameOver)
              s.box->Common->PlayTurn({TTurnKind::Drop, 0});
              saved = EngineBytes(*s.core());
              std::unique_ptr<TCore> scored = s.core()->Clone();
-             TGameParts::Options(*scored).SetScore(40);
-             TGameParts::Options(*scored).SetLines(1);
+             TGameParts::Counters(*scored).Score = 40;
+             TGameParts::Counters(*scored).Rows = 1;
              s.box->LoadGame(std::move(scored));
              s.box->Common->LeaveGame();
              std::istringstream in(saved, std::ios::binary);
@@ -400,10 +401,10 @@ TEST(DrawCommon, LoadedGameIsCountedUnderTheFigureLimitItStartedWith)
     TMenuOptions options;
     options.SetSkill(3);
     options.SetFigureLimit(20);
-    auto saved = TCore::Create(options);
+    auto saved = TCore::Create(options.Settings());
     // Four rows with skill 3, as the engine scores them: twelve figures more.
-    TGameParts::Options(*saved).SetLines(4);
-    TGameParts::Options(*saved).SetFigureLimit(32);
+    TGameParts::Counters(*saved).Rows = 4;
+    SetOption(TGameParts::Settings(*saved), TOptionId::FigureLimit, 32);
     TGameParts::Supply(*saved).AddFigures(12);
     std::istringstream in(EngineBytes(*saved), std::ios::binary);
     TIntReader reader(in);

@@ -142,8 +142,8 @@ TEST_F(Accessible, HiddenBlocksAreEmptyToTheReaderAsOnTheScreen)
                 table = Root().child(i)->tableInterface();
         ASSERT_NE(table, nullptr);
         int blocks = 0;
-        for (int r = 1; r <= core.Options().Height() - 2; ++r)
-            for (int c = 1; c <= core.Options().Width() - 2; ++c) {
+        for (int r = 1; r <= core.Settings().Height - 2; ++r)
+            for (int c = 1; c <= core.Settings().Width - 2; ++c) {
                 const bool figure =
                     core.Figure().Shape.Get(c - core.Falling().Column, r - core.Falling().Row) == 1;
                 if (core.Board().Get(c, r) == 0 || figure)
@@ -235,8 +235,8 @@ TEST_F(Accessible, CursorCellTakesTheFocusCountersChangeAfterATurnAndTheEndIsNam
     ASSERT_TRUE(window->Box->Common->Core()->IsGameOver());
     // The end, with the final counters in the screen's name.
     EXPECT_EQ(Root().text(QAccessible::Name), QString("Game over, score %1, rows %2")
-                                                   .arg(window->Box->Common->Core()->Options().Score())
-                                                   .arg(window->Box->Common->Core()->Options().Lines()));
+                                                   .arg(window->Box->Common->Core()->Counters().Score)
+                                                   .arg(window->Box->Common->Core()->Counters().Rows));
 }
 
 } // namespace

@@ -254,7 +254,7 @@ std::string FileBytes(const std::string &path)
 }
 
 // The counters of a game that may only grow while it lasts.
-struct TCounters {
+struct TRisingCounters {
     int Lines = 0;
     int Score = 0;
     int FiguresUsed = 0;
@@ -263,10 +263,11 @@ struct TCounters {
     bool Over = false;
 };
 
-TCounters CountersOf(const TCore &core)
+TRisingCounters CountersOf(const TCore &core)
 {
-    const TOption &o = core.Options();
-    return {o.Lines(), o.Score(), o.FiguresUsed(), o.FigureLimit(), o.Level(), core.IsGameOver()};
+    const TGameSettings &settings = core.Settings();
+    const TCounters &counters = core.Counters();
+    return {counters.Rows, counters.Score, counters.FiguresUsed, settings.FigureLimit, settings.Level, core.IsGameOver()};
 }
 
 struct TTotals {
@@ -489,7 +490,7 @@ private:
         const TSettings chosen = SettingsOf(options);
         // What the checks after the start click compare the new game with.
         gameSettings = chosen;
-        counters = TCounters{};
+        counters = TRisingCounters{};
         recordsInGame = {options.RecordScore(), options.RecordLines()};
         pageInGame = basicPage;
         skilled = Chance(0.5);
@@ -501,24 +502,25 @@ private:
         SOAK_REQUIRE(core() != nullptr, "no engine after the start button");
         SOAK_REQUIRE(Common().BasicPage == basicPage, "starting a game changed the menu page");
         SOAK_REQUIRE(SettingsOf(options) == chosen, "starting a game changed the options");
-        const TOption &game = core()->Options();
-        SOAK_REQUIRE(game.Width() == chosen.Width && game.Height() == chosen.Height &&
-                         game.Limited() == chosen.Limited && game.Speed() == chosen.Speed &&
-                         game.Level() == chosen.Level && game.Skill() == chosen.Skill &&
-                         game.NextCount() == chosen.NextCount && game.FigureLimit() == chosen.FigureLimit &&
-                         game.RotateLeft() == chosen.RotateLeft && game.Invisible() == chosen.Invisible &&
-                         game.LevelChange() == chosen.LevelChange,
+        const TGameSettings &settings = core()->Settings();
+        const TCounters &played = core()->Counters();
+        SOAK_REQUIRE(settings.Width == chosen.Width && settings.Height == chosen.Height &&
+                         settings.Limited == chosen.Limited && settings.Speed == chosen.Speed &&
+                         settings.Level == chosen.Level && settings.Skill == chosen.Skill &&
+                         settings.NextCount == chosen.NextCount && settings.FigureLimit == chosen.FigureLimit &&
+                         settings.RotateLeft == chosen.RotateLeft && settings.Invisible == chosen.Invisible &&
+                         settings.LevelChange == chosen.LevelChange,
                      "the new game does not have the chosen options " << chosen);
         // The start click reaches the board view too, but no cell of a new
         // game lies under the start button, so no move may follow.
-        SOAK_REQUIRE(game.Lines() == 0 && game.Score() == 0 && game.FiguresUsed() == 1 &&
-                         core()->Falling().Column == (game.Width() - 5) / 2 + 1 &&
+        SOAK_REQUIRE(played.Rows == 0 && played.Score == 0 && played.FiguresUsed == 1 &&
+                         core()->Falling().Column == (settings.Width - 5) / 2 + 1 &&
                          core()->Falling().Row == 1 - core()->Figure().LeadingEmptyRows() &&
                          Common().FutureOffset == 0,
-                     "the start click played a move on the new game: figure " << game.FiguresUsed() << " at ("
+                     "the start click played a move on the new game: figure " << played.FiguresUsed << " at ("
                                                                                   << core()->Falling().Column << ", "
                                                                                   << core()->Falling().Row << ")");
-        SOAK_REQUIRE(cell->Place.Columns == game.Width() - 2 && cell->Place.Rows == game.Height() - 2,
+        SOAK_REQUIRE(cell->Place.Columns == settings.Width - 2 && cell->Place.Rows == settings.Height - 2,
                      "the board view is not laid out for the new game");
         ++totals.BySize[static_cast<std::size_t>(chosen.Width)][static_cast<std::size_t>(chosen.Height)];
         totals.LimitedGames += chosen.Limited ? 1 : 0;
@@ -537,20 +539,21 @@ private:
             return;
 
         const TCore &game = *core();
-        const TOption &o = game.Options();
-        SOAK_REQUIRE(o.Width() == gameSettings.Width && o.Height() == gameSettings.Height &&
-                         o.Limited() == gameSettings.Limited && o.Skill() == gameSettings.Skill &&
-                         o.RotateLeft() == gameSettings.RotateLeft && o.Invisible() == gameSettings.Invisible,
+        const TGameSettings &settings = game.Settings();
+        const TCounters &played = game.Counters();
+        SOAK_REQUIRE(settings.Width == gameSettings.Width && settings.Height == gameSettings.Height &&
+                         settings.Limited == gameSettings.Limited && settings.Skill == gameSettings.Skill &&
+                         settings.RotateLeft == gameSettings.RotateLeft && settings.Invisible == gameSettings.Invisible,
                      "the game's settings changed during the game");
         const TField &board = game.Board();
-        SOAK_REQUIRE(board.ColCount() == o.Width() && board.RowCount() == o.Height(), "board of the wrong size");
+        SOAK_REQUIRE(board.ColCount() == settings.Width && board.RowCount() == settings.Height, "board of the wrong size");
         SOAK_REQUIRE(board.HasFrame(), "the board's frame is broken");
         for (int c = 0; c < board.ColCount(); ++c)
             for (int r = 0; r < board.RowCount(); ++r)
                 SOAK_REQUIRE(board.Get(c, r) == 0 || board.Get(c, r) == 1,
                              "board cell (" << c << ", " << r << ") holds " << board.Get(c, r));
 
-        const TCounters now = CountersOf(game);
+        const TRisingCounters now = CountersOf(game);
         SOAK_REQUIRE(now.Lines >= counters.Lines && now.Score >= counters.Score &&
                          now.FiguresUsed >= counters.FiguresUsed && now.FigureLimit >= counters.FigureLimit &&
                          now.Level >= counters.Level && (now.Over || !counters.Over),
@@ -560,17 +563,17 @@ private:
                                                    << counters.FigureLimit << "->" << now.FigureLimit << ", over "
                                                    << counters.Over << "->" << now.Over);
         counters = now;
-        if (o.Limited())
-            SOAK_REQUIRE(o.FiguresUsed() <= o.FigureLimit(),
-                         "figure " << o.FiguresUsed() << " of a limit of " << o.FigureLimit());
+        if (settings.Limited)
+            SOAK_REQUIRE(played.FiguresUsed <= settings.FigureLimit,
+                         "figure " << played.FiguresUsed << " of a limit of " << settings.FigureLimit);
         if (!game.IsGameOver())
             SOAK_REQUIRE(game.Transformer().FitsHere(board, game.Figure(), game.Falling()), "the falling figure overlaps the board");
         SOAK_REQUIRE(common.FutureOffset >= 0 &&
-                         common.FutureOffset <= std::max(o.FigureLimit(), o.FiguresUsed()),
+                         common.FutureOffset <= std::max(settings.FigureLimit, played.FiguresUsed),
                      "strip offset " << common.FutureOffset << " out of range");
         SOAK_REQUIRE(options.RecordScore() == recordsInGame[0] && options.RecordLines() == recordsInGame[1],
                      "the records changed during a game");
-        SOAK_REQUIRE(cell->Place.Columns == o.Width() - 2 && cell->Place.Rows == o.Height() - 2,
+        SOAK_REQUIRE(cell->Place.Columns == settings.Width - 2 && cell->Place.Rows == settings.Height - 2,
                      "the board view's layout does not match the game");
     }
 
@@ -630,24 +633,25 @@ private:
 
     void CountFinishedGame()
     {
-        const TOption &game = core()->Options();
-        totals.Lines += game.Lines();
-        totals.LevelUps += game.Level() - gameSettings.Level;
-        totals.GrownLimits += game.Limited() && game.FigureLimit() > gameSettings.FigureLimit ? 1 : 0;
-        totals.Figures += game.FiguresUsed();
-        totals.SpeedChanges += game.CurrentSpeed() != gameSettings.Speed ? 1 : 0;
+        const TGameSettings &settings = core()->Settings();
+        const TCounters &played = core()->Counters();
+        totals.Lines += played.Rows;
+        totals.LevelUps += settings.Level - gameSettings.Level;
+        totals.GrownLimits += settings.Limited && settings.FigureLimit > gameSettings.FigureLimit ? 1 : 0;
+        totals.Figures += played.FiguresUsed;
+        totals.SpeedChanges += played.SpeedInForce != gameSettings.Speed ? 1 : 0;
     }
 
     void ClickExit()
     {
-        const TOption &game = core()->Options();
+        const TCounters &played = core()->Counters();
         int recordScore = options.RecordScore();
         int recordLines = options.RecordLines();
-        if (game.Score() > recordScore) {
-            recordScore = game.Score();
-            recordLines = game.Lines();
-        } else if (game.Score() == recordScore && game.Lines() < recordLines) {
-            recordLines = game.Lines();
+        if (played.Score > recordScore) {
+            recordScore = played.Score;
+            recordLines = played.Rows;
+        } else if (played.Score == recordScore && played.Rows < recordLines) {
+            recordLines = played.Rows;
         }
         const TCore *engine = core();
         lastAction = "exit button";
@@ -672,9 +676,9 @@ private:
     {
         TTargets targets;
         const TCore &game = *core();
-        const TOption &o = game.Options();
-        for (int c = 1; c <= o.Width() - 2; ++c) {
-            for (int r = 1; r <= o.Height() - 2; ++r) {
+        const TGameSettings &settings = game.Settings();
+        for (int c = 1; c <= settings.Width - 2; ++c) {
+            for (int r = 1; r <= settings.Height - 2; ++r) {
                 const int board = game.Board().Get(c, r);
                 const int figure = game.Figure().Shape.Get(c - game.Falling().Column, r - game.Falling().Row);
                 const int left = game.LeftReach().Get(c, r);
@@ -756,20 +760,20 @@ private:
             bumps += previous < 0 ? 0 : std::abs(column - previous);
             previous = column;
         }
-        return 76 * (game.Options().Lines() - linesBefore) - 51 * height - 36 * holes - 18 * bumps;
+        return 76 * (game.Counters().Rows - linesBefore) - 51 * height - 36 * holes - 18 * bumps;
     }
 
     // Columns the figure may move in one turn: sideways steps go up to
     // CurrentSpeed + 2, step 1 being where it stands.
-    static int Reach(const TCore &game) { return game.Options().CurrentSpeed() + 1; }
+    static int Reach(const TCore &game) { return game.Counters().SpeedInForce + 1; }
 
     void ChoosePlan()
     {
         const std::string bytes = SavedGameBytes(*core());
         const TEngineDraws draws = EngineDraws;
-        const int figure = core()->Options().FiguresUsed();
-        const int lines = core()->Options().Lines();
-        const int width = core()->Options().Width();
+        const int figure = core()->Counters().FiguresUsed;
+        const int lines = core()->Counters().Rows;
+        const int width = core()->Settings().Width;
         int best = 0;
         plan = TPlan{};
         plan.Figure = figure;
@@ -787,7 +791,7 @@ private:
                     TGameParts::StepDown(*copy);
                 }
                 bool possible = true;
-                while (possible && copy->Options().FiguresUsed() == figure && copy->Falling().Column != targetX) {
+                while (possible && copy->Counters().FiguresUsed == figure && copy->Falling().Column != targetX) {
                     const int distance = targetX - copy->Falling().Column;
                     const int n = std::min(std::abs(distance), Reach(*copy));
                     for (int k = 0; k < n && possible; ++k)
@@ -796,7 +800,7 @@ private:
                 }
                 if (!possible || copy->Falling().Column != targetX)
                     continue;
-                if (copy->Options().FiguresUsed() == figure)
+                if (copy->Counters().FiguresUsed == figure)
                     TGameParts::Drop(*copy);
                 const int value = Value(*copy, lines) + Uniform(0, 3);
                 if (!any || value > best) {
@@ -846,7 +850,7 @@ private:
     {
         const TTargets targets = Targets();
         const bool planned = skilled && !Chance(0.05);
-        if (planned && plan.Figure != core()->Options().FiguresUsed())
+        if (planned && plan.Figure != core()->Counters().FiguresUsed)
             ChoosePlan();
 
         std::array<int, 2> target{};
@@ -939,21 +943,21 @@ private:
         for (const TCell &at : target)
             landed.Put(at.Col, at.Row, 1);
         landed.RemoveFullRows();
-        const int figure = core()->Options().FiguresUsed();
-        const int lines = core()->Options().Lines();
+        const int figure = core()->Counters().FiguresUsed;
+        const int lines = core()->Counters().Rows;
         const bool onFigure =
             core()->Figure().Shape.Get(mark->Col - core()->Falling().Column, mark->Row - core()->Falling().Row) == 1;
         ClickBoardCell({mark->Col, mark->Row}, mark->Dx + Uniform(0, BoardRule::MarkSize - 1),
                        mark->Dy + Uniform(0, BoardRule::MarkSize - 1), onFigure);
         ++totals.HintTurns;
         SOAK_REQUIRE(Common().Hint() == nullptr, "the hint outlived the turn");
-        const bool hasLanded = core()->Options().FiguresUsed() != figure || core()->IsGameOver();
+        const bool hasLanded = core()->Counters().FiguresUsed != figure || core()->IsGameOver();
         SOAK_REQUIRE(hasLanded == lastTurn, (lastTurn ? "the last turn of the hint's way did not land the figure"
                                                       : "the figure landed before the hint's way ended"));
         // A board cleared by the engine's own test (which leaves the lowest row
         // out) takes the next level's debris, so then only the clearing shows.
         const bool cleared =
-            hasLanded && core()->Options().LevelChange() && core()->Options().Lines() > lines && landed.IsCleared();
+            hasLanded && core()->Settings().LevelChange && core()->Counters().Rows > lines && landed.IsCleared();
         totals.ClearedBoards += cleared ? 1 : 0;
         SOAK_REQUIRE(!hasLanded || cleared || core()->Board() == landed,
                      "the figure did not land on the cells the hint outlined");
@@ -976,11 +980,11 @@ private:
     {
         const bool up = Chance(0.5);
         const int offset = Common().FutureOffset;
-        const TOption &o = core()->Options();
+        const TGameSettings &settings = core()->Settings();
         int expected = offset;
-        if (o.Limited() && up && offset > 0)
+        if (settings.Limited && up && offset > 0)
             expected = offset - 1;
-        if (o.Limited() && !up && offset < o.FigureLimit())
+        if (settings.Limited && !up && offset < settings.FigureLimit)
             expected = offset + 1;
         const std::string before = SavedGameBytes(*core());
         lastAction = up ? "scroll up" : "scroll down";
@@ -997,8 +1001,8 @@ private:
         lastAction = "render";
         box->Render();
         SOAK_REQUIRE(SavedGameBytes(*core()) == before, "painting changed the game");
-        if (Common().Page == ::TPage::Game && core()->Options().Limited())
-            SOAK_REQUIRE(Common().FutureOffset >= core()->Options().FiguresUsed(),
+        if (Common().Page == ::TPage::Game && core()->Settings().Limited)
+            SOAK_REQUIRE(Common().FutureOffset >= core()->Counters().FiguresUsed,
                          "the strip starts before the next figure");
     }
 
@@ -1055,7 +1059,7 @@ private:
     std::atomic<long> gameNumber = 0;
     std::atomic<long> clickInGame = 0;
     std::string lastAction = "none";
-    TCounters counters;
+    TRisingCounters counters;
     TSettings gameSettings{};
     std::array<int, 2> recordsInGame{};
     bool pageInGame = true;

@@ -92,13 +92,13 @@ void ExpectEveryWayLandsAsPromised(const TCore &core)
         EXPECT_TRUE(seen.insert(key).second) << "the same resting place listed twice";
 
         auto game = CopyOf(core);
-        const int used = game->Options().FiguresUsed();
+        const int used = game->Counters().FiguresUsed;
         for (std::size_t k = 0; k < plan.Way.size(); ++k) {
-            ASSERT_EQ(game->Options().FiguresUsed(), used) << "landed early, before turn " << k;
+            ASSERT_EQ(game->Counters().FiguresUsed, used) << "landed early, before turn " << k;
             ASSERT_TRUE(Offered(*game, plan.Way[k])) << "turn " << k << " is not offered";
             PlayMove(*game, AsMove(plan.Way[k].Kind), plan.Way[k].Step);
         }
-        EXPECT_EQ(game->Options().FiguresUsed(), used + 1) << "the figure did not land";
+        EXPECT_EQ(game->Counters().FiguresUsed, used + 1) << "the figure did not land";
         EXPECT_EQ(BoardRows(game->Board()), BoardAfterLanding(core, plan.Cells));
     }
 }
@@ -112,8 +112,8 @@ struct TBoardSize {
 // Random debris in the lowest rows, with the figure placed where it fits.
 void ScatterDebris(TCore &core, std::mt19937 &rng, int rows)
 {
-    const int width = core.Options().Width();
-    const int height = core.Options().Height();
+    const int width = core.Settings().Width;
+    const int height = core.Settings().Height;
     TRows board = FramedRows(width, height);
     std::bernoulli_distribution cell(0.55);
     for (int r = height - 1 - rows; r <= height - 2; ++r) {
@@ -129,7 +129,7 @@ void ScatterDebris(TCore &core, std::mt19937 &rng, int rows)
 bool EnterRandomFigure(TCore &core, std::mt19937 &rng)
 {
     const int kind = static_cast<int>(rng() % 7);
-    PlaceFigure(core, KindShape(kind), EntryColumn(core.Options()), EntryFigureY(kind));
+    PlaceFigure(core, KindShape(kind), EntryColumn(core.Settings()), EntryFigureY(kind));
     if (!core.Transformer().FitsHere(core.Board(), core.Figure(), core.Falling()))
         return false;
     TGameParts::Settle(core);
@@ -147,12 +147,12 @@ TEST(SolverWays, EveryKindTurnAndBoardSizeLandsWherePromised)
                                  " speed " + std::to_string(size.Speed) + " kind " + std::to_string(kind) +
                                  " quarter " + std::to_string(quarter) + (left ? " left" : " right"));
                     auto core = SmallGame(size.Width, size.Height, size.Speed);
-                    TGameParts::Options(*core).SetRotateLeft(left);
+                    SetOption(TGameParts::Settings(*core), TOptionId::RotateLeft, left);
                     TRows shape = KindShape(kind);
                     for (int q = 0; q < quarter; ++q)
                         shape = TurnRows(shape, left);
                     // Two rows lower than the entry, so every turn of every kind fits.
-                    PlaceFigure(*core, shape, EntryColumn(core->Options()), 2);
+                    PlaceFigure(*core, shape, EntryColumn(core->Settings()), 2);
                     ASSERT_TRUE(core->Transformer().FitsHere(core->Board(), core->Figure(), core->Falling()));
                     ExpectEveryWayLandsAsPromised(*core);
                 }
@@ -165,11 +165,11 @@ TEST(SolverWays, RandomPositionsOnDebrisLandWherePromised)
     for (int round = 0; round < 60; ++round) {
         const TBoardSize &size = sizes[round % 3];
         auto core = SmallGame(size.Width, size.Height, size.Speed);
-        TGameParts::Options(*core).SetRotateLeft(round % 2 == 0);
+        SetOption(TGameParts::Settings(*core), TOptionId::RotateLeft, round % 2 == 0);
         ScatterDebris(*core, rng, std::min(size.Height - 4, 2 + round % 6));
         TRows shape = KindShape(static_cast<int>(rng() % 7));
         for (int q = static_cast<int>(rng() % 4); q > 0; --q)
-            shape = TurnRows(shape, core->Options().RotateLeft());
+            shape = TurnRows(shape, core->Settings().RotateLeft);
         bool placed = false;
         for (int tries = 0; tries < 50 && !placed; ++tries) {
             PlaceFigure(*core, shape, static_cast<int>(rng() % static_cast<unsigned>(size.Width - 3)) - 1,
@@ -197,9 +197,9 @@ TEST(SolverWays, ALandingThatClearsTheBoardButItsLowestRowIsPlayed)
     for (const bool levelChange : {false, true}) {
         SCOPED_TRACE(levelChange ? "with level change" : "without level change");
         auto core = SmallGame(8, 11, 4);
-        TGameParts::Options(*core).SetLevelChange(levelChange);
+        SetOption(TGameParts::Settings(*core), TOptionId::LevelChange, levelChange);
         SetBoard(*core, board);
-        PlaceFigure(*core, KindShape(0), EntryColumn(core->Options()), 0);
+        PlaceFigure(*core, KindShape(0), EntryColumn(core->Settings()), 0);
         ASSERT_TRUE(core->Transformer().FitsHere(core->Board(), core->Figure(), core->Falling()));
         TSolver solver;
         bool clears = false;
@@ -209,7 +209,7 @@ TEST(SolverWays, ALandingThatClearsTheBoardButItsLowestRowIsPlayed)
             auto game = CopyOf(*core);
             for (const TTurn &turn : plan.Way)
                 PlayMove(*game, AsMove(turn.Kind), turn.Step);
-            clears = clears || game->Options().Lines() == 1;
+            clears = clears || game->Counters().Rows == 1;
         }
         EXPECT_TRUE(clears) << "no place removes the row";
     }
@@ -231,8 +231,8 @@ TEST(SolverWays, RandomPlayFindsNoPlaceTheSearchMissed)
             promised.insert(BoardAfterLanding(*core, plan.Cells));
         for (int game = 0; game < 40; ++game) {
             auto copy = CopyOf(*core);
-            const int used = copy->Options().FiguresUsed();
-            while (copy->Options().FiguresUsed() == used) {
+            const int used = copy->Counters().FiguresUsed;
+            while (copy->Counters().FiguresUsed == used) {
                 const TMoveChoice choice = ChooseMove(*copy, rng);
                 PlayMove(*copy, choice.Move, choice.N);
             }
@@ -284,7 +284,7 @@ TEST(SolverChoice, PicksTheObviouslyBestPlace)
         TRows shape = KindShape(test.Kind);
         for (int q = 0; q < test.Quarter; ++q)
             shape = TurnRows(shape, false);
-        PlaceFigure(*core, shape, EntryColumn(core->Options()), 1);
+        PlaceFigure(*core, shape, EntryColumn(core->Settings()), 1);
         ASSERT_TRUE(core->Transformer().FitsHere(core->Board(), core->Figure(), core->Falling()));
         // Where points decide, the last figure of the game: with figures to
         // come, putting off the obvious place can be just as good, and the
@@ -293,7 +293,7 @@ TEST(SolverChoice, PicksTheObviouslyBestPlace)
         // count, and every place scores none; with the end in reach, lines
         // that score the same by then are as good as each other).
         // The figures to come are squares, which the notch does not take.
-        TGameParts::Options(*core).SetFiguresUsed(core->Options().FigureLimit() - test.FiguresLeft);
+        TGameParts::Counters(*core).FiguresUsed = core->Settings().FigureLimit - test.FiguresLeft;
         TGameParts::Settle(*core);
         for (TLookahead lookahead : {TLookahead{1, 1}, ShippedLookahead}) {
             TSolver solver(ShippedWeights, lookahead);
@@ -355,7 +355,7 @@ TEST(SolverEvaluation, ClearBonusCountsOnlyWithLevelChange)
     for (bool levelChange : {false, true}) {
         SCOPED_TRACE(levelChange ? "level change on" : "level change off");
         auto core = SmallGame(8, 10, 4);
-        TGameParts::Options(*core).SetLevelChange(levelChange);
+        SetOption(TGameParts::Settings(*core), TOptionId::LevelChange, levelChange);
         // One row, full but for four cells that the straight figure fills lying.
         SetBoard(*core, {"########", "#......#", "#......#", "#......#", "#......#", "#......#", "#......#",
                          "#......#", "###....#", "########"});
@@ -371,7 +371,7 @@ TEST(SolverEvaluation, ClearBonusCountsOnlyWithLevelChange)
         auto game = CopyOf(*core);
         for (const TTurn &turn : best->Way)
             PlayMove(*game, AsMove(turn.Kind), turn.Step);
-        EXPECT_EQ(static_cast<double>(game->Options().Score()), best->Value);
+        EXPECT_EQ(static_cast<double>(game->Counters().Score), best->Value);
     }
 }
 
@@ -384,8 +384,8 @@ TEST(SolverEvaluation, AClearedBoardIsWorthNothingOfTheUnseenDebris)
     for (int level : {0, 3}) {
         SCOPED_TRACE("level " + std::to_string(level));
         auto core = SmallGame(8, 10, 4);
-        TGameParts::Options(*core).SetLevelChange(true);
-        TGameParts::Options(*core).SetLevel(level);
+        SetOption(TGameParts::Settings(*core), TOptionId::LevelChange, true);
+        SetOption(TGameParts::Settings(*core), TOptionId::Level, level);
         SetBoard(*core, {"########", "#......#", "#......#", "#......#", "#......#", "#......#", "#......#",
                          "#......#", "###....#", "########"});
         PlaceFigure(*core, KindShape(0), 2, 0);
@@ -398,7 +398,7 @@ TEST(SolverEvaluation, AClearedBoardIsWorthNothingOfTheUnseenDebris)
         TField cleared(8, 10);
         cleared.AddFrame();
         const double fade = solver.Fade(-1);
-        EXPECT_EQ(clearing->Value, solver.LandingValue(core->Options(), 1, RowPoints(1) + ClearBonusPoints, true, fade) +
+        EXPECT_EQ(clearing->Value, solver.LandingValue(core->Settings(), 1, RowPoints(1) + ClearBonusPoints, true, fade) +
                                        fade * solver.BoardValue(cleared))
             << Describe(*clearing);
     }
@@ -429,12 +429,12 @@ TEST(SolverLookahead, TwoFiguresPlanAsTheEnginePlaysThem)
                 board[r][1 + rng() % static_cast<unsigned>(size.Width - 2)] = '.';
         }
         SetBoard(*core, board);
-        TGameParts::Options(*core).SetScore(10000 - 100);
+        TGameParts::Counters(*core).Score = 10000 - 100;
         for (int &kind : LimitedSupply(*core).Sequence)
             kind = static_cast<int>(rng() % 7);
         // Now and then the second-to-last figure, whose next one is the last.
         if (round % 5 == 0)
-            TGameParts::Options(*core).SetFiguresUsed(core->Options().FigureLimit() - 1);
+            TGameParts::Counters(*core).FiguresUsed = core->Settings().FigureLimit - 1;
         if (!EnterRandomFigure(*core, rng))
             continue;
         SCOPED_TRACE("round " + std::to_string(round));
@@ -447,10 +447,10 @@ TEST(SolverLookahead, TwoFiguresPlanAsTheEnginePlaysThem)
                 PlayMove(*game, AsMove(turn.Kind), turn.Step);
             if (game->IsGameOver())
                 continue;
-            const int points = game->Options().Score() - core->Options().Score();
-            const int rows = game->Options().Lines() - core->Options().Lines();
-            const double fade = first.Fade(core->Options().FigureLimit() - core->Options().FiguresUsed());
-            const double landing = first.LandingValue(core->Options(), rows, points, false, fade);
+            const int points = game->Counters().Score - core->Counters().Score;
+            const int rows = game->Counters().Rows - core->Counters().Rows;
+            const double fade = first.Fade(core->Settings().FigureLimit - core->Counters().FiguresUsed);
+            const double landing = first.LandingValue(core->Settings(), rows, points, false, fade);
             TSolver next(ShippedWeights, {1, 1});
             for (const TPlan &then : next.Places(*game))
                 best = std::max(best, landing + then.Value);
@@ -493,11 +493,11 @@ TEST(SolverLookahead, AvoidsAPlaceAfterWhichTheNextFigureCannotEnter)
         SetBoard(*core, tower);
         if (kind.Limited) {
             if (kind.SecondToLast)
-                TGameParts::Options(*core).SetFiguresUsed(core->Options().FigureLimit() - 1);
+                TGameParts::Counters(*core).FiguresUsed = core->Settings().FigureLimit - 1;
         } else {
             std::fill(UnlimitedSupply(*core).Candidates.begin(), UnlimitedSupply(*core).Candidates.end(), 4);
         }
-        PlaceFigure(*core, KindShape(4), EntryColumn(core->Options()), EntryFigureY(4));
+        PlaceFigure(*core, KindShape(4), EntryColumn(core->Settings()), EntryFigureY(4));
         ASSERT_TRUE(core->Transformer().FitsHere(core->Board(), core->Figure(), core->Falling()));
 
         // The first figure alone rests on the tower and ends the game.
@@ -525,7 +525,7 @@ TEST(SolverLookahead, AvoidsAPlaceAfterWhichTheNextFigureCannotEnter)
 void EnterFigure(TCore &core, const TRows &board, int kind)
 {
     SetBoard(core, board);
-    PlaceFigure(core, KindShape(kind), EntryColumn(core.Options()), EntryFigureY(kind));
+    PlaceFigure(core, KindShape(kind), EntryColumn(core.Settings()), EntryFigureY(kind));
 }
 
 // Plays a plan's way on the game.
@@ -546,7 +546,7 @@ int MostPoints(const TCore &core)
     for (const TPlan &plan : places.Places(core)) {
         auto game = CopyOf(core);
         PlayPlan(*game, plan);
-        most = std::max(most, game->Options().Score() - core.Options().Score() + MostPoints(*game));
+        most = std::max(most, game->Counters().Score - core.Counters().Score + MostPoints(*game));
     }
     return most;
 }
@@ -591,11 +591,11 @@ TEST(SolverEndOfGame, TheLastFiguresScoreTheMostTheyCan)
         SCOPED_TRACE(test.Name);
         auto core = SmallGame(8, 12, 4);
         auto &sequence = LimitedSupply(*core).Sequence;
-        const int limit = core->Options().FigureLimit();
+        const int limit = core->Settings().FigureLimit;
         if (test.NextKind < 0) {
-            TGameParts::Options(*core).SetFiguresUsed(limit);
+            TGameParts::Counters(*core).FiguresUsed = limit;
         } else {
-            TGameParts::Options(*core).SetFiguresUsed(limit - 1);
+            TGameParts::Counters(*core).FiguresUsed = limit - 1;
             sequence[static_cast<std::size_t>(limit - 1)] = test.NextKind;
         }
         EnterFigure(*core, test.Board, test.Kind);
@@ -610,7 +610,7 @@ TEST(SolverEndOfGame, TheLastFiguresScoreTheMostTheyCan)
             ASSERT_TRUE(hint.has_value());
             PlayPlan(*game, *hint);
         }
-        EXPECT_EQ(game->Options().Score(), most);
+        EXPECT_EQ(game->Counters().Score, most);
     }
 }
 
@@ -628,8 +628,8 @@ TEST(SolverEvaluation, AClearedBoardCostsTheDebrisTheEngineBrings)
     for (const TClear &c : {TClear{8, 0}, TClear{10, 0}, TClear{10, 2}, TClear{12, 1}, TClear{22, 13}}) {
         SCOPED_TRACE("height " + std::to_string(c.Height) + ", level " + std::to_string(c.Level));
         auto core = SmallGame(8, c.Height, 4);
-        TGameParts::Options(*core).SetLevelChange(true);
-        TGameParts::Options(*core).SetLevel(c.Level);
+        SetOption(TGameParts::Settings(*core), TOptionId::LevelChange, true);
+        SetOption(TGameParts::Settings(*core), TOptionId::Level, c.Level);
         TRows board = FramedRows(8, c.Height);
         board[static_cast<std::size_t>(c.Height - 2)] = "###....#";
         SetBoard(*core, board);
@@ -644,10 +644,10 @@ TEST(SolverEvaluation, AClearedBoardCostsTheDebrisTheEngineBrings)
         auto game = CopyOf(*core);
         PlayPlan(*game, *clearing);
         const int points = RowPoints(1) + ClearBonusPoints;
-        ASSERT_EQ(game->Options().Score(), points);
-        EXPECT_DOUBLE_EQ(solver.LandingValue(core->Options(), 1, points, true, 1.0),
-                         solver.LandingValue(core->Options(), 1, points, false, 1.0) -
-                             ShippedSafeWeights.DebrisRow * game->Options().Level());
+        ASSERT_EQ(game->Counters().Score, points);
+        EXPECT_DOUBLE_EQ(solver.LandingValue(core->Settings(), 1, points, true, 1.0),
+                         solver.LandingValue(core->Settings(), 1, points, false, 1.0) -
+                             ShippedSafeWeights.DebrisRow * game->Settings().Level);
     }
 }
 
@@ -670,8 +670,8 @@ TEST(SolverLookahead, ALimitedGameIsFollowedThroughTheSecondBarToCome)
     constexpr int Square = 4;
     auto core = SmallGame(11, 22, 7);
     auto &sequence = LimitedSupply(*core).Sequence;
-    const int limit = core->Options().FigureLimit();
-    TGameParts::Options(*core).SetFiguresUsed(limit - 9); // the square now, at index limit - 10
+    const int limit = core->Settings().FigureLimit;
+    TGameParts::Counters(*core).FiguresUsed = limit - 9; // the square now, at index limit - 10
     sequence[static_cast<std::size_t>(limit - 9)] = Bar;
     for (int index = limit - 8; index < limit - 1; ++index)
         sequence[static_cast<std::size_t>(index)] = Square;
@@ -710,7 +710,7 @@ TEST(SolverUnlimited, TheHintIsTheSameWhicheverCandidateIsChosen)
 
         // Each kind shown alone: does the next figure change the hint here?
         std::set<std::string> alone;
-        TGameParts::Options(*core).SetNextCount(1);
+        SetOption(TGameParts::Settings(*core), TOptionId::NextCount, 1);
         for (int k = 0; k < 3; ++k) {
             supply.Candidates = {shown[static_cast<std::size_t>(k)], 7, 7, 7};
             supply.Chosen = 0;
@@ -721,7 +721,7 @@ TEST(SolverUnlimited, TheHintIsTheSameWhicheverCandidateIsChosen)
             continue;
         ++telling;
 
-        TGameParts::Options(*core).SetNextCount(3);
+        SetOption(TGameParts::Settings(*core), TOptionId::NextCount, 3);
         supply.Candidates = shown;
         std::set<std::string> hints;
         for (int chosen = 0; chosen < 3; ++chosen) {
@@ -765,7 +765,7 @@ TEST(SolverSeesOnlyTheScreen, TheSameHintWhateverTheSecrets)
         options.SetLevelChange(c.LevelChange);
         options.SetSkill(c.Skill);
         options.SetFigureLimit(40);
-        auto game = TCore::Create(options, TChance(c.Seed));
+        auto game = TCore::Create(options.Settings(), TChance(c.Seed));
         TSolver solver;
         TSolver other;
         for (int figure = 0; figure < 16 && !game->IsGameOver(); ++figure) {
@@ -824,10 +824,10 @@ TEST(SolverUnlimited, EachKindOfGameIsWeighedWithItsOwnTable)
         int telling = 0;
         for (int round = 0; round < 30; ++round) {
             auto core = SmallGame(12, kind.Rows + 2, 4);
-            TGameParts::Options(*core).SetLimited(kind.Limited);
+            SetOption(TGameParts::Settings(*core), TOptionId::Limited, kind.Limited);
             // A fixed seed: with a fresh one, now and then an unlimited game's
             // candidates made the two tables agree in all thirty rounds.
-            auto game = TCore::Create(core->Options(), TChance(0x5EED0000u + static_cast<unsigned>(round)));
+            auto game = TCore::Create(core->Settings(), TChance(0x5EED0000u + static_cast<unsigned>(round)));
             TGameParts::Board(*game).AddFrame();
             ScatterDebris(*game, rng, 3 + round % 8);
             if (!EnterRandomFigure(*game, rng))
@@ -876,14 +876,14 @@ TEST(SolverSkill, BonusFiguresCountOnlyWhereTheyMoveTheGamesEnd)
             options.SetLimited(true);
             options.SetSkill(3);
             options.SetFigureLimit(c.Limit);
-            auto game = TCore::Create(options, TChance(0x5EED0100u + static_cast<unsigned>(round)));
+            auto game = TCore::Create(options.Settings(), TChance(0x5EED0100u + static_cast<unsigned>(round)));
             TGameParts::Board(*game).AddFrame();
             ScatterDebris(*game, rng, 4 + round % 6);
             if (!EnterRandomFigure(*game, rng))
                 continue;
-            TGameParts::Options(*game).SetFiguresUsed(c.Limit - c.FiguresLeft);
+            TGameParts::Counters(*game).FiguresUsed = c.Limit - c.FiguresLeft;
             auto plain = CopyOf(*game);
-            TGameParts::Options(*plain).SetSkill(0);
+            SetOption(TGameParts::Settings(*plain), TOptionId::Skill, 0);
             SCOPED_TRACE("round " + std::to_string(round));
             TSolver solver;
             const std::string atSkill3 = Describe(*solver.Hint(*game));
@@ -909,7 +909,7 @@ TEST(SolverReadsOnly, SavedBytesAreTheSameBeforeAndAfterAHint)
             options.SetLimited(limited);
             options.SetNextCount(nextCount);
             options.SetFigureLimit(50);
-            auto core = TCore::Create(options);
+            auto core = TCore::Create(options.Settings());
             TSolver solver;
             for (int turn = 0; turn < 30 && !core->IsGameOver(); ++turn) {
                 const std::string before = EngineBytes(*core);
@@ -933,8 +933,8 @@ TEST(SolverCounters, ScoreAtTheTopPlansAsTheEngineWrapsIt)
         auto core = SmallGame(8, 14, 0);
         SetBoard(*core, {"########", "#......#", "#......#", "#......#", "#......#", "#......#", "#......#",
                          "#......#", "#......#", "#####.##", "#####.##", "#####.##", "#####.##", "########"});
-        PlaceFigure(*core, KindShape(0), EntryColumn(core->Options()), 1);
-        TGameParts::Options(*core).SetScore(score);
+        PlaceFigure(*core, KindShape(0), EntryColumn(core->Settings()), 1);
+        TGameParts::Counters(*core).Score = score;
         TGameParts::Settle(*core);
         TSolver solver;
         return solver.Hint(*core);

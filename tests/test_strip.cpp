@@ -140,7 +140,7 @@ TEST_P(LimitedPreview, ShowsTheNextFigureAndThreeOfTheSequenceWithTheirNumbers)
 {
     const TLimitedCase &c = GetParam();
     Start();
-    TGameParts::Options(*Core()).SetFiguresUsed(c.FiguresUsed);
+    TGameParts::Counters(*Core()).FiguresUsed = c.FiguresUsed;
     Common().FutureOffset = c.FutureOffset;
     Box->Render();
     EXPECT_EQ(ReadPreview(Buffer()), c.Preview);
@@ -170,7 +170,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(GameScreen, StripOfAGameCountedBeyondItsSequenceStopsAtItsEnd)
 {
     Start();
-    TGameParts::Options(*Core()).SetFiguresUsed(2147483647);
+    TGameParts::Counters(*Core()).FiguresUsed = 2147483647;
     Box->Render();
     EXPECT_EQ(ReadStrip(Buffer(), *Common().Digits),
               (std::vector<TStripBox>{{Kind(7), 11}, {Kind(7), 12}, {Kind(7), 13}}));
@@ -229,7 +229,7 @@ TEST_F(GameScreen, ArrowsScrollTheStripToTheEndOfTheSequenceAndBack)
     }
     // The strip pulls the offset back to the next figure after every press.
     EXPECT_EQ(offsets, (std::vector<int>{9, 8, 7, 6, 5, 4, 3, 2, 1, 1, 1}));
-    EXPECT_EQ(Core()->Options().FiguresUsed(), 1) << "scrolling plays no turn";
+    EXPECT_EQ(Core()->Counters().FiguresUsed, 1) << "scrolling plays no turn";
 }
 
 TEST_F(GameScreen, ArrowButtonsHitOnlyInsideTheirEdges)
@@ -266,7 +266,7 @@ TEST_F(GameScreen, PageKeysScrollTheStripAsItsArrowsDo)
             EXPECT_EQ(Common().FutureOffset, clicked) << "from " << offset;
         }
     }
-    EXPECT_EQ(Core()->Options().FiguresUsed(), 1) << "paging plays no turn";
+    EXPECT_EQ(Core()->Counters().FiguresUsed, 1) << "paging plays no turn";
 }
 
 } // namespace

@@ -28,13 +28,12 @@ class TransformerTurn : public testing::TestWithParam<TTurnCase> {};
 TEST_P(TransformerTurn, TurnsTheWholeBoxAboutItsCentre)
 {
     const TTurnCase &c = GetParam();
-    const TOption options;
-    const TTransformer transformer(options);
-    TFigure current(options);
+    const TTransformer transformer;
+    TFigure current;
     SetShape(current, c.Source);
     for (int turn = 0; turn < c.Turns; ++turn) {
         // The target is written whole, so leftovers in it must not survive.
-        TFigure target(options);
+        TFigure target;
         SetShape(target, NineFilled);
         if (c.Left)
             transformer.TurnCounterClockwise(target, current);
@@ -61,13 +60,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(TransformerTurn, FourTurnsInOneDirectionRestoreEveryKind)
 {
-    const TOption options;
-    const TTransformer transformer(options);
+    const TTransformer transformer;
     for (int kind = 0; kind < 8; ++kind) {
         for (bool left : {false, true}) {
             SCOPED_TRACE("kind " + std::to_string(kind) + (left ? " left" : " right"));
-            TFigure a(options);
-            TFigure b(options);
+            TFigure a;
+            TFigure b;
             SetShape(a, KindShape(kind));
             std::vector<TRows> seen;
             for (int turn = 0; turn < 4; ++turn) {
@@ -91,10 +89,9 @@ TEST(TransformerTurn, FourTurnsInOneDirectionRestoreEveryKind)
 
 TEST(TransformerCopy, CopyShapeOverwritesEveryCell)
 {
-    const TOption options;
-    const TTransformer transformer(options);
-    TFigure source(options);
-    TFigure target(options);
+    const TTransformer transformer;
+    TFigure source;
+    TFigure target;
     SetShape(source, KindShape(3));
     SetShape(target, NineFilled);
     transformer.CopyShape(target, source);
@@ -127,12 +124,11 @@ TEST(TransformerFit, FilledCellsDecideNotTheBox)
         {"EmptyFigureOnTheFrame", 7, 0, 0, true},
         {"EmptyFigureOnTheFloor", 7, 3, 3, true},
     };
-    TOption options;
-    const TTransformer transformer(options);
+    const TTransformer transformer;
     const TField board = FieldFromRows(Board8x6);
     for (const TFitCase &c : cases) {
         SCOPED_TRACE(c.Name);
-        TFigure figure(options);
+        TFigure figure;
         TFallingFigure at;
         SetShape(figure, KindShape(c.Kind));
         EXPECT_EQ(transformer.FitsAt(c.X, c.Y, board, figure), c.Fits);
@@ -144,10 +140,9 @@ TEST(TransformerFit, FilledCellsDecideNotTheBox)
 
 TEST(TransformerFit, ObstacleInsideTheBoardBlocksOnlyWhereCovered)
 {
-    TOption options;
-    const TTransformer transformer(options);
+    const TTransformer transformer;
     const TField board = FieldFromRows({"########", "#......#", "#...#..#", "#......#", "#......#", "########"});
-    TFigure figure(options);
+    TFigure figure;
     SetShape(figure, KindShape(2)); // cells (0,2), (1,2), (2,2), (2,1)
     EXPECT_FALSE(transformer.FitsAt(2, 0, board, figure)); // the row part meets (4, 2)
     EXPECT_TRUE(transformer.FitsAt(1, 0, board, figure));
@@ -161,8 +156,7 @@ TEST(TransformerFit, ObstacleInsideTheBoardBlocksOnlyWhereCovered)
 // lies on column 7, the last playable one.
 TEST(TransformerFit, CellsInTheLastBoxColumnBlockLikeAnyOther)
 {
-    TOption options;
-    const TTransformer transformer(options);
+    const TTransformer transformer;
     const TField board = FieldFromRows(FramedRows(9, 8));
     constexpr int X = 3;
     constexpr int Y = 1;
@@ -178,7 +172,7 @@ TEST(TransformerFit, CellsInTheLastBoxColumnBlockLikeAnyOther)
                 continue;
             reachingColumn4.emplace_back(kind, turns);
             SCOPED_TRACE("kind " + std::to_string(kind) + " turned " + std::to_string(turns) + " times");
-            TFigure figure(options);
+            TFigure figure;
             TFallingFigure at;
             SetShape(figure, shape);
             ASSERT_TRUE(transformer.FitsAt(X, Y, board, figure));
@@ -189,7 +183,7 @@ TEST(TransformerFit, CellsInTheLastBoxColumnBlockLikeAnyOther)
             at.Row = Y;
             EXPECT_FALSE(transformer.FitsHere(board, figure, at));
             at.Column = X;
-            EXPECT_FALSE(transformer.Shift(1, 0, at, figure, board));
+            EXPECT_FALSE(ShiftIfFits(transformer, 1, 0, at, figure, board));
             EXPECT_EQ(at.Column, X);
 
             // A walk to the right from one column back reaches the wall in one step
@@ -208,7 +202,7 @@ TEST(TransformerFit, CellsInTheLastBoxColumnBlockLikeAnyOther)
                 blocked.Put(X + 4, Y + r, 1);
                 EXPECT_FALSE(transformer.FitsAt(X, Y, blocked, figure));
                 at.Column = X - 1;
-                EXPECT_FALSE(transformer.Shift(1, 0, at, figure, blocked));
+                EXPECT_FALSE(ShiftIfFits(transformer, 1, 0, at, figure, blocked));
                 EXPECT_EQ(at.Column, X - 1);
             }
         }
@@ -234,12 +228,11 @@ TEST(TransformerStamp, WritesCoveredCellsInsideTheBoardOnly)
         {"PartlyAboveTheBoard", 2, 1, -2, 3, {"#333####", "#......#", "#......#", "#......#", "#......#", "########"}},
         {"EmptyFigure", 7, 1, 1, 3, Board8x6},
     };
-    TOption options;
-    const TTransformer transformer(options);
+    const TTransformer transformer;
     for (const TStampCase &c : cases) {
         SCOPED_TRACE(c.Name);
         TField board = FieldFromRows(Board8x6);
-        TFigure figure(options);
+        TFigure figure;
         SetShape(figure, KindShape(c.Kind));
         transformer.StampAt(c.Value, board, c.X, c.Y, figure);
         EXPECT_EQ(BoardRows(board), c.Expected);
@@ -272,14 +265,13 @@ TEST(TransformerShift, MovesOnlyWhereTheFigureFits)
     const TField board = FieldFromRows(Board8x6);
     for (const TShiftCase &c : cases) {
         SCOPED_TRACE(c.Name);
-        TOption options;
-        const TTransformer transformer(options);
-        TFigure figure(options);
+        const TTransformer transformer;
+        TFigure figure;
         TFallingFigure at;
         SetShape(figure, Square);
         at.Column = c.X;
         at.Row = c.Y;
-        EXPECT_EQ(transformer.Shift(c.Dx, c.Dy, at, figure, board), c.Moved);
+        EXPECT_EQ(ShiftIfFits(transformer, c.Dx, c.Dy, at, figure, board), c.Moved);
         EXPECT_EQ(at.Column, c.ExpectedX);
         EXPECT_EQ(at.Row, c.ExpectedY);
     }
@@ -309,10 +301,9 @@ class TransformerMarkReach : public testing::TestWithParam<TReachCase> {};
 TEST_P(TransformerMarkReach, MarksTheSmallestStepOfEveryCoveredCell)
 {
     const TReachCase &c = GetParam();
-    TOption options;
-    const TTransformer transformer(options);
+    const TTransformer transformer;
     const TField board = FieldFromRows(c.Board);
-    TFigure figure(options);
+    TFigure figure;
     TFallingFigure at;
     SetShape(figure, c.Shape);
     at.Column = c.X;

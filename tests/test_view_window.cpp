@@ -194,14 +194,14 @@ TEST_F(ViewWindow, GameIsCountedUnderTheOptionsItStartedWith)
     start.SetFigureLimit(10);
     start.SetSkill(1);
     start.SetLevelChange(true);
-    std::unique_ptr<TCore> game = TCore::Create(start, TChance(5));
+    std::unique_ptr<TCore> game = TCore::Create(start.Settings(), TChance(5));
     fixtures::PrepareRowsForBar(*game, 4, 3);
-    TGameParts::Options(*game).SetFiguresUsed(10);
+    TGameParts::Counters(*game).FiguresUsed = 10;
     window->Box->LoadGame(std::move(game));
     ASSERT_TRUE(window->Box->Common->PlayTurn({TTurnKind::Drop, 0}).Cleared);
     const TCore &core = *window->Box->Common->Core();
-    ASSERT_EQ(core.Options().FigureLimit(), 14);
-    ASSERT_EQ(core.Options().Level(), 1);
+    ASSERT_EQ(core.Settings().FigureLimit, 14);
+    ASSERT_EQ(core.Settings().Level, 1);
     for (int k = 0; k < 20 && !core.IsGameOver(); ++k)
         window->Box->Common->PlayTurn({TTurnKind::Drop, 0});
     ASSERT_TRUE(core.IsGameOver());
@@ -212,7 +212,7 @@ TEST_F(ViewWindow, GameIsCountedUnderTheOptionsItStartedWith)
     const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     const std::string started = "stats\t" + CategoryText(CategoryOf(start)) + "\t1 1 4 ";
     EXPECT_NE(text.find(started), std::string::npos) << text;
-    EXPECT_EQ(text.find(CategoryText(CategoryOf(core.Options()))), std::string::npos) << text;
+    EXPECT_EQ(text.find(CategoryText(CategoryOf(core.Settings()))), std::string::npos) << text;
 }
 
 // ---------------------------------------------------------------------------
@@ -313,7 +313,7 @@ TEST_F(ViewWindow, TheCopiedCodePlaysTheSameGameAndTheResultNamesThePuzzle)
     Action("PuzzleOfTheDayAction").trigger();
     qunsetenv("PLENKO_TEST_NOW");
     EXPECT_EQ(plenko.ResultLine(), "Plenko Puzzle of 2027-01-02: 0 points, 0 rows, 0 four-row removals");
-    EXPECT_EQ(common.Core()->Options().FigureLimit(), 100);
+    EXPECT_EQ(common.Core()->Settings().FigureLimit, 100);
 }
 
 // Plays the puzzle on the screen to its end with a score: the hint's way
@@ -323,7 +323,7 @@ int PlayPuzzleToItsEnd(TMainWindow &plenko)
     TGameSession &session = plenko.Box->Session();
     TDrawCommon &common = *plenko.Box->Common;
     for (int turn = 0; turn < 5000 && !common.Core()->IsGameOver(); ++turn) {
-        if (common.Core()->Options().Score() > 0) {
+        if (common.Core()->Counters().Score > 0) {
             common.PlayTurn({TTurnKind::Drop, 0});
             continue;
         }
@@ -334,7 +334,7 @@ int PlayPuzzleToItsEnd(TMainWindow &plenko)
     }
     EXPECT_TRUE(common.Core()->IsGameOver());
     plenko.Redraw();
-    return common.Core()->Options().Score();
+    return common.Core()->Counters().Score;
 }
 
 // Regression guard for the puzzle of the day counted among the settings'

@@ -334,7 +334,7 @@ TEST_F(Windows, AGamesEndWritesItsReplayOrTellsWhyNot)
             // The last figure of a limited game over two rows it clears: 400 points.
             auto game = fixtures::SmallGame(10, 20, 2);
             fixtures::PrepareRowsForBar(*game, 2, 3);
-            TGameParts::Options(*game).SetFiguresUsed(game->Options().FigureLimit());
+            TGameParts::Counters(*game).FiguresUsed = game->Settings().FigureLimit;
             window.Box->LoadGame(std::move(game));
             ASSERT_TRUE(window.Box->Common->PlayTurn({TTurnKind::Drop, 0}).GameOver);
             end = fixtures::EngineBytes(*window.Box->Session().Core());
@@ -414,7 +414,7 @@ TEST_F(Windows, AFinishedGameThatALogoutQuitIsAskedForItsNameAtTheNextStart)
         // The last figure of a limited game over two rows it clears: 400 points.
         auto game = fixtures::SmallGame(10, 20, 2);
         fixtures::PrepareRowsForBar(*game, 2, 3);
-        TGameParts::Options(*game).SetFiguresUsed(game->Options().FigureLimit());
+        TGameParts::Counters(*game).FiguresUsed = game->Settings().FigureLimit;
         window.Box->LoadGame(std::move(game));
         ASSERT_TRUE(window.Box->Common->PlayTurn({TTurnKind::Drop, 0}).GameOver);
         window.Redraw();

@@ -25,7 +25,8 @@ constexpr std::array<const char *, 5> GradeWordsToTranslate{
 // The same position, as far as the coach cares: the board, the figure and the counters.
 bool SamePosition(const TCore &a, const TCore &b)
 {
-    return a.Board() == b.Board() && a.Falling() == b.Falling() && a.Options() == b.Options();
+    return a.Board() == b.Board() && a.Falling() == b.Falling() && a.Counters() == b.Counters() &&
+           a.Settings() == b.Settings();
 }
 
 // Undo reaches this far back with its figure's start known; older starts are

@@ -44,7 +44,7 @@ void TGamePar::Start(const TGameCode &code)
 {
     const std::string key = GameCodeText(code);
     // Made here, so the worker reads only a game of its own.
-    std::shared_ptr<const TCore> start = TCore::Create(code.Settings, TChance(code.Seed));
+    std::shared_ptr<const TCore> start = TCore::Create(code.Settings.Settings(), TChance(code.Seed));
     // The worker is joined before this object goes, and Qt drops what was
     // posted to an object that has gone.
     running[key].Stop = worker.Run([this, key, start](std::stop_token stop, TSolver &solver) {

@@ -936,14 +936,14 @@ QString TMainWindow::ResultLine() const
     const TGameSession &session = Box->Session();
     if (!session.Core() || !session.Code())
         return {};
-    const TOption &now = session.Core()->Options();
+    const TCounters &counters = session.Core()->Counters();
     const QString game = session.PuzzleDay()
                              ? tr("Puzzle of %1").arg(QString::fromStdString(DayText(*session.PuzzleDay())))
                              : tr("game %1").arg(QString::fromStdString(GameCodeText(*session.Code())));
     const QString line = tr("Plenko %1: %2 points, %3 rows, %4 four-row removals")
                              .arg(game)
-                             .arg(now.Score())
-                             .arg(now.Lines())
+                             .arg(counters.Score)
+                             .arg(counters.Rows)
                              .arg(session.FourRowRemovals());
     const std::optional<int> known = par.Of(*session.Code());
     return known ? line + tr(", par %1").arg(*known) : line;

@@ -174,13 +174,13 @@ void TReplayViewer::ShowPosition()
     box.Session().TakeNews();
     box.Render();
     view.update();
-    const TOption &counters = player.Core().Options();
+    const TCounters &counters = player.Core().Counters();
     const QString text = tr("Turn %1 of %2    figures: %3    score: %4    rows: %5")
                              .arg(player.Turn())
                              .arg(player.Turns())
-                             .arg(counters.FiguresUsed())
-                             .arg(counters.Score())
-                             .arg(counters.Lines());
+                             .arg(counters.FiguresUsed)
+                             .arg(counters.Score)
+                             .arg(counters.Rows);
     Position.setText(text);
     // A label with a name of its own gives a screen reader that name only: its
     // text goes in the description.

@@ -74,7 +74,7 @@ private:
     };
     // Shows the player's position: the screen, the line and the buttons.
     void ShowPosition();
-    int Figures() const { return player.Core().Options().FiguresUsed(); }
+    int Figures() const { return player.Core().Counters().FiguresUsed; }
 
     std::vector<TStepKey> keys;
     TReplayPlayer player;

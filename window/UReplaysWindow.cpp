@@ -30,9 +30,9 @@ std::optional<TCategory> ReplayCategory(const TReplay &replay)
         return CategoryOf(code->Settings);
     try {
         const std::unique_ptr<TCore> start = ReplayStart(replay);
-        TCategory category = CategoryOf(start->Options());
+        TCategory category = CategoryOf(start->Settings());
         if (category.Limited)
-            category.FigureLimit = StartingFigureLimit(start->Options());
+            category.FigureLimit = StartingFigureLimit(start->Settings(), start->Counters());
         return category;
     } catch (const std::exception &) {
         return std::nullopt;

@@ -88,11 +88,12 @@ const std::array<std::pair<TCounter, const char *>, 3> CounterNames{{
 
 int CounterValue(const TCore &core, TCounter counter)
 {
-    const TOption &o = core.Options();
+    const TGameSettings &settings = core.Settings();
+    const TCounters &counters = core.Counters();
     switch (counter) {
-    case TCounter::Score: return o.Score();
-    case TCounter::Rows: return o.Lines();
-    case TCounter::FiguresLeft: return o.FigureLimit() - o.FiguresUsed();
+    case TCounter::Score: return counters.Score;
+    case TCounter::Rows: return counters.Rows;
+    case TCounter::FiguresLeft: return settings.FigureLimit - counters.FiguresUsed;
     }
     return 0;
 }
@@ -187,7 +188,7 @@ public:
         } else if (box->Page() == TPage::Game && box->Core()) {
             keys.push_back(BoardKey);
             for (const auto &[counter, name] : CounterNames)
-                if (counter != TCounter::FiguresLeft || box->Core()->Options().Limited())
+                if (counter != TCounter::FiguresLeft || box->Core()->Settings().Limited)
                     keys.push_back(CounterKey(counter));
         }
         return keys;
@@ -513,11 +514,11 @@ QString CellAction(const TDrawBox &box, int column, int row)
     const TBoardView *board = BoardOf(box);
     if (!core || !board)
         return {};
-    const TOption &options = core->Options();
+    const TGameSettings &settings = core->Settings();
     if (core->Board().Get(column, row) != 0 &&
         core->Figure().Shape.Get(column - core->Falling().Column, row - core->Falling().Row) == 0)
         // A hidden block looks empty, and says so.
-        return options.Invisible() ? ScreenReader::tr("empty") : ScreenReader::tr("block");
+        return settings.Invisible ? ScreenReader::tr("empty") : ScreenReader::tr("block");
     // The board view's own rule: a split cell's sideways half, then its fall.
     const BoardRule::TCellTurns turns = BoardRule::CellTurns(*core, column, row);
     const auto &sideways = turns.Main;

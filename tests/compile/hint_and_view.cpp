@@ -8,13 +8,13 @@
 
 int ReadsWhatTheScreenShows(const TGameView &view)
 {
-    int seen = view.Board().ColCount() + view.Falling().Kind + view.Options().Score();
+    int seen = view.Board().ColCount() + view.Falling().Kind + view.Counters().Score;
     seen += static_cast<int>(view.KnownSequence().size() + view.ShownCandidates().size());
 #ifdef PLENKO_HINT_READS_SEED
     seen += static_cast<int>(view.Chance().Seed());
 #endif
 #ifdef PLENKO_HINT_READS_SUPPLY
-    seen += view.Supply().CandidateKind(view.Options(), 0);
+    seen += view.Supply().CandidateKind(view.Settings(), view.Counters(), 0);
 #endif
 #ifdef PLENKO_HINT_READS_GAME
     seen += static_cast<int>(view.seen.Chance().Seed());

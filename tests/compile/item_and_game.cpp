@@ -2,8 +2,9 @@
 // stands, when it must compile, and once with each switch, when it must not:
 // PLENKO_ITEM_MOVES_FIGURE (a move played on the game) and
 // PLENKO_ITEM_WRITES_BOARD (a block put on its board through the view's
-// parts), because items see the game only through a const view that passes
-// its constness on to the parts; PLENKO_ITEM_READS_CHOICE, because the
+// parts) and PLENKO_ITEM_WRITES_COUNTERS (a score written into its counters),
+// because items see the game only through a const view that passes its
+// constness on to the parts, and the counters are the game's alone; PLENKO_ITEM_READS_CHOICE, because the
 // unlimited game's secret choice among the candidates shown is the supply's
 // alone; PLENKO_ITEM_TAKES_SESSION (a game started on the session behind the
 // shared state), because the session is the screen's to hand to the window;
@@ -25,6 +26,9 @@ public:
 #endif
 #ifdef PLENKO_ITEM_WRITES_BOARD
         Common->Core()->Board().Put(1, 1, 1);
+#endif
+#ifdef PLENKO_ITEM_WRITES_COUNTERS
+        Common->Core()->Counters().Score = 0;
 #endif
 #ifdef PLENKO_ITEM_READS_CHOICE
         (void)Common->Core()->Supply().chosen;

@@ -113,7 +113,7 @@ int main(int argc, char **argv)
             // position, drawing by the puzzle's seed.
             auto game = fixtures::SmallGame(10, 20, 2);
             fixtures::PrepareRowsForBar(*game, 2, 3);
-            TGameParts::Options(*game).SetFiguresUsed(game->Options().FigureLimit());
+            TGameParts::Counters(*game).FiguresUsed = game->Settings().FigureLimit;
             code = PuzzleOfTheDay(PuzzleDay);
             day = PuzzleDay;
             game->SetChance(TChance(code->Seed));
@@ -141,7 +141,7 @@ int main(int argc, char **argv)
         if (!session.Core() && nothingPlayed && !found.End) {
             auto game = fixtures::SmallGame(10, 20, 2);
             fixtures::PrepareRowsForBar(*game, 2, 3);
-            TGameParts::Options(*game).SetFiguresUsed(game->Options().FigureLimit());
+            TGameParts::Counters(*game).FiguresUsed = game->Settings().FigureLimit;
             session.AdoptGame(std::move(game));
         }
         if (!session.Core())

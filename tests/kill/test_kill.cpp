@@ -172,7 +172,7 @@ const std::unique_ptr<TCore> &SampleGame(int which)
             TMenuOptions options;
             options.SetLimited(true);
             options.SetFigureLimit(120);
-            return TCore::Create(options, TChance(0x5A4E1));
+            return TCore::Create(options.Settings(), TChance(0x5A4E1));
         }(),
         [] {
             TMenuOptions options;
@@ -183,7 +183,7 @@ const std::unique_ptr<TCore> &SampleGame(int which)
             options.SetNextCount(3);
             // A fixed seed: from a fresh one, some games end on the second
             // drop, and a game that is over is not saved.
-            auto game = TCore::Create(options, TChance(0x5A4E2));
+            auto game = TCore::Create(options.Settings(), TChance(0x5A4E2));
             TGameParts::Drop(*game);
             TGameParts::Drop(*game);
             return game;

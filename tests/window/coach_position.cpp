@@ -17,7 +17,7 @@ int main(int argc, char *argv[])
     fixtures::SetBoardSize(options, 12, 22, 8);
     options.SetLimited(true);
     options.SetFigureLimit(30);
-    const std::unique_ptr<TCore> game = TCore::Create(options, TChance(4242));
+    const std::unique_ptr<TCore> game = TCore::Create(options.Settings(), TChance(4242));
     fixtures::PrepareRowsForBar(*game, 4, 5);
     SaveGameFile(argv[1], *game);
     return 0;
