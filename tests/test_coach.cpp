@@ -89,6 +89,14 @@ TEST(CoachWords, SayThePointsLostOrThatTheGameEndsSooner)
     }
 }
 
+// Regression guard for a grade's name left in English: the words marked for
+// translation are the names the review gives, grade by grade.
+TEST(CoachWords, TheGradesMarkedForTranslationAreTheReviewsNames)
+{
+    for (const TGradeBound &bound : GradeBounds)
+        EXPECT_STREQ(CoachGradeWords[static_cast<std::size_t>(bound.Grade)], GradeName(bound.Grade));
+}
+
 // A game session on its own, the coach following it as the window does.
 class CoachFollowing : public ViewWindow {
 protected:

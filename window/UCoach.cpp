@@ -11,18 +11,12 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 
 namespace {
 
-// The grades' English names as GradeName gives them, marked for translation.
-constexpr std::array<const char *, 5> GradeWordsToTranslate{
-    QT_TRANSLATE_NOOP("TCoachStrip", "Best"),       QT_TRANSLATE_NOOP("TCoachStrip", "Good"),
-    QT_TRANSLATE_NOOP("TCoachStrip", "Inaccuracy"), QT_TRANSLATE_NOOP("TCoachStrip", "Mistake"),
-    QT_TRANSLATE_NOOP("TCoachStrip", "Blunder")};
-
-// The same position, as far as the coach cares: the board, the figure and the counters.
+// The same position, as far as the coach cares: the board, the figure, the
+// counters and the settings.
 bool SamePosition(const TCore &a, const TCore &b)
 {
     return a.Board() == b.Board() && a.Falling() == b.Falling() && a.Counters() == b.Counters() &&

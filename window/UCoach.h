@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QWidget>
 
+#include <array>
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -28,6 +29,13 @@ struct TCoachNote {
     std::vector<TCell> Played;
     std::vector<TCell> Hinted;
 };
+
+// The grades' English names as GradeName gives them, in the order of TGrade,
+// marked here for translation (the tests check that the two agree).
+inline constexpr std::array<const char *, 5> CoachGradeWords{
+    QT_TRANSLATE_NOOP("TCoachStrip", "Best"),       QT_TRANSLATE_NOOP("TCoachStrip", "Good"),
+    QT_TRANSLATE_NOOP("TCoachStrip", "Inaccuracy"), QT_TRANSLATE_NOOP("TCoachStrip", "Mistake"),
+    QT_TRANSLATE_NOOP("TCoachStrip", "Blunder")};
 
 // The coach speaks only when a landing lost at least this grade's bound.
 inline constexpr TGrade CoachSpeaksFrom = TGrade::Mistake;
