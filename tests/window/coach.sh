@@ -5,9 +5,10 @@
 # across the well gets a note in the strip (its words and the small board
 # with the hint's place outlined), and dropping it into the well gets none;
 # Ctrl+Z takes the landing back, the note goes and the game shows the screen
-# from before the drop; off again, the window is as it was, to the pixel.
-source "$(dirname "$0")/lib.sh"
-source "$(dirname "$0")/look.sh"
+# from before the drop; off again, the window is as it was, to the pixel. A
+# screen reader (AT-SPI, in the test's own D-Bus session) reads the note as
+# the strip's description, and nothing once it has gone.
+source "$(dirname "$0")/a11y_session.sh"
 source "$(dirname "$0")/play.sh"
 start_xvfb
 
@@ -91,6 +92,8 @@ LAST=across
 note_shown note || fail "no note after the bar was dropped across the well (shot note)"
 [ "$(strip_hint_cells note)" -gt 0 ] || fail "the note outlines no hint's place (shot note)"
 import -window "$WIN" "$SHOTS/window-with-note.png"
+timeout 120 /usr/bin/python3 "$SOURCE/tests/window/coach_reader.py" "points less than the best place" ||
+  fail "a screen reader does not read the note"
 
 # Ctrl+Z takes the landing back: the screen from before the drop, the strip empty.
 focus_game
@@ -100,6 +103,8 @@ LAST=undone
 same_shot undone "$before" || fail "Ctrl+Z did not bring back the screen before the drop (shots $before, undone)"
 grab_strip strip-undone
 [ "$(strip_marks strip-undone)" -eq 0 ] || fail "the note stays after the undo (shot strip-undone)"
+timeout 120 /usr/bin/python3 "$SOURCE/tests/window/coach_reader.py" --silent ||
+  fail "a screen reader still reads the note after the undo"
 
 # Into the well, the hint's own place: four rows go and nothing is said.
 xdotool key ctrl+z
