@@ -146,13 +146,11 @@ void StepToTheEndAndBack(benchmark::State &state)
 }
 BENCHMARK(StepToTheEndAndBack)->Unit(benchmark::kMillisecond);
 
-// One step back at its dearest: from a kept copy's position, where the turn
-// before is played from the copy before it. Each iteration is one key.
-void StepBackFromAKeptCopy(benchmark::State &state)
+// An iteration a step back from a kept copy's position, from the last copy
+// down to the first and again; `then` follows each step, timed with it.
+template <class TThen> void StepBackFromEachCopy(benchmark::State &state, TReplayPlayer &player, TThen then)
 {
-    TReplayPlayer player(LongGame().Record.Replay);
     const std::size_t copies = player.Turns() / TReplayPlayer::CheckpointTurns;
-    player.Seek(player.Turns());
     std::size_t copy = copies;
     for (auto _ : state) {
         state.PauseTiming();
@@ -160,7 +158,17 @@ void StepBackFromAKeptCopy(benchmark::State &state)
         copy = copy > 1 ? copy - 1 : copies;
         state.ResumeTiming();
         player.Back();
+        then();
     }
+}
+
+// One step back at its dearest: from a kept copy's position, where the turn
+// before is played from the copy before it. Each iteration is one key.
+void StepBackFromAKeptCopy(benchmark::State &state)
+{
+    TReplayPlayer player(LongGame().Record.Replay);
+    player.Seek(player.Turns());
+    StepBackFromEachCopy(state, player, [] {});
     Counters(state);
 }
 BENCHMARK(StepBackFromAKeptCopy)->Unit(benchmark::kMicrosecond);
@@ -174,18 +182,11 @@ void ViewerStepBackFromAKeptCopy(benchmark::State &state)
     TReplayPlayer player(LongGame().Record.Replay);
     TMenuOptions options;
     TDrawBox box(options, CreateScreenItems);
-    const std::size_t copies = player.Turns() / TReplayPlayer::CheckpointTurns;
-    std::size_t copy = copies;
-    for (auto _ : state) {
-        state.PauseTiming();
-        player.Seek(copy * TReplayPlayer::CheckpointTurns);
-        copy = copy > 1 ? copy - 1 : copies;
-        state.ResumeTiming();
-        player.Back();
+    StepBackFromEachCopy(state, player, [&] {
         box.LoadGame(player.Core().Clone());
         box.Session().TakeNews();
         box.Render();
-    }
+    });
     Counters(state);
 }
 BENCHMARK(ViewerStepBackFromAKeptCopy)->Unit(benchmark::kMicrosecond);

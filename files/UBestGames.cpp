@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <charconv>
 #include <cstring>
 #include <ctime>
 #include <limits>
@@ -15,6 +14,21 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+std::vector<std::string_view> SplitText(std::string_view text, char separator)
+{
+    std::vector<std::string_view> parts;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t at = text.find(separator, start);
+        if (at == std::string_view::npos) {
+            parts.push_back(text.substr(start));
+            return parts;
+        }
+        parts.push_back(text.substr(start, at - start));
+        start = at + 1;
+    }
+}
 
 namespace {
 
@@ -25,17 +39,15 @@ constexpr std::int64_t CountCeiling = std::numeric_limits<std::int64_t>::max() /
 
 std::int64_t AddCapped(std::int64_t a, std::int64_t b) { return std::min(CountCeiling, std::min(a, CountCeiling) + b); }
 
-std::optional<std::int64_t> Number(std::string_view text) { return WholeNumber<std::int64_t>(text); }
-
 // Several decimal numbers separated by single spaces, each from 0 to `ceiling`.
 std::optional<std::vector<std::int64_t>> Numbers(std::string_view text, std::size_t count, std::int64_t ceiling)
 {
-    const std::vector<std::string_view> words = SplitFields(text, ' ');
+    const std::vector<std::string_view> words = SplitText(text, ' ');
     if (words.size() != count)
         return std::nullopt;
     std::vector<std::int64_t> values;
     for (std::string_view word : words) {
-        const std::optional<std::int64_t> value = Number(word);
+        const std::optional<std::int64_t> value = WholeNumber<std::int64_t>(word);
         if (!value || *value < 0 || *value > ceiling)
             return std::nullopt;
         values.push_back(*value);
@@ -80,17 +92,17 @@ struct TCategoryNumbers {
 std::optional<TCategoryNumbers> CategoryNumbers(std::string_view text)
 {
     // "WxH speed S level L limited|unlimited N skill K change C invisible I"
-    const std::vector<std::string_view> words = SplitFields(text, ' ');
+    const std::vector<std::string_view> words = SplitText(text, ' ');
     if (words.size() != 13)
         return std::nullopt;
     const std::size_t x = words[0].find('x');
     if (x == std::string_view::npos)
         return std::nullopt;
-    const std::optional<std::int64_t> width = Number(words[0].substr(0, x));
-    const std::optional<std::int64_t> height = Number(words[0].substr(x + 1));
-    const std::optional<std::int64_t> speed = Number(words[2]), level = Number(words[4]), count = Number(words[6]),
-                                      skill = Number(words[8]), change = Number(words[10]),
-                                      invisible = Number(words[12]);
+    const std::optional<std::int64_t> width = WholeNumber<std::int64_t>(words[0].substr(0, x));
+    const std::optional<std::int64_t> height = WholeNumber<std::int64_t>(words[0].substr(x + 1));
+    const std::optional<std::int64_t> speed = WholeNumber<std::int64_t>(words[2]), level = WholeNumber<std::int64_t>(words[4]), count = WholeNumber<std::int64_t>(words[6]),
+                                      skill = WholeNumber<std::int64_t>(words[8]), change = WholeNumber<std::int64_t>(words[10]),
+                                      invisible = WholeNumber<std::int64_t>(words[12]);
     if (!width || !height || !speed || !level || !count || !skill || !change || !invisible)
         return std::nullopt;
     if (words[5] != "limited" && words[5] != "unlimited")
@@ -193,7 +205,7 @@ std::optional<std::int64_t> ParseDate(std::string_view text)
     if (text.size() != 20 || text[4] != '-' || text[7] != '-' || text[10] != 'T' || text[13] != ':' ||
         text[16] != ':' || text[19] != 'Z')
         return std::nullopt;
-    const auto field = [&](std::size_t at, std::size_t length) { return Number(text.substr(at, length)); };
+    const auto field = [&](std::size_t at, std::size_t length) { return WholeNumber<std::int64_t>(text.substr(at, length)); };
     const std::optional<std::int64_t> year = field(0, 4), month = field(5, 2), day = field(8, 2), hour = field(11, 2),
                                       minute = field(14, 2), second = field(17, 2);
     if (!year || !month || !day || !hour || !minute || !second || *year < 1970)
@@ -274,27 +286,12 @@ std::string TBestGames::Text() const
     return text;
 }
 
-std::vector<std::string_view> SplitFields(std::string_view text, char separator)
-{
-    std::vector<std::string_view> parts;
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t at = text.find(separator, start);
-        if (at == std::string_view::npos) {
-            parts.push_back(text.substr(start));
-            return parts;
-        }
-        parts.push_back(text.substr(start, at - start));
-        start = at + 1;
-    }
-}
-
 TRecordLines SplitRecordLines(std::string_view text, std::string_view versionWord)
 {
     TRecordLines split;
     if (text.empty())
         return split;
-    split.Lines = SplitFields(text, '\n');
+    split.Lines = SplitText(text, '\n');
     // A file that ends in a line feed splits into an empty last piece; one
     // that does not was cut off inside its last line.
     split.LastCutOff = !split.Lines.back().empty();
@@ -305,7 +302,7 @@ TRecordLines SplitRecordLines(std::string_view text, std::string_view versionWor
     const bool complete = !(split.LastCutOff && split.Lines.size() == 1);
     std::int64_t version = 0;
     if (complete && space != std::string_view::npos && first.substr(0, space) == versionWord)
-        version = Number(first.substr(space + 1)).value_or(0);
+        version = WholeNumber<std::int64_t>(first.substr(space + 1)).value_or(0);
     // One spelling only: a version line that writing it again would not give
     // is no version line, and is read as a record.
     if (version >= 1 && version <= std::numeric_limits<int>::max() &&
@@ -340,7 +337,7 @@ bool ReadStatsLine(const std::vector<std::string_view> &fields, TBestGamesRead &
 bool ReadGameLine(const std::vector<std::string_view> &fields, std::string_view line, TGamesRead &games)
 {
     const std::optional<TCategory> category = ParseCategory(fields[1]);
-    const std::vector<std::string_view> words = SplitFields(fields[2], ' ');
+    const std::vector<std::string_view> words = SplitText(fields[2], ' ');
     if (!category || words.size() != 5 || !IsValidName(fields[3]))
         return false;
     const std::int64_t most = std::numeric_limits<int>::max();
@@ -396,7 +393,7 @@ TBestGamesRead ReadBestGames(std::string_view text)
     for (std::size_t index = 0; index < lines.size(); ++index) {
         const std::string_view line = lines[index];
         const bool complete = !(split.LastCutOff && index + 1 == lines.size());
-        const std::vector<std::string_view> fields = SplitFields(line, '\t');
+        const std::vector<std::string_view> fields = SplitText(line, '\t');
         bool good = false;
         if (complete && fields.size() == 3 && fields[0] == "stats")
             good = ReadStatsLine(fields, read, hasStats);

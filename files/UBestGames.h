@@ -129,13 +129,15 @@ public:
     bool operator==(const TBestGames &) const = default;
 };
 
-struct TBestGamesRead {
-    TBestGames Table;
+// What reading a table's text gives: the table, and what did not read.
+template <class TTable> struct TTableRead {
+    TTable Table;
     // Lines that did not read, each without its line feed, in file order.
     std::vector<std::string> Damaged;
     // The first line names a later version.
     bool Newer = false;
 };
+using TBestGamesRead = TTableRead<TBestGames>;
 
 // Reads a whole file's text. Never fails: what does not read is in Damaged.
 // A line that reads but does not fit (an eleventh game of a category, a second
@@ -150,12 +152,13 @@ TBestGamesRead ReadBestGames(std::string_view text);
 // and the best score is the higher one.
 TBestGames MergeBestGames(const TBestGames &onDisk, const TBestGames &readBefore, const TBestGames &mine);
 
-struct TBestGamesFile {
+// A table as a file holds it, for LoadTableFile and SaveTableFile.
+template <class TTable> struct TTableFile {
     // This run's table: what the file held, with this run's games.
-    TBestGames Table;
+    TTable Table;
     // The file as this run last read or wrote it. Table differs from it by
     // what is not yet written: a failed save keeps it for the next.
-    TBestGames OnDisk;
+    TTable OnDisk;
     // Empty if the file may be written; otherwise why not, for the player.
     std::string ReadOnlyBecause;
     // How many damaged lines were moved to DamagedBestGamesPath.
@@ -164,6 +167,7 @@ struct TBestGamesFile {
     // Whether this run has games the file does not hold yet.
     bool Unsaved() const { return Table != OnDisk; }
 };
+using TBestGamesFile = TTableFile<TBestGames>;
 
 std::string DamagedBestGamesPath(const std::string &path);
 
@@ -192,6 +196,18 @@ void SaveBestGames(const std::string &path, TBestGamesFile &file,
 // an ordinary file of the game's own (never through a link, into a pipe or a
 // device), on disk before it returns; raises EInOutError.
 void AppendLines(const std::string &path, const std::vector<std::string> &lines);
+// `text` cut at every `separator`: n separators give n + 1 parts.
+std::vector<std::string_view> SplitText(std::string_view text, char separator);
+// A whole number of type T, in `base` (decimal unless given), that takes the
+// whole of `text`, or none.
+template <typename T> std::optional<T> WholeNumber(std::string_view text, int base = 10)
+{
+    T value{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, base);
+    if (error != std::errc() || end != text.data() + text.size() || text.empty())
+        return std::nullopt;
+    return value;
+}
 // A text of one record a line, as the game's text files are: an optional
 // first line "<versionWord> <version>", spelled exactly so, then the records,
 // each ending in a line feed.
@@ -223,20 +239,6 @@ int ReadRecordLines(std::string_view text, std::string_view versionWord, TRecord
             damaged.emplace_back(line);
     }
     return split.Version;
-}
-// The parts of `text` between the `separator`s, empty ones included: one
-// part for a text without any, the empty text too.
-std::vector<std::string_view> SplitFields(std::string_view text, char separator);
-// A whole number of type T that is all of `text`, in `base`: nothing for an
-// empty text, anything after the digits, or a value beyond T's range. The
-// files' own spelling is checked by writing a line again.
-template <typename T> std::optional<T> WholeNumber(std::string_view text, int base = 10)
-{
-    T value{};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, base);
-    if (error != std::errc() || end != text.data() + text.size() || text.empty())
-        return std::nullopt;
-    return value;
 }
 // The whole text of the ordinary file at `path`, none when there is no file
 // (nor a link's file yet). One that cannot be opened or read raises

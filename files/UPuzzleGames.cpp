@@ -6,7 +6,6 @@
 #include "UIntFile.h"
 
 #include <algorithm>
-#include <charconv>
 #include <set>
 
 namespace {
@@ -55,45 +54,32 @@ std::string TPuzzleGames::Text() const
 
 std::string DayText(std::int64_t day) { return DateText(day * SecondsPerDay).substr(0, 10); }
 
-TPuzzleGamesRead ReadPuzzleGames(std::string_view text)
+namespace {
+
+// Each day's record lines, without their dates. A line with no date of its
+// own, or cut off, is damaged; so is a first line that is no version line.
+std::map<std::int64_t, std::string> LinesByDay(const TRecordLines &split, std::vector<std::string> &damaged)
 {
-    TPuzzleGamesRead read;
-    if (text.empty())
-        return read;
-    std::size_t at = 0;
     std::map<std::int64_t, std::string> days;
-    bool first = true;
-    while (at < text.size()) {
-        const std::size_t end = text.find('\n', at);
-        // A last line without its line feed was cut off.
-        const bool cutOff = end == std::string_view::npos;
-        const std::string_view line = text.substr(at, cutOff ? std::string_view::npos : end - at);
-        at = cutOff ? text.size() : end + 1;
-        if (first) {
-            first = false;
-            const std::string prefix = std::string(VersionWord) + ' ';
-            const std::string_view number = line.substr(std::min(prefix.size(), line.size()));
-            std::int64_t version = 0;
-            const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), version);
-            if (!cutOff && line.substr(0, prefix.size()) == prefix && error == std::errc() &&
-                end == number.data() + number.size() && std::to_string(version) == number && version >= 1) {
-                read.Newer = version > PuzzleGamesVersion;
-                if (read.Newer)
-                    return read;
-                continue;
-            }
-            read.Damaged.emplace_back(line);
-            continue;
-        }
+    for (std::size_t index = 0; index < split.Lines.size(); ++index) {
+        const std::string_view line = split.Lines[index];
+        const bool cutOff = split.LastCutOff && index + 1 == split.Lines.size();
         const std::size_t tab = line.find('\t');
         const std::optional<std::int64_t> day =
             tab == std::string_view::npos ? std::nullopt : ParseDay(line.substr(0, tab));
-        if (!day || cutOff) {
-            read.Damaged.emplace_back(line);
+        if ((index == 0 && split.Version == 0) || !day || cutOff) {
+            damaged.emplace_back(line);
             continue;
         }
         days[*day] += std::string(line.substr(tab + 1)) + '\n';
     }
+    return days;
+}
+
+// Each day's lines read as a best games table; a line of it that does not
+// read is damaged, under its date.
+void ReadDays(const std::map<std::int64_t, std::string> &days, TPuzzleGamesRead &read)
+{
     for (const auto &[day, lines] : days) {
         TBestGamesRead table = ReadBestGames(TBestGames().Text() + lines);
         for (const std::string &damaged : table.Damaged)
@@ -101,6 +87,19 @@ TPuzzleGamesRead ReadPuzzleGames(std::string_view text)
         if (!table.Table.Categories.empty())
             read.Table.Days[day] = std::move(table.Table);
     }
+}
+
+} // namespace
+
+TPuzzleGamesRead ReadPuzzleGames(std::string_view text)
+{
+    TPuzzleGamesRead read;
+    const TRecordLines split = SplitRecordLines(text, VersionWord);
+    // A later version's lines may mean something else: none is read.
+    read.Newer = split.Version > PuzzleGamesVersion;
+    if (read.Newer)
+        return read;
+    ReadDays(LinesByDay(split, read.Damaged), read);
     return read;
 }
 

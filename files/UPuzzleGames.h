@@ -40,27 +40,14 @@ struct TPuzzleGames {
     bool operator==(const TPuzzleGames &) const = default;
 };
 
-struct TPuzzleGamesRead {
-    TPuzzleGames Table;
-    // Lines that did not read, each without its line feed.
-    std::vector<std::string> Damaged;
-    bool Newer = false;
-};
+using TPuzzleGamesRead = TTableRead<TPuzzleGames>;
 // Never fails: what does not read is in Damaged.
 TPuzzleGamesRead ReadPuzzleGames(std::string_view text);
 
 // As MergeBestGames, day by day.
 TPuzzleGames MergePuzzleGames(const TPuzzleGames &onDisk, const TPuzzleGames &readBefore, const TPuzzleGames &mine);
 
-struct TPuzzleGamesFile {
-    TPuzzleGames Table;
-    TPuzzleGames OnDisk;
-    // Empty if the file may be written; otherwise why not, for the player.
-    std::string ReadOnlyBecause;
-    // How many damaged lines were moved to DamagedBestGamesPath(path).
-    int KeptAside = 0;
-    bool Unsaved() const { return Table != OnDisk; }
-};
+using TPuzzleGamesFile = TTableFile<TPuzzleGames>;
 
 // As LoadBestGames and SaveBestGames: damaged lines kept aside first, every
 // save read again and merged under the data folder's lock (TFileLock), the

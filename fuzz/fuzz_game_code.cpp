@@ -4,6 +4,7 @@
 // reads back as the same game, so a code copied from the game always plays.
 
 #include "UGameCode.h"
+#include "FuzzFolder.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -15,8 +16,7 @@
 namespace {
 [[noreturn]] void Fail(const char *what, const std::string &text)
 {
-    std::fprintf(stderr, "game code: %s: \"%s\"\n", what, text.c_str());
-    std::abort();
+    FuzzFolder::Fail("game code", std::string(what) + ": \"" + text + "\"");
 }
 } // namespace
 

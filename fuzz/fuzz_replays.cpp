@@ -4,6 +4,7 @@
 // and back, without a fault.
 
 #include "UCore.h"
+#include "FuzzFolder.h"
 #include "UReplayFile.h"
 
 #include <cstddef>
@@ -16,8 +17,7 @@
 namespace {
 [[noreturn]] void Fail(const char *what, const std::string &text)
 {
-    std::fprintf(stderr, "replays: %s: \"%s\"\n", what, text.c_str());
-    std::abort();
+    FuzzFolder::Fail("replays", std::string(what) + ": \"" + text + "\"");
 }
 } // namespace
 

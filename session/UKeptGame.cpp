@@ -143,6 +143,136 @@ std::string TKeptNotes::Text() const
     return text;
 }
 
+namespace {
+
+// What the lines of the notes said, before they are checked against each
+// other; each key may come once.
+struct TNotesParts {
+    std::optional<std::vector<std::int64_t>> End;
+    std::optional<TCategory> Category;
+    std::optional<std::vector<std::int64_t>> Counted;
+    std::optional<std::int64_t> EndPuzzle;
+    bool Seen[10] = {};
+    bool Once(int key) { return !std::exchange(Seen[key], true); }
+};
+
+// A line of the marks: which game the notes name and how it was played.
+// Empty when it reads (or is no mark's line), else why not.
+std::string ReadMarkLine(std::string_view key, std::string_view value, TKeptNotes &record, TNotesParts &parts)
+{
+    if (key == "game") {
+        if (!parts.Once(0) || !Fingerprint(value, record.Game))
+            return "its game is not a fingerprint";
+    } else if (key == "previous") {
+        if (!parts.Once(1) || !Fingerprint(value, record.Previous))
+            return "its previous game is not a fingerprint";
+    } else if (key == "taken-back") {
+        if (!parts.Once(2) || value != "1")
+            return "its mark of a turn taken back is not 1";
+        record.TurnTakenBack = true;
+    } else if (key == "code") {
+        const TCodeReading reading = ReadGameCode(value);
+        // A later draw rule's code names a game this version cannot draw:
+        // the notes are sound, the code is not used.
+        if (!parts.Once(7) || (reading.Fault != TCodeFault::None && reading.Fault != TCodeFault::NewerDrawRule) ||
+            (reading.Code && GameCodeText(*reading.Code) != value))
+            return "its game's code does not read";
+        if (reading.Code)
+            record.Code = value;
+    } else if (key == "puzzle") {
+        if (!parts.Once(8) || !(record.PuzzleDay = Day(value)))
+            return "its puzzle's date does not read";
+    }
+    return {};
+}
+
+// A line of a game's end that waits to be counted. Empty when it reads (or
+// is no such line), else why not.
+std::string ReadEndLine(std::string_view key, std::string_view value, TKeptNotes &record, TNotesParts &parts)
+{
+    std::vector<std::int64_t> numbers;
+    if (key == "end") {
+        if (!parts.Once(3) || !Numbers(value, numbers, 6) || numbers[0] < 0 || numbers[1] < 0 || numbers[2] < 0 ||
+            numbers[0] > INT32_MAX || numbers[1] > INT32_MAX || numbers[2] > INT32_MAX || !Flag(numbers[3]) ||
+            !Flag(numbers[4]) || numbers[5] < 0)
+            return "its game's end does not read";
+        parts.End = numbers;
+    } else if (key == "ended-game") {
+        if (!parts.Once(6) || !Fingerprint(value, record.EndedGame))
+            return "its ended game is not a fingerprint";
+    } else if (key == "end-category") {
+        if (!parts.Once(4) || !(parts.Category = ParseCategory(value)))
+            return "its game's kind does not read";
+    } else if (key == "end-puzzle") {
+        if (!parts.Once(9) || !(parts.EndPuzzle = Day(value)))
+            return "its game's puzzle date does not read";
+    } else if (key == "counted-as") {
+        if (!parts.Once(5) || !Numbers(value, numbers, 5) || numbers[0] < 1 || numbers[1] < 0 || numbers[2] < 0 ||
+            numbers[3] < 0 || numbers[4] < 0)
+            return "its count of the game's end does not read";
+        parts.Counted = numbers;
+    }
+    return {};
+}
+
+// The lines after the first, each a key and its value. Empty when they read,
+// else why not.
+std::string ReadNoteLines(std::string_view text, TKeptNotes &record, TNotesParts &parts)
+{
+    while (!text.empty()) {
+        const std::size_t lineEnd = text.find('\n');
+        if (lineEnd == std::string_view::npos)
+            return "its last line is cut short";
+        const std::string_view line = text.substr(0, lineEnd);
+        text.remove_prefix(lineEnd + 1);
+        const std::size_t equals = line.find('=');
+        if (equals == std::string_view::npos || equals == 0)
+            return "a line is not a key and its value";
+        const std::string_view key = line.substr(0, equals);
+        const std::string_view value = line.substr(equals + 1);
+        std::string why = ReadMarkLine(key, value, record, parts);
+        if (why.empty())
+            why = ReadEndLine(key, value, record, parts);
+        if (!why.empty())
+            return why;
+        // Any other key is a later version's: ignored.
+    }
+    return {};
+}
+
+// The lines checked against each other, and the end put together. Empty when
+// they agree, else why not.
+std::string SettleNotes(const TNotesParts &parts, TKeptNotes &record)
+{
+    if (record.PuzzleDay && !parts.Seen[7])
+        return "its puzzle has no code";
+    if (record.PuzzleDay && !record.Code.empty() && GameCodeText(PuzzleOfTheDay(*record.PuzzleDay)) != record.Code)
+        return "its code is not its puzzle's";
+    if (record.Code.empty())
+        record.PuzzleDay.reset();
+    const auto &end = parts.End;
+    if (end.has_value() != parts.Category.has_value() ||
+        ((parts.Counted || parts.EndPuzzle || record.EndedGame != 0) && !end))
+        return "its game's end is not whole";
+    if (end) {
+        TPendingEnd pending;
+        pending.End.Category = *parts.Category;
+        pending.End.Score = static_cast<int>((*end)[0]);
+        pending.End.Rows = static_cast<int>((*end)[1]);
+        pending.End.Figures = static_cast<int>((*end)[2]);
+        pending.End.Finished = (*end)[3] == 1;
+        pending.End.TurnTakenBack = (*end)[4] == 1;
+        pending.End.Date = (*end)[5];
+        pending.End.PuzzleDay = parts.EndPuzzle;
+        if (const auto &counted = parts.Counted)
+            pending.CountedAs = TGameStats{(*counted)[0], (*counted)[1], (*counted)[2], (*counted)[3], (*counted)[4]};
+        record.End = pending;
+    }
+    return {};
+}
+
+} // namespace
+
 TKeptNotesRead ReadKeptNotes(std::string_view text)
 {
     TKeptNotesRead read;
@@ -163,93 +293,12 @@ TKeptNotesRead ReadKeptNotes(std::string_view text)
         read.Newer = true;
         return read;
     }
-    text.remove_prefix(firstEnd + 1);
-    std::optional<std::vector<std::int64_t>> end;
-    std::optional<TCategory> category;
-    std::optional<std::vector<std::int64_t>> counted;
-    std::optional<std::int64_t> endPuzzle;
-    bool seen[10] = {};
-    const auto once = [&seen](int key) { return !std::exchange(seen[key], true); };
-    while (!text.empty()) {
-        const std::size_t lineEnd = text.find('\n');
-        if (lineEnd == std::string_view::npos)
-            return damaged("its last line is cut short");
-        const std::string_view line = text.substr(0, lineEnd);
-        text.remove_prefix(lineEnd + 1);
-        const std::size_t equals = line.find('=');
-        if (equals == std::string_view::npos || equals == 0)
-            return damaged("a line is not a key and its value");
-        const std::string_view key = line.substr(0, equals);
-        const std::string_view value = line.substr(equals + 1);
-        std::vector<std::int64_t> numbers;
-        if (key == "game") {
-            if (!once(0) || !Fingerprint(value, read.Record.Game))
-                return damaged("its game is not a fingerprint");
-        } else if (key == "previous") {
-            if (!once(1) || !Fingerprint(value, read.Record.Previous))
-                return damaged("its previous game is not a fingerprint");
-        } else if (key == "taken-back") {
-            if (!once(2) || value != "1")
-                return damaged("its mark of a turn taken back is not 1");
-            read.Record.TurnTakenBack = true;
-        } else if (key == "code") {
-            const TCodeReading reading = ReadGameCode(value);
-            // A later draw rule's code names a game this version cannot draw:
-            // the notes are sound, the code is not used.
-            if (!once(7) || (reading.Fault != TCodeFault::None && reading.Fault != TCodeFault::NewerDrawRule) ||
-                (reading.Code && GameCodeText(*reading.Code) != value))
-                return damaged("its game's code does not read");
-            if (reading.Code)
-                read.Record.Code = value;
-        } else if (key == "puzzle") {
-            if (!once(8) || !(read.Record.PuzzleDay = Day(value)))
-                return damaged("its puzzle's date does not read");
-        } else if (key == "end") {
-            if (!once(3) || !Numbers(value, numbers, 6) || numbers[0] < 0 || numbers[1] < 0 || numbers[2] < 0 ||
-                numbers[0] > INT32_MAX || numbers[1] > INT32_MAX || numbers[2] > INT32_MAX || !Flag(numbers[3]) ||
-                !Flag(numbers[4]) || numbers[5] < 0)
-                return damaged("its game's end does not read");
-            end = numbers;
-        } else if (key == "ended-game") {
-            if (!once(6) || !Fingerprint(value, read.Record.EndedGame))
-                return damaged("its ended game is not a fingerprint");
-        } else if (key == "end-category") {
-            if (!once(4) || !(category = ParseCategory(value)))
-                return damaged("its game's kind does not read");
-        } else if (key == "end-puzzle") {
-            if (!once(9) || !(endPuzzle = Day(value)))
-                return damaged("its game's puzzle date does not read");
-        } else if (key == "counted-as") {
-            if (!once(5) || !Numbers(value, numbers, 5) || numbers[0] < 1 || numbers[1] < 0 || numbers[2] < 0 ||
-                numbers[3] < 0 || numbers[4] < 0)
-                return damaged("its count of the game's end does not read");
-            counted = numbers;
-        }
-        // Any other key is a later version's: ignored.
-    }
-    if (read.Record.PuzzleDay && !seen[7])
-        return damaged("its puzzle has no code");
-    if (read.Record.PuzzleDay && !read.Record.Code.empty() &&
-        GameCodeText(PuzzleOfTheDay(*read.Record.PuzzleDay)) != read.Record.Code)
-        return damaged("its code is not its puzzle's");
-    if (read.Record.Code.empty())
-        read.Record.PuzzleDay.reset();
-    if (end.has_value() != category.has_value() || ((counted || endPuzzle || read.Record.EndedGame != 0) && !end))
-        return damaged("its game's end is not whole");
-    if (end) {
-        TPendingEnd pending;
-        pending.End.Category = *category;
-        pending.End.Score = static_cast<int>((*end)[0]);
-        pending.End.Rows = static_cast<int>((*end)[1]);
-        pending.End.Figures = static_cast<int>((*end)[2]);
-        pending.End.Finished = (*end)[3] == 1;
-        pending.End.TurnTakenBack = (*end)[4] == 1;
-        pending.End.Date = (*end)[5];
-        pending.End.PuzzleDay = endPuzzle;
-        if (counted)
-            pending.CountedAs = TGameStats{(*counted)[0], (*counted)[1], (*counted)[2], (*counted)[3], (*counted)[4]};
-        read.Record.End = pending;
-    }
+    TNotesParts parts;
+    std::string why = ReadNoteLines(text.substr(firstEnd + 1), read.Record, parts);
+    if (why.empty())
+        why = SettleNotes(parts, read.Record);
+    if (!why.empty())
+        return damaged(why);
     return read;
 }
 
@@ -262,31 +311,9 @@ TKeptGame::TKeptGame(std::string path)
 TKeptGame::TFound TKeptGame::Take()
 {
     TFound found;
-    std::error_code error;
-    notes = {};
-    if (std::filesystem::exists(std::filesystem::symlink_status(notesPath, error))) {
-        std::string damage;
-        try {
-            const TKeptNotesRead read = ReadKeptNotes(RecordBytes(notesPath));
-            notes = read.Record;
-            if (!read.Damage.empty())
-                damage = "The notes of the kept game \"" + notesPath + "\" are damaged: " + read.Damage + ".";
-        } catch (const std::exception &failure) {
-            damage = "The notes of the kept game \"" + notesPath + "\" cannot be read: " + failure.what() + ".";
-        }
-        if (!damage.empty()) {
-            try {
-                found.DamagedNotesKeptAs = MoveAside(notesPath, damage);
-                found.NotesDamage = damage;
-            } catch (const EInOutError &stuck) {
-                found.NotesDamage = stuck.what();
-            }
-        }
-    } else {
-        notesOnDisk = false;
-    }
+    TakeNotes(found);
     found.End = notes.End;
-
+    std::error_code error;
     // A dangling link is a kept game that cannot be read, not a missing one.
     if (!std::filesystem::exists(std::filesystem::symlink_status(path, error)))
         return found;
@@ -299,37 +326,7 @@ TKeptGame::TFound TKeptGame::Take()
     try {
         found.Game = LoadGameFile(path);
         found.LinkFound.clear();
-        const std::uint64_t fingerprint = KeptGameFingerprint(GameFileBytes(*found.Game));
-        if (notes.End && fingerprint == notes.EndedGame) {
-            // The game whose end waits: a kill came between its end and the
-            // removal of the file. It is counted from the notes, not played.
-            found.Game.reset();
-            try {
-                Forget();
-            } catch (const EInOutError &) {
-                // Still named as ended: the next start does not continue it either.
-            }
-            return found;
-        }
-        if (notes.Names(fingerprint)) {
-            found.TurnTakenBack = notes.TurnTakenBack;
-            if (!notes.Code.empty()) {
-                found.Code = ReadGameCode(notes.Code).Code;
-                found.PuzzleDay = notes.PuzzleDay;
-                // The seed is no part of the saved game: the game draws on
-                // as the game it was kept from would have.
-                found.Game->SetChance(TChance(found.Code->Seed));
-            }
-        } else {
-            // Another game's notes: they mark nothing of this one.
-            notes.TurnTakenBack = false;
-            notes.Code.clear();
-            notes.PuzzleDay.reset();
-        }
-        // The notes name the game on disk from now on, should it end
-        // before its next write.
-        notes.Game = fingerprint;
-        notes.Previous = 0;
+        TakeGame(found);
         return found;
     } catch (const EInvalidSave &invalid) {
         damage = what + " is damaged: " + invalid.what() + ".";
@@ -347,6 +344,68 @@ TKeptGame::TFound TKeptGame::Take()
         found.Damage = stuck.what();
     }
     return found;
+}
+
+void TKeptGame::TakeNotes(TFound &found)
+{
+    std::error_code error;
+    notes = {};
+    if (!std::filesystem::exists(std::filesystem::symlink_status(notesPath, error))) {
+        notesOnDisk = false;
+        return;
+    }
+    std::string damage;
+    try {
+        const TKeptNotesRead read = ReadKeptNotes(RecordBytes(notesPath));
+        notes = read.Record;
+        if (!read.Damage.empty())
+            damage = "The notes of the kept game \"" + notesPath + "\" are damaged: " + read.Damage + ".";
+    } catch (const std::exception &failure) {
+        damage = "The notes of the kept game \"" + notesPath + "\" cannot be read: " + failure.what() + ".";
+    }
+    if (damage.empty())
+        return;
+    try {
+        found.DamagedNotesKeptAs = MoveAside(notesPath, damage);
+        found.NotesDamage = damage;
+    } catch (const EInOutError &stuck) {
+        found.NotesDamage = stuck.what();
+    }
+}
+
+void TKeptGame::TakeGame(TFound &found)
+{
+    const std::uint64_t fingerprint = KeptGameFingerprint(GameFileBytes(*found.Game));
+    if (notes.End && fingerprint == notes.EndedGame) {
+        // The game whose end waits: a kill came between its end and the
+        // removal of the file. It is counted from the notes, not played.
+        found.Game.reset();
+        try {
+            Forget();
+        } catch (const EInOutError &) {
+            // Still named as ended: the next start does not continue it either.
+        }
+        return;
+    }
+    if (notes.Names(fingerprint)) {
+        found.TurnTakenBack = notes.TurnTakenBack;
+        if (!notes.Code.empty()) {
+            found.Code = ReadGameCode(notes.Code).Code;
+            found.PuzzleDay = notes.PuzzleDay;
+            // The seed is no part of the saved game: the game draws on
+            // as the game it was kept from would have.
+            found.Game->SetChance(TChance(found.Code->Seed));
+        }
+    } else {
+        // Another game's notes: they mark nothing of this one.
+        notes.TurnTakenBack = false;
+        notes.Code.clear();
+        notes.PuzzleDay.reset();
+    }
+    // The notes name the game on disk from now on, should it end
+    // before its next write.
+    notes.Game = fingerprint;
+    notes.Previous = 0;
 }
 
 void TKeptGame::WriteNotes()

@@ -157,6 +157,10 @@ public:
     const std::optional<TPendingEnd> &End() const { return notes.End; }
 
 private:
+    // Take's steps: the notes read, or moved aside when they do not read;
+    // the game loaded, matched against them.
+    void TakeNotes(TFound &found);
+    void TakeGame(TFound &found);
     // Writes the notes, or removes them when they hold nothing.
     void WriteNotes();
 

@@ -6,7 +6,6 @@
 #include "UIntFile.h"
 #include "UTableFile.h"
 
-#include <charconv>
 #include <exception>
 #include <optional>
 #include <utility>
@@ -69,7 +68,7 @@ std::optional<std::vector<TTurn>> ReadTurns(std::string_view text)
 
 std::optional<TReplay> ReadStart(std::string_view text)
 {
-    const std::vector<std::string_view> words = SplitFields(text, ' ');
+    const std::vector<std::string_view> words = SplitText(text, ' ');
     TReplay replay;
     if (words.size() == 2 && words[0] == "code") {
         const TCodeReading reading = ReadGameCode(words[1]);
@@ -104,10 +103,10 @@ std::optional<TReplay> ReadStart(std::string_view text)
 
 std::optional<TReplayRecord> ReadRecord(std::string_view line)
 {
-    const std::vector<std::string_view> fields = SplitFields(line, '\t');
+    const std::vector<std::string_view> fields = SplitText(line, '\t');
     if (fields.size() != 4 || fields[0] != "replay")
         return std::nullopt;
-    const std::vector<std::string_view> counts = SplitFields(fields[1], ' ');
+    const std::vector<std::string_view> counts = SplitText(fields[1], ' ');
     if (counts.size() != 5)
         return std::nullopt;
     TReplayRecord record;

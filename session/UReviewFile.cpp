@@ -18,7 +18,7 @@ constexpr std::string_view None = "-";
 // The items of a list, none in the empty list.
 std::vector<std::string_view> Items(std::string_view text, char separator)
 {
-    return text.empty() ? std::vector<std::string_view>{} : SplitFields(text, separator);
+    return text.empty() ? std::vector<std::string_view>{} : SplitText(text, separator);
 }
 
 // A value as ValueText writes it.
@@ -63,7 +63,7 @@ std::optional<std::vector<TCell>> ReadCells(std::string_view text)
 {
     std::vector<TCell> cells;
     for (const std::string_view part : Items(text, '/')) {
-        const std::vector<std::string_view> at = SplitFields(part, '.');
+        const std::vector<std::string_view> at = SplitText(part, '.');
         if (at.size() != 2)
             return std::nullopt;
         const std::optional<int> col = WholeNumber<int>(at[0]);
@@ -84,7 +84,7 @@ std::string FigureText(const TFigureReview &figure)
 
 std::optional<TFigureReview> ReadFigure(std::string_view text, std::size_t firstTurn)
 {
-    const std::vector<std::string_view> fields = SplitFields(text, ',');
+    const std::vector<std::string_view> fields = SplitText(text, ',');
     if (fields.size() != 6)
         return std::nullopt;
     TFigureReview figure;
@@ -109,7 +109,7 @@ std::optional<TFigureReview> ReadFigure(std::string_view text, std::size_t first
 
 std::optional<std::pair<std::uint64_t, TKeptReview>> ReadLine(std::string_view line)
 {
-    const std::vector<std::string_view> fields = SplitFields(line, '\t');
+    const std::vector<std::string_view> fields = SplitText(line, '\t');
     if (fields.size() != 5 || fields[0] != "review" || fields[1].size() != 16)
         return std::nullopt;
     const std::optional<std::uint64_t> key = WholeNumber<std::uint64_t>(fields[1], 16);

@@ -84,7 +84,7 @@ void TPlaceSearch::Land(int from, int x, int y, int quarter, TTurn turn)
     places[placeCount++] = {x, y, quarter, from, turn};
 }
 
-void TPlaceSearch::Run(const TField &board, const TTurnedFigure &figure, int x, int y, int speed, TFind find)
+void TPlaceSearch::Prepare(const TField &board, const TTurnedFigure &figure, TFind find)
 {
     if (board.ColCount() > MaxColumns)
         throw std::invalid_argument("the place search takes boards of up to 40 columns");
@@ -101,6 +101,37 @@ void TPlaceSearch::Run(const TField &board, const TTurnedFigure &figure, int x, 
     }
     placeCount = 0;
     queueEnd = 0;
+}
+
+// Inline: a call a position would cost the search a few per cent.
+inline void TPlaceSearch::Expand(int state, int speed)
+{
+    auto fits = [this](int column, int row, int quarter) { return Fits(column, row, quarter); };
+    const TPosition at{state / spanY % spanX - Margin, state % spanY - Margin, state / spanY / spanX};
+    auto follow = [this, state](const TTurnMove &move) {
+        if (move.Lands)
+            Land(state, move.To.Column, move.To.Row, move.To.Quarter, move.Turn);
+        else
+            Visit(state, move.To.Column, move.To.Row, move.To.Quarter, move.Turn);
+        return true;
+    };
+    if (ways) {
+        Successors(at, speed, fits, follow);
+        return;
+    }
+    // Places alone: of the falls only the first, one row down or the
+    // drop where none is left; the rows below are reached from there.
+    FallMoves(at, fits, [&follow](const TTurnMove &move) {
+        follow(move);
+        return false;
+    });
+    SidewaysMoves(at, 1, speed, fits, follow) && SidewaysMoves(at, -1, speed, fits, follow) &&
+        TurnMove(at, fits, follow);
+}
+
+void TPlaceSearch::Run(const TField &board, const TTurnedFigure &figure, int x, int y, int speed, TFind find)
+{
+    Prepare(board, figure, find);
     // An empty figure has no resting place, and one that does not fit where it
     // stands (a game that has ended) has no way anywhere.
     if (figure.Cells(0).empty() || !Fits(x, y, 0))
@@ -109,31 +140,8 @@ void TPlaceSearch::Run(const TField &board, const TTurnedFigure &figure, int x, 
     seen[static_cast<std::size_t>(root)] = generation;
     parent[static_cast<std::size_t>(root)] = -1;
     queue[queueEnd++] = root;
-
-    auto fits = [this](int column, int row, int quarter) { return Fits(column, row, quarter); };
-    for (std::size_t head = 0; head < queueEnd; ++head) {
-        const int state = queue[head];
-        const TPosition at{state / spanY % spanX - Margin, state % spanY - Margin, state / spanY / spanX};
-        auto follow = [this, state](const TTurnMove &move) {
-            if (move.Lands)
-                Land(state, move.To.Column, move.To.Row, move.To.Quarter, move.Turn);
-            else
-                Visit(state, move.To.Column, move.To.Row, move.To.Quarter, move.Turn);
-            return true;
-        };
-        if (ways) {
-            Successors(at, speed, fits, follow);
-            continue;
-        }
-        // Places alone: of the falls only the first, one row down or the
-        // drop where none is left; the rows below are reached from there.
-        FallMoves(at, fits, [&follow](const TTurnMove &move) {
-            follow(move);
-            return false;
-        });
-        SidewaysMoves(at, 1, speed, fits, follow) && SidewaysMoves(at, -1, speed, fits, follow) &&
-            TurnMove(at, fits, follow);
-    }
+    for (std::size_t head = 0; head < queueEnd; ++head)
+        Expand(queue[head], speed);
 }
 
 std::vector<TTurn> TPlaceSearch::WayTo(std::size_t place) const

@@ -53,6 +53,10 @@ private:
     // The figure's box is this many cells on a side.
     static constexpr int Box = 5;
 
+    // Run's steps: the buffers and the figure's fits made ready for a new
+    // walk; the moves from one position of the walk followed.
+    void Prepare(const TField &board, const TTurnedFigure &figure, TFind find);
+    void Expand(int state, int speed);
     void Resize(int cols, int rows);
     void ReadBoard(const TField &board);
     void FindFits();

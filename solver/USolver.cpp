@@ -265,7 +265,16 @@ struct TBoardCounts {
     int Ready = 0;
 };
 
-// One pass down the playable rows counts everything. Per column: where its
+// What the pass down the rows leaves for the pass along the columns: per
+// column, its stack's end row and its wells' depths summed; per row, how
+// many rows full but for one column end there going down.
+struct TColumnEnds {
+    std::array<int, MaxBoardColumns> Top;
+    std::array<int, MaxBoardColumns> Wells;
+    std::array<int, MaxBoardRows> Waiting;
+};
+
+// The counts take one pass down the playable rows. Per column: where its
 // stack ends (the first filled row), the empty cells below that end (holes),
 // the changes between filled and empty going down from an empty cell above
 // row 1 to the floor, and its wells: empty cells above the stack's end with
@@ -273,19 +282,17 @@ struct TBoardCounts {
 // well. Per row: the changes along it, the walls included, and whether it is
 // full but for one column; a column's rows in waiting are such rows right
 // above its stack's end, where the empty cell can only be its own.
-TBoardCounts CountBoard(const TBoardRows &row, int cols, int rows)
+void CountRows(const TBoardRows &row, int cols, int rows, TBoardCounts &n, TColumnEnds &ends)
 {
-    TBoardCounts n;
     const std::uint64_t play = cols >= 3 ? ((std::uint64_t{1} << (cols - 2)) - 1) << 1 : 0;
     const std::uint64_t pairs = cols >= 2 ? (std::uint64_t{1} << (cols - 1)) - 1 : 0;
-    std::array<int, MaxBoardColumns> top;
+    auto &top = ends.Top;
+    auto &wells = ends.Wells;
+    auto &waiting = ends.Waiting;
     std::array<int, MaxBoardColumns> depth;
-    std::array<int, MaxBoardColumns> wells;
     std::fill_n(top.begin(), cols, rows - 1);
     std::fill_n(depth.begin(), cols, 0);
     std::fill_n(wells.begin(), cols, 0);
-    // Per row, how many rows full but for one column end there going down.
-    std::array<int, MaxBoardRows> waiting;
     waiting[0] = 0;
     std::uint64_t under = 0;  // the columns with a block in the rows so far
     std::uint64_t above = 0;  // the row above's filled playable cells
@@ -309,19 +316,32 @@ TBoardCounts CountBoard(const TBoardRows &row, int cols, int rows)
             Bits(filled) == cols - 3 ? waiting[static_cast<std::size_t>(r - 1)] + 1 : 0;
     }
     n.ColumnTransitions += Bits(~above & play); // onto the floor
+}
+
+// Then along the columns: heights, bumpiness, wells and rows in waiting.
+void CountColumns(const TColumnEnds &ends, int cols, int rows, TBoardCounts &n)
+{
     int previousHeight = -1;
     for (int c = 1; c <= cols - 2; ++c) {
-        const int end = top[static_cast<std::size_t>(c)];
+        const int end = ends.Top[static_cast<std::size_t>(c)];
         const int columnHeight = rows - 1 - end;
         n.Highest = std::max(n.Highest, columnHeight);
         if (previousHeight >= 0)
             n.Bumpiness += std::abs(columnHeight - previousHeight);
         previousHeight = columnHeight;
-        n.Wells += wells[static_cast<std::size_t>(c)];
-        n.DeepestWell = std::max(n.DeepestWell, wells[static_cast<std::size_t>(c)]);
+        n.Wells += ends.Wells[static_cast<std::size_t>(c)];
+        n.DeepestWell = std::max(n.DeepestWell, ends.Wells[static_cast<std::size_t>(c)]);
         if (end - 1 >= 1)
-            n.Ready = std::max(n.Ready, waiting[static_cast<std::size_t>(end - 1)]);
+            n.Ready = std::max(n.Ready, ends.Waiting[static_cast<std::size_t>(end - 1)]);
     }
+}
+
+TBoardCounts CountBoard(const TBoardRows &row, int cols, int rows)
+{
+    TBoardCounts n;
+    TColumnEnds ends;
+    CountRows(row, cols, rows, n, ends);
+    CountColumns(ends, cols, rows, n);
     return n;
 }
 

@@ -75,25 +75,21 @@ inline TField FieldFromRows(const TRows &rows)
     return field;
 }
 
-// A board or shape: 1 drawn as '#'.
-inline TRows BoardRows(const TField &field)
+// A grid as rows of CellChar: blocks drawn as '#', or numbers as digits.
+inline TRows GridRows(const TField &field, bool blocks)
 {
     TRows rows(static_cast<std::size_t>(field.RowCount()), std::string(static_cast<std::size_t>(field.ColCount()), '.'));
     for (int r = 0; r < field.RowCount(); ++r)
         for (int c = 0; c < field.ColCount(); ++c)
-            rows[r][c] = CellChar(field.Get(c, r), true);
+            rows[r][c] = CellChar(field.Get(c, r), blocks);
     return rows;
 }
 
+// A board or shape: 1 drawn as '#'.
+inline TRows BoardRows(const TField &field) { return GridRows(field, true); }
+
 // A reach grid: step numbers as digits.
-inline TRows StepRows(const TField &field)
-{
-    TRows rows(static_cast<std::size_t>(field.RowCount()), std::string(static_cast<std::size_t>(field.ColCount()), '.'));
-    for (int r = 0; r < field.RowCount(); ++r)
-        for (int c = 0; c < field.ColCount(); ++c)
-            rows[r][c] = CellChar(field.Get(c, r), false);
-    return rows;
-}
+inline TRows StepRows(const TField &field) { return GridRows(field, false); }
 
 inline TRows EmptyRows(int width, int height)
 {
@@ -315,6 +311,15 @@ inline TMoveChoice ChooseMove(const TCore &core, std::mt19937 &rng)
         offered.push_back({TMove::Turn, 0});
     offered.push_back({TMove::Drop, 0});
     return offered[std::uniform_int_distribution<std::size_t>(0, offered.size() - 1)(rng)];
+}
+
+// A turn the board would offer now, chosen at random.
+inline TTurn RandomTurn(const TCore &core, std::mt19937 &rng)
+{
+    constexpr TTurnKind Kinds[] = {TTurnKind::Fall, TTurnKind::Right, TTurnKind::Left, TTurnKind::Turn,
+                                   TTurnKind::Drop};
+    const TMoveChoice choice = ChooseMove(core, rng);
+    return {Kinds[static_cast<int>(choice.Move)], choice.N};
 }
 
 // Whole settings, and a game's settings and counters, as "Name=value"

@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
+#include <iterator>
 #include <string>
 #include <system_error>
+#include <stdexcept>
 #include <vector>
 
 #include <unistd.h>
@@ -51,16 +53,38 @@ public:
     std::filesystem::path path;
 };
 
-// A file's whole text, and a file made of a text, for the tests of the game's files.
-inline std::string ReadAll(const std::string &path)
+// A folder of its own under /tmp, named `prefix` and six random characters,
+// removed with all it holds afterwards: for a folder that is no one test's
+// (a bot's, one a killed writer shares with its test).
+class TScratchFolder {
+public:
+    explicit TScratchFolder(const std::string &prefix)
+    {
+        std::string pattern = "/tmp/" + prefix + "XXXXXX";
+        if (::mkdtemp(pattern.data()) == nullptr)
+            throw std::runtime_error("cannot make a temporary folder");
+        path = pattern;
+    }
+    ~TScratchFolder()
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+    }
+    TScratchFolder(const TScratchFolder &) = delete;
+    TScratchFolder &operator=(const TScratchFolder &) = delete;
+
+    std::string path;
+};
+
+// The whole of the file at `path`, as bytes; empty when there is none.
+inline std::string FileText(const std::string &path)
 {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
-inline void WriteAll(const std::string &path, const std::string &text)
+// Writes `text` as the whole of the file at `path`.
+inline void WriteFileText(const std::string &path, const std::string &text)
 {
     std::ofstream(path, std::ios::binary) << text;
 }

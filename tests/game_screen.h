@@ -1,6 +1,7 @@
 // The game screen under test: its eight items in the screen's order, the falling figure placed at will, and pictures read back as text.
 #pragma once
 
+#include "CaseName.h"
 #include "UCore.h"
 #include "GameParts.h"
 #include "UBoardFrame.h"
@@ -281,6 +282,22 @@ const TPicture FloorPiece{
 const TPicture CornerPiece{
     "LLLLLLWk", "LLLLLLWk", "LLWWLLWk", "LLWWLLWk", "LLLLLLWk", "LLLLLLWk", "WWWWWWWk", "kkkkkkkk",
 };
+const TPalette WoodPalette{{'W', 0xC89664}, {'L', 0x9B6437}, {'k', Black}};
+
+// The frame of a board of `columns` by `rows` cells whose left wall starts at
+// (left, top): the walls of a piece a row with a corner below, the floor of
+// a piece a column between them.
+inline void ExpectFrame(const TBitmap &buffer, int left, int top, int columns, int rows)
+{
+    TPicture wall = Repeat(WallPiece, rows);
+    wall.insert(wall.end(), CornerPiece.begin(), CornerPiece.end());
+    const int right = left + 8 + 20 * columns;
+    const int height = 20 * rows + 8;
+    EXPECT_EQ(Capture(buffer, left, top, 8, height, WoodPalette), wall) << "left wall";
+    EXPECT_EQ(Capture(buffer, right, top, 8, height, WoodPalette), wall) << "right wall";
+    EXPECT_EQ(Capture(buffer, left + 8, top + 20 * rows, 20 * columns, 8, WoodPalette), RepeatSideways(FloorPiece, columns))
+        << "floor";
+}
 // ---------------------------------------------------------------------------
 // One whole game screen from a fixed position
 

@@ -4,6 +4,7 @@
 #include "UAboutWindow.h"
 #include "UMainWindow.h"
 #include "UWebPageWindow.h"
+#include "QtApplication.h"
 #include "TempFolder.h"
 
 #include <QAction>
@@ -21,18 +22,8 @@
 
 inline void PrintTo(const QString &text, std::ostream *os) { *os << '"' << text.toStdString() << '"'; }
 
-class ViewWindow : public ::testing::Test {
+class ViewWindow : public TWithApplication {
 protected:
-    static void SetUpTestSuite()
-    {
-        static int argc = 1;
-        static char name[] = "view_window_tests";
-        static char *argv[] = {name, nullptr};
-        if (!QApplication::instance())
-            application = std::make_unique<QApplication>(argc, argv);
-    }
-    static void TearDownTestSuite() { application.reset(); }
-    static inline std::unique_ptr<QApplication> application;
 
     ViewWindow() : source(std::filesystem::current_path())
     {

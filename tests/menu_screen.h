@@ -1,6 +1,7 @@
 // The menu screen under test: its sixteen items in the screen's order, the state a menu click may change, the click rectangles and the painting helpers its units' tests share.
 #pragma once
 
+#include "CaseName.h"
 #include "URecordPanel.h"
 #include "UMenuTitle.h"
 #include "UMenuLayout.h"

@@ -1,4 +1,5 @@
 // The best-games table: categories, ranking, statistics and its text file.
+#include "BestGameFixtures.h"
 #include "TempFolder.h"
 #include "UBestGames.h"
 #include "UIntFile.h"
@@ -24,15 +25,10 @@
 
 namespace {
 
+// Of 30 figures.
 TBestGame Game(const std::string &name, int score, int rows, std::int64_t date)
 {
-    TBestGame game;
-    game.Name = name;
-    game.Score = score;
-    game.Rows = rows;
-    game.Figures = 30;
-    game.Date = date;
-    return game;
+    return BestGame(name, score, rows, 30, date);
 }
 
 const TCategory Wide = CategoryOf(TOption());
@@ -352,18 +348,18 @@ TEST_F(BestGamesOnDisk, DamagedLinesMoveToTheSideFileAndNothingIsLost)
     TBestGames table;
     table.Enter(Wide, Game("Ann", 120, 3, Noon));
     const std::string bad1 = "game\tgarbage", bad2 = std::string("\x01\x02", 2);
-    WriteAll(path, table.Text() + bad1 + "\n" + bad2 + "\n");
-    WriteAll(DamagedBestGamesPath(path), "older\n");
+    WriteFileText(path, table.Text() + bad1 + "\n" + bad2 + "\n");
+    WriteFileText(DamagedBestGamesPath(path), "older\n");
 
     const TBestGamesFile file = LoadBestGames(path);
     EXPECT_EQ(file.ReadOnlyBecause, "");
     EXPECT_EQ(file.KeptAside, 2);
     EXPECT_EQ(file.Table, table);
-    EXPECT_EQ(ReadAll(path), table.Text()) << "the file is rewritten without the damaged lines";
-    EXPECT_EQ(ReadAll(DamagedBestGamesPath(path)), "older\n" + bad1 + "\n" + bad2 + "\n");
+    EXPECT_EQ(FileText(path), table.Text()) << "the file is rewritten without the damaged lines";
+    EXPECT_EQ(FileText(DamagedBestGamesPath(path)), "older\n" + bad1 + "\n" + bad2 + "\n");
     // Loading again finds nothing more to set aside.
     EXPECT_EQ(LoadBestGames(path).KeptAside, 0);
-    EXPECT_EQ(ReadAll(DamagedBestGamesPath(path)), "older\n" + bad1 + "\n" + bad2 + "\n");
+    EXPECT_EQ(FileText(DamagedBestGamesPath(path)), "older\n" + bad1 + "\n" + bad2 + "\n");
 }
 
 // Regression guard: a named pipe under the side file's name held the start
@@ -383,7 +379,7 @@ TEST_F(BestGamesOnDisk, SideFileThatIsNoFileTakesNothingAndTheTableStays)
         SCOPED_TRACE(c.Name);
         const std::string side = DamagedBestGamesPath(path);
         std::filesystem::remove(side);
-        WriteAll(path, text);
+        WriteFileText(path, text);
         if (!c.Make(side)) {
             std::cout << "cannot make " << c.Name << " here, not tried\n";
             continue;
@@ -399,7 +395,7 @@ TEST_F(BestGamesOnDisk, SideFileThatIsNoFileTakesNothingAndTheTableStays)
         const TBestGamesFile file = load.get();
         EXPECT_NE(file.ReadOnlyBecause.find("not a file"), std::string::npos) << file.ReadOnlyBecause;
         EXPECT_EQ(file.KeptAside, 0);
-        EXPECT_EQ(ReadAll(path), text);
+        EXPECT_EQ(FileText(path), text);
     }
 }
 
@@ -408,13 +404,13 @@ TEST_F(BestGamesOnDisk, LaterVersionIsShownButNeverWritten)
     const std::string text = "plenko-best-games 2\n"
                              "game\t" + CategoryText(Wide) + "\t50 1 30 2026-12-16T16:30:05Z 0\tAnn\n"
                              "a line of the later version\n";
-    WriteAll(path, text);
+    WriteFileText(path, text);
     TBestGamesFile file = LoadBestGames(path);
     EXPECT_NE(file.ReadOnlyBecause.find("later version"), std::string::npos);
     EXPECT_EQ(file.Table.Categories.at(Wide).Games.size(), 1u);
     file.Table.Count(Wide, 10, 1, true);
     EXPECT_THROW(SaveBestGames(path, file), EInOutError);
-    EXPECT_EQ(ReadAll(path), text);
+    EXPECT_EQ(FileText(path), text);
     EXPECT_EQ(folder.Names(), std::vector<std::string>{BestGamesFileName}) << "no side file either";
 }
 
@@ -455,7 +451,7 @@ TEST_F(BestGamesOnDisk, HundredThousandLinesLoadWithNothingLost)
             ++bad;
         }
     }
-    WriteAll(path, text);
+    WriteFileText(path, text);
     const TBestGamesFile file = LoadBestGames(path);
     EXPECT_EQ(file.ReadOnlyBecause, "");
     EXPECT_EQ(static_cast<std::size_t>(file.KeptAside), bad);
@@ -464,7 +460,7 @@ TEST_F(BestGamesOnDisk, HundredThousandLinesLoadWithNothingLost)
         loaded += entry.Games.size();
     EXPECT_EQ(loaded, goodGames);
     EXPECT_EQ(LoadBestGames(path).Table, file.Table) << "the rewritten file reads the same";
-    std::istringstream side(ReadAll(DamagedBestGamesPath(path)));
+    std::istringstream side(FileText(DamagedBestGamesPath(path)));
     std::size_t sideLines = 0;
     for (std::string line; std::getline(side, line);)
         ++sideLines;
@@ -474,11 +470,11 @@ TEST_F(BestGamesOnDisk, HundredThousandLinesLoadWithNothingLost)
 TEST_F(BestGamesOnDisk, SideFileThatCannotBeWrittenLeavesTheFileAsItWas)
 {
     const std::string text = "plenko-best-games 1\nbroken\n";
-    WriteAll(path, text);
+    WriteFileText(path, text);
     std::filesystem::create_directory(DamagedBestGamesPath(path));
     const TBestGamesFile file = LoadBestGames(path);
     EXPECT_NE(file.ReadOnlyBecause, "");
-    EXPECT_EQ(ReadAll(path), text);
+    EXPECT_EQ(FileText(path), text);
 }
 
 TEST_F(BestGamesOnDisk, SaveReplacesTheFileAtomically)
@@ -486,7 +482,7 @@ TEST_F(BestGamesOnDisk, SaveReplacesTheFileAtomically)
     TBestGamesFile file;
     file.Table.Enter(Wide, Game("Ann", 120, 3, Noon));
     SaveBestGames(path, file);
-    EXPECT_EQ(ReadAll(path), file.Table.Text());
+    EXPECT_EQ(FileText(path), file.Table.Text());
     file.Table.Enter(Wide, Game("Bo", 130, 3, Noon));
     SaveBestGames(path, file);
     EXPECT_EQ(LoadBestGames(path).Table, file.Table);

@@ -21,6 +21,16 @@ TEST_F(FixedPosition, HintColoursAppearNowhereWithoutAHint)
     EXPECT_EQ(CountPixels(Buffer(), TBoardPainter::HintClickColor), 0);
 }
 
+// The same cells in the same order.
+void ExpectCells(const std::vector<TCell> &cells, const std::vector<TCell> &expected)
+{
+    ASSERT_EQ(cells.size(), expected.size());
+    for (std::size_t k = 0; k < expected.size(); ++k) {
+        EXPECT_EQ(cells[k].Col, expected[k].Col) << "cell " << k;
+        EXPECT_EQ(cells[k].Row, expected[k].Row) << "cell " << k;
+    }
+}
+
 // The last figure of a game: no figure follows, so the hint is the same place
 // whenever it is asked again on the way there.
 TEST_F(GameScreen, ClickingTheMarkOfEveryHintLandsTheFigureOnTheOutlinedPlace)
@@ -39,11 +49,7 @@ TEST_F(GameScreen, ClickingTheMarkOfEveryHintLandsTheFigureOnTheOutlinedPlace)
         SCOPED_TRACE("turn " + std::to_string(turn));
         Common().ShowHint();
         ASSERT_NE(Common().Hint(), nullptr);
-        ASSERT_EQ(Common().Hint()->Cells.size(), target.size());
-        for (std::size_t k = 0; k < target.size(); ++k) {
-            EXPECT_EQ(Common().Hint()->Cells[k].Col, target[k].Col);
-            EXPECT_EQ(Common().Hint()->Cells[k].Row, target[k].Row);
-        }
+        ASSERT_NO_FATAL_FAILURE(ExpectCells(Common().Hint()->Cells, target));
         Box->Render();
         // The outline: two cyan rings inside every target cell.
         for (const TCell &cell : target)
@@ -136,11 +142,7 @@ TEST_F(FixedPosition, HKeyShowsWhatGameHintShows)
 
     Box->KeyAt({TKey::H});
     ASSERT_NE(Common().Hint(), nullptr);
-    ASSERT_EQ(Common().Hint()->Cells.size(), menuHint.size());
-    for (std::size_t k = 0; k < menuHint.size(); ++k) {
-        EXPECT_EQ(Common().Hint()->Cells[k].Col, menuHint[k].Col);
-        EXPECT_EQ(Common().Hint()->Cells[k].Row, menuHint[k].Row);
-    }
+    ASSERT_NO_FATAL_FAILURE(ExpectCells(Common().Hint()->Cells, menuHint));
     Box->Render();
     EXPECT_GT(CountPixels(Buffer(), TBoardPainter::HintClickColor), 0);
     EXPECT_TRUE(Box->BufferImage() == menuPicture);

@@ -50,8 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TTileCase{"FigureOnBlock", 1, 1, 0, 0, 0, false, false, 10},
                       TTileCase{"FigureOnBlockInvisible", 1, 1, 0, 0, 0, true, true, 10},
                       TTileCase{"OtherBoardValue", 2, 0, 0, 0, 3, false, false, 0},
-                      TTileCase{"OtherFigureValue", 0, 2, 0, 0, 3, false, false, 0}),
-    [](const ::testing::TestParamInfo<TTileCase> &info) { return std::string(info.param.Name); });
+                      TTileCase{"OtherFigureValue", 0, 2, 0, 0, 3, false, false, 0}), CaseName);
 
 // ---------------------------------------------------------------------------
 // One whole game screen from a fixed position

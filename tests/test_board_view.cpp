@@ -63,8 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
         TClickCase{"UnreachedEmptyCellDoesNothing", 9, 15, 10, 10, Untouched, {}},
         TClickCase{"RightWallDoesNothing", 11, 5, 5, 10, Untouched, {}},
         TClickCase{"FloorDoesNothing", 5, 21, 10, 5, Untouched, {}},
-        TClickCase{"FarOffTheBoardDoesNothing", 30, 5, 10, 10, Untouched, {}}),
-    [](const ::testing::TestParamInfo<TClickCase> &info) { return std::string(info.param.Name); });
+        TClickCase{"FarOffTheBoardDoesNothing", 30, 5, 10, 10, Untouched, {}}), CaseName);
 
 TEST_F(GameScreen, ClickOnCellReachedBothSidewaysDoesNothing)
 {
@@ -436,13 +435,8 @@ TEST_F(GameScreen, LoadedGameOfAnotherSizeIsLaidOutBeforeItsFirstPaint)
         << "frame";
     // The 6 by 6 frame on screen: left wall and corner at x 41, floor at y 261;
     // nothing is left of the 10 by 20 frame at x 1.
-    const TPalette wood{{'W', 0xC89664}, {'L', 0x9B6437}, {'k', Black}};
-    TPicture wall = Repeat(WallPiece, 6);
-    wall.insert(wall.end(), CornerPiece.begin(), CornerPiece.end());
-    EXPECT_EQ(Capture(Buffer(), 41, 141, 8, 128, wood), wall) << "left wall";
-    EXPECT_EQ(Capture(Buffer(), 169, 141, 8, 128, wood), wall) << "right wall";
-    EXPECT_EQ(Capture(Buffer(), 49, 261, 120, 8, wood), RepeatSideways(FloorPiece, 6)) << "floor";
-    EXPECT_EQ(Capture(Buffer(), 1, 1, 8, 408, wood), TPicture(408, std::string(8, 'k'))) << "old left wall";
+    ExpectFrame(Buffer(), 41, 141, 6, 6);
+    EXPECT_EQ(Capture(Buffer(), 1, 1, 8, 408, WoodPalette), TPicture(408, std::string(8, 'k'))) << "old left wall";
 }
 
 } // namespace

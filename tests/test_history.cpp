@@ -83,15 +83,6 @@ const std::vector<TPosition> &Positions()
     return positions;
 }
 
-// A turn the board would offer now, chosen at random.
-TTurn RandomTurn(const TCore &core, std::mt19937 &rng)
-{
-    constexpr TTurnKind Kinds[] = {TTurnKind::Fall, TTurnKind::Right, TTurnKind::Left, TTurnKind::Turn,
-                                   TTurnKind::Drop};
-    const TMoveChoice choice = ChooseMove(core, rng);
-    return {Kinds[static_cast<int>(choice.Move)], choice.N};
-}
-
 TEST(TurnHistory, UndoGivesTheSavedBytesOfBeforeAndRedoThoseOfAfter)
 {
     for (const TPosition &p : Positions()) {

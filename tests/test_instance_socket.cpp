@@ -6,6 +6,7 @@
 #include "UInstanceSocket.h"
 #include "USingleInstance.h"
 
+#include "QtApplication.h"
 #include "TempFolder.h"
 
 #include <QApplication>
@@ -35,20 +36,10 @@ namespace {
 
 using namespace std::chrono_literals;
 
-class InstanceSocket : public ::testing::Test {
+// A whole application: the single instance asks it for the active window
+// before it answers.
+class InstanceSocket : public TWithApplication {
 protected:
-    static void SetUpTestSuite()
-    {
-        static int argc = 1;
-        static char name[] = "instance_socket_tests";
-        static char *argv[] = {name, nullptr};
-        // A whole application: the single instance asks it for the active
-        // window before it answers.
-        if (!QCoreApplication::instance())
-            application = std::make_unique<QApplication>(argc, argv);
-    }
-    static void TearDownTestSuite() { application.reset(); }
-    static inline std::unique_ptr<QApplication> application;
 
     TTempFolder folder;
     const std::string path = folder.File("s");

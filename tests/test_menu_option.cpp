@@ -62,8 +62,7 @@ TEST_P(MenuPage, ShowsAndTakesClicksOnlyForItsItems)
     EXPECT_EQ(clickable, c.Clickable);
 }
 
-INSTANTIATE_TEST_SUITE_P(States, MenuPage, ::testing::ValuesIn(PageCases),
-                         [](const auto &info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(States, MenuPage, ::testing::ValuesIn(PageCases), CaseName);
 
 // ---------------------------------------------------------------------------
 // Focus
@@ -106,8 +105,7 @@ TEST_P(MenuFocus, TabWalksTheOptionsOfThePageInReadingOrder)
     EXPECT_EQ(FocusWalk(fresh, false, static_cast<int>(backward.size())), backward);
 }
 
-INSTANTIATE_TEST_SUITE_P(Pages, MenuFocus, ::testing::ValuesIn(FocusCases),
-                         [](const auto &info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Pages, MenuFocus, ::testing::ValuesIn(FocusCases), CaseName);
 
 // A focus left on the other page counts as none: Tab starts again at the first
 // option of the page shown.

@@ -91,8 +91,7 @@ TEST_P(StepperClick, OnTheArrowsEdgeChangesNothing)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Arrows, StepperClick, ::testing::ValuesIn(ArrowCases),
-                         [](const auto &info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Arrows, StepperClick, ::testing::ValuesIn(ArrowCases), CaseName);
 
 // Every click on a size arrow pulls Speed and Level back into the ranges of the
 // board's size, also when the size itself is already at its end.
@@ -138,8 +137,7 @@ TEST_P(BoardSizeClick, PullsSpeedAndLevelIntoTheNewRanges)
     EXPECT_EQ(StateOf(screen), expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Reclamp, BoardSizeClick, ::testing::ValuesIn(ReclampCases),
-                         [](const auto &info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Reclamp, BoardSizeClick, ::testing::ValuesIn(ReclampCases), CaseName);
 
 TEST_F(MenuClick, HiddenNextCountArrowIgnoresClicksInLimitedMode)
 {
@@ -236,8 +234,7 @@ TEST_P(StepperKey, WithoutTheFocusChangesNothing)
     EXPECT_EQ(StateOf(keyed), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(Steppers, StepperKey, ::testing::ValuesIn(KeyStepCases),
-                         [](const auto &info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Steppers, StepperKey, ::testing::ValuesIn(KeyStepCases), CaseName);
 
 // ---------------------------------------------------------------------------
 // Painting
@@ -263,7 +260,6 @@ using StepperPaint = ItemPaint;
 
 TEST_P(StepperPaint, DrawsItsPictureWithTheValueAtExactlyItsPixels) { ExpectPaintsAlone(screen, GetParam()); }
 
-INSTANTIATE_TEST_SUITE_P(Steppers, StepperPaint, ::testing::ValuesIn(StepperPaintCases),
-                         [](const auto &info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Steppers, StepperPaint, ::testing::ValuesIn(StepperPaintCases), CaseName);
 
 } // namespace

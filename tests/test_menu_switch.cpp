@@ -63,8 +63,7 @@ TEST_P(SwitchClick, OnTheBoxsEdgeChangesNothing)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Boxes, SwitchClick, ::testing::ValuesIn(BoxCases),
-                         [](const auto &info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Boxes, SwitchClick, ::testing::ValuesIn(BoxCases), CaseName);
 
 // ---------------------------------------------------------------------------
 // Keys
@@ -112,8 +111,7 @@ TEST_P(SwitchKey, OnTheFocusedSwitchChoosesItsValue)
     EXPECT_EQ(StateOf(screen), expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Switches, SwitchKey, ::testing::ValuesIn(SwitchKeyCases),
-                         [](const auto &info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Switches, SwitchKey, ::testing::ValuesIn(SwitchKeyCases), CaseName);
 
 // ---------------------------------------------------------------------------
 // Painting
@@ -141,7 +139,6 @@ using SwitchPaint = ItemPaint;
 
 TEST_P(SwitchPaint, DrawsItsPictureWithTheValueAtExactlyItsPixels) { ExpectPaintsAlone(screen, GetParam()); }
 
-INSTANTIATE_TEST_SUITE_P(Switches, SwitchPaint, ::testing::ValuesIn(SwitchPaintCases),
-                         [](const auto &info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Switches, SwitchPaint, ::testing::ValuesIn(SwitchPaintCases), CaseName);
 
 } // namespace

@@ -12,7 +12,6 @@ using TitlePaint = ItemPaint;
 
 TEST_P(TitlePaint, DrawsItsPictureWithTheValueAtExactlyItsPixels) { ExpectPaintsAlone(screen, GetParam()); }
 
-INSTANTIATE_TEST_SUITE_P(Title, TitlePaint, ::testing::ValuesIn(TitlePaintCases),
-                         [](const auto &info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Title, TitlePaint, ::testing::ValuesIn(TitlePaintCases), CaseName);
 
 } // namespace

@@ -47,8 +47,7 @@ TEST_P(TabClick, ChangesThePageAndNothingElse)
     EXPECT_EQ(StateOf(screen), expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Tabs, TabClick, ::testing::ValuesIn(TabCases),
-                         [](const auto &info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Tabs, TabClick, ::testing::ValuesIn(TabCases), CaseName);
 
 struct TStartCase {
     const char *Name;
@@ -83,8 +82,7 @@ TEST_P(StartClick, StartsAGameOnlyInsideTheButton)
     EXPECT_EQ(StateOf(screen), expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Start, StartClick, ::testing::ValuesIn(StartCases),
-                         [](const auto &info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Start, StartClick, ::testing::ValuesIn(StartCases), CaseName);
 
 // ---------------------------------------------------------------------------
 // Keys
@@ -130,8 +128,7 @@ TEST_P(MenuKey, PressesTheTabOrTheStartButtonOrNothing)
     EXPECT_EQ(StateOf(screen), expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, MenuKey, ::testing::ValuesIn(MenuKeyCases),
-                         [](const auto &info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Keys, MenuKey, ::testing::ValuesIn(MenuKeyCases), CaseName);
 
 // ---------------------------------------------------------------------------
 // Painting
@@ -146,7 +143,6 @@ using ButtonPaint = ItemPaint;
 
 TEST_P(ButtonPaint, DrawsItsPictureWithTheValueAtExactlyItsPixels) { ExpectPaintsAlone(screen, GetParam()); }
 
-INSTANTIATE_TEST_SUITE_P(Buttons, ButtonPaint, ::testing::ValuesIn(ButtonPaintCases),
-                         [](const auto &info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Buttons, ButtonPaint, ::testing::ValuesIn(ButtonPaintCases), CaseName);
 
 } // namespace

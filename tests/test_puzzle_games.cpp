@@ -1,6 +1,7 @@
 // The puzzles' best games: one table a date, in a file of its own beside the
 // best games, read and written as they are.
 
+#include "BestGameFixtures.h"
 #include "TempFolder.h"
 #include "UBestGames.h"
 #include "UIntFile.h"
@@ -16,15 +17,10 @@
 
 namespace {
 
+// Of 100 figures.
 TBestGame Game(const std::string &name, int score, int rows, std::int64_t date)
 {
-    TBestGame game;
-    game.Name = name;
-    game.Score = score;
-    game.Rows = rows;
-    game.Figures = 100;
-    game.Date = date;
-    return game;
+    return BestGame(name, score, rows, 100, date);
 }
 
 // A puzzle's kind of game: 10 by 20 playable, 100 figures.
@@ -115,23 +111,23 @@ protected:
 TEST_F(PuzzleGamesOnDisk, DamagedLinesMoveToTheSideFileAndTheFileIsRewrittenWithoutThem)
 {
     const std::string good = OneDay(Jan2, "Ann", 420).Text();
-    WriteAll(path, good + "someday\tstats\n");
+    WriteFileText(path, good + "someday\tstats\n");
     const TPuzzleGamesFile file = LoadPuzzleGames(path);
     EXPECT_EQ(file.Table, OneDay(Jan2, "Ann", 420));
     EXPECT_EQ(file.KeptAside, 1);
     EXPECT_TRUE(file.ReadOnlyBecause.empty()) << file.ReadOnlyBecause;
-    EXPECT_EQ(ReadAll(DamagedBestGamesPath(path)), "someday\tstats\n");
-    EXPECT_EQ(ReadAll(path), good);
+    EXPECT_EQ(FileText(DamagedBestGamesPath(path)), "someday\tstats\n");
+    EXPECT_EQ(FileText(path), good);
 }
 
 TEST_F(PuzzleGamesOnDisk, LaterVersionIsNeverWritten)
 {
-    WriteAll(path, "plenko-puzzle-games 2\nanything\n");
+    WriteFileText(path, "plenko-puzzle-games 2\nanything\n");
     TPuzzleGamesFile file = LoadPuzzleGames(path);
     EXPECT_FALSE(file.ReadOnlyBecause.empty());
     file.Table = OneDay(Jan2, "Ann", 420);
     EXPECT_THROW(SavePuzzleGames(path, file), EInOutError);
-    EXPECT_EQ(ReadAll(path), "plenko-puzzle-games 2\nanything\n");
+    EXPECT_EQ(FileText(path), "plenko-puzzle-games 2\nanything\n");
 }
 
 // Two windows on one folder: each save reads the file again under the lock

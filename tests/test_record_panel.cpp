@@ -32,7 +32,6 @@ TEST_P(RecordPaint, DrawsScoreAndLinesBesideTheirLabels)
 }
 
 INSTANTIATE_TEST_SUITE_P(Records, RecordPaint,
-                         ::testing::Values(TRecordCase{"ManyDigits", 123450, 678}, TRecordCase{"Zero", 0, 0}),
-                         [](const auto &info) { return std::string(info.param.Name); });
+                         ::testing::Values(TRecordCase{"ManyDigits", 123450, 678}, TRecordCase{"Zero", 0, 0}), CaseName);
 
 } // namespace

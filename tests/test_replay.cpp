@@ -25,15 +25,6 @@ std::string SavedBytes(const TCore &core)
     return bytes;
 }
 
-// A turn the board would offer now, chosen at random.
-TTurn RandomTurn(const TCore &core, std::mt19937 &rng)
-{
-    constexpr TTurnKind Kinds[] = {TTurnKind::Fall, TTurnKind::Right, TTurnKind::Left, TTurnKind::Turn,
-                                   TTurnKind::Drop};
-    const TMoveChoice choice = ChooseMove(core, rng);
-    return {Kinds[static_cast<int>(choice.Move)], choice.N};
-}
-
 // A game of every kind of draw: the skill bonus, debris at the start and
 // at each cleared board, candidates.
 TGameCode GameOf(bool limited, std::uint64_t seed)

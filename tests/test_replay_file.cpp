@@ -178,31 +178,31 @@ TEST_F(ReplaysOnDisk, AddingKeepsTheLimitAndWritesTheFileWhole)
 TEST_F(ReplaysOnDisk, DamagedLinesMoveToTheSideFileAndAreCounted)
 {
     const std::string good = ReplayLine(CodeRecord(1798000000, 100));
-    WriteAll(DamagedReplaysPath(path), "older\n");
-    WriteAll(path, "plenko-replays 1\nbad one\n" + good + "bad two\n");
+    WriteFileText(DamagedReplaysPath(path), "older\n");
+    WriteFileText(path, "plenko-replays 1\nbad one\n" + good + "bad two\n");
     const TReplaysFile file = LoadReplays(path);
     EXPECT_EQ(file.KeptAside, 2);
     EXPECT_EQ(file.Replays.size(), 1U);
-    EXPECT_EQ(ReadAll(path), "plenko-replays 1\n" + good);
-    EXPECT_EQ(ReadAll(DamagedReplaysPath(path)), "older\nbad one\nbad two\n");
+    EXPECT_EQ(FileText(path), "plenko-replays 1\n" + good);
+    EXPECT_EQ(FileText(DamagedReplaysPath(path)), "older\nbad one\nbad two\n");
     EXPECT_EQ(LoadReplays(path).KeptAside, 0);
 
     // A damaged line that came in since is set aside by the next addition.
-    WriteAll(path, ReadAll(path) + "bad three\n");
+    WriteFileText(path, FileText(path) + "bad three\n");
     EXPECT_EQ(AddReplay(path, CodeRecord(1798000001, 200)), 1);
-    EXPECT_EQ(ReadAll(DamagedReplaysPath(path)), "older\nbad one\nbad two\nbad three\n");
+    EXPECT_EQ(FileText(DamagedReplaysPath(path)), "older\nbad one\nbad two\nbad three\n");
     EXPECT_EQ(LoadReplays(path).Replays.size(), 2U);
 }
 
 TEST_F(ReplaysOnDisk, AFileOfALaterVersionIsReadAndNeverWritten)
 {
     const std::string text = "plenko-replays 2\n" + ReplayLine(CodeRecord(1798000000, 100)) + "what 2 adds\n";
-    WriteAll(path, text);
+    WriteFileText(path, text);
     const TReplaysFile file = LoadReplays(path);
     EXPECT_NE(file.ReadOnlyBecause, "");
     EXPECT_EQ(file.Replays.size(), 1U);
     EXPECT_THROW(AddReplay(path, CodeRecord(1798000001, 200)), EInOutError);
-    EXPECT_EQ(ReadAll(path), text);
+    EXPECT_EQ(FileText(path), text);
     EXPECT_FALSE(std::filesystem::exists(DamagedReplaysPath(path)));
 }
 

@@ -10,8 +10,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -205,37 +203,37 @@ TEST_F(ReviewsOnDisk, KeepingAddsToWhatIsKeptAndDropsWhatNoReplayHolds)
 TEST_F(ReviewsOnDisk, DamagedLinesMoveToTheSideFileAndAreCounted)
 {
     const std::string good = ReviewLine(5, SomeReview());
-    WriteAll(DamagedReviewsPath(path), "older\n");
-    WriteAll(path, "plenko-reviews 1\nbad one\n" + good + "bad two\n");
+    WriteFileText(DamagedReviewsPath(path), "older\n");
+    WriteFileText(path, "plenko-reviews 1\nbad one\n" + good + "bad two\n");
     const TReviewsFile file = LoadReviews(path);
     EXPECT_EQ(file.KeptAside, 2);
     EXPECT_EQ(file.Reviews.size(), 1U);
-    EXPECT_EQ(ReadAll(path), "plenko-reviews 1\n" + good);
-    EXPECT_EQ(ReadAll(DamagedReviewsPath(path)), "older\nbad one\nbad two\n");
+    EXPECT_EQ(FileText(path), "plenko-reviews 1\n" + good);
+    EXPECT_EQ(FileText(DamagedReviewsPath(path)), "older\nbad one\nbad two\n");
     EXPECT_EQ(LoadReviews(path).KeptAside, 0);
 
     // A damaged line that came in since is set aside by the next save.
-    WriteAll(path, ReadAll(path) + "bad three\n");
+    WriteFileText(path, FileText(path) + "bad three\n");
     EXPECT_EQ(KeepReview(path, 6, {100, std::nullopt}, {5}), 1);
-    EXPECT_EQ(ReadAll(DamagedReviewsPath(path)), "older\nbad one\nbad two\nbad three\n");
+    EXPECT_EQ(FileText(DamagedReviewsPath(path)), "older\nbad one\nbad two\nbad three\n");
     EXPECT_EQ(LoadReviews(path).Reviews.size(), 2U);
 }
 
 TEST_F(ReviewsOnDisk, AFileOfALaterVersionIsReadAndNeverWritten)
 {
     const std::string text = "plenko-reviews 2\n" + ReviewLine(5, SomeReview()) + "what 2 adds\n";
-    WriteAll(path, text);
+    WriteFileText(path, text);
     const TReviewsFile file = LoadReviews(path);
     EXPECT_NE(file.ReadOnlyBecause, "");
     EXPECT_EQ(file.Reviews.size(), 1U);
     EXPECT_THROW(KeepReview(path, 6, {100, std::nullopt}, {5}), EInOutError);
-    EXPECT_EQ(ReadAll(path), text);
+    EXPECT_EQ(FileText(path), text);
     EXPECT_FALSE(std::filesystem::exists(DamagedReviewsPath(path)));
 }
 
 TEST_F(ReviewsOnDisk, AFileLargerThanAnyReviewsIsLeftAlone)
 {
-    WriteAll(path, "plenko-reviews 1\n");
+    WriteFileText(path, "plenko-reviews 1\n");
     std::filesystem::resize_file(path, static_cast<std::uintmax_t>(ReviewsMaxFileBytes) + 1);
     const TReviewsFile file = LoadReviews(path);
     EXPECT_NE(file.ReadOnlyBecause, "");

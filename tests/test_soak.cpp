@@ -28,6 +28,8 @@
 #include "UOption.h"
 #include "URandom.h"
 
+#include "TempFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -129,6 +131,14 @@ struct TControl {
     int ShowsBasicPage;
 };
 
+// A size arrow's change: the size stepped, the options then pulled into its
+// ranges, as the menu's size arrows do.
+template <auto Set, auto Get, int By> void ResizeBy(TOption &o)
+{
+    (o.*Set)((o.*Get)() + By);
+    o.Reclamp();
+}
+
 const std::vector<TControl> &Controls()
 {
     static const std::vector<TControl> controls{
@@ -151,29 +161,13 @@ const std::vector<TControl> &Controls()
         {"figures +100", TPage::BasicLimited, 478, 221, 15, 15,
          [](TOption &o) { o.SetFigureLimit(o.FigureLimit() + 100); }, -1},
         {"width -", TPage::Advanced, 412, 163, 15, 15,
-         [](TOption &o) {
-             o.SetWidth(o.Width() - 1);
-             o.Reclamp();
-         },
-         -1},
+         &ResizeBy<&TOption::SetWidth, &TOption::Width, -1>, -1},
         {"width +", TPage::Advanced, 480, 163, 15, 15,
-         [](TOption &o) {
-             o.SetWidth(o.Width() + 1);
-             o.Reclamp();
-         },
-         -1},
+         &ResizeBy<&TOption::SetWidth, &TOption::Width, 1>, -1},
         {"height -", TPage::Advanced, 152, 163, 15, 15,
-         [](TOption &o) {
-             o.SetHeight(o.Height() - 1);
-             o.Reclamp();
-         },
-         -1},
+         &ResizeBy<&TOption::SetHeight, &TOption::Height, -1>, -1},
         {"height +", TPage::Advanced, 220, 163, 15, 15,
-         [](TOption &o) {
-             o.SetHeight(o.Height() + 1);
-             o.Reclamp();
-         },
-         -1},
+         &ResizeBy<&TOption::SetHeight, &TOption::Height, 1>, -1},
         {"limited on", TPage::Both, 504, 100, 37, 27, [](TOption &o) { o.SetLimited(true); }, -1},
         {"limited off", TPage::Both, 450, 100, 48, 27, [](TOption &o) { o.SetLimited(false); }, -1},
         {"rotate left", TPage::Basic, 166, 209, 25, 25, [](TOption &o) { o.SetRotateLeft(true); }, -1},
@@ -306,16 +300,6 @@ public:
         }
         if (cell == nullptr || buttons == nullptr)
             throw std::logic_error("the screen has no board view or no scroll buttons");
-        char pattern[] = "/tmp/plenko-soak-XXXXXX";
-        if (::mkdtemp(pattern) == nullptr)
-            throw std::runtime_error("cannot make a temporary folder");
-        folder = pattern;
-    }
-
-    ~TSoakBot()
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
     }
 
     TSoakBot(const TSoakBot &) = delete;
@@ -1017,7 +1001,7 @@ private:
         const TField right = core()->RightReach();
         const TField down = core()->DownReach();
         const bool throughFile = Chance(0.1);
-        const std::string path = folder + "/game.sav";
+        const std::string path = folder.path + "/game.sav";
         if (throughFile) {
             ++totals.FileSaves;
             lastAction = "save to file";
@@ -1053,7 +1037,7 @@ private:
     const TCore *core() const { return box->Common->Core(); }
     TBoardView *cell = nullptr;
     TStripArrows *buttons = nullptr;
-    std::string folder;
+    TScratchFolder folder{"plenko-soak-"};
 
     // Read by the watchdog thread as well.
     std::atomic<long> gameNumber = 0;

@@ -161,8 +161,7 @@ INSTANTIATE_TEST_SUITE_P(
         TLimitedCase{"NearTheEndEmptyBoxesKeepTheirNumbers", 8, 0, {Kind(1), "none", "none", "none"},
                      {{Kind(1), 9}, {Kind(2), 10}, {Kind(7), 11}}, 8},
         TLimitedCase{"LastFigureFalling", 10, 0, {Kind(7), "none", "none", "none"},
-                     {{Kind(7), 11}, {Kind(7), 12}, {Kind(7), 13}}, 10}),
-    [](const ::testing::TestParamInfo<TLimitedCase> &info) { return std::string(info.param.Name); });
+                     {{Kind(7), 11}, {Kind(7), 12}, {Kind(7), 13}}, 10}), CaseName);
 
 // Regression: a saved game may count any number of figures used; from near 2^31
 // the strip's numbering overflowed. Past the end of the sequence the strip

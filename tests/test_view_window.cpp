@@ -3,6 +3,7 @@
 // Restart, and its game codes, headless.
 
 #include "main_window.h"
+#include "ModalAnswer.h"
 #include "GameParts.h"
 #include "UCore.h"
 #include "UDrawCommon.h"
@@ -290,6 +291,14 @@ TEST_F(ViewWindow, TheCodeEntriesAreOfferedOnlyForAGameWithACode)
 
 // The code copied is the game's as it started, after turns too, and plays
 // the same game again; the result line names the puzzle's date.
+// Starts the puzzle of the day as the clock reads 2027-01-02.
+void StartTheJan2Puzzle(QAction &puzzleOfTheDay)
+{
+    qputenv("PLENKO_TEST_NOW", "1798848000");
+    puzzleOfTheDay.trigger();
+    qunsetenv("PLENKO_TEST_NOW");
+}
+
 TEST_F(ViewWindow, TheCopiedCodePlaysTheSameGameAndTheResultNamesThePuzzle)
 {
     TMainWindow &plenko = Open();
@@ -309,9 +318,7 @@ TEST_F(ViewWindow, TheCopiedCodePlaysTheSameGameAndTheResultNamesThePuzzle)
     EXPECT_TRUE(plenko.ResultLine().startsWith("Plenko game " + copied + ": 0 points, 0 rows")) << plenko.ResultLine().toStdString();
 
     plenko.LeaveToMenu();
-    qputenv("PLENKO_TEST_NOW", "1798848000");
-    Action("PuzzleOfTheDayAction").trigger();
-    qunsetenv("PLENKO_TEST_NOW");
+    StartTheJan2Puzzle(Action("PuzzleOfTheDayAction"));
     EXPECT_EQ(plenko.ResultLine(), "Plenko Puzzle of 2027-01-02: 0 points, 0 rows, 0 four-row removals");
     EXPECT_EQ(common.Core()->Settings().FigureLimit, 100);
 }
@@ -365,25 +372,9 @@ TEST_F(ViewWindow, AFinishedPuzzleIsFiledUnderItsDayAndNotInTheBestGames)
     const std::string bestBefore = bytes(folder.File(BestGamesFileName));
 
     TMainWindow &plenko = Open();
-    QStringList asked;
-    QTimer answer;
-    answer.setInterval(10);
-    QObject::connect(&answer, &QTimer::timeout, [&] {
-        QWidget *modal = QApplication::activeModalWidget();
-        if (auto *box = qobject_cast<QMessageBox *>(modal)) {
-            asked.append(box->windowTitle() + ": " + box->text());
-            box->accept();
-        } else if (auto *dialog = qobject_cast<QDialog *>(modal); dialog && dialog->windowTitle() == "New best game") {
-            asked.append(dialog->windowTitle());
-            dialog->findChild<QLineEdit *>()->setText("Daily");
-            dialog->accept();
-        }
-    });
-    answer.start();
-
-    qputenv("PLENKO_TEST_NOW", "1798848000");
-    Action("PuzzleOfTheDayAction").trigger();
-    qunsetenv("PLENKO_TEST_NOW");
+    TModalAnswer answer("Daily");
+    const QStringList &asked = answer.Asked;
+    StartTheJan2Puzzle(Action("PuzzleOfTheDayAction"));
     ASSERT_EQ(plenko.Box->Session().PuzzleDay(), day);
     const int score = PlayPuzzleToItsEnd(plenko);
     ASSERT_GT(score, 0);
@@ -400,7 +391,7 @@ TEST_F(ViewWindow, AFinishedPuzzleIsFiledUnderItsDayAndNotInTheBestGames)
     plenko.Redraw();
     for (int spin = 0; spin < 20; ++spin)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    answer.stop();
+    answer.Stop();
 
     EXPECT_EQ(asked, QStringList{"New best game"});
     ASSERT_NE(shown(), nullptr) << "the table is not shown after the name";
@@ -435,24 +426,9 @@ TEST_F(ViewWindow, AFailedWriteOfThePuzzlesBestGamesIsTold)
     TMainWindow &plenko = Open();
     // Taken, after the start read it, by a folder no rename can replace.
     std::filesystem::create_directories(folder.File(PuzzleGamesFileName) + "/inside");
-    QStringList asked;
-    QTimer answer;
-    answer.setInterval(10);
-    QObject::connect(&answer, &QTimer::timeout, [&] {
-        QWidget *modal = QApplication::activeModalWidget();
-        if (auto *box = qobject_cast<QMessageBox *>(modal)) {
-            asked.append(box->windowTitle() + ": " + box->text());
-            box->accept();
-        } else if (auto *dialog = qobject_cast<QDialog *>(modal); dialog && dialog->windowTitle() == "New best game") {
-            asked.append(dialog->windowTitle());
-            dialog->findChild<QLineEdit *>()->setText("Daily");
-            dialog->accept();
-        }
-    });
-    answer.start();
-    qputenv("PLENKO_TEST_NOW", "1798848000");
-    Action("PuzzleOfTheDayAction").trigger();
-    qunsetenv("PLENKO_TEST_NOW");
+    TModalAnswer answer("Daily");
+    const QStringList &asked = answer.Asked;
+    StartTheJan2Puzzle(Action("PuzzleOfTheDayAction"));
     ASSERT_GT(PlayPuzzleToItsEnd(plenko), 0);
     plenko.LeaveToMenu();
     QElapsedTimer clock;
@@ -461,7 +437,7 @@ TEST_F(ViewWindow, AFailedWriteOfThePuzzlesBestGamesIsTold)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     for (int spin = 0; spin < 20; ++spin)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    answer.stop();
+    answer.Stop();
     ASSERT_EQ(asked.size(), 2) << asked.join(" | ").toStdString();
     EXPECT_EQ(asked[0], QString("New best game"));
     EXPECT_TRUE(asked[1].startsWith("Not saved: Your best games could not be saved to \"puzzlegames.txt\""))

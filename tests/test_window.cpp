@@ -5,6 +5,8 @@
 
 #include "EngineFixtures.h"
 #include "GameParts.h"
+#include "ModalAnswer.h"
+#include "QtApplication.h"
 #include "UAboutWindow.h"
 #include "UBestGamesWindow.h"
 #include "UOption.h"
@@ -43,20 +45,7 @@ void PrintTo(const QString &text, std::ostream *os) { *os << '"' << text.toStdSt
 
 namespace {
 
-class Windows : public ::testing::Test {
-protected:
-    static void SetUpTestSuite()
-    {
-        static int argc = 1;
-        static char name[] = "window_tests";
-        static char *argv[] = {name, nullptr};
-        if (!QApplication::instance())
-            application = std::make_unique<QApplication>(argc, argv);
-    }
-    // Before the program's static objects go, which Qt still needs.
-    static void TearDownTestSuite() { application.reset(); }
-    static inline std::unique_ptr<QApplication> application;
-};
+class Windows : public TWithApplication {};
 
 TEST_F(Windows, AboutWindowShowsItsThreeLinesAtTheirPlaces)
 {
@@ -258,16 +247,8 @@ TEST_F(Windows, AFailureToKeepTheGameIsShownOnceARun)
     const QString before = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(folder.path()));
 
-    QStringList shown;
-    QTimer answer;
-    answer.setInterval(10);
-    QObject::connect(&answer, &QTimer::timeout, [&] {
-        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-            shown.append(box->windowTitle() + ": " + box->text());
-            box->accept();
-        }
-    });
-    answer.start();
+    TModalAnswer answer;
+    const QStringList &shown = answer.Asked;
     int landings = 0;
     {
         TWebPageWindow web;
@@ -286,7 +267,7 @@ TEST_F(Windows, AFailureToKeepTheGameIsShownOnceARun)
         EXPECT_TRUE(common.Page == TPage::Game);
         window.close();
     }
-    answer.stop();
+    answer.Stop();
     QDir::setCurrent(before);
 
     EXPECT_EQ(landings, 4);
@@ -294,6 +275,17 @@ TEST_F(Windows, AFailureToKeepTheGameIsShownOnceARun)
     EXPECT_TRUE(shown[0].startsWith("Game not kept: The game could not be kept in \"current.sav\"")) << shown[0].toStdString();
 }
 
+
+// Plays the last figure of a limited game over two rows it clears, 400
+// points; whether the game ended.
+bool EndAGameOf400Points(TMainWindow &window)
+{
+    auto game = fixtures::SmallGame(10, 20, 2);
+    fixtures::PrepareRowsForBar(*game, 2, 3);
+    TGameParts::Counters(*game).FiguresUsed = game->Settings().FigureLimit;
+    window.Box->LoadGame(std::move(game));
+    return window.Box->Common->PlayTurn({TTurnKind::Drop, 0}).GameOver;
+}
 
 // A game's end writes its replay beside the best games, marked as a best
 // game's when the game is offered a place in them; a replays' file that
@@ -310,33 +302,16 @@ TEST_F(Windows, AGamesEndWritesItsReplayOrTellsWhyNot)
         if (!writable) {
             ASSERT_TRUE(QDir(folder.path()).mkpath(ReplaysFileName));
         }
-        QStringList shown;
-        QTimer answer;
-        answer.setInterval(10);
-        QObject::connect(&answer, &QTimer::timeout, [&] {
-            QWidget *modal = QApplication::activeModalWidget();
-            if (auto *box = qobject_cast<QMessageBox *>(modal)) {
-                shown.append(box->windowTitle() + ": " + box->text());
-                box->accept();
-            } else if (auto *dialog = qobject_cast<QDialog *>(modal)) {
-                // The name of the best game, asked as the window closes.
-                dialog->findChild<QLineEdit *>()->setText("Watcher");
-                dialog->accept();
-            }
-        });
-        answer.start();
+        // The name of the best game is asked as the window closes.
+        TModalAnswer answer("Watcher");
+        const QStringList &shown = answer.Asked;
         std::string end;
         {
             TWebPageWindow web;
             TAboutWindow about;
             TMainWindow window(web, about);
             window.Start();
-            // The last figure of a limited game over two rows it clears: 400 points.
-            auto game = fixtures::SmallGame(10, 20, 2);
-            fixtures::PrepareRowsForBar(*game, 2, 3);
-            TGameParts::Counters(*game).FiguresUsed = game->Settings().FigureLimit;
-            window.Box->LoadGame(std::move(game));
-            ASSERT_TRUE(window.Box->Common->PlayTurn({TTurnKind::Drop, 0}).GameOver);
+            ASSERT_TRUE(EndAGameOf400Points(window));
             end = fixtures::EngineBytes(*window.Box->Session().Core());
             window.Redraw();
             QElapsedTimer clock;
@@ -345,16 +320,17 @@ TEST_F(Windows, AGamesEndWritesItsReplayOrTellsWhyNot)
                 QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
             window.close();
         }
-        answer.stop();
+        answer.Stop();
         const TReplaysFile file = LoadReplays(folder.filePath(ReplaysFileName).toStdString());
         QDir::setCurrent(before);
         if (!writable) {
-            ASSERT_EQ(shown.size(), 1) << shown.join(" | ").toStdString();
+            ASSERT_EQ(shown.size(), 2) << shown.join(" | ").toStdString();
             EXPECT_TRUE(shown[0].contains("The replay of your game could not be saved to \"replays.txt\""))
                 << shown[0].toStdString();
+            EXPECT_EQ(shown[1], QString("New best game"));
             continue;
         }
-        EXPECT_TRUE(shown.isEmpty()) << shown.join(" | ").toStdString();
+        EXPECT_EQ(shown, QStringList{"New best game"}) << "nothing but the name is asked";
         ASSERT_EQ(file.Replays.size(), 1U);
         const TReplayRecord &kept = file.Replays[0];
         EXPECT_EQ(kept.Score, 400);
@@ -385,21 +361,8 @@ TEST_F(Windows, AFinishedGameThatALogoutQuitIsAskedForItsNameAtTheNextStart)
         return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
     };
 
-    QStringList asked;
-    QTimer answer;
-    answer.setInterval(10);
-    QObject::connect(&answer, &QTimer::timeout, [&] {
-        QWidget *modal = QApplication::activeModalWidget();
-        if (auto *dialog = qobject_cast<QDialog *>(modal); dialog && dialog->windowTitle() == "New best game") {
-            asked.append(dialog->windowTitle());
-            dialog->findChild<QLineEdit *>()->setText("Logged Out");
-            dialog->accept();
-        } else if (auto *box = qobject_cast<QMessageBox *>(modal)) {
-            asked.append(box->windowTitle() + ": " + box->text());
-            box->accept();
-        }
-    });
-    answer.start();
+    TModalAnswer answer("Logged Out");
+    const QStringList &asked = answer.Asked;
     const auto run = [](int milliseconds) {
         QElapsedTimer clock;
         clock.start();
@@ -411,12 +374,7 @@ TEST_F(Windows, AFinishedGameThatALogoutQuitIsAskedForItsNameAtTheNextStart)
         TAboutWindow about;
         TMainWindow window(web, about);
         window.Start();
-        // The last figure of a limited game over two rows it clears: 400 points.
-        auto game = fixtures::SmallGame(10, 20, 2);
-        fixtures::PrepareRowsForBar(*game, 2, 3);
-        TGameParts::Counters(*game).FiguresUsed = game->Settings().FigureLimit;
-        window.Box->LoadGame(std::move(game));
-        ASSERT_TRUE(window.Box->Common->PlayTurn({TTurnKind::Drop, 0}).GameOver);
+        ASSERT_TRUE(EndAGameOf400Points(window));
         window.Redraw();
         // The logout: the application quits, no window is closed.
         QTimer::singleShot(0, qApp, &QCoreApplication::quit);
@@ -434,7 +392,7 @@ TEST_F(Windows, AFinishedGameThatALogoutQuitIsAskedForItsNameAtTheNextStart)
         run(start == 0 ? 1500 : 500);
         window.close();
     }
-    answer.stop();
+    answer.Stop();
     QDir::setCurrent(before);
 
     EXPECT_EQ(asked, QStringList{"New best game"}) << "the name is asked once, at the next start";

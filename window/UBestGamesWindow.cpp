@@ -57,24 +57,40 @@ QString PuzzleCaption(std::int64_t day)
     return TBestGamesWindow::tr("Puzzle of %1").arg(QString::fromStdString(DayText(day)));
 }
 
+void SetUpGameTable(QTableWidget &table, const char *context, std::span<const char *const> captions)
+{
+    table.setColumnCount(static_cast<int>(captions.size()));
+    QStringList translated;
+    for (const char *caption : captions)
+        translated << QCoreApplication::translate(context, caption);
+    table.setHorizontalHeaderLabels(translated);
+    table.verticalHeader()->hide();
+    table.setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table.setSelectionBehavior(QAbstractItemView::SelectRows);
+    table.setSelectionMode(QAbstractItemView::SingleSelection);
+}
+
+void AddActionButton(QDialogButtonBox &buttons, QPushButton &button, const QString &text, const QString &name)
+{
+    button.setText(text);
+    button.setAccessibleName(name);
+    button.setAutoDefault(false);
+    buttons.addButton(&button, QDialogButtonBox::ActionRole);
+}
+
 TBestGamesWindow::TBestGamesWindow(QWidget *parent) : QDialog(parent)
 {
     setWindowTitle(tr("Best games"));
     setAccessibleName(tr("Best games"));
-    auto *layout = new QVBoxLayout(this);
-    auto *chooserLabel = new QLabel(tr("&Kind of game:"), this);
-    chooserLabel->setBuddy(&Chooser);
-    Chooser.setAccessibleName(tr("Kind of game"));
+    SetUpTable();
+    LayOut();
+    SetUpWatch();
+}
+
+void TBestGamesWindow::SetUpTable()
+{
     Table.setAccessibleName(tr("Best games of this kind"));
-    Table.setColumnCount(std::size(ColumnCaptions));
-    QStringList captions;
-    for (const char *caption : ColumnCaptions)
-        captions << tr(caption);
-    Table.setHorizontalHeaderLabels(captions);
-    Table.verticalHeader()->hide();
-    Table.setEditTriggers(QAbstractItemView::NoEditTriggers);
-    Table.setSelectionBehavior(QAbstractItemView::SelectRows);
-    Table.setSelectionMode(QAbstractItemView::SingleSelection);
+    SetUpGameTable(Table, "TBestGamesWindow", ColumnCaptions);
     Table.horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     Table.setMinimumSize(520, 300);
     Statistics.setAccessibleName(tr("Statistics"));
@@ -82,6 +98,14 @@ TBestGamesWindow::TBestGamesWindow(QWidget *parent) : QDialog(parent)
     Statistics.setFocusPolicy(Qt::StrongFocus);
     Note.setWordWrap(true);
     Note.setAccessibleName(tr("Note"));
+}
+
+void TBestGamesWindow::LayOut()
+{
+    auto *layout = new QVBoxLayout(this);
+    auto *chooserLabel = new QLabel(tr("&Kind of game:"), this);
+    chooserLabel->setBuddy(&Chooser);
+    Chooser.setAccessibleName(tr("Kind of game"));
     layout->addWidget(chooserLabel);
     layout->addWidget(&Chooser);
     layout->addWidget(&Table);
@@ -90,10 +114,11 @@ TBestGamesWindow::TBestGamesWindow(QWidget *parent) : QDialog(parent)
     layout->addWidget(&Buttons);
     connect(&Buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(&Chooser, &QComboBox::currentIndexChanged, this, [this](int index) { ShowCategory(index); });
-    Watch.setText(tr("&Watch"));
-    Watch.setAccessibleName(tr("Watch the replay of this game"));
-    Watch.setAutoDefault(false);
-    Buttons.addButton(&Watch, QDialogButtonBox::ActionRole);
+}
+
+void TBestGamesWindow::SetUpWatch()
+{
+    AddActionButton(Buttons, Watch, tr("&Watch"), tr("Watch the replay of this game"));
     connect(&Watch, &QPushButton::clicked, this, [this] {
         if (const TReplay *replay = ChosenReplay(); replay && OnWatch)
             OnWatch(*replay);

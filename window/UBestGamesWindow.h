@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <vector>
 
 // Standard widgets only, each with an accessible name, so that the keyboard
@@ -55,6 +56,11 @@ public:
     std::function<std::optional<int>(const TReplay &)> FindPar;
 
 private:
+    // The constructor's steps: the table and the lines under it, the layout
+    // with the chooser, the button that shows a game's replay.
+    void SetUpTable();
+    void LayOut();
+    void SetUpWatch();
     void ShowCategory(int index);
     // The replay of the chosen row, or nullptr.
     const TReplay *ChosenReplay() const;
@@ -79,6 +85,14 @@ private:
 // A cell of the game tables (best games, replays): read-only, numbers to the
 // right; the table it is set in takes it over.
 QTableWidgetItem *TableCell(const QString &text, bool number);
+// Sets up a game table: the column captions, translated in `context`; whole
+// rows chosen one at a time, no editing, no row numbers.
+void SetUpGameTable(QTableWidget &table, const char *context, std::span<const char *const> captions);
+
+// Adds `button` to a window's `buttons` as an action of the window, named
+// `name` for a screen reader; it never becomes the window's default button,
+// the one Enter presses.
+void AddActionButton(QDialogButtonBox &buttons, QPushButton &button, const QString &text, const QString &name);
 
 // A score as a share of its game's par ("87.5"); empty for a par of 0 or less.
 QString ShareOfPar(int score, int par);

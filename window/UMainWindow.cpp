@@ -612,21 +612,24 @@ void TMainWindow::CountEndedGameBeforeClose()
     SettleEnd();
 }
 
-void TMainWindow::SaveBestGamesTable()
+template <class TTable, class TSave>
+void TMainWindow::SaveTable(const char *fileName, TTableFile<TTable> &file, TSave save)
 {
-    if (!bestGames.ReadOnlyBecause.empty())
+    if (!file.ReadOnlyBecause.empty())
         return;
     try {
         // The kept game's notes of an end not yet settled say what the
         // file is about to hold, so the next start can tell whether it landed.
-        SaveBestGames(BestGamesFileName, bestGames, [this](const TBestGames &merged) {
+        save(fileName, file, [this](const TTable &merged) {
             if (Box)
                 Box->Session().EndCountedAs(merged);
         });
     } catch (const std::exception &error) {
-        NotSaved(tr("Your best games could not be saved to \"%1\"").arg(BestGamesFileName), LowerWords(error.what()));
+        NotSaved(TMainWindow::tr("Your best games could not be saved to \"%1\"").arg(fileName), LowerWords(error.what()));
     }
 }
+
+void TMainWindow::SaveBestGamesTable() { SaveTable(BestGamesFileName, bestGames, SaveBestGames); }
 
 void TMainWindow::SaveChangedRecord()
 {
@@ -720,22 +723,7 @@ void TMainWindow::LoadPuzzleGamesTable()
     ReportTableRead(PuzzleGamesFileName, puzzleGames.ReadOnlyBecause, puzzleGames.KeptAside);
 }
 
-void TMainWindow::SavePuzzleGamesTable()
-{
-    if (!puzzleGames.ReadOnlyBecause.empty())
-        return;
-    try {
-        // As for the best games: the notes of an end not yet settled say
-        // what its day's table is about to hold.
-        SavePuzzleGames(PuzzleGamesFileName, puzzleGames, [this](const TPuzzleGames &merged) {
-            if (Box)
-                Box->Session().EndCountedAs(merged);
-        });
-    } catch (const std::exception &error) {
-        NotSaved(tr("Your best games could not be saved to \"%1\"").arg(PuzzleGamesFileName),
-                 LowerWords(error.what()));
-    }
-}
+void TMainWindow::SavePuzzleGamesTable() { SaveTable(PuzzleGamesFileName, puzzleGames, SavePuzzleGames); }
 
 TBestGames &TMainWindow::TableOf(std::optional<std::int64_t> puzzleDay)
 {

@@ -167,6 +167,9 @@ private:
     // The name dialog; false when the player cancels.
     bool AskNameAndEnter(TBestGameOffer &offer, int &rank);
     void SaveBestGamesTable();
+    // Saves a table of best games (the settings' kinds or the puzzles' days)
+    // by `save`, unless it is read-only; a failure is told.
+    template <class TTable, class TSave> void SaveTable(const char *fileName, TTableFile<TTable> &file, TSave save);
     // The record changed since config.ini was last written (a game was
     // left): it is written now, so that a crash or the other window does not
     // lose it, and what fails is written again at the next chance.

@@ -1,5 +1,6 @@
 #include "UReplayViewer.h"
 
+#include "UBestGamesWindow.h"
 #include "UScreenItems.h"
 
 #include <QKeyEvent>
@@ -12,6 +13,16 @@ TReplayViewer::TReplayViewer(QWidget *parent, TReplay replay, const TViewOptions
 {
     setWindowTitle(tr("Replay"));
     setAccessibleName(tr("Replay"));
+    SetUpView(viewOptions);
+    QHBoxLayout *row = MakeStepRow();
+    SetUpPlayFromHere();
+    LayOut(row);
+    SetUpPace();
+    ShowPosition();
+}
+
+void TReplayViewer::SetUpView(const TViewOptions &viewOptions)
+{
     box.SetView(viewOptions);
     view.Screen = &box;
     view.SetZoom(1);
@@ -25,7 +36,10 @@ TReplayViewer::TReplayViewer(QWidget *parent, TReplay replay, const TViewOptions
     Pace.setValue(4);
     Pace.setSuffix(tr(" turns a second"));
     Pace.setAccessibleName(tr("Pace"));
+}
 
+QHBoxLayout *TReplayViewer::MakeStepRow()
+{
     struct TStep {
         QPushButton &Button;
         const char *Text;
@@ -58,10 +72,12 @@ TReplayViewer::TReplayViewer(QWidget *parent, TReplay replay, const TViewOptions
             keys.push_back({key[0], step.Do});
     }
     row->addWidget(&Pace);
-    PlayFromHere.setText(tr("Play from &Here"));
-    PlayFromHere.setAccessibleName(tr("Play from Here"));
-    PlayFromHere.setAutoDefault(false);
-    Buttons.addButton(&PlayFromHere, QDialogButtonBox::ActionRole);
+    return row;
+}
+
+void TReplayViewer::SetUpPlayFromHere()
+{
+    AddActionButton(Buttons, PlayFromHere, tr("Play from &Here"), tr("Play from Here"));
     connect(&PlayFromHere, &QPushButton::clicked, this, [this] {
         // A position that ended has nothing to play on.
         if (OnPlayFromHere && !player.Core().IsGameOver()) {
@@ -70,7 +86,10 @@ TReplayViewer::TReplayViewer(QWidget *parent, TReplay replay, const TViewOptions
             OnPlayFromHere(player.Core().Clone());
         }
     });
+}
 
+void TReplayViewer::LayOut(QHBoxLayout *row)
+{
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(&view);
     layout->addWidget(&Position);
@@ -80,6 +99,10 @@ TReplayViewer::TReplayViewer(QWidget *parent, TReplay replay, const TViewOptions
     installEventFilter(this);
     for (QWidget *child : findChildren<QWidget *>())
         child->installEventFilter(this);
+}
+
+void TReplayViewer::SetUpPace()
+{
     connect(&pace, &QTimer::timeout, this, [this] {
         if (!player.Forward())
             pace.stop();
@@ -87,7 +110,6 @@ TReplayViewer::TReplayViewer(QWidget *parent, TReplay replay, const TViewOptions
     });
     connect(&Pace, &QSpinBox::valueChanged, this, [this](int perSecond) { pace.setInterval(1000 / perSecond); });
     pace.setInterval(1000 / Pace.value());
-    ShowPosition();
 }
 
 bool TReplayViewer::eventFilter(QObject *watched, QEvent *event)

@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
@@ -72,6 +73,14 @@ private:
         QKeyCombination Key;
         void (TReplayViewer::*Do)();
     };
+    // The constructor's steps: the screen, the position line and the pace;
+    // the row of step buttons, each with its keys; "Play from Here"; the
+    // layout, whose widgets pass their keys to eventFilter; the pace's timer.
+    void SetUpView(const TViewOptions &viewOptions);
+    QHBoxLayout *MakeStepRow();
+    void SetUpPlayFromHere();
+    void LayOut(QHBoxLayout *row);
+    void SetUpPace();
     // Shows the player's position: the screen, the line and the buttons.
     void ShowPosition();
     int Figures() const { return player.Core().Counters().FiguresUsed; }

@@ -65,22 +65,11 @@ TReplaysWindow::TReplaysWindow(QWidget *parent) : QDialog(parent)
     setAccessibleName(tr("Replays"));
     auto *layout = new QVBoxLayout(this);
     Table.setAccessibleName(tr("Replays, newest first"));
-    Table.setColumnCount(static_cast<int>(std::size(ColumnCaptions)));
-    QStringList captions;
-    for (const char *caption : ColumnCaptions)
-        captions << tr(caption);
-    Table.setHorizontalHeaderLabels(captions);
-    Table.verticalHeader()->hide();
-    Table.setEditTriggers(QAbstractItemView::NoEditTriggers);
-    Table.setSelectionBehavior(QAbstractItemView::SelectRows);
-    Table.setSelectionMode(QAbstractItemView::SingleSelection);
+    SetUpGameTable(Table, "TReplaysWindow", ColumnCaptions);
     Table.setMinimumSize(560, 300);
     Note.setWordWrap(true);
     Note.setAccessibleName(tr("Note"));
-    Watch.setText(tr("&Watch"));
-    Watch.setAccessibleName(tr("Watch"));
-    Watch.setAutoDefault(false);
-    Buttons.addButton(&Watch, QDialogButtonBox::ActionRole);
+    AddActionButton(Buttons, Watch, tr("&Watch"), tr("Watch"));
     layout->addWidget(&Table);
     layout->addWidget(&Note);
     layout->addWidget(&Buttons);

@@ -10,6 +10,7 @@
 #include "UBestGames.h"
 #include "UCore.h"
 #include "../GameParts.h"
+#include "../TempFolder.h"
 #include "UIntFile.h"
 #include "UOption.h"
 #include "UPuzzleGames.h"
@@ -50,32 +51,9 @@ std::uint64_t EnvNumber(const char *name, std::uint64_t fallback)
     return std::stoull(value, nullptr, 0);
 }
 
-std::string FileBytes(const std::string &path)
-{
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
-
-class TFolder {
-public:
-    TFolder()
-    {
-        char pattern[] = "/tmp/plenko-kill-XXXXXX";
-        if (::mkdtemp(pattern) == nullptr)
-            throw std::runtime_error("cannot make a temporary folder");
-        path = pattern;
-    }
-    ~TFolder()
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
-    }
-    TFolder(const TFolder &) = delete;
-    TFolder &operator=(const TFolder &) = delete;
-
+struct TFolder : TScratchFolder {
+    TFolder() : TScratchFolder("plenko-kill-") {}
     std::string operator/(const std::string &name) const { return path + "/" + name; }
-
-    std::string path;
 };
 
 // What the writer has done when it was killed.
@@ -298,7 +276,7 @@ TEST_P(KillDuringWrite, FileIsAlwaysOneWholeContentAndTheNextWriteWorks)
                                          std::string("second-") + kind.Target};
     kind.Write(first, 0);
     kind.Write(second, 1);
-    const std::string contents[2] = {FileBytes(first), FileBytes(second)};
+    const std::string contents[2] = {FileText(first), FileText(second)};
     ASSERT_NE(contents[0], contents[1]);
     ASSERT_EQ(kind.Identify(first), 0);
     ASSERT_EQ(kind.Identify(second), 1);
@@ -316,7 +294,7 @@ TEST_P(KillDuringWrite, FileIsAlwaysOneWholeContentAndTheNextWriteWorks)
 
         // The file must be one whole content; loading it the game's way must
         // give that content back.
-        const std::string bytes = FileBytes(target);
+        const std::string bytes = FileText(target);
         const int which = bytes == contents[0] ? 0 : bytes == contents[1] ? 1 : -1;
         ASSERT_NE(which, -1) << "the file is neither content after the kill (" << bytes.size() << " bytes), round "
                              << round << ", " << writer.WritesDone << " writes done, seed " << seed;
@@ -334,7 +312,7 @@ TEST_P(KillDuringWrite, FileIsAlwaysOneWholeContentAndTheNextWriteWorks)
         strayAfterKills += stray.size();
         const int other = 1 - which;
         ASSERT_NO_THROW(kind.Write(target, other)) << "round " << round << ", seed " << seed;
-        ASSERT_EQ(FileBytes(target), contents[other]) << "the write after a kill did not replace the file";
+        ASSERT_EQ(FileText(target), contents[other]) << "the write after a kill did not replace the file";
         const std::vector<std::string> left = StrayFiles(folder, known);
         ASSERT_TRUE(left.empty()) << left.size() << " temporary files survived the write after a kill, the first "
                                   << left.front() << ", round " << round << ", seed " << seed;
@@ -378,11 +356,11 @@ bool PlaysPuzzle() { return std::getenv(PuzzleSwitch) != nullptr; }
 // the puzzle, of its one day's table in the puzzles' file.
 std::string EndStats(const TFolder &folder)
 {
-    TBestGames table = ReadBestGames(FileBytes(folder / BestGamesFileName)).Table;
+    TBestGames table = ReadBestGames(FileText(folder / BestGamesFileName)).Table;
     if (PlaysPuzzle()) {
         if (!table.Categories.empty())
             return "counted in the best games";
-        const TPuzzleGames puzzles = ReadPuzzleGames(FileBytes(folder / PuzzleGamesFileName)).Table;
+        const TPuzzleGames puzzles = ReadPuzzleGames(FileText(folder / PuzzleGamesFileName)).Table;
         if (puzzles.Days.size() > 1 || (puzzles.Days.size() == 1 && puzzles.Days.begin()->first != 20820))
             return "counted under another day";
         table = puzzles.Days.empty() ? TBestGames{} : puzzles.Days.begin()->second;
@@ -400,7 +378,7 @@ std::string EndStats(const TFolder &folder)
 void ExpectCountedOnce(const TFolder &folder, const std::string &what)
 {
     EXPECT_EQ(EndStats(folder), "1 1 2 400 400") << what;
-    const std::string settings = FileBytes(folder / "config.ini");
+    const std::string settings = FileText(folder / "config.ini");
     ASSERT_GE(settings.size(), 12u) << what;
     std::int32_t recordScore = 0;
     std::memcpy(&recordScore, settings.data() + 8, 4);
