@@ -625,12 +625,63 @@ Abbrechen lässt es aus der Tabelle; in der Statistik zählt es trotzdem.
         <source>Watch the replay of this game</source>
         <translation>Die Wiederholung dieses Spiels ansehen</translation>
     </message>
+    <message>
+        <source>% of par</source>
+        <translation>% von Par</translation>
+    </message>
 </context>
 <context>
     <name>TBitmap</name>
     <message>
         <source>Cannot read the picture &quot;%1&quot;.</source>
         <translation>Das Bild „%1“ kann nicht gelesen werden.</translation>
+    </message>
+</context>
+<context>
+    <name>TCoachStrip</name>
+    <message>
+        <source>Best</source>
+        <translation>Bester Zug</translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <translation>Gut</translation>
+    </message>
+    <message>
+        <source>Inaccuracy</source>
+        <translation>Ungenauigkeit</translation>
+    </message>
+    <message>
+        <source>Mistake</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Blunder</source>
+        <translation>Grober Fehler</translation>
+    </message>
+    <message>
+        <source>Coach</source>
+        <translation>Trainer</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Undo the landing</source>
+        <translation>Landung rückgängig machen</translation>
+    </message>
+    <message>
+        <source>%1: the game ends sooner from this place than from the best place</source>
+        <translation>%1: Von diesem Platz aus endet das Spiel früher als vom besten Platz aus</translation>
+    </message>
+    <message>
+        <source>%1: %2 points less than the best place</source>
+        <translation>%1: %2 Punkte weniger als der beste Platz</translation>
+    </message>
+    <message>
+        <source>The best place is outlined on the small board; %1 or Undo takes the landing back.</source>
+        <translation>Der beste Platz ist auf dem kleinen Spielfeld umrandet; %1 oder Rückgängig nimmt die Landung zurück.</translation>
     </message>
 </context>
 <context>
@@ -829,6 +880,14 @@ Abbrechen lässt es aus der Tabelle; in der Statistik zählt es trotzdem.
         <source>This replay cannot be shown: %1.</source>
         <translation>Diese Wiederholung kann nicht gezeigt werden: %1.</translation>
     </message>
+    <message>
+        <source>, par %1</source>
+        <translation>, Par %1</translation>
+    </message>
+    <message>
+        <source>The par of your game could not be saved to &quot;%1&quot;</source>
+        <translation>Das Par Ihres Spiels konnte nicht in „%1“ gespeichert werden</translation>
+    </message>
 </context>
 <context>
     <name>TReplayViewer</name>
@@ -989,6 +1048,10 @@ Abbrechen lässt es aus der Tabelle; in der Statistik zählt es trotzdem.
     <message>
         <source>Actual Size</source>
         <translation>Originalgröße</translation>
+    </message>
+    <message>
+        <source>Coach</source>
+        <translation>Trainer</translation>
     </message>
 </context>
 <context>

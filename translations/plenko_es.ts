@@ -625,12 +625,63 @@ Cancelar la deja fuera de la tabla; sigue contando en las estadísticas.
         <source>Watch the replay of this game</source>
         <translation>Ver la repetición de esta partida</translation>
     </message>
+    <message>
+        <source>% of par</source>
+        <translation>% del par</translation>
+    </message>
 </context>
 <context>
     <name>TBitmap</name>
     <message>
         <source>Cannot read the picture &quot;%1&quot;.</source>
         <translation>No se puede leer la imagen «%1».</translation>
+    </message>
+</context>
+<context>
+    <name>TCoachStrip</name>
+    <message>
+        <source>Best</source>
+        <translation>Mejor</translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <translation>Bueno</translation>
+    </message>
+    <message>
+        <source>Inaccuracy</source>
+        <translation>Imprecisión</translation>
+    </message>
+    <message>
+        <source>Mistake</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Blunder</source>
+        <translation>Error grave</translation>
+    </message>
+    <message>
+        <source>Coach</source>
+        <translation>Entrenador</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>Undo the landing</source>
+        <translation>Deshacer la caída</translation>
+    </message>
+    <message>
+        <source>%1: the game ends sooner from this place than from the best place</source>
+        <translation>%1: desde este lugar la partida termina antes que desde el mejor lugar</translation>
+    </message>
+    <message>
+        <source>%1: %2 points less than the best place</source>
+        <translation>%1: %2 puntos menos que el mejor lugar</translation>
+    </message>
+    <message>
+        <source>The best place is outlined on the small board; %1 or Undo takes the landing back.</source>
+        <translation>El mejor lugar está marcado en el tablero pequeño; %1 o Deshacer anula la caída.</translation>
     </message>
 </context>
 <context>
@@ -829,6 +880,14 @@ Cancelar la deja fuera de la tabla; sigue contando en las estadísticas.
         <source>This replay cannot be shown: %1.</source>
         <translation>No se puede mostrar esta repetición: %1.</translation>
     </message>
+    <message>
+        <source>, par %1</source>
+        <translation>, par %1</translation>
+    </message>
+    <message>
+        <source>The par of your game could not be saved to &quot;%1&quot;</source>
+        <translation>No se pudo guardar el par de tu partida en «%1»</translation>
+    </message>
 </context>
 <context>
     <name>TReplayViewer</name>
@@ -989,6 +1048,10 @@ Cancelar la deja fuera de la tabla; sigue contando en las estadísticas.
     <message>
         <source>Actual Size</source>
         <translation>Tamaño real</translation>
+    </message>
+    <message>
+        <source>Coach</source>
+        <translation>Entrenador</translation>
     </message>
 </context>
 <context>

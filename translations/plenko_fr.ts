@@ -625,12 +625,63 @@ Annuler la laisse hors du tableau ; elle compte quand même dans les statistique
         <source>Watch the replay of this game</source>
         <translation>Regarder la rediffusion de cette partie</translation>
     </message>
+    <message>
+        <source>% of par</source>
+        <translation>% du par</translation>
+    </message>
 </context>
 <context>
     <name>TBitmap</name>
     <message>
         <source>Cannot read the picture &quot;%1&quot;.</source>
         <translation>Impossible de lire l’image « %1 ».</translation>
+    </message>
+</context>
+<context>
+    <name>TCoachStrip</name>
+    <message>
+        <source>Best</source>
+        <translation>Meilleur</translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <translation>Bon</translation>
+    </message>
+    <message>
+        <source>Inaccuracy</source>
+        <translation>Imprécision</translation>
+    </message>
+    <message>
+        <source>Mistake</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Blunder</source>
+        <translation>Gaffe</translation>
+    </message>
+    <message>
+        <source>Coach</source>
+        <translation>Entraîneur</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Undo the landing</source>
+        <translation>Annuler la pose</translation>
+    </message>
+    <message>
+        <source>%1: the game ends sooner from this place than from the best place</source>
+        <translation>%1 : depuis cette place, la partie finit plus tôt que depuis la meilleure place</translation>
+    </message>
+    <message>
+        <source>%1: %2 points less than the best place</source>
+        <translation>%1 : %2 points de moins que la meilleure place</translation>
+    </message>
+    <message>
+        <source>The best place is outlined on the small board; %1 or Undo takes the landing back.</source>
+        <translation>La meilleure place est entourée sur le petit plateau ; %1 ou Annuler reprend la pose.</translation>
     </message>
 </context>
 <context>
@@ -829,6 +880,14 @@ Annuler la laisse hors du tableau ; elle compte quand même dans les statistique
         <source>This replay cannot be shown: %1.</source>
         <translation>Cette rediffusion ne peut pas être montrée : %1.</translation>
     </message>
+    <message>
+        <source>, par %1</source>
+        <translation>, par %1</translation>
+    </message>
+    <message>
+        <source>The par of your game could not be saved to &quot;%1&quot;</source>
+        <translation>Le par de votre partie n’a pas pu être enregistré dans « %1 »</translation>
+    </message>
 </context>
 <context>
     <name>TReplayViewer</name>
@@ -989,6 +1048,10 @@ Annuler la laisse hors du tableau ; elle compte quand même dans les statistique
     <message>
         <source>Actual Size</source>
         <translation>Taille réelle</translation>
+    </message>
+    <message>
+        <source>Coach</source>
+        <translation>Entraîneur</translation>
     </message>
 </context>
 <context>

@@ -625,12 +625,63 @@ Annulla la lascia fuori dalla tabella; conta comunque nelle statistiche.
         <source>Watch the replay of this game</source>
         <translation>Guarda il replay di questa partita</translation>
     </message>
+    <message>
+        <source>% of par</source>
+        <translation>% del par</translation>
+    </message>
 </context>
 <context>
     <name>TBitmap</name>
     <message>
         <source>Cannot read the picture &quot;%1&quot;.</source>
         <translation>Impossibile leggere l’immagine «%1».</translation>
+    </message>
+</context>
+<context>
+    <name>TCoachStrip</name>
+    <message>
+        <source>Best</source>
+        <translation>Migliore</translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <translation>Buono</translation>
+    </message>
+    <message>
+        <source>Inaccuracy</source>
+        <translation>Imprecisione</translation>
+    </message>
+    <message>
+        <source>Mistake</source>
+        <translation>Errore</translation>
+    </message>
+    <message>
+        <source>Blunder</source>
+        <translation>Svista grave</translation>
+    </message>
+    <message>
+        <source>Coach</source>
+        <translation>Allenatore</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Undo the landing</source>
+        <translation>Annulla l&apos;atterraggio</translation>
+    </message>
+    <message>
+        <source>%1: the game ends sooner from this place than from the best place</source>
+        <translation>%1: da questo posto la partita finisce prima che dal posto migliore</translation>
+    </message>
+    <message>
+        <source>%1: %2 points less than the best place</source>
+        <translation>%1: %2 punti in meno del posto migliore</translation>
+    </message>
+    <message>
+        <source>The best place is outlined on the small board; %1 or Undo takes the landing back.</source>
+        <translation>Il posto migliore è contornato sul piccolo campo; %1 o Annulla riprende l&apos;atterraggio.</translation>
     </message>
 </context>
 <context>
@@ -829,6 +880,14 @@ Annulla la lascia fuori dalla tabella; conta comunque nelle statistiche.
         <source>This replay cannot be shown: %1.</source>
         <translation>Impossibile mostrare questo replay: %1.</translation>
     </message>
+    <message>
+        <source>, par %1</source>
+        <translation>, par %1</translation>
+    </message>
+    <message>
+        <source>The par of your game could not be saved to &quot;%1&quot;</source>
+        <translation>Non è stato possibile salvare il par della tua partita in «%1»</translation>
+    </message>
 </context>
 <context>
     <name>TReplayViewer</name>
@@ -989,6 +1048,10 @@ Annulla la lascia fuori dalla tabella; conta comunque nelle statistiche.
     <message>
         <source>Actual Size</source>
         <translation>Dimensione reale</translation>
+    </message>
+    <message>
+        <source>Coach</source>
+        <translation>Allenatore</translation>
     </message>
 </context>
 <context>

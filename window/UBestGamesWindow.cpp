@@ -19,7 +19,8 @@ constexpr const char *ColumnCaptions[] = {QT_TRANSLATE_NOOP("TBestGamesWindow", 
                                           QT_TRANSLATE_NOOP("TBestGamesWindow", "Score"),
                                           QT_TRANSLATE_NOOP("TBestGamesWindow", "Rows"),
                                           QT_TRANSLATE_NOOP("TBestGamesWindow", "Figures"),
-                                          QT_TRANSLATE_NOOP("TBestGamesWindow", "Date")};
+                                          QT_TRANSLATE_NOOP("TBestGamesWindow", "Date"),
+                                          QT_TRANSLATE_NOOP("TBestGamesWindow", "% of par")};
 
 } // namespace
 
@@ -31,6 +32,8 @@ QTableWidgetItem *TableCell(const QString &text, bool number)
         item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return item;
 }
+
+QString ShareOfPar(int score, int par) { return par > 0 ? QString::number(100.0 * score / par, 'f', 1) : QString(); }
 
 QString CategoryCaption(const TCategory &c)
 {
@@ -208,6 +211,13 @@ const TCategoryTable &TBestGamesWindow::EntryOf(const TKind &kind) const
     return found == table->Categories.end() ? empty : found->second;
 }
 
+QString TBestGamesWindow::ParShareOf(const TKind &kind, const TBestGame &game) const
+{
+    const TReplay *replay = FindReplay && FindPar ? FindReplay(kind.Category, game) : nullptr;
+    const std::optional<int> par = replay ? FindPar(*replay) : std::nullopt;
+    return par ? ShareOfPar(game.Score, *par) : QString();
+}
+
 void TBestGamesWindow::ShowCategory(int index)
 {
     Table.clearContents();
@@ -240,6 +250,7 @@ void TBestGamesWindow::ShowCategory(int index)
         Table.setItem(row, 3, TableCell(QString::number(game.Rows), true));
         Table.setItem(row, 4, TableCell(QString::number(game.Figures), true));
         Table.setItem(row, 5, TableCell(date, false));
+        Table.setItem(row, 6, TableCell(ParShareOf(categories[static_cast<std::size_t>(index)], game), true));
     }
     Table.resizeColumnsToContents();
     Table.horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);

@@ -117,6 +117,11 @@ TMainWindow::TMainWindow(TWebPageWindow &webPageWindow, TAboutWindow *aboutWindo
     BuildHelpMenu();
     BuildViewMenu();
     BuildMenuBar();
+    auto *column = new QVBoxLayout(&coachColumn);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(&coachStrip);
+    coach.Changed = [this] { ShowCoachNote(); };
     // The client area has one size; the window cannot be resized.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
@@ -191,6 +196,10 @@ void TMainWindow::BuildViewMenu()
     zoomOutAction->setObjectName("ZoomOutAction");
     ViewMenu.addAction(ViewMenuWords::tr("Actual Size"), QKeySequence(Qt::CTRL | Qt::Key_0), this, [this] { SetZoom(1); })
         ->setObjectName("ActualSizeAction");
+    ViewMenu.addSeparator();
+    coachAction = ViewMenu.addAction(ViewMenuWords::tr("Coach"), this, [this](bool on) { SetCoach(on); });
+    coachAction->setObjectName("CoachAction");
+    coachAction->setCheckable(true);
 }
 
 // The three menus, then Exit straight on the bar.
@@ -206,14 +215,19 @@ void TMainWindow::BuildMenuBar()
     exitAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 }
 
-TMainWindow::~TMainWindow() = default;
+TMainWindow::~TMainWindow()
+{
+    // The view is a member of its own, never to be destroyed with the column.
+    if (view.parentWidget() == &coachColumn)
+        view.setParent(this);
+}
 
 void TMainWindow::Start()
 {
     // What a write killed half-way left beside the game's files.
     for (const char *file :
          {SettingsFileName, KeptGameFileName, KeptNotesFileName, BestGamesFileName, PuzzleGamesFileName,
-          ReplaysFileName})
+          ReplaysFileName, ReviewsFileName})
         RemoveLeftoverTemporaries(file);
     TStartSettings settings = LoadStartSettings(SettingsFileName);
     Options = std::move(settings.Options);
@@ -285,6 +299,7 @@ void TMainWindow::ApplyPreferences()
     Box->SetView(preferences);
     safeBoardAction->setChecked(preferences.SafeBoard);
     SetZoom(preferences.Zoom);
+    SetCoach(preferences.Coach);
 }
 
 // Told once the window is up, so a box stands over the screen it speaks of;
@@ -414,6 +429,9 @@ void TMainWindow::Redraw()
     EnableHistoryActions();
     EnableCodeActions();
     HearSession();
+    const bool inGame = Box->Page() == TPage::Game;
+    coach.Follow(inGame ? &Box->Session() : nullptr);
+    par.Follow(inGame ? Box->Session().Code() : std::nullopt);
     Box->Render();
     // Every change of the screen ends here, so listeners hear of it once.
     accessibility.ScreenChanged();
@@ -496,12 +514,38 @@ void TMainWindow::KeepReplay(const TGameEnd &end, const TReplay &replay, bool be
             Report(tr("Replays"), tr("%n damaged lines of \"%1\" were kept in \"%2\".", nullptr, keptAside)
                                       .arg(ReplaysFileName)
                                       .arg(QString::fromStdString(DamagedReplaysPath(ReplaysFileName))));
+        KeepPar(replay);
     } catch (const std::exception &error) {
         // Told with the best games and the record that were not saved: the
         // same full disk stops them all, and it is one box.
         NotSaved(tr("The replay of your game could not be saved to \"%1\"").arg(ReplaysFileName),
                  LowerWords(error.what()));
     }
+}
+
+void TMainWindow::KeepPar(const TReplay &replay)
+{
+    const auto *code = std::get_if<TGameCode>(&replay.Start);
+    if (!code)
+        return;
+    // Now, or once it is worked out: a game left early goes on being worked
+    // out for its replay, and only a closed window loses it.
+    par.WhenKnown(*code, [this, key = ReplayKey(replay)](int value) {
+        bestGamesReviews.reset();
+        std::set<std::uint64_t> kept;
+        for (const TReplayRecord &record : LoadReplays(ReplaysFileName).Replays)
+            kept.insert(ReplayKey(record.Replay));
+        try {
+            const int keptAside = KeepReview(ReviewsFileName, key, TKeptReview{value, std::nullopt}, kept);
+            if (keptAside > 0)
+                Report(tr("Replays"), tr("%n damaged lines of \"%1\" were kept in \"%2\".", nullptr, keptAside)
+                                          .arg(ReviewsFileName)
+                                          .arg(QString::fromStdString(DamagedReviewsPath(ReviewsFileName))));
+        } catch (const std::exception &error) {
+            NotSaved(tr("The par of your game could not be saved to \"%1\"").arg(ReviewsFileName),
+                     LowerWords(error.what()));
+        }
+    });
 }
 
 bool TMainWindow::AskNameAndEnter(TBestGameOffer &offer, int &rank)
@@ -651,6 +695,7 @@ void TMainWindow::TellNotSaved()
 void TMainWindow::ShowBestGames()
 {
     bestGamesReplays.reset();
+    bestGamesReviews.reset();
     // The puzzle on the screen shows its day's table first.
     const std::optional<std::int64_t> day =
         Box && Box->Page() == TPage::Game ? Box->Session().PuzzleDay() : std::nullopt;
@@ -783,6 +828,15 @@ std::unique_ptr<TBestGamesWindow> TMainWindow::MakeBestGamesWindow()
         return record ? &record->Replay : nullptr;
     };
     window->OnWatch = [this](const TReplay &replay) { WatchReplay(replay); };
+    window->FindPar = [this](const TReplay &replay) -> std::optional<int> {
+        if (!bestGamesReviews)
+            bestGamesReviews = LoadReviews(ReviewsFileName).Reviews;
+        const auto found = bestGamesReviews->find(ReplayKey(replay));
+        if (found == bestGamesReviews->end())
+            return std::nullopt;
+        const TKeptReview &kept = found->second;
+        return kept.Par ? kept.Par : kept.Review ? kept.Review->Par : std::nullopt;
+    };
     return window;
 }
 
@@ -890,11 +944,13 @@ QString TMainWindow::ResultLine() const
     const QString game = session.PuzzleDay()
                              ? tr("Puzzle of %1").arg(QString::fromStdString(DayText(*session.PuzzleDay())))
                              : tr("game %1").arg(QString::fromStdString(GameCodeText(*session.Code())));
-    return tr("Plenko %1: %2 points, %3 rows, %4 four-row removals")
-        .arg(game)
-        .arg(counters.Score)
-        .arg(counters.Rows)
-        .arg(session.FourRowRemovals());
+    const QString line = tr("Plenko %1: %2 points, %3 rows, %4 four-row removals")
+                             .arg(game)
+                             .arg(counters.Score)
+                             .arg(counters.Rows)
+                             .arg(session.FourRowRemovals());
+    const std::optional<int> known = par.Of(*session.Code());
+    return known ? line + tr(", par %1").arg(*known) : line;
 }
 
 void TMainWindow::CopyResult()
@@ -1070,7 +1126,46 @@ void TMainWindow::SetZoom(int zoom)
     choices.Zoom = zoom;
     Box->SetView(choices);
     TPreferences::Save(choices);
+    coachStrip.SetZoom(zoom);
     adjustSize();
+}
+
+void TMainWindow::SetCoach(bool on)
+{
+    if (!Box)
+        return;
+    coachAction->setChecked(on);
+    TViewOptions choices = Box->View();
+    if (choices.Coach != on) {
+        choices.Coach = on;
+        Box->SetView(choices);
+        TPreferences::Save(choices);
+    }
+    // The game's view moves into the column and back; the window keeps it.
+    if (on && centralWidget() == &view) {
+        takeCentralWidget();
+        static_cast<QVBoxLayout *>(coachColumn.layout())->insertWidget(0, &view);
+        setCentralWidget(&coachColumn);
+    } else if (!on && centralWidget() == &coachColumn) {
+        takeCentralWidget();
+        coachColumn.layout()->removeWidget(&view);
+        setCentralWidget(&view);
+    }
+    // Shown now rather than by the layout's next pass, so that the size
+    // below is the new one.
+    centralWidget()->show();
+    view.show();
+    view.setFocus();
+    coachStrip.SetZoom(view.Zoom());
+    coach.SetOn(on);
+    coach.Follow(Box->Page() == TPage::Game ? &Box->Session() : nullptr);
+    ShowCoachNote();
+    adjustSize();
+}
+
+void TMainWindow::ShowCoachNote()
+{
+    coachStrip.Show(coach.Note(), undoAction->shortcut().toString(QKeySequence::NativeText));
 }
 
 void TMainWindow::closeEvent(QCloseEvent *event)

@@ -2,10 +2,13 @@
 #pragma once
 
 #include "UBestGames.h"
+#include "UCoach.h"
+#include "UGamePar.h"
 #include "UDrawBox.h"
 #include "UGameEnd.h"
 #include "UPuzzleGames.h"
 #include "UReplayFile.h"
+#include "UReviewFile.h"
 #include "UScreenAccessible.h"
 #include "UScreenView.h"
 
@@ -113,6 +116,8 @@ public:
     // the player's preferences.
     void SetSafeBoard(bool on);
     void SetZoom(int zoom);
+    // View > "Coach": a note below the game after a costly landing.
+    void SetCoach(bool on);
     void Redraw();
     // A second start in the same folder asks for the window: it comes
     // forward, and so does a dialog it shows.
@@ -205,6 +210,15 @@ private:
     std::unique_ptr<TAboutWindow> ownAboutWindow;
     TScreenView view;
     TScreenAccessibility accessibility{view};
+    // With the coach on, the game and the coach's strip below it in one
+    // column; off, the game alone is the window's client, as it always was.
+    QWidget coachColumn;
+    TCoachStrip coachStrip{&coachColumn, [this] { Undo(); }};
+    TCoach coach;
+    void ShowCoachNote();
+    // The par of the limited game on the screen, and of those whose replay
+    // waits for it.
+    TGamePar par;
     QMenu GameMenu{MenuBarWords::tr("Game")};
     QMenu ViewMenu{MenuBarWords::tr("View")};
     QMenu HelpMenu{MenuBarWords::tr("Help")};
@@ -243,6 +257,10 @@ private:
     // The replays the best games window matches its rows with, read when it
     // first asks after the window is shown or a game's replay is added.
     std::optional<std::vector<TReplayRecord>> bestGamesReplays;
+    // The pars kept with the replays, read with them.
+    std::optional<TKeptReviews> bestGamesReviews;
+    // Keeps a game's par with its replay, once the par is known.
+    void KeepPar(const TReplay &replay);
     // Enabled where there is a turn to take back or play again, in a game.
     void EnableHistoryActions();
     // Enabled while a game with a code is on the screen.
@@ -257,4 +275,5 @@ private:
     QAction *safeBoardAction = nullptr;
     QAction *zoomInAction = nullptr;
     QAction *zoomOutAction = nullptr;
+    QAction *coachAction = nullptr;
 };
