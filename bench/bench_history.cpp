@@ -13,6 +13,7 @@
 // times and of the history's bytes per turn (what its vectors hold, their
 // spare room included).
 
+#include "GreedyGame.h"
 #include "UCore.h"
 #include "UGameSession.h"
 #include "UOption.h"
@@ -37,21 +38,9 @@ struct TPlayedGame {
 std::unique_ptr<TPlayedGame> Play(std::uint64_t seed)
 {
     auto game = std::make_unique<TPlayedGame>();
-    TMenuOptions options;
-    options.SetWidth(12);
-    options.SetHeight(22);
-    options.SetSpeed(8);
-    options.SetLimited(true);
-    options.SetFigureLimit(1000);
-    TSolver greedy(ShippedWeights, {1, 1});
     TGameSession &session = game->Session;
-    session.AdoptGame(TCore::Create(options.Settings(), TChance(seed)));
-    const std::size_t start = session.History().Bytes();
-    while (!session.Core()->IsGameOver()) {
-        const auto hint = greedy.Hint(*session.Core());
-        for (const TTurn &turn : hint->Way)
-            session.PlayTurn(turn);
-    }
+    std::size_t start = 0;
+    PlayGreedyGame(session, seed, [&] { start = session.History().Bytes(); });
     game->Turns = session.History().Done();
     game->Figures = session.Core()->Counters().FiguresUsed;
     game->BytesPerTurn =
@@ -59,15 +48,7 @@ std::unique_ptr<TPlayedGame> Play(std::uint64_t seed)
     return game;
 }
 
-TPlayedGame &NextGame()
-{
-    static std::vector<std::unique_ptr<TPlayedGame>> games;
-    static std::size_t next = 0;
-    if (games.empty())
-        for (std::uint64_t seed = 1; seed <= 5; ++seed)
-            games.push_back(Play(seed));
-    return *games[next++ % games.size()];
-}
+TPlayedGame &NextGame() { return NextOfFiveGames<TPlayedGame>(Play); }
 
 void RedoAll(TGameSession &session)
 {

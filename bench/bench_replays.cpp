@@ -1,6 +1,7 @@
 // What replays cost: writing one at a game's end, loading the list of 60
-// replays of 1000-figure games, and stepping through one turn by turn to its
-// end and back. Goals: the write and the load well under the tenth of a second
+// replays of 1000-figure games, stepping through one turn by turn to its
+// end and back, and a long game's replay so far kept with the game at a
+// landing and taken up again at the next start. Goals: the write and the load well under the tenth of a second
 // a player notices, and every step within a frame (16 ms) at any position.
 //
 // The game is a limited game of 1000 figures on a 12 by 22 board, played
@@ -18,6 +19,7 @@
 
 #include "UCore.h"
 #include "UGameSession.h"
+#include "UKeptGame.h"
 #include "UOption.h"
 #include "UReplayFile.h"
 #include "USolver.h"
@@ -172,6 +174,59 @@ void StepBackFromAKeptCopy(benchmark::State &state)
     Counters(state);
 }
 BENCHMARK(StepBackFromAKeptCopy)->Unit(benchmark::kMicrosecond);
+
+// The long game near its end (its last figure not yet landed) and its replay so far.
+struct TNearTheEnd {
+    TReplay Replay;
+    std::unique_ptr<TCore> Game;
+};
+TNearTheEnd NearTheEnd()
+{
+    TNearTheEnd near;
+    near.Replay = LongGame().Record.Replay;
+    while (!near.Replay.Turns.empty() && near.Replay.Turns.back().Kind != TTurnKind::Drop)
+        near.Replay.Turns.pop_back();
+    near.Replay.Turns.pop_back();
+    near.Game = ReplayEnd(near.Replay);
+    return near;
+}
+
+// The game kept at a landing of a long game: its notes, which hold its replay
+// so far (some 20 kB), then the game itself, each written whole and renamed.
+void KeepALongGameAtALanding(benchmark::State &state)
+{
+    const std::string folder = Folder();
+    const TNearTheEnd near = NearTheEnd();
+    const TGameCode code = std::get<TGameCode>(near.Replay.Start);
+    TKeptGame kept(folder + "/" + KeptGameFileName);
+    for (auto _ : state)
+        kept.Keep(*near.Game, false, code, {}, near.Replay);
+    state.counters["notes kB"] = static_cast<double>(std::filesystem::file_size(kept.NotesPath())) / 1000.0;
+    Counters(state);
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(KeepALongGameAtALanding)->Unit(benchmark::kMillisecond);
+
+// The start continues a long game closed near its end: its replay so far is
+// played from the code to the kept position and checked against it, to the
+// byte, before the game's replay goes on from it.
+void ResumeALongGamesReplay(benchmark::State &state)
+{
+    const TNearTheEnd near = NearTheEnd();
+    const TGameCode code = std::get<TGameCode>(near.Replay.Start);
+    TMenuOptions options;
+    for (auto _ : state) {
+        state.PauseTiming();
+        TGameSession session(options);
+        session.AdoptGame(near.Game->Clone());
+        state.ResumeTiming();
+        session.KeepGameIn(TKeptGame("unused"), false, code, {}, near.Replay);
+        if (session.Replay()->Turns.size() != near.Replay.Turns.size())
+            state.SkipWithError("the replay was not taken up");
+    }
+    Counters(state);
+}
+BENCHMARK(ResumeALongGamesReplay)->Unit(benchmark::kMillisecond);
 
 #ifdef PLENKO_BENCH_VIEWER
 // The replay viewer's key at its dearest, as the viewer answers it: the step

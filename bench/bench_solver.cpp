@@ -21,10 +21,22 @@
 // cross-entropy search for the weights, starting from ShippedWeights and
 // resumable from CHECKPOINT; see Tune below. Run it at low priority
 // (nice -n 19) in the background: a generation plays 64 games.
+// solver_bench --tune-unlimited CHECKPOINT [GENERATIONS [THREADS]] runs the
+// same search for the unlimited table on unlimited games, starting from
+// ShippedUnlimitedWeights (see UnlimitedTuningScore).
 // solver_bench --compare CHECKPOINT [GAMES [FIGURES [THREADS]]] plays the
 // search's current estimate against ShippedWeights on validation sequences.
 // solver_bench --games GAMES FIGURES [DEPTH BEAM [THREADS]] is a quick look at
 // a look-ahead: the hint and the greedy bot on held-out sequences.
+// solver_bench --wide [GAMES [FIGURES [DEPTH BEAM [THREADS]]]] sets par against
+// the same search with a wider beam and a deeper look-ahead (depth 32, beam 64
+// unless told) and against the all-four-row ceiling.
+// solver_bench --unlimited [GAMES [THREADS [FIRST_SEED [TABLE [FROM TO]]]]]
+// plays unlimited games with FROM to TO candidates shown (1 to 4), on the
+// held-out seeds unless told, with the unlimited table read from TABLE (lines
+// ".Name = value" over the shipped one; "-" for the shipped table itself).
+// solver_bench --skill [GAMES [FIGURES [SKILL [THREADS]]]] plays the hint at
+// a skill against the same search with the bonus weighed at nothing.
 
 #include "UCore.h"
 #include "../tests/GameParts.h"
@@ -592,28 +604,45 @@ constexpr int Elite = 4;
 constexpr int TuneGames = 4;
 constexpr int TuneFigures = 400;
 constexpr TLookahead TuneLookahead{8, 4};
-constexpr std::size_t WeightCount = 12;
+constexpr std::size_t WeightCount = 13;
 
 std::array<double, WeightCount> AsArray(const TWeights &w)
 {
-    return {w.Holes, w.RowTransitions, w.ColumnTransitions, w.Bumpiness, w.Wells,     w.ReadyRows,
-            w.HeightRisk, w.SafeHeight, w.Burn, w.FadeFigures, w.BonusFigure, w.DebrisRow};
+    return {w.Holes,      w.RowTransitions, w.ColumnTransitions, w.Bumpiness,   w.Wells,
+            w.ReadyRows,  w.HeightRisk,     w.SafeHeight,        w.Burn,        w.FadeFigures,
+            w.BonusFigure, w.DebrisRow,     w.DeepestWell};
 }
 
 TWeights FromArray(const std::array<double, WeightCount> &a)
 {
-    return {a[0], a[1], a[2], a[3], a[4], a[5], a[6], std::clamp(a[7], 0.1, 0.9), std::clamp(a[8], 0.0, 2.0),
-            std::max(a[9], 1.0), a[10], a[11]};
+    return {.Holes = a[0],
+            .RowTransitions = a[1],
+            .ColumnTransitions = a[2],
+            .Bumpiness = a[3],
+            .Wells = a[4],
+            .DeepestWell = a[12],
+            .ReadyRows = a[5],
+            .HeightRisk = a[6],
+            .SafeHeight = std::clamp(a[7], 0.1, 0.9),
+            .Burn = std::clamp(a[8], 0.0, 2.0),
+            .FadeFigures = std::max(a[9], 1.0),
+            .BonusFigure = a[10],
+            .DebrisRow = a[11]};
 }
 
-const char *const WeightNames[WeightCount] = {"Holes", "RowTransitions", "ColumnTransitions", "Bumpiness",
-                                              "Wells", "ReadyRows", "HeightRisk", "SafeHeight",
-                                              "Burn", "FadeFigures", "BonusFigure", "DebrisRow"};
+const char *const WeightNames[WeightCount] = {"Holes",     "RowTransitions", "ColumnTransitions", "Bumpiness",
+                                              "Wells",     "ReadyRows",      "HeightRisk",        "SafeHeight",
+                                              "Burn",      "FadeFigures",    "BonusFigure",       "DebrisRow",
+                                              "DeepestWell"};
 // The tuning games are played at Skill 0 without level change, where bonus
 // figures and debris never come: those two weights keep their hand-set values
-// rather than drift with the noise.
-constexpr std::array<bool, WeightCount> Tuned{true, true, true, true, true,  true,
-                                              true, true, true, true, false, false};
+// rather than drift with the noise. The deepest well is left to the tuning
+// of unlimited games, where a well deeper than the bar is long is a risk.
+constexpr std::array<bool, WeightCount> Tuned{true, true, true, true, true,  true, true,
+                                              true, true, true, false, false, false};
+// Unlimited games never fade (there is no last figure).
+constexpr std::array<bool, WeightCount> TunedUnlimited{true, true, true, true,  true,  true, true,
+                                                       true, true, false, false, false, true};
 
 struct TSearchState {
     int Generation = 0;
@@ -639,7 +668,19 @@ void SaveState(const std::string &path, const TSearchState &s)
         throw std::runtime_error("cannot replace " + path);
 }
 
-bool LoadState(const std::string &path, TSearchState &s)
+// The tuning of the stacking table (limited games) or of the unlimited table.
+enum class TTuned { Stacking, Unlimited };
+
+const TWeights &StartingTable(TTuned tuned)
+{
+    return tuned == TTuned::Unlimited ? ShippedUnlimitedWeights : ShippedWeights;
+}
+const std::array<bool, WeightCount> &TunedWeights(TTuned tuned)
+{
+    return tuned == TTuned::Unlimited ? TunedUnlimited : Tuned;
+}
+
+bool LoadState(const std::string &path, TSearchState &s, TTuned tuned = TTuned::Stacking)
 {
     std::ifstream in(path);
     if (!in)
@@ -652,9 +693,32 @@ bool LoadState(const std::string &path, TSearchState &s)
     // The weights the search leaves alone are the shipped ones, whatever an
     // older checkpoint holds for them.
     for (std::size_t k = 0; k < WeightCount; ++k)
-        if (!Tuned[k])
-            s.Mean[k] = s.Best[k] = AsArray(ShippedWeights)[k];
+        if (!TunedWeights(tuned)[k])
+            s.Mean[k] = s.Best[k] = AsArray(StartingTable(tuned))[k];
     return true;
+}
+
+// The unlimited table's tuning plays unlimited games of UnlimitedTuneFigures
+// figures with the shipped look-ahead, one game for each count of candidates
+// shown (1 to 4), on seeds from 400000 on: apart from the held-out seeds
+// (5000 on) and from the screening seeds (300000 on) of solver_bench
+// --unlimited. A game lost early scores the little it made. Games of 500
+// figures never reached the slowest speed, where the tables they found lost
+// their games of 1000 figures; so the games are as long as the goal's.
+constexpr int UnlimitedTuneFigures = 1000;
+
+double UnlimitedTuningScore(const TWeights &weights, int generation)
+{
+    TSolver solver(TWeightsByGame{ShippedWeights, ShippedSafeWeights, weights}, ShippedLookahead);
+    double score = 0;
+    for (int next = 1; next <= 4; ++next) {
+        TGameKind kind = Standard;
+        kind.Limited = false;
+        kind.NextCount = next;
+        const auto seed = 400000 + static_cast<std::uint64_t>(generation) * 4 + static_cast<std::uint64_t>(next - 1);
+        score += PlayGame(solver, kind, UnlimitedTuneFigures, seed, true).Score;
+    }
+    return score / 4;
 }
 
 double TuningScore(const TWeights &weights, int generation)
@@ -668,15 +732,16 @@ double TuningScore(const TWeights &weights, int generation)
     return score / TuneGames;
 }
 
-int Tune(const std::string &checkpoint, int generations, int threads)
+int Tune(const std::string &checkpoint, int generations, int threads, TTuned tuned = TTuned::Stacking)
 {
     TSearchState s;
-    if (LoadState(checkpoint, s)) {
+    if (LoadState(checkpoint, s, tuned)) {
         std::cout << "resuming at generation " << s.Generation << "\n";
     } else {
-        s.Mean = AsArray(ShippedWeights);
+        s.Mean = AsArray(StartingTable(tuned));
         for (std::size_t k = 0; k < WeightCount; ++k)
-            s.Spread[k] = std::max(std::abs(s.Mean[k]) * 0.5, 0.05);
+            // A weight that starts at nothing is searched in points around it.
+            s.Spread[k] = s.Mean[k] == 0 ? 10.0 : std::max(std::abs(s.Mean[k]) * 0.5, 0.05);
         s.Best = s.Mean;
     }
     for (; s.Generation < generations; ++s.Generation) {
@@ -686,14 +751,17 @@ int Tune(const std::string &checkpoint, int generations, int threads)
         for (std::size_t c = 1; c < candidates.size(); ++c)
             for (std::size_t k = 0; k < WeightCount; ++k)
                 candidates[c][k] =
-                    Tuned[k] ? std::normal_distribution<double>(s.Mean[k], s.Spread[k])(draw) : s.Mean[k];
+                    TunedWeights(tuned)[k] ? std::normal_distribution<double>(s.Mean[k], s.Spread[k])(draw)
+                                           : s.Mean[k];
         std::vector<double> scores(Population);
         std::vector<std::thread> pool;
         for (int t = 0; t < threads; ++t)
             pool.emplace_back([&, t] {
                 for (int c = t; c < Population; c += threads)
                     scores[static_cast<std::size_t>(c)] =
-                        TuningScore(FromArray(candidates[static_cast<std::size_t>(c)]), s.Generation);
+                        tuned == TTuned::Unlimited
+                            ? UnlimitedTuningScore(FromArray(candidates[static_cast<std::size_t>(c)]), s.Generation)
+                            : TuningScore(FromArray(candidates[static_cast<std::size_t>(c)]), s.Generation);
             });
         for (std::thread &thread : pool)
             thread.join();
@@ -835,6 +903,7 @@ int SkillLook(int games, int figures, int skill, int threads)
     TWeightsByGame withoutBonus = ShippedWeightsByGame;
     withoutBonus.Stacking.BonusFigure = 0;
     withoutBonus.Safe.BonusFigure = 0;
+    withoutBonus.Unlimited.BonusFigure = 0;
     std::vector<TGameResult> shipped(static_cast<std::size_t>(games)), plain(static_cast<std::size_t>(games));
     std::vector<std::thread> pool;
     for (int t = 0; t < threads; ++t)
@@ -868,24 +937,111 @@ int SkillLook(int games, int figures, int skill, int threads)
     return 0;
 }
 
-// Unlimited games of up to 1000 figures on the first `games` held-out seeds,
-// with 1 to 4 candidates shown, split over `threads`: the games that reach
-// their 1000th figure, points per 100 figures (mean, median and quartiles)
-// and the share of rows removed four at a time.
-int UnlimitedLook(int games, int threads)
+// How far par is from a much wider search and from the ceiling: on the
+// first `games` held-out sequences of `figures` figures, split over
+// `threads`, par (the shipped hint over the whole known sequence, as the
+// game computes it) against the same search with `wide` (a wider beam and a
+// deeper look-ahead) playing the same sequences, and both against removing
+// every row four at a time (16,000 points per 100 figures on a board 10
+// wide). Each game as it ends, then the table: points per 100 figures as
+// mean, median and quartiles, par as a share of the wide search per game.
+int WideLook(int games, int figures, TLookahead wide, int threads)
 {
-    for (int next = 1; next <= 4; ++next) {
+    constexpr double AllFourCeiling = 16000;
+    std::vector<double> par(static_cast<std::size_t>(games)), wider(static_cast<std::size_t>(games));
+    std::vector<double> parMs(static_cast<std::size_t>(games)), wideMs(static_cast<std::size_t>(games));
+    std::vector<std::thread> pool;
+    for (int t = 0; t < threads; ++t)
+        pool.emplace_back([&, t] {
+            TSolver shipped;
+            TSolver deep(ShippedWeightsByGame, wide);
+            for (int game = t; game < games; game += threads) {
+                const auto g = static_cast<std::size_t>(game);
+                const auto start = NewGame(Standard, figures, HeldOutSeed + g);
+                double begun = ThreadMilliseconds();
+                par[g] = 100.0 * Par(*start, shipped).value_or(0) / figures;
+                parMs[g] = (ThreadMilliseconds() - begun) / figures;
+                begun = ThreadMilliseconds();
+                wider[g] = 100.0 * Par(*start, deep).value_or(0) / figures;
+                wideMs[g] = (ThreadMilliseconds() - begun) / figures;
+                std::cerr << "game " << game << " (seed " << HeldOutSeed + g << "): par " << par[g]
+                          << " per 100 figures (" << parMs[g] << " ms a figure), wide " << wider[g] << " ("
+                          << wideMs[g] << " ms a figure)" << std::endl;
+            }
+        });
+    for (std::thread &thread : pool)
+        thread.join();
+    std::vector<double> share;
+    for (std::size_t g = 0; g < par.size(); ++g)
+        share.push_back(wider[g] > 0 ? 100.0 * par[g] / wider[g] : 100);
+    auto row = [](const char *name, const std::vector<double> &v) {
+        std::cout << name << ": mean " << Mean(v) << ", median " << Quantile(v, 0.5) << " (" << Quantile(v, 0.25)
+                  << "-" << Quantile(v, 0.75) << "), " << 100.0 * Mean(v) / AllFourCeiling
+                  << " % of the all-four-row ceiling\n";
+    };
+    std::cout << games << " held-out sequences of " << figures << " figures (seeds " << HeldOutSeed << " on); wide: depth "
+              << wide.Depth << ", beam " << wide.Beam << "; points per 100 figures\n";
+    row("par (shipped hint)", par);
+    row("wide search", wider);
+    std::cout << "par as % of the wide search per game: median " << Quantile(share, 0.5) << " (" << Quantile(share, 0.25)
+              << "-" << Quantile(share, 0.75) << "), of the means " << 100.0 * Mean(par) / std::max(Mean(wider), 1.0)
+              << " %; ms a figure median: par " << Quantile(parMs, 0.5) << ", wide " << Quantile(wideMs, 0.5) << "\n";
+    return 0;
+}
+
+// A table for the unlimited game read from a file of lines ".Name = value",
+// as the tuning prints them, over ShippedUnlimitedWeights; names not given keep
+// the shipped value. Throws on a name it does not know.
+TWeights UnlimitedWeightsFrom(const std::string &path)
+{
+    std::array<double, WeightCount> table = AsArray(ShippedUnlimitedWeights);
+    std::ifstream in(path);
+    if (!in)
+        throw std::runtime_error("cannot read " + path);
+    std::string line;
+    while (std::getline(in, line)) {
+        std::istringstream words(line);
+        std::string name, equals;
+        double value = 0;
+        if (!(words >> name >> equals >> value) || name.size() < 2 || name[0] != '.')
+            continue;
+        if (name.back() == ',')
+            name.pop_back();
+        const auto known = std::find(std::begin(WeightNames), std::end(WeightNames), name.substr(1));
+        if (known == std::end(WeightNames))
+            throw std::runtime_error("no weight " + name);
+        table[static_cast<std::size_t>(known - std::begin(WeightNames))] = value;
+    }
+    return FromArray(table);
+}
+
+// Unlimited games of up to 1000 figures on `games` seeds from `firstSeed` on
+// (the held-out ones unless told), with `fromNext` to `toNext` candidates
+// shown, split over `threads`, played with `tables`: the games that reach
+// their 1000th figure, points per 100 figures (mean, median and quartiles),
+// the share of rows removed four at a time and the processor time per hint.
+int UnlimitedLook(int games, int threads, std::uint64_t firstSeed = HeldOutSeed,
+                  const TWeightsByGame &tables = ShippedWeightsByGame, int fromNext = 1, int toNext = 4)
+{
+    for (int next = fromNext; next <= toNext; ++next) {
         TGameKind kind = Standard;
         kind.Limited = false;
         kind.NextCount = next;
         std::vector<TGameResult> results(static_cast<std::size_t>(games));
+        std::vector<double> perHint(static_cast<std::size_t>(games));
         std::vector<std::thread> pool;
         for (int t = 0; t < threads; ++t)
             pool.emplace_back([&, t] {
-                TSolver solver(ShippedWeightsByGame, ShippedLookahead);
-                for (int game = t; game < games; game += threads)
-                    results[static_cast<std::size_t>(game)] =
-                        PlayGame(solver, kind, 1000, HeldOutSeed + static_cast<std::uint64_t>(game), true);
+                TSolver solver(tables, ShippedLookahead);
+                for (int game = t; game < games; game += threads) {
+                    const auto g = static_cast<std::size_t>(game);
+                    const double start = ThreadMilliseconds();
+                    results[g] = PlayGame(solver, kind, 1000, firstSeed + g, true);
+                    perHint[g] = (ThreadMilliseconds() - start) / std::max(results[g].Figures, 1);
+                    if (results[g].Lost)
+                        std::cerr << next << " shown, seed " << firstSeed + g << ": lost at figure "
+                                  << results[g].Figures << std::endl;
+                }
             });
         for (std::thread &thread : pool)
             thread.join();
@@ -897,10 +1053,12 @@ int UnlimitedLook(int games, int threads)
             lines += r.Lines;
             fours += r.FourRowLines;
         }
-        std::cout << "unlimited, " << next << " shown: reached the 1000th figure in " << reached << " of " << games
-                  << "; points per 100 figures mean " << Mean(points) << ", median " << Quantile(points, 0.5) << " ("
-                  << Quantile(points, 0.25) << "-" << Quantile(points, 0.75) << "); rows in fours "
-                  << 100.0 * fours / std::max(lines, 1) << " %" << std::endl;
+        std::cout << "unlimited, " << next << " shown, seeds " << firstSeed << " on: reached the 1000th figure in "
+                  << reached << " of " << games << "; points per 100 figures mean " << Mean(points) << ", median "
+                  << Quantile(points, 0.5) << " (" << Quantile(points, 0.25) << "-" << Quantile(points, 0.75)
+                  << "); rows in fours " << 100.0 * fours / std::max(lines, 1) << " %; ms a hint median "
+                  << Quantile(perHint, 0.5) << " (" << Quantile(perHint, 0.25) << "-" << Quantile(perHint, 0.75)
+                  << ")" << std::endl;
     }
     return 0;
 }
@@ -909,8 +1067,18 @@ int UnlimitedLook(int games, int threads)
 
 int main(int argc, char **argv)
 {
-    if (argc > 1 && std::strcmp(argv[1], "--unlimited") == 0)
-        return UnlimitedLook(argc > 2 ? std::atoi(argv[2]) : 8, argc > 3 ? std::max(1, std::atoi(argv[3])) : 1);
+    if (argc > 1 && std::strcmp(argv[1], "--unlimited") == 0) {
+        TWeightsByGame tables = ShippedWeightsByGame;
+        if (argc > 5 && argv[5][0] != '\0' && std::strcmp(argv[5], "-") != 0)
+            tables.Unlimited = UnlimitedWeightsFrom(argv[5]);
+        return UnlimitedLook(argc > 2 ? std::atoi(argv[2]) : 8, argc > 3 ? std::max(1, std::atoi(argv[3])) : 1,
+                             argc > 4 ? std::strtoull(argv[4], nullptr, 10) : HeldOutSeed, tables,
+                             argc > 6 ? std::atoi(argv[6]) : 1, argc > 7 ? std::atoi(argv[7]) : 4);
+    }
+    if (argc > 1 && std::strcmp(argv[1], "--wide") == 0)
+        return WideLook(argc > 2 ? std::atoi(argv[2]) : 10, argc > 3 ? std::atoi(argv[3]) : 1000,
+                        {argc > 4 ? std::atoi(argv[4]) : 32, argc > 5 ? std::atoi(argv[5]) : 64},
+                        argc > 6 ? std::max(1, std::atoi(argv[6])) : 1);
     if (argc > 1 && std::strcmp(argv[1], "--skill") == 0)
         return SkillLook(argc > 2 ? std::atoi(argv[2]) : 4, argc > 3 ? std::atoi(argv[3]) : 100,
                          argc > 4 ? std::atoi(argv[4]) : 1, argc > 5 ? std::max(1, std::atoi(argv[5])) : 1);
@@ -920,6 +1088,14 @@ int main(int argc, char **argv)
             return 2;
         }
         return Tune(argv[2], argc > 3 ? std::atoi(argv[3]) : 200, argc > 4 ? std::max(1, std::atoi(argv[4])) : 1);
+    }
+    if (argc > 1 && std::strcmp(argv[1], "--tune-unlimited") == 0) {
+        if (argc < 3) {
+            std::cerr << "usage: solver_bench --tune-unlimited CHECKPOINT [GENERATIONS [THREADS]]\n";
+            return 2;
+        }
+        return Tune(argv[2], argc > 3 ? std::atoi(argv[3]) : 200, argc > 4 ? std::max(1, std::atoi(argv[4])) : 1,
+                    TTuned::Unlimited);
     }
     if (argc > 1 && std::strcmp(argv[1], "--compare") == 0) {
         if (argc < 3) {

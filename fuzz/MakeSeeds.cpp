@@ -345,6 +345,15 @@ void WriteKeptNotes(const fs::path &folder)
     TKeptNotes puzzleEnded = ended;
     puzzleEnded.End->End.PuzzleDay = 20820;
     save("puzzle-ended", puzzleEnded);
+    TKeptNotes withReplay = puzzle;
+    withReplay.Replay = TReplay{PuzzleOfTheDay(20820), {{TTurnKind::Right, 2}, {TTurnKind::Drop, 0}}, std::nullopt};
+    save("puzzle-with-its-replay", withReplay);
+    TKeptNotes continued;
+    continued.Game = 0x0123456789abcdefULL;
+    continued.Replay = TReplay{TLoadedStart{SavedGameWords(*TCore::Create(FirstStartSettings(), TChance(9))), 9},
+                               {{TTurnKind::Fall, 3}, {TTurnKind::Drop, 0}},
+                               TReplayOrigin{PuzzleOfTheDay(20820), 12}};
+    save("continued-from-a-replay", continued);
     std::printf("%d kept game's notes in %s\n", written, folder.c_str());
 }
 
@@ -420,8 +429,11 @@ void WriteReplays(const fs::path &folder)
     WriteFile(folder / "one-game", ReplaysText({replays[0]}));
     WriteFile(folder / "loaded-game", ReplaysText({replays[3]}));
     WriteFile(folder / "empty", ReplaysText({}));
+    TReplayRecord continued = replays[3];
+    continued.Replay.From = TReplayOrigin{replays[0].Replay.Start, 40};
+    WriteFile(folder / "continued-game", ReplaysText({replays[0], continued}));
     std::string later = ReplaysText({replays[2]});
-    later[later.find('1')] = '2';
+    later.replace(later.find('1'), 1, std::to_string(ReplaysVersion + 1));
     WriteFile(folder / "later-version", later);
 }
 

@@ -9,6 +9,9 @@ struct TViewOptions {
     bool SafeBoard = false;
     // Each back-buffer pixel becomes a square of Zoom by Zoom window pixels.
     int Zoom = 1;
+    // A strip below the game where a note tells what a costly landing lost
+    // against the hint's place; off, the window is as it always was.
+    bool Coach = false;
 
     static constexpr int MinZoom = 1;
     static constexpr int MaxZoom = 4;

@@ -17,6 +17,7 @@ struct TGameCode {
     TOption Settings;
     std::uint64_t Seed = 0;
     int DrawRule = ::DrawRule;
+    bool operator==(const TGameCode &) const = default;
 };
 
 // The text of a code: Crockford's base 32 (no I, L, O or U, so that nothing

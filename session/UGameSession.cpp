@@ -21,6 +21,7 @@ void TGameSession::NewGame(const TGameCode &played, std::optional<std::int64_t> 
     core = TCore::Create(played.Settings.Settings(), TChance(played.Seed));
     code = played;
     loadedStart.reset();
+    ForgetOrigin();
     puzzleDay = day;
     fourRowTurns.clear();
     history.Start(*core);
@@ -38,6 +39,7 @@ void TGameSession::AdoptGame(std::unique_ptr<TCore> loaded)
     core = std::move(loaded);
     code.reset();
     loadedStart = TLoadedStart{SavedGameWords(*core), core->Chance().Seed()};
+    ForgetOrigin();
     puzzleDay.reset();
     fourRowTurns.clear();
     history.Start(*core);
@@ -58,12 +60,60 @@ std::optional<TReplay> TGameSession::Replay() const
     if (!core || !keeping || (!code && !loadedStart))
         return std::nullopt;
     TReplay replay;
-    if (code)
-        replay.Start = *code;
-    else
+    // A game of a code continued where no replay of its earlier runs was
+    // kept has both: its replay starts where it was continued.
+    if (loadedStart)
         replay.Start = *loadedStart;
-    replay.Turns = history.Played();
+    else
+        replay.Start = *code;
+    replay.Turns = turnsBefore;
+    const std::vector<TTurn> played = history.Played();
+    replay.Turns.insert(replay.Turns.end(), played.begin(), played.end());
+    replay.From = continuedFrom;
     return replay;
+}
+
+void TGameSession::ForgetOrigin()
+{
+    turnsBefore.clear();
+    fourRowsBefore = 0;
+    continuedFrom.reset();
+}
+
+void TGameSession::ContinuedFrom(TReplayOrigin origin)
+{
+    if (!core || !keeping || !loadedStart)
+        return;
+    continuedFrom = std::move(origin);
+    // Kept with its mark now, not at the first landing.
+    KeepGame();
+}
+
+void TGameSession::ResumeReplay(const TReplay &replay)
+{
+    int fourRows = 0;
+    try {
+        // The turns of another line of play (a kill between the notes and
+        // the game they name), or another chance: not this game's replay.
+        const std::unique_ptr<TCore> end = ReplayEnd(replay, &fourRows);
+        if (end->Chance() != core->Chance() || SavedGameWords(*end) != SavedGameWords(*core))
+            return;
+    } catch (const std::exception &) {
+        return;
+    }
+    if (const auto *started = std::get_if<TGameCode>(&replay.Start)) {
+        if (!code || GameCodeText(*code) != GameCodeText(*started))
+            return;
+        loadedStart.reset();
+    } else {
+        loadedStart = std::get<TLoadedStart>(replay.Start);
+        // Its kind, as a loaded game's: from the position it was loaded with.
+        if (gameStart && !code)
+            gameStart = ReplayCategory(replay);
+    }
+    turnsBefore = replay.Turns;
+    fourRowsBefore = fourRows;
+    continuedFrom = replay.From;
 }
 
 void TGameSession::SaveGame(const std::string &path) const { SaveGameFile(path, *core); }
@@ -172,7 +222,7 @@ int TGameSession::Redo(int strip)
 void TGameSession::KeepGameIn(const std::string &path) { kept.emplace(path); }
 
 void TGameSession::KeepGameIn(TKeptGame taken, bool resumedTakenBack, const std::optional<TGameCode> &resumedCode,
-                              std::optional<std::int64_t> resumedDay)
+                              std::optional<std::int64_t> resumedDay, const std::optional<TReplay> &resumedReplay)
 {
     kept.emplace(std::move(taken));
     if (!core || !keeping || core->IsGameOver())
@@ -185,6 +235,8 @@ void TGameSession::KeepGameIn(TKeptGame taken, bool resumedTakenBack, const std:
         if (gameStart)
             gameStart = CategoryOf(code->Settings);
     }
+    if (resumedReplay && history.Done() == 0 && !history.CanRedo())
+        ResumeReplay(*resumedReplay);
 }
 
 void TGameSession::EndCountedAs(const TBestGames &merged)
@@ -224,7 +276,7 @@ void TGameSession::KeepGame()
         return;
     }
     try {
-        kept->Keep(*core, turnTakenBack, code, puzzleDay);
+        kept->Keep(*core, turnTakenBack, code, puzzleDay, Replay());
     } catch (const std::exception &error) {
         KeepFailed("The game could not be kept in \"" + kept->Path() + "\": " + error.what() + ".");
     }

@@ -58,9 +58,12 @@ public:
     std::optional<std::int64_t> PuzzleDay() const { return puzzleDay; }
     // The landings of the game in play that removed four rows at once, up to
     // the position in play (a turn taken back takes its removal back).
-    int FourRowRemovals() const { return static_cast<int>(fourRowTurns.size()); }
+    int FourRowRemovals() const { return fourRowsBefore + static_cast<int>(fourRowTurns.size()); }
     // Plays a game read whole and checked (LoadGameFile) in place of the old one.
     void AdoptGame(std::unique_ptr<TCore> loaded);
+    // The game just adopted is continued from a replay ("Play from Here"):
+    // its replay says so, and so does its row in the best games.
+    void ContinuedFrom(TReplayOrigin origin);
     // Writes the game in play as a saved game (SaveGameFile).
     void SaveGame(const std::string &path) const;
     // The game ends for the player: its score may set a record.
@@ -141,8 +144,13 @@ public:
     // which a turn was taken back in an earlier run; `resumedCode` (and a
     // puzzle's day) is the code it started from, whose chance the found game
     // was given: its code again, and its category the code's settings.
+    // `resumedReplay` is its replay from its start to the position found:
+    // where its turns lead to that position with its chance, to the byte, the
+    // game's replay goes on from it (its start, its turns, its four-row
+    // removals and where it was continued from); otherwise the replay starts
+    // at the position found.
     void KeepGameIn(TKeptGame taken, bool resumedTakenBack, const std::optional<TGameCode> &resumedCode = {},
-                    std::optional<std::int64_t> resumedDay = {});
+                    std::optional<std::int64_t> resumedDay = {}, const std::optional<TReplay> &resumedReplay = {});
     // The end told last and not yet settled, as the kept game's notes hold
     // it: the best games are about to be replaced by `merged` (raises
     // EInOutError, which must stop that write), and the end is settled
@@ -190,6 +198,16 @@ private:
     // Where a loaded game started, for its replay; none for a game of a code.
     std::optional<TLoadedStart> loadedStart;
     std::optional<std::int64_t> puzzleDay;
+    // The turns of earlier runs, from the game's start to where this run
+    // continued it (the history's start), and the four-row removals among them.
+    std::vector<TTurn> turnsBefore;
+    int fourRowsBefore = 0;
+    std::optional<TReplayOrigin> continuedFrom;
+    // Forgets what an earlier run or a replay told of the game.
+    void ForgetOrigin();
+    // Takes `replay` as the game's line of play up to the history's start,
+    // if it leads exactly there.
+    void ResumeReplay(const TReplay &replay);
     // The turns (counted from the start, as the history counts them) whose
     // landing removed four rows, in order.
     std::vector<std::size_t> fourRowTurns;

@@ -4,6 +4,7 @@
 #include "UCore.h"
 #include "UDailyPuzzle.h"
 #include "UIntFile.h"
+#include "UReplayFile.h"
 
 #include <charconv>
 #include <cstdio>
@@ -17,6 +18,7 @@
 namespace {
 
 constexpr std::string_view RecordFormat = "plenko-kept-game";
+constexpr std::size_t NotesMaxBytes = 16 * 1024 * 1024;
 
 std::string Hex(std::uint64_t value)
 {
@@ -88,8 +90,9 @@ std::string RecordBytes(const std::string &path)
         if (n == 0)
             break;
         bytes.append(buffer, static_cast<std::size_t>(n));
-        // No notes of this program come near; a larger file is none of its.
-        if (bytes.size() > 64 * 1024) {
+        // A game's replay so far takes some 7 kB a thousand figures: no
+        // notes of this program come near; a larger file is none of its.
+        if (bytes.size() > NotesMaxBytes) {
             ::close(fd);
             throw EInvalidSave("it is far longer than notes");
         }
@@ -140,6 +143,12 @@ std::string TKeptNotes::Text() const
                     std::to_string(stats.Best) + "\n";
         }
     }
+    if (Replay) {
+        text += "replay-start=" + ReplayStartText(Replay->Start) + "\n";
+        text += "replay-turns=" + ReplayTurnsText(Replay->Turns) + "\n";
+        if (Replay->From)
+            text += "replay-from=" + ReplayOriginText(*Replay->From) + "\n";
+    }
     return text;
 }
 
@@ -152,7 +161,10 @@ struct TNotesParts {
     std::optional<TCategory> Category;
     std::optional<std::vector<std::int64_t>> Counted;
     std::optional<std::int64_t> EndPuzzle;
-    bool Seen[10] = {};
+    std::optional<TReplayStart> ReplayStart;
+    std::optional<std::vector<TTurn>> ReplayTurns;
+    std::optional<TReplayOrigin> ReplayFrom;
+    bool Seen[13] = {};
     bool Once(int key) { return !std::exchange(Seen[key], true); }
 };
 
@@ -215,6 +227,27 @@ std::string ReadEndLine(std::string_view key, std::string_view value, TKeptNotes
     return {};
 }
 
+// A line of the game's replay so far. Empty when it reads (or is no such
+// line), else why not.
+std::string ReadReplayLine(std::string_view key, std::string_view value, TNotesParts &parts)
+{
+    if (key == "replay-start") {
+        constexpr std::string_view codeWord = "code ";
+        // A code of a later draw rule: sound, not used.
+        const bool newer = value.substr(0, codeWord.size()) == codeWord &&
+                           ReadGameCode(value.substr(codeWord.size())).Fault == TCodeFault::NewerDrawRule;
+        if (!parts.Once(10) || (!newer && !(parts.ReplayStart = ReadReplayStart(value))))
+            return "its game's replay does not read";
+    } else if (key == "replay-turns") {
+        if (!parts.Once(11) || !(parts.ReplayTurns = ReadReplayTurns(value)))
+            return "its game's turns do not read";
+    } else if (key == "replay-from") {
+        if (!parts.Once(12) || !(parts.ReplayFrom = ReadReplayOrigin(value)))
+            return "where its game was continued from does not read";
+    }
+    return {};
+}
+
 // The lines after the first, each a key and its value. Empty when they read,
 // else why not.
 std::string ReadNoteLines(std::string_view text, TKeptNotes &record, TNotesParts &parts)
@@ -233,6 +266,8 @@ std::string ReadNoteLines(std::string_view text, TKeptNotes &record, TNotesParts
         std::string why = ReadMarkLine(key, value, record, parts);
         if (why.empty())
             why = ReadEndLine(key, value, record, parts);
+        if (why.empty())
+            why = ReadReplayLine(key, value, parts);
         if (!why.empty())
             return why;
         // Any other key is a later version's: ignored.
@@ -250,6 +285,17 @@ std::string SettleNotes(const TNotesParts &parts, TKeptNotes &record)
         return "its code is not its puzzle's";
     if (record.Code.empty())
         record.PuzzleDay.reset();
+    if (parts.Seen[10] != parts.Seen[11] || (parts.Seen[12] && !parts.Seen[10]))
+        return "its game's replay is not whole";
+    if (parts.ReplayStart) {
+        // The replay of the game the notes name: from its code, or from
+        // where it was loaded or continued without one.
+        const auto *code = std::get_if<TGameCode>(&*parts.ReplayStart);
+        if (code && (!parts.Seen[7] || (!record.Code.empty() && GameCodeText(*code) != record.Code)))
+            return "its game's replay is another game's";
+        if (!code || !record.Code.empty())
+            record.Replay = TReplay{*parts.ReplayStart, *parts.ReplayTurns, parts.ReplayFrom};
+    }
     const auto &end = parts.End;
     if (end.has_value() != parts.Category.has_value() ||
         ((parts.Counted || parts.EndPuzzle || record.EndedGame != 0) && !end))
@@ -389,6 +435,10 @@ void TKeptGame::TakeGame(TFound &found)
     }
     if (notes.Names(fingerprint)) {
         found.TurnTakenBack = notes.TurnTakenBack;
+        found.Replay = notes.Replay;
+        if (const auto *loaded = notes.Replay ? std::get_if<TLoadedStart>(&notes.Replay->Start) : nullptr)
+            // As for a code: the draws to come follow the seed the game was loaded with.
+            found.Game->SetChance(TChance(loaded->Seed));
         if (!notes.Code.empty()) {
             found.Code = ReadGameCode(notes.Code).Code;
             found.PuzzleDay = notes.PuzzleDay;
@@ -401,6 +451,7 @@ void TKeptGame::TakeGame(TFound &found)
         notes.TurnTakenBack = false;
         notes.Code.clear();
         notes.PuzzleDay.reset();
+        notes.Replay.reset();
     }
     // The notes name the game on disk from now on, should it end
     // before its next write.
@@ -425,7 +476,7 @@ void TKeptGame::WriteNotes()
 }
 
 void TKeptGame::Keep(const TCore &game, bool turnTakenBack, const std::optional<TGameCode> &code,
-                     std::optional<std::int64_t> puzzleDay)
+                     std::optional<std::int64_t> puzzleDay, const std::optional<TReplay> &replay)
 {
     const std::string bytes = GameFileBytes(game);
     const std::uint64_t fingerprint = KeptGameFingerprint(bytes);
@@ -436,6 +487,7 @@ void TKeptGame::Keep(const TCore &game, bool turnTakenBack, const std::optional<
     notes.TurnTakenBack = turnTakenBack;
     notes.Code = code ? GameCodeText(*code) : std::string();
     notes.PuzzleDay = code ? puzzleDay : std::nullopt;
+    notes.Replay = replay;
     // Only notes that say something are written; notes that said something
     // before and says nothing now is removed, so no old mark outlives it.
     WriteNotes();
@@ -451,6 +503,7 @@ void TKeptGame::Forget()
     notes.TurnTakenBack = false;
     notes.Code.clear();
     notes.PuzzleDay.reset();
+    notes.Replay.reset();
     // Notes that hold an end are KeepEnd's to write; a mark left in them
     // names a game that is gone, so it marks nothing.
     if (!notes.End)
@@ -464,6 +517,7 @@ void TKeptGame::KeepEnd(const TGameEnd &end)
     notes.TurnTakenBack = false;
     notes.Code.clear();
     notes.PuzzleDay.reset();
+    notes.Replay.reset();
     WriteNotes();
 }
 

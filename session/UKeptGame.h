@@ -3,6 +3,7 @@
 
 #include "UGameCode.h"
 #include "UGameEnd.h"
+#include "UReplay.h"
 
 #include <cstdint>
 #include <memory>
@@ -31,6 +32,9 @@ inline constexpr const char *KeptGameFileName = "current.sav";
 //   end-puzzle=<YYYY-MM-DD>
 //   ended-game=<16 hex digits>
 //   counted-as=<played> <finished> <rows> <score sum> <best>
+//   replay-start=<start, as in replays.txt>
+//   replay-turns=<turns, as in replays.txt>
+//   replay-from=<turn> <start, as in replays.txt>
 //
 // `game` is the fingerprint (FNV-1a, 64 bits) of the bytes of the kept game
 // the notes belong to, `previous` that of the one before it: the notes are
@@ -49,7 +53,16 @@ inline constexpr const char *KeptGameFileName = "current.sav";
 // it. `ended-game`: the
 // fingerprint of the kept game on disk when it ended, which is not continued.
 // `counted-as`: the statistics of its kind that bestgames.txt (or, for a
-// puzzle, its day's table in puzzlegames.txt) was about to hold when the end was counted into it. Keys may come in any order; a key
+// puzzle, its day's table in puzzlegames.txt) was about to hold when the end was counted into it.
+// `replay-start` and `replay-turns`: the game's replay so far, from its real
+// start (the turns of every earlier run included) to the kept position, so
+// that a game closed and continued is kept as a replay from its start; its
+// start is the game's `code`, or, for a loaded game (no `code`), where it was
+// loaded, whose seed the continued game draws by. `replay-from`: the game was
+// continued from a replay. A replay is used only where its turns lead to the
+// kept game, to the byte; notes without one (an earlier version's) continue
+// the game as before, its replay starting where it is continued. A replay
+// whose start is a code of a later draw rule is not used. Keys may come in any order; a key
 // this version does not know is ignored (a later version adds keys, such as
 // the code of the game, without a new version number). A first line naming a
 // later version makes the notes unknown: they are ignored and replaced at the
@@ -68,9 +81,11 @@ struct TKeptNotes {
     std::optional<TPendingEnd> End;
     // The kept game that was on disk when that end came: not continued.
     std::uint64_t EndedGame = 0;
+    // The game's replay from its start to the kept position.
+    std::optional<TReplay> Replay;
 
     // Nothing that needs a file.
-    bool Empty() const { return !TurnTakenBack && Code.empty() && !End; }
+    bool Empty() const { return !TurnTakenBack && Code.empty() && !End && !Replay; }
     bool Names(std::uint64_t fingerprint) const { return fingerprint != 0 && (fingerprint == Game || fingerprint == Previous); }
     std::string Text() const;
     bool operator==(const TKeptNotes &) const = default;
@@ -111,6 +126,11 @@ public:
         // rule. A puzzle of the day also gives its day.
         std::optional<TGameCode> Code;
         std::optional<std::int64_t> PuzzleDay;
+        // The game's replay from its start to the position continued, as the
+        // notes hold it (TGameSession::KeepGameIn checks that it leads
+        // there); none in notes without one or notes of another game. For a
+        // loaded game, Game has been given its start's chance back.
+        std::optional<TReplay> Replay;
         // The end the last run did not settle. A kept game that its notes
         // names as the one that ended is not continued, and is removed.
         std::optional<TPendingEnd> End;
@@ -136,10 +156,10 @@ public:
     // What the notes hold is kept for the next writes.
     TFound Take();
     // Writes the game as it stands, its notes first when there are any to
-    // write (`turnTakenBack`, its code, or an end not settled). Raises
-    // EInOutError; the earlier files stay.
+    // write (`turnTakenBack`, its code, its replay so far, or an end not
+    // settled). Raises EInOutError; the earlier files stay.
     void Keep(const TCore &game, bool turnTakenBack, const std::optional<TGameCode> &code = {},
-              std::optional<std::int64_t> puzzleDay = {});
+              std::optional<std::int64_t> puzzleDay = {}, const std::optional<TReplay> &replay = {});
     // Removes the kept game; none there is no failure. The notes go too,
     // unless an end waits in them, which are left as they are. Raises
     // EInOutError.

@@ -51,6 +51,32 @@ std::unique_ptr<TCore> ReplayStart(const TReplay &replay)
     return LoadedStart(std::get<TLoadedStart>(replay.Start));
 }
 
+std::optional<TCategory> ReplayCategory(const TReplay &replay)
+{
+    if (const auto *code = std::get_if<TGameCode>(&replay.Start))
+        return CategoryOf(code->Settings);
+    try {
+        const std::unique_ptr<TCore> start = ReplayStart(replay);
+        TCategory category = CategoryOf(start->Settings());
+        if (category.Limited)
+            category.FigureLimit = StartingFigureLimit(start->Settings(), start->Counters());
+        return category;
+    } catch (const std::exception &) {
+        return std::nullopt;
+    }
+}
+
+std::unique_ptr<TCore> ReplayEnd(const TReplay &replay, int *fourRowRemovals)
+{
+    std::unique_ptr<TCore> game = ReplayStart(replay);
+    for (const TTurn &turn : replay.Turns) {
+        const TTurnResult result = game->Play(turn);
+        if (fourRowRemovals != nullptr && result.Rows == 4)
+            ++*fourRowRemovals;
+    }
+    return game;
+}
+
 TReplayPlayer::TReplayPlayer(TReplay played) : replay(std::move(played)), game(ReplayStart(replay))
 {
     checkpoints.push_back(game->Clone());

@@ -1,12 +1,14 @@
 // TReplay: a game as it was played, to watch again: where it started and its turns.
 #pragma once
 
+#include "UBestGames.h"
 #include "UGameCode.h"
 #include "UTurn.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <variant>
 #include <vector>
 
@@ -19,6 +21,18 @@ class TCore;
 struct TLoadedStart {
     std::vector<std::int32_t> Words;
     std::uint64_t Seed = 0;
+    bool operator==(const TLoadedStart &) const = default;
+};
+
+// Where a replay starts: the code of a new game, or where a loaded one started.
+using TReplayStart = std::variant<TGameCode, TLoadedStart>;
+
+// A game continued from a replay ("Play from Here") came from this: the start
+// of the replay watched and how many of its turns were played before it.
+struct TReplayOrigin {
+    TReplayStart Start;
+    std::size_t Turn = 0;
+    bool operator==(const TReplayOrigin &) const = default;
 };
 
 // A game from its start to the position it was left or ended in: the turns of
@@ -31,9 +45,23 @@ struct TLoadedStart {
 // and show nothing of the game that was kept.
 struct TReplay {
     // The code of a new game, or where a loaded one started.
-    std::variant<TGameCode, TLoadedStart> Start;
+    TReplayStart Start;
     std::vector<TTurn> Turns;
+    // The game was continued from a replay: from which. Such a game counts
+    // in the best games as one of its own, and its row there says so.
+    std::optional<TReplayOrigin> From = std::nullopt;
+    bool operator==(const TReplay &) const = default;
 };
+
+// The kind of game a replay counts in, as the session counts the game: a
+// code's settings, or what a loaded position tells of its start (its figure
+// limit before any skill bonus); none for a loaded start that does not load.
+std::optional<TCategory> ReplayCategory(const TReplay &replay);
+
+// Plays `replay` from its start through every turn: the position it ends in.
+// `fourRowRemovals`, when given, counts the landings that removed four rows.
+// Raises what ReplayStart raises.
+std::unique_ptr<TCore> ReplayEnd(const TReplay &replay, int *fourRowRemovals = nullptr);
 
 // The saved-game words of a game as it stands (SaveGameFile's bytes, read as
 // 32-bit little-endian words).

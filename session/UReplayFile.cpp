@@ -6,6 +6,7 @@
 #include "UIntFile.h"
 #include "UTableFile.h"
 
+#include <algorithm>
 #include <exception>
 #include <optional>
 #include <utility>
@@ -17,94 +18,10 @@ constexpr char TurnLetters[] = {'F', 'R', 'L', 'T', 'D'};
 
 std::string VersionLine(int version) { return std::string(VersionWord) + ' ' + std::to_string(version) + '\n'; }
 
-std::string StartText(const TReplay &replay)
-{
-    if (const auto *code = std::get_if<TGameCode>(&replay.Start))
-        return "code " + GameCodeText(*code);
-    const TLoadedStart &loaded = std::get<TLoadedStart>(replay.Start);
-    std::string text = "loaded " + std::to_string(loaded.Seed);
-    for (const std::int32_t word : loaded.Words)
-        text += ' ' + std::to_string(word);
-    return text;
-}
-
-std::string TurnsText(const std::vector<TTurn> &turns)
-{
-    std::string text;
-    text.reserve(turns.size() * 2);
-    for (const TTurn &turn : turns) {
-        text += TurnLetters[static_cast<int>(turn.Kind)];
-        if (turn.Step != 0)
-            text += std::to_string(turn.Step);
-    }
-    return text;
-}
-
-std::optional<std::vector<TTurn>> ReadTurns(std::string_view text)
-{
-    std::vector<TTurn> turns;
-    std::size_t at = 0;
-    while (at < text.size()) {
-        int kind = 0;
-        while (kind < 5 && TurnLetters[kind] != text[at])
-            ++kind;
-        if (kind == 5)
-            return std::nullopt;
-        std::size_t end = ++at;
-        while (end < text.size() && (text[end] == '-' || (text[end] >= '0' && text[end] <= '9')))
-            ++end;
-        int step = 0;
-        if (end > at) {
-            const std::optional<int> number = WholeNumber<int>(text.substr(at, end - at));
-            if (!number)
-                return std::nullopt;
-            step = *number;
-        }
-        turns.push_back({static_cast<TTurnKind>(kind), step});
-        at = end;
-    }
-    return turns;
-}
-
-std::optional<TReplay> ReadStart(std::string_view text)
-{
-    const std::vector<std::string_view> words = SplitText(text, ' ');
-    TReplay replay;
-    if (words.size() == 2 && words[0] == "code") {
-        const TCodeReading reading = ReadGameCode(words[1]);
-        if (!reading.Code)
-            return std::nullopt;
-        replay.Start = *reading.Code;
-        return replay;
-    }
-    if (words.size() < 3 || words[0] != "loaded")
-        return std::nullopt;
-    TLoadedStart loaded;
-    const std::optional<std::uint64_t> seed = WholeNumber<std::uint64_t>(words[1]);
-    if (!seed)
-        return std::nullopt;
-    loaded.Seed = *seed;
-    loaded.Words.reserve(words.size() - 2);
-    for (std::size_t k = 2; k < words.size(); ++k) {
-        const std::optional<std::int32_t> word = WholeNumber<std::int32_t>(words[k]);
-        if (!word)
-            return std::nullopt;
-        loaded.Words.push_back(*word);
-    }
-    replay.Start = std::move(loaded);
-    // Only a start that loads is a replay: one that does not would show nothing.
-    try {
-        ReplayStart(replay);
-    } catch (const std::exception &) {
-        return std::nullopt;
-    }
-    return replay;
-}
-
 std::optional<TReplayRecord> ReadRecord(std::string_view line)
 {
     const std::vector<std::string_view> fields = SplitText(line, '\t');
-    if (fields.size() != 4 || fields[0] != "replay")
+    if ((fields.size() != 4 && fields.size() != 5) || fields[0] != "replay")
         return std::nullopt;
     const std::vector<std::string_view> counts = SplitText(fields[1], ' ');
     if (counts.size() != 5)
@@ -122,14 +39,20 @@ std::optional<TReplayRecord> ReadRecord(std::string_view line)
     record.Rows = *rows;
     record.Figures = *figures;
     record.Best = counts[4] == "1";
-    std::optional<std::vector<TTurn>> turns = ReadTurns(fields[3]);
+    std::optional<std::vector<TTurn>> turns = ReadReplayTurns(fields[3]);
     if (!turns)
         return std::nullopt;
-    std::optional<TReplay> replay = ReadStart(fields[2]);
-    if (!replay)
+    std::optional<TReplayStart> start = ReadReplayStart(fields[2]);
+    if (!start)
         return std::nullopt;
-    record.Replay = std::move(*replay);
+    record.Replay.Start = std::move(*start);
     record.Replay.Turns = std::move(*turns);
+    if (fields.size() == 5) {
+        constexpr std::string_view from = "from ";
+        if (fields[4].substr(0, from.size()) != from ||
+            !(record.Replay.From = ReadReplayOrigin(fields[4].substr(from.size()))))
+            return std::nullopt;
+    }
     if (ReplayLine(record) != std::string(line) + '\n')
         return std::nullopt;
     return record;
@@ -157,21 +80,126 @@ template <typename TChange> TReplaysRead Rewrite(const std::string &path, TChang
 
 } // namespace
 
+std::string ReplayStartText(const TReplayStart &start)
+{
+    if (const auto *code = std::get_if<TGameCode>(&start))
+        return "code " + GameCodeText(*code);
+    const TLoadedStart &loaded = std::get<TLoadedStart>(start);
+    std::string text = "loaded " + std::to_string(loaded.Seed);
+    for (const std::int32_t word : loaded.Words)
+        text += ' ' + std::to_string(word);
+    return text;
+}
+
+std::string ReplayTurnsText(const std::vector<TTurn> &turns)
+{
+    std::string text;
+    text.reserve(turns.size() * 2);
+    for (const TTurn &turn : turns) {
+        text += TurnLetters[static_cast<int>(turn.Kind)];
+        if (turn.Step != 0)
+            text += std::to_string(turn.Step);
+    }
+    return text;
+}
+
+std::optional<std::vector<TTurn>> ReadReplayTurns(std::string_view text)
+{
+    std::vector<TTurn> turns;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        int kind = 0;
+        while (kind < 5 && TurnLetters[kind] != text[at])
+            ++kind;
+        if (kind == 5)
+            return std::nullopt;
+        std::size_t end = ++at;
+        while (end < text.size() && (text[end] == '-' || (text[end] >= '0' && text[end] <= '9')))
+            ++end;
+        int step = 0;
+        if (end > at) {
+            const std::optional<int> number = WholeNumber<int>(text.substr(at, end - at));
+            if (!number)
+                return std::nullopt;
+            step = *number;
+        }
+        turns.push_back({static_cast<TTurnKind>(kind), step});
+        at = end;
+    }
+    return turns;
+}
+
+std::optional<TReplayStart> ReadReplayStart(std::string_view text)
+{
+    const std::vector<std::string_view> words = SplitText(text, ' ');
+    if (words.size() == 2 && words[0] == "code") {
+        const TCodeReading reading = ReadGameCode(words[1]);
+        if (!reading.Code)
+            return std::nullopt;
+        return TReplayStart(*reading.Code);
+    }
+    if (words.size() < 3 || words[0] != "loaded")
+        return std::nullopt;
+    TLoadedStart loaded;
+    const std::optional<std::uint64_t> seed = WholeNumber<std::uint64_t>(words[1]);
+    if (!seed)
+        return std::nullopt;
+    loaded.Seed = *seed;
+    loaded.Words.reserve(words.size() - 2);
+    for (std::size_t k = 2; k < words.size(); ++k) {
+        const std::optional<std::int32_t> word = WholeNumber<std::int32_t>(words[k]);
+        if (!word)
+            return std::nullopt;
+        loaded.Words.push_back(*word);
+    }
+    TReplay replay;
+    replay.Start = std::move(loaded);
+    // Only a start that loads is a replay: one that does not would show nothing.
+    try {
+        ReplayStart(replay);
+    } catch (const std::exception &) {
+        return std::nullopt;
+    }
+    return std::move(replay.Start);
+}
+
+std::string ReplayOriginText(const TReplayOrigin &origin)
+{
+    return std::to_string(origin.Turn) + ' ' + ReplayStartText(origin.Start);
+}
+
+std::optional<TReplayOrigin> ReadReplayOrigin(std::string_view text)
+{
+    const std::size_t space = text.find(' ');
+    if (space == std::string_view::npos)
+        return std::nullopt;
+    const std::optional<std::size_t> turn = WholeNumber<std::size_t>(text.substr(0, space));
+    std::optional<TReplayStart> start = ReadReplayStart(text.substr(space + 1));
+    if (!turn || !start)
+        return std::nullopt;
+    return TReplayOrigin{std::move(*start), *turn};
+}
+
 std::string ReplayText(const TReplay &replay)
 {
-    return StartText(replay) + '\t' + TurnsText(replay.Turns);
+    return ReplayStartText(replay.Start) + '\t' + ReplayTurnsText(replay.Turns);
 }
 
 std::string ReplayLine(const TReplayRecord &record)
 {
     return "replay\t" + DateText(record.Date) + ' ' + std::to_string(record.Score) + ' ' +
            std::to_string(record.Rows) + ' ' + std::to_string(record.Figures) + ' ' + (record.Best ? "1" : "0") +
-           '\t' + ReplayText(record.Replay) + '\n';
+           '\t' + ReplayText(record.Replay) +
+           (record.Replay.From ? "\tfrom " + ReplayOriginText(*record.Replay.From) : std::string()) + '\n';
 }
 
 std::string ReplaysText(const std::vector<TReplayRecord> &replays)
 {
-    std::string text = VersionLine(ReplaysVersion);
+    // The first version reads every record but a continued game's: a file
+    // without one stays readable, and writable, by the programs of that version.
+    const bool continued = std::any_of(replays.begin(), replays.end(),
+                                       [](const TReplayRecord &record) { return record.Replay.From.has_value(); });
+    std::string text = VersionLine(continued ? ReplaysVersion : 1);
     for (const TReplayRecord &record : replays)
         text += ReplayLine(record);
     return text;
@@ -210,8 +238,38 @@ TReplaysFile LoadReplays(const std::string &path)
     return file;
 }
 
-int AddReplay(const std::string &path, const TReplayRecord &record)
+int AddReplay(const std::string &path, const TReplayRecord &record,
+              const std::function<bool(const TReplayRecord &)> &stillBest)
 {
-    return static_cast<int>(
-        Rewrite(path, [&record](std::vector<TReplayRecord> &replays) { replays.push_back(record); }).Damaged.size());
+    const auto add = [&](std::vector<TReplayRecord> &replays) {
+        if (stillBest)
+            for (TReplayRecord &earlier : replays)
+                earlier.Best = earlier.Best && stillBest(earlier);
+        replays.push_back(record);
+    };
+    return static_cast<int>(Rewrite(path, add).Damaged.size());
+}
+
+bool IsReplayOf(const TReplayRecord &record, const TCategory &category, const TBestGame &game)
+{
+    return record.Date == game.Date && record.Score == game.Score && record.Rows == game.Rows &&
+           record.Figures == game.Figures && ReplayCategory(record.Replay) == category;
+}
+
+bool IsReplayOfOneOf(const TReplayRecord &record, const TBestGames &table)
+{
+    for (const auto &[category, entry] : table.Categories)
+        for (const TBestGame &game : entry.Games)
+            if (IsReplayOf(record, category, game))
+                return true;
+    return false;
+}
+
+const TReplayRecord *ReplayOfBestGame(const std::vector<TReplayRecord> &replays, const TCategory &category,
+                                      const TBestGame &game)
+{
+    for (auto record = replays.rbegin(); record != replays.rend(); ++record)
+        if (IsReplayOf(*record, category, game))
+            return &*record;
+    return nullptr;
 }

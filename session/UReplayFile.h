@@ -6,8 +6,9 @@
 // games go; one file, so that keeping the last games is one replacement. It is
 // UTF-8 text, one record a line, each line ending in a line feed:
 //
-//   plenko-replays 1
+//   plenko-replays 2
 //   replay<TAB><date> <score> <rows> <figures> <best><TAB><start><TAB><turns>
+//   replay<TAB><date> <score> <rows> <figures> <best><TAB><start><TAB><turns><TAB>from <turn> <start>
 //
 // <date> is UTC, "2027-01-02T16:30:05Z", when the game ended or was left;
 // <best> is 1 for the replay of a game entered in the best games, else 0;
@@ -15,7 +16,11 @@
 // loaded game, "loaded " and its seed and saved-game words, in decimal,
 // separated by single spaces; <turns> is one token a turn with no space
 // between: F (fall), R (right), L (left), T (turn) or D (drop), and the step
-// in decimal unless it is 0. As in the best games' file, a line is read only
+// in decimal unless it is 0. The second form is a game continued from a
+// replay ("Play from Here"): <turn> turns into the replay of that <start>,
+// written as above. Version 1 is the same without it: a file that holds no
+// continued game is written as version 1, so that the programs that read only
+// that keep reading and writing it, and version 1 files read here. As in the best games' file, a line is read only
 // if writing what it says gives the same line again, and a loaded start only
 // if its words load as a saved game; a line that is not exactly that is
 // damaged: it is appended to "replays.txt.damaged" and the rest still loads.
@@ -24,12 +29,14 @@
 #include "UReplay.h"
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 inline constexpr const char *ReplaysFileName = "replays.txt";
-inline constexpr int ReplaysVersion = 1;
+inline constexpr int ReplaysVersion = 2;
 // The games kept whatever they scored: the newest ones, besides every best game's.
 inline constexpr std::size_t ReplaysOfLastGames = 50;
 // A larger file is none this program wrote (a 1000-figure game's replay is
@@ -42,12 +49,24 @@ struct TReplayRecord {
     int Rows = 0;
     int Figures = 0;
     // Its game is in the best games: kept however many games come after it.
-    // The window clears it when the game drops out of the ten.
+    // Cleared when a later game's end finds the game out of the ten (AddReplay).
     bool Best = false;
     TReplay Replay;
 };
 
-// The replay as a line of the file holds it: <start><TAB><turns>.
+// The parts of a record's line, as above, and back; a loaded start reads only
+// if its words load as a saved game. The kept game's notes spell its replay so
+// far the same way.
+std::string ReplayStartText(const TReplayStart &start);
+std::optional<TReplayStart> ReadReplayStart(std::string_view text);
+std::string ReplayTurnsText(const std::vector<TTurn> &turns);
+std::optional<std::vector<TTurn>> ReadReplayTurns(std::string_view text);
+// "<turn> <start>".
+std::string ReplayOriginText(const TReplayOrigin &origin);
+std::optional<TReplayOrigin> ReadReplayOrigin(std::string_view text);
+
+// The replay as a line of the file holds it: <start><TAB><turns> (where a
+// continued game came from follows in a field of its own).
 std::string ReplayText(const TReplay &replay);
 // The record's line, line feed included.
 std::string ReplayLine(const TReplayRecord &record);
@@ -87,7 +106,21 @@ TReplaysFile LoadReplays(const std::string &path);
 // Adds a game's replay: under the data folder's lock (TFileLock) the file is
 // read again, its damaged lines kept aside, the record added after the rest
 // and the replays trimmed (TrimReplays), and the file replaced whole
-// (ReplaceFileBytes). Gives how many damaged lines were kept aside. Raises
-// EInOutError on failure, and for a file of a later version, which it leaves
-// as it was.
-int AddReplay(const std::string &path, const TReplayRecord &record);
+// (ReplaceFileBytes). `stillBest`, when given, is asked of every earlier
+// record marked Best whether its game is still among the best games: one that
+// dropped out of the ten is kept only as one of the last games. Gives how
+// many damaged lines were kept aside. Raises EInOutError on failure, and for
+// a file of a later version, which it leaves as it was.
+int AddReplay(const std::string &path, const TReplayRecord &record,
+              const std::function<bool(const TReplayRecord &)> &stillBest = {});
+
+// Whether `record` is the replay of `game` of the best games of `category`:
+// it ended at the game's date with its score, rows and figures, and is of
+// that kind of game (ReplayCategory).
+bool IsReplayOf(const TReplayRecord &record, const TCategory &category, const TBestGame &game);
+// Whether one of the games of `table` is the game of `record`.
+bool IsReplayOfOneOf(const TReplayRecord &record, const TBestGames &table);
+// The replay of a best game among `replays`, nullptr if none was kept; of
+// two alike, the later one, which is the game that was entered.
+const TReplayRecord *ReplayOfBestGame(const std::vector<TReplayRecord> &replays, const TCategory &category,
+                                      const TBestGame &game);

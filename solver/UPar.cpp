@@ -23,16 +23,20 @@ std::vector<int> ParLine(const TCore &start, TSolver &solver, const std::functio
     return line;
 }
 
-std::optional<int> Par(const TCore &start, TSolver &solver)
-{
-    if (!start.Limited())
-        return std::nullopt;
-    const std::vector<int> line = ParLine(start, solver);
-    return line.empty() ? start.Counters().Score : line.back();
-}
+std::optional<int> Par(const TCore &start, TSolver &solver) { return Par(start, solver, std::stop_token{}); }
 
 std::optional<int> Par(const TCore &start)
 {
     TSolver solver;
     return Par(start, solver);
+}
+
+std::optional<int> Par(const TCore &start, TSolver &solver, std::stop_token stop)
+{
+    if (!start.Limited() || stop.stop_requested())
+        return std::nullopt;
+    const std::vector<int> line = ParLine(start, solver, [&stop] { return !stop.stop_requested(); });
+    if (stop.stop_requested())
+        return std::nullopt;
+    return line.empty() ? start.Counters().Score : line.back();
 }

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <optional>
+#include <stop_token>
 #include <vector>
 
 class TCore;
@@ -17,6 +18,9 @@ class TCore;
 // is the caller's, so that its buffers serve many games.
 std::optional<int> Par(const TCore &start, TSolver &solver);
 std::optional<int> Par(const TCore &start);
+// The same on a thread of its own: nothing once `stop` is asked, which is
+// looked at after every figure, so a game left stops its par within a hint.
+std::optional<int> Par(const TCore &start, TSolver &solver, std::stop_token stop);
 
 // The par's line of play: the score after each of its figures, in order, so
 // that a player's game can be drawn against it figure by figure; its last

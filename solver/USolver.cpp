@@ -34,8 +34,10 @@ constexpr int BarsAhead = 2;
 constexpr int FollowUpsInAll = 3;
 // The kinds a random draw can give (the empty kind is never drawn).
 constexpr int DrawnKinds = FigureKindCount;
-// The bar, the only figure that removes four rows at once.
+// The bar, the only figure that removes four rows at once, and so the only
+// one that fills a well that deep.
 constexpr int BarKind = 0;
+constexpr int BarRows = 4;
 // What the board's value still counts for after a limited game's last
 // figure. Points are all that is left to win there, but when every line of
 // the look-ahead scores the same (no row can be completed before the end),
@@ -165,7 +167,18 @@ TSolver::TSolver(const TWeightsByGame &tables, TLookahead lookahead)
 {
 }
 
-TSolver::TSolver(const TWeights &weights, TLookahead lookahead) : TSolver(TWeightsByGame{weights, weights}, lookahead) {}
+TSolver::TSolver(const TWeights &weights, TLookahead lookahead)
+    : TSolver(TWeightsByGame{weights, weights, weights}, lookahead)
+{
+}
+
+const TWeights *TSolver::TableFor(const TGameView &game) const
+{
+    const TGameSettings &settings = game.Settings();
+    if (!settings.Limited)
+        return &tables.Unlimited;
+    return settings.Height - 2 >= StackingRows ? &tables.Stacking : &tables.Safe;
+}
 
 TSolver::~TSolver() = default;
 
@@ -259,6 +272,7 @@ struct TBoardCounts {
     int Bumpiness = 0;
     int Wells = 0;
     int DeepestWell = 0;
+    int DeepestWellRows = 0; // the most rows of any well one column wide
     int RowTransitions = 0;
     int ColumnTransitions = 0;
     int Highest = 0;
@@ -308,8 +322,9 @@ void CountRows(const TBoardRows &row, int cols, int rows, TBoardCounts &n, TColu
         n.Holes += Bits(under & ~filled);
         const std::uint64_t well = play & ~under & (m << 1) & (m >> 1);
         ForEachColumn(inWell & ~well, [&depth](int c) { depth[static_cast<std::size_t>(c)] = 0; });
-        ForEachColumn(well, [&depth, &wells](int c) {
+        ForEachColumn(well, [&depth, &wells, &n](int c) {
             wells[static_cast<std::size_t>(c)] += ++depth[static_cast<std::size_t>(c)];
+            n.DeepestWellRows = std::max(n.DeepestWellRows, depth[static_cast<std::size_t>(c)]);
         });
         inWell = well;
         waiting[static_cast<std::size_t>(r)] =
@@ -349,9 +364,10 @@ TBoardCounts CountBoard(const TBoardRows &row, int cols, int rows)
 double Weighed(const TWeights &w, const TBoardCounts &n, int rows)
 {
     const double above = std::max(0.0, n.Highest - w.SafeHeight * (rows - 2));
+    const int beyondBar = std::max(0, n.DeepestWellRows - BarRows);
     return w.Holes * n.Holes + w.RowTransitions * n.RowTransitions + w.ColumnTransitions * n.ColumnTransitions +
-           w.Bumpiness * n.Bumpiness + w.Wells * (n.Wells - n.DeepestWell) + w.ReadyRows * std::min(n.Ready, 4) +
-           w.HeightRisk * above * above;
+           w.Bumpiness * n.Bumpiness + w.Wells * (n.Wells - n.DeepestWell) + w.DeepestWell * beyondBar * beyondBar +
+           w.ReadyRows * std::min(n.Ready, 4) + w.HeightRisk * above * above;
 }
 
 } // namespace
@@ -382,7 +398,7 @@ std::vector<TPlan> TSolver::Places(const TGameView &game)
         buffers = std::make_unique<TBuffers>();
     TBuffers &b = *buffers;
     b.Prepare(game.Board(), lookahead.Beam);
-    weights = settings.Limited && settings.Height - 2 >= StackingRows ? &tables.Stacking : &tables.Safe;
+    weights = TableFor(game);
     const TTurnedFigure current = CurrentFigure(game);
     b.RootSearch.Run(game.Board(), current, game.Falling().Column, game.Falling().Row, counters.SpeedInForce);
     const double fade = Fade(settings.Limited ? settings.FigureLimit - counters.FiguresUsed : -1);

@@ -23,6 +23,7 @@ struct TWeights {
     double ColumnTransitions; // per change between filled and empty down a column, floor included
     double Bumpiness;         // per cell of height difference between neighbouring columns
     double Wells;             // per cell of wells one column wide, deeper cells counting more, the deepest well left out
+    double DeepestWell = 0;   // per square of the rows the deepest well goes below the four a bar fills
     double ReadyRows;         // per row (up to four) full but for one column that is open above it: a four-row removal in waiting
     double HeightRisk;        // per square of the rows the highest column stands above SafeHeight
     double SafeHeight;        // the share of the board's rows a stack may fill without risk
@@ -64,14 +65,14 @@ inline constexpr TWeights ShippedWeights{
     .DebrisRow = 150.0,
 };
 
-// Where the table above, built for four-row removals, does not fit: an
-// unlimited game, whose figures are drawn at random, and a board too low to
-// stack four rows in waiting and still let the bar in. The same terms, set
-// by hand before the table above was changed for known sequences, and kept
-// because they keep the stack low enough to live: in the bench the table
-// above lost every unlimited game before its 1000th figure and fell below the
-// greedy bot on boards of 8 and 12 rows, where this one reaches the 1000th
-// figure in most unlimited games and stays above the greedy bot.
+// Where the table above, built for four-row removals, does not fit: a board
+// too low to stack four rows in waiting and still let the bar in (and, with
+// one more term, an unlimited game, below). The same terms, set by hand
+// before the table above was changed for known sequences, and kept because
+// they keep the stack low enough to live: in the bench the table above lost
+// every unlimited game before its 1000th figure and fell below the greedy
+// bot on boards of 8 and 12 rows, where this one reaches the 1000th figure in
+// most unlimited games and stays above the greedy bot.
 inline constexpr TWeights ShippedSafeWeights{
     .Holes = -150.0,
     .RowTransitions = -25.0,
@@ -87,16 +88,42 @@ inline constexpr TWeights ShippedSafeWeights{
     .DebrisRow = 150.0,
 };
 
+// An unlimited game, whose figures are drawn at random and where the hint
+// sees one of the candidates shown at most: the safe table and a cost for a
+// well deeper than a bar fills. Waiting on the bar, the safe table let the
+// well beside its stack go eleven rows deep, which one bar cannot clear, and
+// lost the game to the stack. The cost's weight was set by hand in the bench
+// (solver_bench --unlimited with a table from a file): on 40 screening games
+// with three candidates shown (seeds from 300000 on) -30 a square row lost 2
+// games where the safe table lost 4, for 1 % fewer points; a cost on every
+// row of the well (-20, deeper rows counting more, as Wells counts) lost none
+// but 5 % of the points, as it taxed the four rows waiting for the bar too.
+// On the 100 held-out games (seeds from 5000 on) with 1 to 4 candidates shown
+// it reached the 1000th figure in 100, 99, 93 and 95 games where the safe
+// table reached it in 99, 92, 91 and 88, at 1 to 2 % fewer points. Tables
+// that the cross-entropy run (solver_bench --tune-unlimited) found on games
+// of 500 figures scored 6 to 7 % more with one candidate shown on the
+// screening games but lost more games of 1000 figures, most of them late,
+// where the score has slowed the figures to one column a row; played only
+// below 8 rows of stack, the safe table above, one of them lost 17 of the
+// 100 held-out games with three candidates shown.
+inline constexpr TWeights ShippedUnlimitedWeights = [] {
+    TWeights weights = ShippedSafeWeights;
+    weights.DeepestWell = -30.0;
+    return weights;
+}();
+
 // The playable rows a limited game's board needs for the stacking table; on
-// a lower board, and in an unlimited game, the safe table plays.
+// a lower board the safe table plays.
 inline constexpr int StackingRows = 16;
 
-// The two tables the hint chooses between by the game in hand.
+// The tables the hint chooses between by the game in hand.
 struct TWeightsByGame {
-    TWeights Stacking; // a limited game, known sequence, on a board of StackingRows or more
-    TWeights Safe;     // an unlimited game, or a lower board
+    TWeights Stacking;  // a limited game, known sequence, on a board of StackingRows or more
+    TWeights Safe;      // a limited game on a lower board
+    TWeights Unlimited; // an unlimited game
 };
-inline constexpr TWeightsByGame ShippedWeightsByGame{ShippedWeights, ShippedSafeWeights};
+inline constexpr TWeightsByGame ShippedWeightsByGame{ShippedWeights, ShippedSafeWeights, ShippedUnlimitedWeights};
 
 // The board row of a column's highest block, or the floor's row when the
 // column is empty: where the stack in that column ends.
@@ -199,6 +226,8 @@ private:
     // BoardValue, and in `hash` a hash of the board's cells, by which the
     // look-ahead merges lines that reach the same board.
     double ValueAndHash(const TField &board, std::uint64_t &hash) const;
+    // The table for the game in hand: by the kind of game and the board's rows.
+    const TWeights *TableFor(const TGameView &game) const;
     TWeightsByGame tables;
     const TWeights *weights; // the table of the game in hand, one of `tables`
     TLookahead lookahead;

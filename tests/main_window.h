@@ -2,6 +2,8 @@
 #pragma once
 
 #include "UAboutWindow.h"
+#include "UDrawBox.h"
+#include "UGameSession.h"
 #include "UMainWindow.h"
 #include "UWebPageWindow.h"
 #include "QtApplication.h"
@@ -19,6 +21,27 @@
 #include <memory>
 #include <ostream>
 #include <string>
+
+// Plays the game on the screen (such as the puzzle of the day) to its end with a score: the hint's way
+// until a landing scores, then drops until the board is full.
+inline int PlayToItsEndWithAScore(TMainWindow &plenko)
+{
+    TGameSession &session = plenko.Box->Session();
+    TDrawCommon &common = *plenko.Box->Common;
+    for (int turn = 0; turn < 5000 && !common.Core()->IsGameOver(); ++turn) {
+        if (common.Core()->Counters().Score > 0) {
+            common.PlayTurn({TTurnKind::Drop, 0});
+            continue;
+        }
+        session.ShowHint();
+        if (session.Hint() == nullptr || session.Hint()->Way.empty())
+            break;
+        common.PlayTurn(session.Hint()->Way.front());
+    }
+    EXPECT_TRUE(common.Core()->IsGameOver());
+    plenko.Redraw();
+    return common.Core()->Counters().Score;
+}
 
 inline void PrintTo(const QString &text, std::ostream *os) { *os << '"' << text.toStdString() << '"'; }
 

@@ -321,4 +321,22 @@ TEST(GameSessionHint, ParIsTheScoreOfAPlayerWhoFollowsTheHint)
     EXPECT_FALSE(Par(*TCore::Create(unlimited.Settings(), TChance(3423))).has_value());
 }
 
+
+// A par worked out on a thread of its own is given up when the game is left:
+// asked to stop, it gives nothing rather than a score of the figures so far,
+// and one never asked gives the par itself.
+TEST(Par, AStoppedParGivesNothing)
+{
+    TMenuOptions options;
+    SetBoardSize(options, 12, 22, 8);
+    options.SetLimited(true);
+    options.SetFigureLimit(12);
+    const std::unique_ptr<TCore> start = TCore::Create(options.Settings(), TChance(3424));
+    TSolver solver;
+    std::stop_source stop;
+    EXPECT_EQ(Par(*start, solver, stop.get_token()), Par(*start));
+    stop.request_stop();
+    EXPECT_FALSE(Par(*start, solver, stop.get_token()).has_value());
+}
+
 } // namespace

@@ -9,6 +9,7 @@
 #include "UIntFile.h"
 #include "UKeptGame.h"
 #include "UOption.h"
+#include "UReplayFile.h"
 
 #include <gtest/gtest.h>
 
@@ -518,6 +519,20 @@ TEST(KeptGame, TheNotesReadAsWrittenAndNothingElse)
                                  "end-category=10x20 speed 8 level 0 limited 10 skill 0 change 0 invisible 0\n";
     TKeptNotes puzzleEnd;
     puzzleEnd.End = TPendingEnd{TGameEnd{TCategory{}, 1200, 9, 40, true, false, 1767225600, Day}, std::nullopt};
+    const std::string other = GameCodeText(PuzzleOfTheDay(Day + 1));
+    const std::vector<TTurn> turns{{TTurnKind::Right, 2}, {TTurnKind::Fall, 0}, {TTurnKind::Turn, 0}, {TTurnKind::Drop, 0}};
+    TKeptNotes codeReplayNotes = puzzleNotes;
+    codeReplayNotes.PuzzleDay.reset();
+    codeReplayNotes.Replay = TReplay{PuzzleOfTheDay(Day), turns, std::nullopt};
+    const TLoadedStart loaded{SavedGameWords(*TCore::Create(FirstStartSettings(), TChance(9))), 9};
+    std::string loadedLines = "replay-start=loaded 9";
+    for (const std::int32_t word : loaded.Words)
+        loadedLines += " " + std::to_string(word);
+    loadedLines += "\nreplay-turns=R2FTD\n";
+    TKeptNotes continuedNotes;
+    continuedNotes.Replay = TReplay{loaded, turns, TReplayOrigin{PuzzleOfTheDay(Day), 7}};
+    EXPECT_EQ(continuedNotes.Text(), head + loadedLines + "replay-from=7 code " + puzzle + "\n")
+        << "a replay is written as read";
     std::string lower = puzzle;
     for (char &symbol : lower)
         symbol = static_cast<char>(std::tolower(static_cast<unsigned char>(symbol)));
@@ -551,6 +566,20 @@ TEST(KeptGame, TheNotesReadAsWrittenAndNothingElse)
         {"a puzzle's end", head + endLines + "end-puzzle=2027-01-02\n", puzzleEnd},
         {"a puzzle's date without its end", head + "end-puzzle=2027-01-02\n", std::nullopt},
         {"a puzzle's end on a day that is none", head + endLines + "end-puzzle=2027-13-02\n", std::nullopt},
+        {"a code's replay so far", head + "code=" + puzzle + "\nreplay-start=code " + puzzle + "\nreplay-turns=R2FTD\n",
+         codeReplayNotes},
+        {"a continued game's replay", head + loadedLines + "replay-from=7 code " + puzzle + "\n", continuedNotes},
+        {"a replay without its turns", head + "code=" + puzzle + "\nreplay-start=code " + puzzle + "\n", std::nullopt},
+        {"turns without their start", head + "replay-turns=R2FTD\n", std::nullopt},
+        {"where it came from without the replay", head + "replay-from=7 code " + puzzle + "\n", std::nullopt},
+        {"a replay of another code", head + "code=" + puzzle + "\nreplay-start=code " + other + "\nreplay-turns=D\n",
+         std::nullopt},
+        {"a code's replay without the code", head + "replay-start=code " + puzzle + "\nreplay-turns=D\n", std::nullopt},
+        {"turns that do not read", head + "code=" + puzzle + "\nreplay-start=code " + puzzle + "\nreplay-turns=X\n",
+         std::nullopt},
+        {"a loaded start that is no saved game", head + "replay-start=loaded 9 1 2 3\nreplay-turns=D\n", std::nullopt},
+        {"a continued game's turn that is no number", head + loadedLines + "replay-from=x code " + puzzle + "\n",
+         std::nullopt},
     };
     for (const TCase &c : cases) {
         const TKeptNotesRead read = ReadKeptNotes(c.Text);
@@ -708,6 +737,130 @@ TEST(KeptGame, AKeptGameComesBackWithItsCodeAndDrawsAsItWouldHave)
             ASSERT_TRUE(again.Code.has_value()) << c.What << ", continued a second time";
             EXPECT_EQ(GameCodeText(*again.Code), GameCodeText(*started)) << c.What;
             EXPECT_EQ(again.PuzzleDay, c.DayBack) << c.What;
+        }
+    }
+}
+
+namespace {
+
+// Removes the lines of the notes whose key starts with `prefix`.
+void DropNotesLines(TKeeping &keeping, const std::string &prefix)
+{
+    const std::string notes = keeping.folder.File(KeptNotesFileName);
+    std::string text = FileBytes(notes);
+    ASSERT_NE(text.find("\n" + prefix), std::string::npos) << text.substr(0, 200);
+    std::string kept;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t end = text.find('\n', at) + 1;
+        const std::string line = text.substr(at, end - at);
+        if (line.rfind(prefix, 0) != 0)
+            kept += line;
+        at = end;
+    }
+    WriteBytes(notes, kept);
+}
+
+} // namespace
+
+// Regression guard for the replay of a game closed and continued at the next
+// start: it began where the game was continued, and the turns of the run
+// before were lost (with a code, it even named the code's start, so that its
+// turns played from there showed another game). The notes keep the replay so
+// far, and the continued game's replay goes on from it to the game's end.
+TEST(KeptGame, AContinuedGamesReplayPlaysBackFromItsRealStart)
+{
+    struct TCase {
+        const char *What;
+        std::function<void(TGameSession &)> Start;
+        // Done to the files between the runs.
+        std::function<void(TKeeping &)> Between;
+        // The replay runs from the game's start; else from where it was continued.
+        bool FromStart;
+    };
+    const auto none = [](TKeeping &) {};
+    const TReplayOrigin origin{CodeOf(true, 3), 11};
+    const std::vector<TCase> cases{
+        {"a limited game of a code", [](TGameSession &s) { s.NewGame(CodeOf(true, 0x5eed)); }, none, true},
+        {"an unlimited game of a code", [](TGameSession &s) { s.NewGame(CodeOf(false, 7)); }, none, true},
+        {"the puzzle of the day", [](TGameSession &s) { s.NewGame(PuzzleOfTheDay(Day), Day); }, none, true},
+        {"a loaded game", [](TGameSession &s) { s.AdoptGame(TCore::Create(CodeOf(true, 7).Settings.Settings(), TChance(41))); },
+         none, true},
+        {"a game continued from a replay",
+         [&origin](TGameSession &s) {
+             s.AdoptGame(TCore::Create(CodeOf(false, 7).Settings.Settings(), TChance(43)));
+             s.ContinuedFrom(origin);
+         },
+         none, true},
+        {"notes of an earlier version, without the replay",
+         [](TGameSession &s) { s.NewGame(CodeOf(true, 0x5eed)); },
+         [](TKeeping &k) { DropNotesLines(k, "replay-"); }, false},
+        {"a replay whose turns lead elsewhere",
+         [](TGameSession &s) { s.NewGame(CodeOf(true, 0x5eed)); },
+         [](TKeeping &k) {
+             const std::string notes = k.folder.File(KeptNotesFileName);
+             std::string text = FileBytes(notes);
+             const std::size_t at = text.find("replay-turns=");
+             ASSERT_NE(at, std::string::npos);
+             text.insert(at + 13, "L");
+             WriteBytes(notes, text);
+         },
+         false},
+    };
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.What);
+        TKeeping first;
+        c.Start(first.session);
+        // Turns taken back and a figure half moved before the close.
+        PlayAlong({&first.session}, 24, [] {});
+        first.session.Undo(0);
+        first.session.Undo(0);
+        first.session.PlayTurn({TTurnKind::Left, 1});
+        first.session.KeepGame();
+        const std::vector<std::int32_t> closedAt = SavedGameWords(*first.session.Core());
+        const std::size_t turnsBeforeClose = first.session.Replay()->Turns.size();
+        c.Between(first);
+
+        TKeptGame kept(first.path);
+        TKeptGame::TFound found = kept.Take();
+        ASSERT_NE(found.Game, nullptr);
+        EXPECT_TRUE(found.DamagedNotesKeptAs.empty()) << found.NotesDamage;
+        TMenuOptions options;
+        TGameSession next(options);
+        next.AdoptGame(std::move(found.Game));
+        next.KeepGameIn(std::move(kept), found.TurnTakenBack, found.Code, found.PuzzleDay, found.Replay);
+
+        // Played on beside the game that was never closed, with a turn taken
+        // back, to its end, and left if it has none.
+        PlayAlong({&first.session, &next}, 3, [] {});
+        next.Undo(0);
+        first.session.Undo(0);
+        PlayAlong({&first.session, &next}, 60, [] {});
+        ASSERT_EQ(SavedGameWords(*next.Core()), SavedGameWords(*first.session.Core()));
+        const std::vector<std::int32_t> final = SavedGameWords(*next.Core());
+        const std::optional<TReplay> whole = first.session.Replay();
+        ASSERT_TRUE(whole.has_value());
+        if (c.FromStart) {
+            EXPECT_EQ(next.FourRowRemovals(), first.session.FourRowRemovals()) << "four-row removals of every run";
+        }
+        next.LeaveGame();
+        const TGameSession::TNews news = next.TakeNews();
+        ASSERT_EQ(news.Replays.size(), 1u);
+        const TReplay &replay = news.Replays.front();
+
+        EXPECT_EQ(SavedGameWords(*ReplayEnd(replay)), final) << "the replay plays back the final bytes";
+        if (c.FromStart) {
+            EXPECT_EQ(ReplayStartText(replay.Start), ReplayStartText(whole->Start)) << "from the game's start";
+            EXPECT_TRUE(replay.Turns == whole->Turns) << "by the never-closed game's turns";
+            ASSERT_EQ(replay.From.has_value(), whole->From.has_value());
+            if (replay.From) {
+                EXPECT_EQ(ReplayOriginText(*replay.From), ReplayOriginText(*whole->From)) << "where it came from";
+            }
+            EXPECT_EQ(news.Ended.front().Rows, first.session.Core()->Counters().Rows);
+        } else {
+            const auto *start = std::get_if<TLoadedStart>(&replay.Start);
+            ASSERT_NE(start, nullptr) << "a replay from where the game was continued";
+            EXPECT_EQ(start->Words, closedAt);
+            EXPECT_EQ(replay.Turns.size() + turnsBeforeClose, whole->Turns.size());
         }
     }
 }

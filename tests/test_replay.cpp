@@ -268,7 +268,7 @@ TEST(Replay, ALoadedStartThatIsNoSavedGameIsRefused)
         {"nothing", {}},
     };
     for (const auto &c : cases) {
-        TReplay replay{TLoadedStart{c.Words, 1}, {}};
+        TReplay replay{TLoadedStart{c.Words, 1}, {}, {}};
         EXPECT_ANY_THROW(ReplayStart(replay)) << c.What;
     }
 }

@@ -78,6 +78,36 @@ TEST(ReplayFile, RecordsReadBackAsWritten)
     EXPECT_EQ(loaded.Words, std::get<TLoadedStart>(written[1].Replay.Start).Words);
 }
 
+// A game continued from a replay says where it came from, which the first
+// version of the file cannot hold: only a file with such a game is written as
+// the second, so that a program of the first keeps the others' replays.
+TEST(ReplayFile, AContinuedGameKeepsWhereItCameFromInTheSecondVersion)
+{
+    TReplayRecord continued = LoadedRecord();
+    continued.Replay.From = TReplayOrigin{SomeCode(true, 77), 9};
+    TReplayRecord fromLoaded = CodeRecord(1798000700, 300);
+    fromLoaded.Replay.From = TReplayOrigin{LoadedRecord().Replay.Start, 0};
+    const std::vector<TReplayRecord> written{CodeRecord(1798000000, 100), continued, fromLoaded};
+    const std::string text = ReplaysText(written);
+    EXPECT_EQ(text.substr(0, text.find('\n') + 1), "plenko-replays 2\n");
+    const std::string line = ReplayLine(continued);
+    EXPECT_EQ(line.substr(line.rfind('\t')), "\tfrom 9 code " + GameCodeText(SomeCode(true, 77)) + "\n");
+    const TReplaysRead read = ReadReplays(text);
+    EXPECT_TRUE(read.Damaged.empty());
+    EXPECT_FALSE(read.Newer);
+    EXPECT_EQ(ReplaysText(read.Replays), text);
+    ASSERT_EQ(read.Replays.size(), written.size());
+    EXPECT_FALSE(read.Replays[0].Replay.From.has_value());
+    for (std::size_t k = 1; k < written.size(); ++k) {
+        ASSERT_TRUE(read.Replays[k].Replay.From.has_value()) << k;
+        EXPECT_EQ(read.Replays[k].Replay.From->Turn, written[k].Replay.From->Turn) << k;
+        EXPECT_EQ(ReplayStartText(read.Replays[k].Replay.From->Start), ReplayStartText(written[k].Replay.From->Start))
+            << k;
+    }
+    // Once it is gone (trimmed away), the file is of the first version again.
+    EXPECT_EQ(ReplaysText({written[0]}).substr(0, 17), "plenko-replays 1\n");
+}
+
 TEST(ReplayFile, DamagedLinesAreSetAsideAndTheRestLoads)
 {
     const std::string good = ReplayLine(CodeRecord(1798000000, 100));
@@ -102,6 +132,9 @@ TEST(ReplayFile, DamagedLinesAreSetAsideAndTheRestLoads)
         {"another record word", with("replay\t", "replays\t")},
         {"a field missing", goodLine.substr(0, goodLine.rfind('\t'))},
         {"a field too many", goodLine + "\tmore"},
+        {"where it came from without its start", goodLine + "\tfrom 3"},
+        {"where it came from with a turn spelled another way", goodLine + "\tfrom 03 code " + code},
+        {"where it came from with a start that does not read", goodLine + "\tfrom 3 code " + mistyped},
         {"a date that is none", with("2026-12-", "2026-13-")},
         {"a negative score", with(" 100 1 ", " -100 1 ")},
         {"a score with a leading zero", with(" 100 1 ", " 0100 1 ")},
@@ -161,6 +194,31 @@ protected:
     const std::string path = folder.File(ReplaysFileName);
 };
 
+// Regression guard for best games' replays kept for ever: a replay marked as
+// a best game's stayed so once its game dropped out of the ten, and the file
+// grew by every game that was ever among the best. The game's end asks of
+// each earlier best replay whether its game is still in the tables.
+TEST_F(ReplaysOnDisk, ABestGamesReplayGoesOnceItsGameLeavesTheTen)
+{
+    std::vector<TReplayRecord> replays{CodeRecord(1797000000, 900, true), CodeRecord(1797000001, 800, true)};
+    for (std::size_t k = 0; k < ReplaysOfLastGames; ++k)
+        replays.push_back(CodeRecord(1798000000 + static_cast<std::int64_t>(k), 100));
+    WriteFileText(path, ReplaysText(replays));
+    std::vector<std::int64_t> asked;
+    const auto stillBest = [&asked](const TReplayRecord &earlier) {
+        asked.push_back(earlier.Date);
+        return earlier.Date == 1797000000;
+    };
+    ASSERT_EQ(AddReplay(path, CodeRecord(1799000000, 0), stillBest), 0);
+    EXPECT_EQ(asked, (std::vector<std::int64_t>{1797000000, 1797000001})) << "only the best games' replays are asked of";
+    const TReplaysFile file = LoadReplays(path);
+    ASSERT_EQ(file.Replays.size(), ReplaysOfLastGames + 1);
+    EXPECT_EQ(file.Replays[0].Date, 1797000000) << "the game still among the best keeps its replay";
+    EXPECT_TRUE(file.Replays[0].Best);
+    EXPECT_EQ(file.Replays[1].Date, 1798000001) << "the one that left the ten is no longer kept";
+    EXPECT_EQ(file.Replays.back().Date, 1799000000);
+}
+
 TEST_F(ReplaysOnDisk, AddingKeepsTheLimitAndWritesTheFileWhole)
 {
     EXPECT_TRUE(LoadReplays(path).Replays.empty()) << "no file yet";
@@ -196,7 +254,8 @@ TEST_F(ReplaysOnDisk, DamagedLinesMoveToTheSideFileAndAreCounted)
 
 TEST_F(ReplaysOnDisk, AFileOfALaterVersionIsReadAndNeverWritten)
 {
-    const std::string text = "plenko-replays 2\n" + ReplayLine(CodeRecord(1798000000, 100)) + "what 2 adds\n";
+    const std::string text = "plenko-replays " + std::to_string(ReplaysVersion + 1) + "\n" +
+                             ReplayLine(CodeRecord(1798000000, 100)) + "what a later version adds\n";
     WriteFileText(path, text);
     const TReplaysFile file = LoadReplays(path);
     EXPECT_NE(file.ReadOnlyBecause, "");

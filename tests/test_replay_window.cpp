@@ -6,13 +6,17 @@
 #include "main_window.h"
 #include "EngineFixtures.h"
 #include "UCore.h"
+#include "UDailyPuzzle.h"
 #include "UBestGames.h"
 #include "UReplayFile.h"
 #include "UReplayViewer.h"
 #include "UReplaysWindow.h"
 #include "UBestGamesWindow.h"
 
+#include <QElapsedTimer>
 #include <QHeaderView>
+#include <QLineEdit>
+#include <QTimer>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -92,11 +96,13 @@ TEST_F(ReplayWindow, ListsTheFilesReplaysNewestFirst)
     // In file order, which is the order the games ended in: two games end in
     // one second, the later written one is the newer.
     const std::int64_t day = QDateTime(QDate(2027, 1, 2), QTime(10, 0)).toSecsSinceEpoch();
-    WriteReplays(ReplaysText({CodeRecord(day, 100, 1), LoadedRecord(day + 120, 400, 4),
+    TReplayRecord continued = LoadedRecord(day - 60, 50, 0);
+    continued.Replay.From = TReplayOrigin{CodeRecord(day, 0, 0).Replay.Start, 2};
+    WriteReplays(ReplaysText({continued, CodeRecord(day, 100, 1), LoadedRecord(day + 120, 400, 4),
                               CodeRecord(day + 60, 200, 2), CodeRecord(day + 120, 300, 3)}));
     TReplaysWindow &list = ShowList();
     ASSERT_TRUE(list.isVisible());
-    ASSERT_EQ(list.Table.rowCount(), 4);
+    ASSERT_EQ(list.Table.rowCount(), 5);
     const QString kind = ReplayKindCaption(CodeRecord(day, 0, 0));
     const struct {
         const char *Time;
@@ -106,8 +112,9 @@ TEST_F(ReplayWindow, ListsTheFilesReplaysNewestFirst)
     } expected[] = {{"10:02", kind, "300", "3"},
                     {"10:02", TReplaysWindow::tr("a loaded game"), "400", "4"},
                     {"10:01", kind, "200", "2"},
-                    {"10:00", kind, "100", "1"}};
-    for (int row = 0; row < 4; ++row) {
+                    {"10:00", kind, "100", "1"},
+                    {"09:59", TReplaysWindow::tr("continued from a replay"), "50", "0"}};
+    for (int row = 0; row < 5; ++row) {
         const auto &want = expected[row];
         EXPECT_EQ(Row(list, row), (QStringList{QString("2027-01-02 ") + want.Time, want.Kind, want.Score, want.Rows}))
             << "row " << row;
@@ -320,6 +327,57 @@ TEST_F(ReplayWindow, PlayFromHereContinuesTheShownPositionAsANewGame)
     EXPECT_TRUE(start->Words == game.Bytes[at]);
     EXPECT_EQ(start->Seed, seed);
     EXPECT_EQ(replays.Replays.back().Replay.Turns.size(), more);
+    const std::optional<TReplayOrigin> &from = replays.Replays.back().Replay.From;
+    ASSERT_TRUE(from.has_value()) << "the replay says where the game came from";
+    EXPECT_EQ(from->Turn, at);
+    EXPECT_EQ(ReplayStartText(from->Start), ReplayStartText(game.Replay.Start));
+    EXPECT_FALSE(replays.Replays.front().Replay.From.has_value());
+}
+
+// A game played from a replay's position that makes the best games is
+// entered as a game of its own, and its row says it was continued from a
+// replay, to the eye, in its tooltip and to a screen reader.
+TEST_F(ReplayWindow, AGamePlayedFromHereIsMarkedInTheBestGames)
+{
+    // The daily puzzle's settings, where the hint's play scores, but not as that day's puzzle.
+    TReplay watched;
+    watched.Start = PuzzleOfTheDay(20820);
+    WriteReplayOf(watched);
+    QTimer answer;
+    answer.setInterval(10);
+    int asked = 0;
+    QObject::connect(&answer, &QTimer::timeout, [&asked] {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (dialog != nullptr && dialog->windowTitle() == "New best game") {
+            ++asked;
+            dialog->findChild<QLineEdit *>()->setText("Again");
+            dialog->accept();
+        }
+    });
+    answer.start();
+    ShowList().Watch.click();
+    TReplayViewer *viewer = Find<TReplayViewer>();
+    ASSERT_NE(viewer, nullptr);
+    viewer->PlayFromHere.click();
+    ASSERT_EQ(window->Box->Session().PuzzleDay(), std::nullopt);
+    ASSERT_GT(PlayToItsEndWithAScore(*window), 0);
+    window->LeaveToMenu();
+    const auto shown = [this] {
+        auto *best = Find<TBestGamesWindow>();
+        return best != nullptr && best->isVisible() ? best : nullptr;
+    };
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 5000 && !shown())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    answer.stop();
+    EXPECT_EQ(asked, 1);
+    ASSERT_NE(shown(), nullptr);
+    const QTableWidgetItem *name = shown()->Table.item(0, 1);
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->text(), "Again (continued from a replay)");
+    EXPECT_FALSE(name->toolTip().isEmpty());
+    EXPECT_EQ(name->data(Qt::AccessibleDescriptionRole).toString(), name->toolTip());
 }
 
 // The best games window offers "Watch" on the rows whose replay is kept: a
@@ -343,16 +401,25 @@ TEST_F(ReplayWindow, BestGamesWatchOnlyTheRowsWhoseReplayIsKept)
     limited.SetLimited(!limited.Limited());
     TReplayRecord loaded = record(50, 10, TOption());
     loaded.Replay.Start = TLoadedStart{SavedGameWords(*TCore::Create(FirstStartSettings(), TChance(9))), 9};
+    TReplayRecord continued = record(40, 10, TOption());
+    continued.Replay.Start = std::get<TLoadedStart>(loaded.Replay.Start);
+    continued.Replay.From = TReplayOrigin{TGameCode{}, 3};
+    TReplayRecord continuedOfOtherFigures = continued;
+    continuedOfOtherFigures.Figures = 11;
     const struct {
         const char *Name;
         int Score;
         TReplayRecord Replay;
         bool Watch;
+        // Marked as continued from a replay.
+        bool Continued = false;
     } rows[] = {
         {"its replay", 500, record(500, 10, TOption()), true},
         {"a replay of other figures", 300, record(300, 11, TOption()), false},
         {"a replay of another kind", 200, record(200, 10, limited), false},
         {"its replay from a loaded position", 50, loaded, true},
+        {"its replay, continued from a replay", 40, continued, true, true},
+        {"another game's replay, continued from a replay", 30, continuedOfOtherFigures, false},
     };
     TBestGamesFile best;
     std::vector<TReplayRecord> replays;
@@ -373,12 +440,59 @@ TEST_F(ReplayWindow, BestGamesWatchOnlyTheRowsWhoseReplayIsKept)
         SCOPED_TRACE(rows[k].Name);
         table->Table.selectRow(k);
         EXPECT_EQ(table->Watch.isEnabled(), rows[k].Watch);
+        const QTableWidgetItem *name = table->Table.item(k, 1);
+        EXPECT_EQ(name->text(), rows[k].Continued ? "Ann (continued from a replay)" : "Ann");
+        EXPECT_EQ(name->toolTip().isEmpty(), !rows[k].Continued);
     }
     table->Table.selectRow(0);
     table->Watch.click();
     TReplayViewer *viewer = Find<TReplayViewer>();
     ASSERT_NE(viewer, nullptr);
     EXPECT_EQ(viewer->Player().Turns(), rows[0].Replay.Replay.Turns.size());
+}
+
+} // namespace
+
+namespace {
+
+// The end of a game lets the replay of a game that left the best games go,
+// as one of the last games only, and keeps the replays of those still there;
+// a best games file this program cannot write (here a later version's) lets
+// none go.
+TEST_F(ReplayWindow, AGamesEndLetsGoTheReplaysOfGamesNoLongerAmongTheBest)
+{
+    const std::int64_t date = 1797000000;
+    const TCategory category = CategoryOf(std::get<TGameCode>(CodeRecord(date, 900, 9).Replay.Start).Settings);
+    const struct {
+        const char *What;
+        const char *VersionLine;
+        bool DroppedKept;
+    } cases[] = {
+        {"a table of this version", "plenko-best-games 1\n", false},
+        {"a table of a later version", "plenko-best-games 9\n", true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.What);
+        TBestGames table;
+        table.Categories[category].Games.push_back({"Ann", 900, 9, 10, date, false});
+        std::string text = table.Text();
+        text.replace(0, text.find('\n') + 1, c.VersionLine);
+        std::ofstream(folder.File(BestGamesFileName), std::ios::binary) << text;
+        std::vector<TReplayRecord> replays{CodeRecord(date, 900, 9), CodeRecord(date + 1, 800, 8)};
+        replays[0].Best = replays[1].Best = true;
+        for (std::size_t k = 0; k < ReplaysOfLastGames; ++k)
+            replays.push_back(CodeRecord(1798000000 + static_cast<std::int64_t>(k), 0, 0));
+        WriteReplays(ReplaysText(replays));
+
+        Open();
+        window->Box->Common->NewGame();
+        Action("LeaveToMenuAction").trigger();
+        const TReplaysFile after = LoadReplays(folder.File(ReplaysFileName));
+        ASSERT_EQ(after.Replays.size(), ReplaysOfLastGames + (c.DroppedKept ? 2 : 1));
+        EXPECT_EQ(after.Replays[0].Date, date) << "the best game's replay stays";
+        EXPECT_EQ(after.Replays[1].Date == date + 1, c.DroppedKept) << "the replay of the game not in the table";
+        window.reset();
+    }
 }
 
 } // namespace

@@ -343,6 +343,33 @@ TEST(SolverEvaluation, BoardAndItsMirrorAreWorthTheSame)
     }
 }
 
+// Regression: in an unlimited game the hint let the well beside its stack go
+// eleven rows deep while it waited for the bar, which clears four of them,
+// and lost the game to the stack; the deepest well's rows counted nothing.
+// Now each row of it beyond the bar's four costs, more the deeper it goes;
+// the well a bar fills costs nothing, so a four-row removal in waiting stays
+// worth building.
+TEST(SolverEvaluation, AWellDeeperThanABarCostsItsRowsBeyondFour)
+{
+    constexpr TWeights DeepWellOnly{.Holes = 0, .RowTransitions = 0, .ColumnTransitions = 0, .Bumpiness = 0,
+                                    .Wells = 0, .DeepestWell = -1, .ReadyRows = 0, .HeightRisk = 0,
+                                    .SafeHeight = 0, .Burn = 0, .FadeFigures = 1, .BonusFigure = 0,
+                                    .DebrisRow = 0};
+    struct TCase {
+        int Depth; // rows of the well in the last column, the other columns filled beside it
+        double Value;
+    };
+    constexpr TCase cases[] = {{0, 0}, {3, 0}, {4, 0}, {5, -1}, {7, -9}, {9, -25}};
+    const TSolver solver(DeepWellOnly, ShippedLookahead);
+    for (const TCase &c : cases) {
+        SCOPED_TRACE("depth " + std::to_string(c.Depth));
+        TRows rows = FramedRows(8, 12);
+        for (int r = 0; r < c.Depth; ++r)
+            rows[static_cast<std::size_t>(10 - r)] = "######.#";
+        EXPECT_DOUBLE_EQ(solver.BoardValue(FieldFromRows(rows)), c.Value);
+    }
+}
+
 // Points alone: a plan is worth the points its landing scores.
 constexpr TWeights PointsOnly{.Holes = 0, .RowTransitions = 0, .ColumnTransitions = 0, .Bumpiness = 0,
                               .Wells = 0, .ReadyRows = 0, .HeightRisk = 0, .SafeHeight = 0, .Burn = 0,
@@ -804,20 +831,28 @@ TEST(SolverSeesOnlyTheScreen, TheSameHintWhateverTheSecrets)
 // Regression: the table tuned for known sequences, which stacks high and
 // waits for the bar, played unlimited games and low boards too, and lost them
 // to a run of bad figures or a stack with no room left. The shipped hint
-// stacks only in a limited game on a board tall enough.
-TEST(SolverUnlimited, EachKindOfGameIsWeighedWithItsOwnTable)
+// stacks so only in a limited game on a board tall enough; a lower board
+// plays the safe table and an unlimited game its own.
+TEST(SolverTables, EachKindOfGameIsWeighedWithItsOwnTable)
 {
+    enum TTable { Stacking, Safe, Unlimited };
     struct TKind {
         const char *Name;
         bool Limited;
         int Rows; // playable
-        bool Stacking;
+        TTable Table;
     };
     const TKind kinds[] = {
-        {"limited, tall enough", true, StackingRows, true},
-        {"limited, one row too low", true, StackingRows - 1, false},
-        {"unlimited, tall", false, StackingRows + 4, false},
+        {"limited, tall enough", true, StackingRows, Stacking},
+        {"limited, one row too low", true, StackingRows - 1, Safe},
+        {"unlimited, tall", false, StackingRows + 4, Unlimited},
     };
+    // A board that every table weighs apart: the unlimited table shares all
+    // but the cost of a well deeper than a bar fills with the safe one.
+    TRows deepWell = FramedRows(12, StackingRows + 6);
+    for (int r = 0; r < 9; ++r)
+        deepWell[static_cast<std::size_t>(StackingRows + 4 - r)] = "##########.#";
+    const TField probe = FieldFromRows(deepWell);
     std::mt19937 rng(1217);
     for (const TKind &kind : kinds) {
         SCOPED_TRACE(kind.Name);
@@ -826,7 +861,7 @@ TEST(SolverUnlimited, EachKindOfGameIsWeighedWithItsOwnTable)
             auto core = SmallGame(12, kind.Rows + 2, 4);
             SetOption(TGameParts::Settings(*core), TOptionId::Limited, kind.Limited);
             // A fixed seed: with a fresh one, now and then an unlimited game's
-            // candidates made the two tables agree in all thirty rounds.
+            // candidates made the tables agree in all thirty rounds.
             auto game = TCore::Create(core->Settings(), TChance(0x5EED0000u + static_cast<unsigned>(round)));
             TGameParts::Board(*game).AddFrame();
             ScatterDebris(*game, rng, 3 + round % 8);
@@ -836,13 +871,21 @@ TEST(SolverUnlimited, EachKindOfGameIsWeighedWithItsOwnTable)
             TSolver shipped;
             TSolver stacking(ShippedWeights, ShippedLookahead);
             TSolver safe(ShippedSafeWeights, ShippedLookahead);
+            TSolver unlimited(ShippedUnlimitedWeights, ShippedLookahead);
             const std::string hint = Describe(*shipped.Hint(*game));
-            const std::string stackingHint = Describe(*stacking.Hint(*game));
-            const std::string safeHint = Describe(*safe.Hint(*game));
-            EXPECT_EQ(hint, kind.Stacking ? stackingHint : safeHint);
-            telling += stackingHint != safeHint ? 1 : 0;
+            const std::array<std::string, 3> byTable{Describe(*stacking.Hint(*game)), Describe(*safe.Hint(*game)),
+                                                     Describe(*unlimited.Hint(*game))};
+            EXPECT_EQ(hint, byTable[kind.Table]);
+            telling += byTable[kind.Table == Stacking ? Safe : Stacking] != byTable[kind.Table] ? 1 : 0;
+            // The board's value weighs with the table of the game last asked about.
+            const std::array<const TSolver *, 3> tables{&stacking, &safe, &unlimited};
+            EXPECT_EQ(shipped.BoardValue(probe), tables[kind.Table]->BoardValue(probe));
+            for (int other = 0; other < 3; ++other)
+                if (other != kind.Table) {
+                    EXPECT_NE(shipped.BoardValue(probe), tables[static_cast<std::size_t>(other)]->BoardValue(probe));
+                }
         }
-        EXPECT_GT(telling, 0) << "no position where the two tables differ: the check tells nothing";
+        EXPECT_GT(telling, 0) << "no position where the tables differ: the check tells nothing";
     }
 }
 

@@ -324,27 +324,6 @@ TEST_F(ViewWindow, TheCopiedCodePlaysTheSameGameAndTheResultNamesThePuzzle)
     EXPECT_EQ(common.Core()->Settings().FigureLimit, 100);
 }
 
-// Plays the puzzle on the screen to its end with a score: the hint's way
-// until a landing scores, then drops until the board is full.
-int PlayPuzzleToItsEnd(TMainWindow &plenko)
-{
-    TGameSession &session = plenko.Box->Session();
-    TDrawCommon &common = *plenko.Box->Common;
-    for (int turn = 0; turn < 5000 && !common.Core()->IsGameOver(); ++turn) {
-        if (common.Core()->Counters().Score > 0) {
-            common.PlayTurn({TTurnKind::Drop, 0});
-            continue;
-        }
-        session.ShowHint();
-        if (session.Hint() == nullptr || session.Hint()->Way.empty())
-            break;
-        common.PlayTurn(session.Hint()->Way.front());
-    }
-    EXPECT_TRUE(common.Core()->IsGameOver());
-    plenko.Redraw();
-    return common.Core()->Counters().Score;
-}
-
 // Regression guard for the puzzle of the day counted among the settings'
 // kinds: its end is counted and entered in puzzlegames.txt under its date,
 // its name asked once, the table then shown with that day first ("Puzzle of
@@ -377,7 +356,7 @@ TEST_F(ViewWindow, AFinishedPuzzleIsFiledUnderItsDayAndNotInTheBestGames)
     const QStringList &asked = answer.Asked;
     StartTheJan2Puzzle(Action("PuzzleOfTheDayAction"));
     ASSERT_EQ(plenko.Box->Session().PuzzleDay(), day);
-    const int score = PlayPuzzleToItsEnd(plenko);
+    const int score = PlayToItsEndWithAScore(plenko);
     ASSERT_GT(score, 0);
     plenko.LeaveToMenu();
     QElapsedTimer clock;
@@ -430,7 +409,7 @@ TEST_F(ViewWindow, AFailedWriteOfThePuzzlesBestGamesIsTold)
     TModalAnswer answer("Daily");
     const QStringList &asked = answer.Asked;
     StartTheJan2Puzzle(Action("PuzzleOfTheDayAction"));
-    ASSERT_GT(PlayPuzzleToItsEnd(plenko), 0);
+    ASSERT_GT(PlayToItsEndWithAScore(plenko), 0);
     plenko.LeaveToMenu();
     QElapsedTimer clock;
     clock.start();

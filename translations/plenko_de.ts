@@ -589,6 +589,14 @@ Plenko trotzdem auch hier öffnen? Ihre besten Spiele und Ihr Rekord bleiben in 
         <translation> (Zug zurückgenommen)</translation>
     </message>
     <message>
+        <source> (continued from a replay)</source>
+        <translation> (aus einer Wiederholung fortgesetzt)</translation>
+    </message>
+    <message>
+        <source>Played on from a position of a replay with &quot;Play from Here&quot;: it counts as a game of its own.</source>
+        <translation>Mit „Von hier weiterspielen“ ab einer Stellung einer Wiederholung weitergespielt: Es zählt als eigenes Spiel.</translation>
+    </message>
+    <message>
         <source>Games played: %1    finished: %2    rows: %3    best score: %4    mean score: %5</source>
         <translation>Gespielt: %1    beendet: %2    Reihen: %3    beste Punktzahl: %4    mittlere Punktzahl: %L5</translation>
     </message>
@@ -622,6 +630,10 @@ Abbrechen lässt es aus der Tabelle; in der Statistik zählt es trotzdem.
         <translation>Die Wiederholung dieses Spiels ansehen</translation>
     </message>
     <message>
+        <source>% of par</source>
+        <translation>% von Par</translation>
+    </message>
+    <message>
         <source>&amp;Review</source>
         <translation>Ana&amp;lysieren</translation>
     </message>
@@ -635,6 +647,53 @@ Abbrechen lässt es aus der Tabelle; in der Statistik zählt es trotzdem.
     <message>
         <source>Cannot read the picture &quot;%1&quot;.</source>
         <translation>Das Bild „%1“ kann nicht gelesen werden.</translation>
+    </message>
+</context>
+<context>
+    <name>TCoachStrip</name>
+    <message>
+        <source>Best</source>
+        <translation>Bester Zug</translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <translation>Gut</translation>
+    </message>
+    <message>
+        <source>Inaccuracy</source>
+        <translation>Ungenauigkeit</translation>
+    </message>
+    <message>
+        <source>Mistake</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Blunder</source>
+        <translation>Grober Fehler</translation>
+    </message>
+    <message>
+        <source>Coach</source>
+        <translation>Trainer</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Undo the landing</source>
+        <translation>Landung rückgängig machen</translation>
+    </message>
+    <message>
+        <source>%1: the game ends sooner from this place than from the best place</source>
+        <translation>%1: Von diesem Platz aus endet das Spiel früher als vom besten Platz aus</translation>
+    </message>
+    <message>
+        <source>%1: %2 points less than the best place</source>
+        <translation>%1: %2 Punkte weniger als der beste Platz</translation>
+    </message>
+    <message>
+        <source>The best place is outlined on the small board; %1 or Undo takes the landing back.</source>
+        <translation>Der beste Platz ist auf dem kleinen Spielfeld umrandet; %1 oder Rückgängig nimmt die Landung zurück.</translation>
     </message>
 </context>
 <context>
@@ -834,6 +893,14 @@ Abbrechen lässt es aus der Tabelle; in der Statistik zählt es trotzdem.
         <translation>Diese Wiederholung kann nicht gezeigt werden: %1.</translation>
     </message>
     <message>
+        <source>, par %1</source>
+        <translation>, Par %1</translation>
+    </message>
+    <message>
+        <source>The par of your game could not be saved to &quot;%1&quot;</source>
+        <translation>Das Par Ihres Spiels konnte nicht in „%1“ gespeichert werden</translation>
+    </message>
+    <message>
         <source>Review</source>
         <translation>Analyse</translation>
     </message>
@@ -975,6 +1042,10 @@ Abbrechen lässt es aus der Tabelle; in der Statistik zählt es trotzdem.
         <translation>ein geladenes Spiel</translation>
     </message>
     <message>
+        <source>continued from a replay</source>
+        <translation>aus einer Wiederholung fortgesetzt</translation>
+    </message>
+    <message>
         <source>Replays</source>
         <translation>Wiederholungen</translation>
     </message>
@@ -1065,12 +1136,20 @@ Abbrechen lässt es aus der Tabelle; in der Statistik zählt es trotzdem.
         <translation>Punkte</translation>
     </message>
     <message>
+        <source>Score and par</source>
+        <translation>Punkte und Par</translation>
+    </message>
+    <message>
         <source>Note</source>
         <translation>Hinweis</translation>
     </message>
     <message>
         <source>Analysis</source>
         <translation>Analyse</translation>
+    </message>
+    <message>
+        <source>Analysing: %p%</source>
+        <translation>Analyse: %p%</translation>
     </message>
     <message>
         <source>|&lt;</source>
@@ -1127,6 +1206,21 @@ Abbrechen lässt es aus der Tabelle; in der Statistik zählt es trotzdem.
     <message>
         <source>Play from Here</source>
         <translation>Von hier weiterspielen</translation>
+    </message>
+    <message>
+        <source>The review cannot be kept: %1.</source>
+        <translation>Die Analyse kann nicht aufbewahrt werden: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n damaged lines of &quot;%1&quot; were moved to &quot;%2&quot;.</source>
+        <translation>
+            <numerusform>%n beschädigte Zeile von „%1“ wurde nach „%2“ verschoben.</numerusform>
+            <numerusform>%n beschädigte Zeilen von „%1“ wurden nach „%2“ verschoben.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The review could not be saved to &quot;%1&quot;: %2.</source>
+        <translation>Die Analyse konnte nicht in „%1“ gespeichert werden: %2.</translation>
     </message>
     <message>
         <source>The analysis was cancelled.</source>
@@ -1200,29 +1294,6 @@ Verloren: %3 Punkte</translation>
         <source>The game has not been analysed.</source>
         <translation>Die Partie wurde nicht analysiert.</translation>
     </message>
-    <message>
-        <source>The review cannot be kept: %1.</source>
-        <translation>Die Analyse kann nicht aufbewahrt werden: %1.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n damaged lines of &quot;%1&quot; were moved to &quot;%2&quot;.</source>
-        <translation>
-            <numerusform>%n beschädigte Zeile von „%1“ wurde nach „%2“ verschoben.</numerusform>
-            <numerusform>%n beschädigte Zeilen von „%1“ wurden nach „%2“ verschoben.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>The review could not be saved to &quot;%1&quot;: %2.</source>
-        <translation>Die Analyse konnte nicht in „%1“ gespeichert werden: %2.</translation>
-    </message>
-    <message>
-        <source>Score and par</source>
-        <translation>Punkte und Par</translation>
-    </message>
-    <message>
-        <source>Analysing: %p%</source>
-        <translation>Analyse: %p%</translation>
-    </message>
 </context>
 <context>
     <name>ViewMenuWords</name>
@@ -1241,6 +1312,10 @@ Verloren: %3 Punkte</translation>
     <message>
         <source>Actual Size</source>
         <translation>Originalgröße</translation>
+    </message>
+    <message>
+        <source>Coach</source>
+        <translation>Trainer</translation>
     </message>
 </context>
 <context>

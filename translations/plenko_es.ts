@@ -589,6 +589,14 @@ Open Plenko here as well? Your best games and record are kept either way; a game
         <translation> (jugada deshecha)</translation>
     </message>
     <message>
+        <source> (continued from a replay)</source>
+        <translation> (continuada desde una repetición)</translation>
+    </message>
+    <message>
+        <source>Played on from a position of a replay with &quot;Play from Here&quot;: it counts as a game of its own.</source>
+        <translation>Seguida desde una posición de una repetición con «Jugar desde aquí»: cuenta como una partida propia.</translation>
+    </message>
+    <message>
         <source>Games played: %1    finished: %2    rows: %3    best score: %4    mean score: %5</source>
         <translation>Partidas jugadas: %1    terminadas: %2    líneas: %3    mejor puntuación: %4    puntuación media: %L5</translation>
     </message>
@@ -622,6 +630,10 @@ Cancelar la deja fuera de la tabla; sigue contando en las estadísticas.
         <translation>Ver la repetición de esta partida</translation>
     </message>
     <message>
+        <source>% of par</source>
+        <translation>% del par</translation>
+    </message>
+    <message>
         <source>&amp;Review</source>
         <translation>&amp;Analizar</translation>
     </message>
@@ -635,6 +647,53 @@ Cancelar la deja fuera de la tabla; sigue contando en las estadísticas.
     <message>
         <source>Cannot read the picture &quot;%1&quot;.</source>
         <translation>No se puede leer la imagen «%1».</translation>
+    </message>
+</context>
+<context>
+    <name>TCoachStrip</name>
+    <message>
+        <source>Best</source>
+        <translation>Mejor</translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <translation>Bueno</translation>
+    </message>
+    <message>
+        <source>Inaccuracy</source>
+        <translation>Imprecisión</translation>
+    </message>
+    <message>
+        <source>Mistake</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Blunder</source>
+        <translation>Error grave</translation>
+    </message>
+    <message>
+        <source>Coach</source>
+        <translation>Entrenador</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>Undo the landing</source>
+        <translation>Deshacer la caída</translation>
+    </message>
+    <message>
+        <source>%1: the game ends sooner from this place than from the best place</source>
+        <translation>%1: desde este lugar la partida termina antes que desde el mejor lugar</translation>
+    </message>
+    <message>
+        <source>%1: %2 points less than the best place</source>
+        <translation>%1: %2 puntos menos que el mejor lugar</translation>
+    </message>
+    <message>
+        <source>The best place is outlined on the small board; %1 or Undo takes the landing back.</source>
+        <translation>El mejor lugar está marcado en el tablero pequeño; %1 o Deshacer anula la caída.</translation>
     </message>
 </context>
 <context>
@@ -834,6 +893,14 @@ Cancelar la deja fuera de la tabla; sigue contando en las estadísticas.
         <translation>No se puede mostrar esta repetición: %1.</translation>
     </message>
     <message>
+        <source>, par %1</source>
+        <translation>, par %1</translation>
+    </message>
+    <message>
+        <source>The par of your game could not be saved to &quot;%1&quot;</source>
+        <translation>No se pudo guardar el par de tu partida en «%1»</translation>
+    </message>
+    <message>
         <source>Review</source>
         <translation>Análisis</translation>
     </message>
@@ -975,6 +1042,10 @@ Cancelar la deja fuera de la tabla; sigue contando en las estadísticas.
         <translation>una partida cargada</translation>
     </message>
     <message>
+        <source>continued from a replay</source>
+        <translation>continuada desde una repetición</translation>
+    </message>
+    <message>
         <source>Replays</source>
         <translation>Repeticiones</translation>
     </message>
@@ -1065,12 +1136,20 @@ Cancelar la deja fuera de la tabla; sigue contando en las estadísticas.
         <translation>Puntos</translation>
     </message>
     <message>
+        <source>Score and par</source>
+        <translation>Puntuación y par</translation>
+    </message>
+    <message>
         <source>Note</source>
         <translation>Nota</translation>
     </message>
     <message>
         <source>Analysis</source>
         <translation>Análisis</translation>
+    </message>
+    <message>
+        <source>Analysing: %p%</source>
+        <translation>Analizando: %p%</translation>
     </message>
     <message>
         <source>|&lt;</source>
@@ -1127,6 +1206,21 @@ Cancelar la deja fuera de la tabla; sigue contando en las estadísticas.
     <message>
         <source>Play from Here</source>
         <translation>Jugar desde aquí</translation>
+    </message>
+    <message>
+        <source>The review cannot be kept: %1.</source>
+        <translation>El análisis no se puede guardar: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n damaged lines of &quot;%1&quot; were moved to &quot;%2&quot;.</source>
+        <translation>
+            <numerusform>%n línea dañada de «%1» se movió a «%2».</numerusform>
+            <numerusform>%n líneas dañadas de «%1» se movieron a «%2».</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The review could not be saved to &quot;%1&quot;: %2.</source>
+        <translation>El análisis no se pudo guardar en «%1»: %2.</translation>
     </message>
     <message>
         <source>The analysis was cancelled.</source>
@@ -1200,29 +1294,6 @@ Perdido: %3 puntos</translation>
         <source>The game has not been analysed.</source>
         <translation>La partida no se ha analizado.</translation>
     </message>
-    <message>
-        <source>The review cannot be kept: %1.</source>
-        <translation>El análisis no se puede guardar: %1.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n damaged lines of &quot;%1&quot; were moved to &quot;%2&quot;.</source>
-        <translation>
-            <numerusform>%n línea dañada de «%1» se movió a «%2».</numerusform>
-            <numerusform>%n líneas dañadas de «%1» se movieron a «%2».</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>The review could not be saved to &quot;%1&quot;: %2.</source>
-        <translation>El análisis no se pudo guardar en «%1»: %2.</translation>
-    </message>
-    <message>
-        <source>Score and par</source>
-        <translation>Puntuación y par</translation>
-    </message>
-    <message>
-        <source>Analysing: %p%</source>
-        <translation>Analizando: %p%</translation>
-    </message>
 </context>
 <context>
     <name>ViewMenuWords</name>
@@ -1241,6 +1312,10 @@ Perdido: %3 puntos</translation>
     <message>
         <source>Actual Size</source>
         <translation>Tamaño real</translation>
+    </message>
+    <message>
+        <source>Coach</source>
+        <translation>Entrenador</translation>
     </message>
 </context>
 <context>

@@ -589,6 +589,14 @@ Ouvrir Plenko ici aussi ? Vos meilleures parties et votre record sont gardés da
         <translation> (coup annulé)</translation>
     </message>
     <message>
+        <source> (continued from a replay)</source>
+        <translation> (reprise d’une rediffusion)</translation>
+    </message>
+    <message>
+        <source>Played on from a position of a replay with &quot;Play from Here&quot;: it counts as a game of its own.</source>
+        <translation>Jouée à partir d’une position d’une rediffusion avec « Jouer à partir d’ici » : elle compte comme une partie à part.</translation>
+    </message>
+    <message>
         <source>Games played: %1    finished: %2    rows: %3    best score: %4    mean score: %5</source>
         <translation>Parties jouées : %1    terminées : %2    lignes : %3    meilleur score : %4    score moyen : %L5</translation>
     </message>
@@ -622,6 +630,10 @@ Annuler la laisse hors du tableau ; elle compte quand même dans les statistique
         <translation>Regarder la rediffusion de cette partie</translation>
     </message>
     <message>
+        <source>% of par</source>
+        <translation>% du par</translation>
+    </message>
+    <message>
         <source>&amp;Review</source>
         <translation>&amp;Analyser</translation>
     </message>
@@ -635,6 +647,53 @@ Annuler la laisse hors du tableau ; elle compte quand même dans les statistique
     <message>
         <source>Cannot read the picture &quot;%1&quot;.</source>
         <translation>Impossible de lire l’image « %1 ».</translation>
+    </message>
+</context>
+<context>
+    <name>TCoachStrip</name>
+    <message>
+        <source>Best</source>
+        <translation>Meilleur</translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <translation>Bon</translation>
+    </message>
+    <message>
+        <source>Inaccuracy</source>
+        <translation>Imprécision</translation>
+    </message>
+    <message>
+        <source>Mistake</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Blunder</source>
+        <translation>Gaffe</translation>
+    </message>
+    <message>
+        <source>Coach</source>
+        <translation>Entraîneur</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Undo the landing</source>
+        <translation>Annuler la pose</translation>
+    </message>
+    <message>
+        <source>%1: the game ends sooner from this place than from the best place</source>
+        <translation>%1 : depuis cette place, la partie finit plus tôt que depuis la meilleure place</translation>
+    </message>
+    <message>
+        <source>%1: %2 points less than the best place</source>
+        <translation>%1 : %2 points de moins que la meilleure place</translation>
+    </message>
+    <message>
+        <source>The best place is outlined on the small board; %1 or Undo takes the landing back.</source>
+        <translation>La meilleure place est entourée sur le petit plateau ; %1 ou Annuler reprend la pose.</translation>
     </message>
 </context>
 <context>
@@ -834,6 +893,14 @@ Annuler la laisse hors du tableau ; elle compte quand même dans les statistique
         <translation>Cette rediffusion ne peut pas être montrée : %1.</translation>
     </message>
     <message>
+        <source>, par %1</source>
+        <translation>, par %1</translation>
+    </message>
+    <message>
+        <source>The par of your game could not be saved to &quot;%1&quot;</source>
+        <translation>Le par de votre partie n’a pas pu être enregistré dans « %1 »</translation>
+    </message>
+    <message>
         <source>Review</source>
         <translation>Analyse</translation>
     </message>
@@ -975,6 +1042,10 @@ Annuler la laisse hors du tableau ; elle compte quand même dans les statistique
         <translation>une partie chargée</translation>
     </message>
     <message>
+        <source>continued from a replay</source>
+        <translation>reprise d’une rediffusion</translation>
+    </message>
+    <message>
         <source>Replays</source>
         <translation>Rediffusions</translation>
     </message>
@@ -1065,12 +1136,20 @@ Annuler la laisse hors du tableau ; elle compte quand même dans les statistique
         <translation>Points</translation>
     </message>
     <message>
+        <source>Score and par</source>
+        <translation>Score et par</translation>
+    </message>
+    <message>
         <source>Note</source>
         <translation>Remarque</translation>
     </message>
     <message>
         <source>Analysis</source>
         <translation>Analyse</translation>
+    </message>
+    <message>
+        <source>Analysing: %p%</source>
+        <translation>Analyse : %p%</translation>
     </message>
     <message>
         <source>|&lt;</source>
@@ -1127,6 +1206,21 @@ Annuler la laisse hors du tableau ; elle compte quand même dans les statistique
     <message>
         <source>Play from Here</source>
         <translation>Jouer d&apos;ici</translation>
+    </message>
+    <message>
+        <source>The review cannot be kept: %1.</source>
+        <translation>L&apos;analyse ne peut pas être conservée : %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n damaged lines of &quot;%1&quot; were moved to &quot;%2&quot;.</source>
+        <translation>
+            <numerusform>%n ligne endommagée de « %1 » a été déplacée dans « %2 ».</numerusform>
+            <numerusform>%n lignes endommagées de « %1 » ont été déplacées dans « %2 ».</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The review could not be saved to &quot;%1&quot;: %2.</source>
+        <translation>L&apos;analyse n&apos;a pas pu être enregistrée dans « %1 » : %2.</translation>
     </message>
     <message>
         <source>The analysis was cancelled.</source>
@@ -1200,29 +1294,6 @@ Perdu : %3 points</translation>
         <source>The game has not been analysed.</source>
         <translation>La partie n&apos;a pas été analysée.</translation>
     </message>
-    <message>
-        <source>The review cannot be kept: %1.</source>
-        <translation>L&apos;analyse ne peut pas être conservée : %1.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n damaged lines of &quot;%1&quot; were moved to &quot;%2&quot;.</source>
-        <translation>
-            <numerusform>%n ligne endommagée de « %1 » a été déplacée dans « %2 ».</numerusform>
-            <numerusform>%n lignes endommagées de « %1 » ont été déplacées dans « %2 ».</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>The review could not be saved to &quot;%1&quot;: %2.</source>
-        <translation>L&apos;analyse n&apos;a pas pu être enregistrée dans « %1 » : %2.</translation>
-    </message>
-    <message>
-        <source>Score and par</source>
-        <translation>Score et par</translation>
-    </message>
-    <message>
-        <source>Analysing: %p%</source>
-        <translation>Analyse : %p%</translation>
-    </message>
 </context>
 <context>
     <name>ViewMenuWords</name>
@@ -1241,6 +1312,10 @@ Perdu : %3 points</translation>
     <message>
         <source>Actual Size</source>
         <translation>Taille réelle</translation>
+    </message>
+    <message>
+        <source>Coach</source>
+        <translation>Entraîneur</translation>
     </message>
 </context>
 <context>

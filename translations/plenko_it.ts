@@ -589,6 +589,14 @@ Aprire Plenko anche qui? Le tue migliori partite e il tuo record sono conservati
         <translation> (mossa annullata)</translation>
     </message>
     <message>
+        <source> (continued from a replay)</source>
+        <translation> (continuata da un replay)</translation>
+    </message>
+    <message>
+        <source>Played on from a position of a replay with &quot;Play from Here&quot;: it counts as a game of its own.</source>
+        <translation>Giocata da una posizione di un replay con «Gioca da qui»: conta come una partita a sé.</translation>
+    </message>
+    <message>
         <source>Games played: %1    finished: %2    rows: %3    best score: %4    mean score: %5</source>
         <translation>Partite giocate: %1    finite: %2    righe: %3    punteggio migliore: %4    punteggio medio: %L5</translation>
     </message>
@@ -622,6 +630,10 @@ Annulla la lascia fuori dalla tabella; conta comunque nelle statistiche.
         <translation>Guarda il replay di questa partita</translation>
     </message>
     <message>
+        <source>% of par</source>
+        <translation>% del par</translation>
+    </message>
+    <message>
         <source>&amp;Review</source>
         <translation>&amp;Analizza</translation>
     </message>
@@ -635,6 +647,53 @@ Annulla la lascia fuori dalla tabella; conta comunque nelle statistiche.
     <message>
         <source>Cannot read the picture &quot;%1&quot;.</source>
         <translation>Impossibile leggere l’immagine «%1».</translation>
+    </message>
+</context>
+<context>
+    <name>TCoachStrip</name>
+    <message>
+        <source>Best</source>
+        <translation>Migliore</translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <translation>Buono</translation>
+    </message>
+    <message>
+        <source>Inaccuracy</source>
+        <translation>Imprecisione</translation>
+    </message>
+    <message>
+        <source>Mistake</source>
+        <translation>Errore</translation>
+    </message>
+    <message>
+        <source>Blunder</source>
+        <translation>Svista grave</translation>
+    </message>
+    <message>
+        <source>Coach</source>
+        <translation>Allenatore</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Undo the landing</source>
+        <translation>Annulla l&apos;atterraggio</translation>
+    </message>
+    <message>
+        <source>%1: the game ends sooner from this place than from the best place</source>
+        <translation>%1: da questo posto la partita finisce prima che dal posto migliore</translation>
+    </message>
+    <message>
+        <source>%1: %2 points less than the best place</source>
+        <translation>%1: %2 punti in meno del posto migliore</translation>
+    </message>
+    <message>
+        <source>The best place is outlined on the small board; %1 or Undo takes the landing back.</source>
+        <translation>Il posto migliore è contornato sul piccolo campo; %1 o Annulla riprende l&apos;atterraggio.</translation>
     </message>
 </context>
 <context>
@@ -834,6 +893,14 @@ Annulla la lascia fuori dalla tabella; conta comunque nelle statistiche.
         <translation>Impossibile mostrare questo replay: %1.</translation>
     </message>
     <message>
+        <source>, par %1</source>
+        <translation>, par %1</translation>
+    </message>
+    <message>
+        <source>The par of your game could not be saved to &quot;%1&quot;</source>
+        <translation>Non è stato possibile salvare il par della tua partita in «%1»</translation>
+    </message>
+    <message>
         <source>Review</source>
         <translation>Analisi</translation>
     </message>
@@ -975,6 +1042,10 @@ Annulla la lascia fuori dalla tabella; conta comunque nelle statistiche.
         <translation>una partita caricata</translation>
     </message>
     <message>
+        <source>continued from a replay</source>
+        <translation>continuata da un replay</translation>
+    </message>
+    <message>
         <source>Replays</source>
         <translation>Replay</translation>
     </message>
@@ -1065,12 +1136,20 @@ Annulla la lascia fuori dalla tabella; conta comunque nelle statistiche.
         <translation>Punti</translation>
     </message>
     <message>
+        <source>Score and par</source>
+        <translation>Punteggio e par</translation>
+    </message>
+    <message>
         <source>Note</source>
         <translation>Nota</translation>
     </message>
     <message>
         <source>Analysis</source>
         <translation>Analisi</translation>
+    </message>
+    <message>
+        <source>Analysing: %p%</source>
+        <translation>Analisi: %p%</translation>
     </message>
     <message>
         <source>|&lt;</source>
@@ -1127,6 +1206,21 @@ Annulla la lascia fuori dalla tabella; conta comunque nelle statistiche.
     <message>
         <source>Play from Here</source>
         <translation>Gioca da qui</translation>
+    </message>
+    <message>
+        <source>The review cannot be kept: %1.</source>
+        <translation>L&apos;analisi non può essere conservata: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n damaged lines of &quot;%1&quot; were moved to &quot;%2&quot;.</source>
+        <translation>
+            <numerusform>%n riga danneggiata di «%1» è stata spostata in «%2».</numerusform>
+            <numerusform>%n righe danneggiate di «%1» sono state spostate in «%2».</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The review could not be saved to &quot;%1&quot;: %2.</source>
+        <translation>L&apos;analisi non è stata salvata in «%1»: %2.</translation>
     </message>
     <message>
         <source>The analysis was cancelled.</source>
@@ -1200,29 +1294,6 @@ Persi: %3 punti</translation>
         <source>The game has not been analysed.</source>
         <translation>La partita non è stata analizzata.</translation>
     </message>
-    <message>
-        <source>The review cannot be kept: %1.</source>
-        <translation>L&apos;analisi non può essere conservata: %1.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n damaged lines of &quot;%1&quot; were moved to &quot;%2&quot;.</source>
-        <translation>
-            <numerusform>%n riga danneggiata di «%1» è stata spostata in «%2».</numerusform>
-            <numerusform>%n righe danneggiate di «%1» sono state spostate in «%2».</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>The review could not be saved to &quot;%1&quot;: %2.</source>
-        <translation>L&apos;analisi non è stata salvata in «%1»: %2.</translation>
-    </message>
-    <message>
-        <source>Score and par</source>
-        <translation>Punteggio e par</translation>
-    </message>
-    <message>
-        <source>Analysing: %p%</source>
-        <translation>Analisi: %p%</translation>
-    </message>
 </context>
 <context>
     <name>ViewMenuWords</name>
@@ -1241,6 +1312,10 @@ Persi: %3 punti</translation>
     <message>
         <source>Actual Size</source>
         <translation>Dimensione reale</translation>
+    </message>
+    <message>
+        <source>Coach</source>
+        <translation>Allenatore</translation>
     </message>
 </context>
 <context>

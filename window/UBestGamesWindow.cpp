@@ -19,7 +19,8 @@ constexpr const char *ColumnCaptions[] = {QT_TRANSLATE_NOOP("TBestGamesWindow", 
                                           QT_TRANSLATE_NOOP("TBestGamesWindow", "Score"),
                                           QT_TRANSLATE_NOOP("TBestGamesWindow", "Rows"),
                                           QT_TRANSLATE_NOOP("TBestGamesWindow", "Figures"),
-                                          QT_TRANSLATE_NOOP("TBestGamesWindow", "Date")};
+                                          QT_TRANSLATE_NOOP("TBestGamesWindow", "Date"),
+                                          QT_TRANSLATE_NOOP("TBestGamesWindow", "% of par")};
 
 } // namespace
 
@@ -31,6 +32,8 @@ QTableWidgetItem *TableCell(const QString &text, bool number)
         item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return item;
 }
+
+QString ShareOfPar(int score, int par) { return par > 0 ? QString::number(100.0 * score / par, 'f', 1) : QString(); }
 
 QString CategoryCaption(const TCategory &c)
 {
@@ -216,26 +219,46 @@ const TCategoryTable &TBestGamesWindow::EntryOf(const TKind &kind) const
     return found == table->Categories.end() ? empty : found->second;
 }
 
+QString TBestGamesWindow::ParShareOf(const TKind &kind, const TBestGame &game) const
+{
+    const TReplay *replay = FindReplay && FindPar ? FindReplay(kind.Category, game) : nullptr;
+    const std::optional<int> par = replay ? FindPar(*replay) : std::nullopt;
+    return par ? ShareOfPar(game.Score, *par) : QString();
+}
+
 void TBestGamesWindow::ShowCategory(int index)
 {
     Table.clearContents();
     Table.setRowCount(0);
     if (index < 0 || index >= static_cast<int>(categories.size()))
         return;
-    const TCategoryTable &entry = EntryOf(categories[static_cast<std::size_t>(index)]);
+    const TKind &kind = categories[static_cast<std::size_t>(index)];
+    const TCategoryTable &entry = EntryOf(kind);
     Table.setRowCount(static_cast<int>(entry.Games.size()));
     for (int row = 0; row < static_cast<int>(entry.Games.size()); ++row) {
         const TBestGame &game = entry.Games[static_cast<std::size_t>(row)];
-        // A game in which a turn was taken back is marked, not hidden.
-        const QString name = QString::fromStdString(game.Name) + (game.TurnTakenBack ? tr(" (turn taken back)") : QString());
+        // A game in which a turn was taken back is marked, not hidden; so is
+        // one continued from a replay, which its kept replay tells.
+        const TReplay *replay = FindReplay ? FindReplay(kind.Category, game) : nullptr;
+        const bool continued = replay && replay->From;
+        const QString name = QString::fromStdString(game.Name) + (game.TurnTakenBack ? tr(" (turn taken back)") : QString()) +
+                             (continued ? tr(" (continued from a replay)") : QString());
         const QString date =
             QDateTime::fromSecsSinceEpoch(game.Date).toLocalTime().toString("yyyy-MM-dd hh:mm");
         Table.setItem(row, 0, TableCell(QString::number(row + 1), true));
-        Table.setItem(row, 1, TableCell(name, false));
+        QTableWidgetItem *nameCell = TableCell(name, false);
+        if (continued) {
+            const QString why = tr("Played on from a position of a replay with \"Play from Here\": "
+                                   "it counts as a game of its own.");
+            nameCell->setToolTip(why);
+            nameCell->setData(Qt::AccessibleDescriptionRole, why);
+        }
+        Table.setItem(row, 1, nameCell);
         Table.setItem(row, 2, TableCell(QString::number(game.Score), true));
         Table.setItem(row, 3, TableCell(QString::number(game.Rows), true));
         Table.setItem(row, 4, TableCell(QString::number(game.Figures), true));
         Table.setItem(row, 5, TableCell(date, false));
+        Table.setItem(row, 6, TableCell(ParShareOf(categories[static_cast<std::size_t>(index)], game), true));
     }
     Table.resizeColumnsToContents();
     Table.horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);

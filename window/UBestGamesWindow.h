@@ -55,6 +55,9 @@ public:
     std::function<const TReplay *(const TCategory &, const TBestGame &)> FindReplay;
     std::function<void(const TReplay &)> OnWatch;
     std::function<void(const TReplay &)> OnReview;
+    // The par kept with a replay, or nothing; set by the window that owns
+    // the table. A row whose replay has one shows its score as a share of it.
+    std::function<std::optional<int>(const TReplay &)> FindPar;
 
 private:
     // The constructor's steps: the table and the lines under it, the layout
@@ -73,6 +76,8 @@ private:
         std::optional<std::int64_t> Day;
     };
     const TCategoryTable &EntryOf(const TKind &kind) const;
+    // The "% of par" cell of a row: empty where its replay has no par.
+    QString ParShareOf(const TKind &kind, const TBestGame &game) const;
     void ListPuzzleDays(std::optional<std::int64_t> except);
 
     TBestGames shown;
@@ -92,6 +97,9 @@ void SetUpGameTable(QTableWidget &table, const char *context, std::span<const ch
 // `name` for a screen reader; it never becomes the window's default button,
 // the one Enter presses.
 void AddActionButton(QDialogButtonBox &buttons, QPushButton &button, const QString &text, const QString &name);
+
+// A score as a share of its game's par ("87.5"); empty for a par of 0 or less.
+QString ShareOfPar(int score, int par);
 
 // A short description for the chooser: "10 x 20, speed 8, level 0, 10 figures,
 // skill 0" with ", level change" and ", invisible" where they are on.

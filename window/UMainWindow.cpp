@@ -119,6 +119,11 @@ TMainWindow::TMainWindow(TWebPageWindow &webPageWindow, TAboutWindow *aboutWindo
     BuildHelpMenu();
     BuildViewMenu();
     BuildMenuBar();
+    auto *column = new QVBoxLayout(&coachColumn);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(&coachStrip);
+    coach.Changed = [this] { ShowCoachNote(); };
     // The client area has one size; the window cannot be resized.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
@@ -195,6 +200,10 @@ void TMainWindow::BuildViewMenu()
     zoomOutAction->setObjectName("ZoomOutAction");
     ViewMenu.addAction(ViewMenuWords::tr("Actual Size"), QKeySequence(Qt::CTRL | Qt::Key_0), this, [this] { SetZoom(1); })
         ->setObjectName("ActualSizeAction");
+    ViewMenu.addSeparator();
+    coachAction = ViewMenu.addAction(ViewMenuWords::tr("Coach"), this, [this](bool on) { SetCoach(on); });
+    coachAction->setObjectName("CoachAction");
+    coachAction->setCheckable(true);
 }
 
 // The three menus, then Exit straight on the bar.
@@ -210,7 +219,12 @@ void TMainWindow::BuildMenuBar()
     exitAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 }
 
-TMainWindow::~TMainWindow() = default;
+TMainWindow::~TMainWindow()
+{
+    // The view is a member of its own, never to be destroyed with the column.
+    if (view.parentWidget() == &coachColumn)
+        view.setParent(this);
+}
 
 void TMainWindow::Start()
 {
@@ -289,6 +303,7 @@ void TMainWindow::ApplyPreferences()
     Box->SetView(preferences);
     safeBoardAction->setChecked(preferences.SafeBoard);
     SetZoom(preferences.Zoom);
+    SetCoach(preferences.Coach);
 }
 
 // Told once the window is up, so a box stands over the screen it speaks of;
@@ -331,7 +346,7 @@ TKeptGame::TFound TMainWindow::ResumeKeptGame()
         Report(tr("Game not continued"), LowerWords(found.Damage));
     if (!found.NotesDamage.empty())
         Report(tr("Notes of the kept game set aside"), QString::fromStdString(found.NotesDamage));
-    Box->Session().KeepGameIn(std::move(kept), found.TurnTakenBack, found.Code, found.PuzzleDay);
+    Box->Session().KeepGameIn(std::move(kept), found.TurnTakenBack, found.Code, found.PuzzleDay, found.Replay);
     return found;
 }
 
@@ -418,6 +433,9 @@ void TMainWindow::Redraw()
     EnableHistoryActions();
     EnableCodeActions();
     HearSession();
+    const bool inGame = Box->Page() == TPage::Game;
+    coach.Follow(inGame ? &Box->Session() : nullptr);
+    par.Follow(inGame ? Box->Session().Code() : std::nullopt);
     Box->Render();
     // Every change of the screen ends here, so listeners hear of it once.
     accessibility.ScreenChanged();
@@ -458,17 +476,19 @@ void TMainWindow::HearSession()
     // removed the kept game, so a kill from here on neither brings the game
     // back to be played and counted again nor loses its count: the next start
     // counts it from the record, unless the best games already hold it.
-    for (std::size_t k = 0; k < news.Ended.size(); ++k) {
-        const TGameEnd &end = news.Ended[k];
+    std::vector<bool> best;
+    for (const TGameEnd &end : news.Ended) {
         std::optional<TBestGameOffer> offer = CountGameEnd(TableOf(end.PuzzleDay), end, MayEnter(end.PuzzleDay));
-        const bool best = offer.has_value();
+        best.push_back(offer.has_value());
         if (offer)
             pendingBestGame = std::move(offer);
-        if (k < news.Replays.size())
-            KeepReplay(end, news.Replays[k], best);
     }
     if (!news.Ended.empty())
         SaveTablesOf(news.Ended);
+    // After the tables, which their save merged with what other windows
+    // entered: the replays of the games no longer among the best are let go.
+    for (std::size_t k = 0; k < news.Ended.size() && k < news.Replays.size(); ++k)
+        KeepReplay(news.Ended[k], news.Replays[k], best[k]);
     for (const std::string &why : news.KeepFailures)
         KeepFailed(LowerWords(why));
     // Told with the best games and the record that were not saved: the same
@@ -481,18 +501,55 @@ void TMainWindow::KeepReplay(const TGameEnd &end, const TReplay &replay, bool be
 {
     bestGamesReplays.reset();
     const TReplayRecord record{end.Date, end.Score, end.Rows, end.Figures, best, replay};
+    // A best game's replay is kept while the game is in a table or waits for
+    // its name; a table that could not be read keeps every one.
+    const auto stillBest = [this](const TReplayRecord &earlier) {
+        if (!bestGames.ReadOnlyBecause.empty() || !puzzleGames.ReadOnlyBecause.empty() ||
+            IsReplayOfOneOf(earlier, bestGames.Table))
+            return true;
+        if (pendingBestGame && IsReplayOf(earlier, pendingBestGame->Category, pendingBestGame->Game))
+            return true;
+        return std::any_of(puzzleGames.Table.Days.begin(), puzzleGames.Table.Days.end(),
+                           [&earlier](const auto &day) { return IsReplayOfOneOf(earlier, day.second); });
+    };
     try {
-        const int keptAside = AddReplay(ReplaysFileName, record);
+        const int keptAside = AddReplay(ReplaysFileName, record, stillBest);
         if (keptAside > 0)
             Report(tr("Replays"), tr("%n damaged lines of \"%1\" were kept in \"%2\".", nullptr, keptAside)
                                       .arg(ReplaysFileName)
                                       .arg(QString::fromStdString(DamagedReplaysPath(ReplaysFileName))));
+        KeepPar(replay);
     } catch (const std::exception &error) {
         // Told with the best games and the record that were not saved: the
         // same full disk stops them all, and it is one box.
         NotSaved(tr("The replay of your game could not be saved to \"%1\"").arg(ReplaysFileName),
                  LowerWords(error.what()));
     }
+}
+
+void TMainWindow::KeepPar(const TReplay &replay)
+{
+    const auto *code = std::get_if<TGameCode>(&replay.Start);
+    if (!code)
+        return;
+    // Now, or once it is worked out: a game left early goes on being worked
+    // out for its replay, and only a closed window loses it.
+    par.WhenKnown(*code, [this, key = ReplayKey(replay)](int value) {
+        bestGamesReviews.reset();
+        std::set<std::uint64_t> kept;
+        for (const TReplayRecord &record : LoadReplays(ReplaysFileName).Replays)
+            kept.insert(ReplayKey(record.Replay));
+        try {
+            const int keptAside = KeepReview(ReviewsFileName, key, TKeptReview{value, std::nullopt}, kept);
+            if (keptAside > 0)
+                Report(tr("Replays"), tr("%n damaged lines of \"%1\" were kept in \"%2\".", nullptr, keptAside)
+                                          .arg(ReviewsFileName)
+                                          .arg(QString::fromStdString(DamagedReviewsPath(ReviewsFileName))));
+        } catch (const std::exception &error) {
+            NotSaved(tr("The par of your game could not be saved to \"%1\"").arg(ReviewsFileName),
+                     LowerWords(error.what()));
+        }
+    });
 }
 
 bool TMainWindow::AskNameAndEnter(TBestGameOffer &offer, int &rank)
@@ -642,6 +699,7 @@ void TMainWindow::TellNotSaved()
 void TMainWindow::ShowBestGames()
 {
     bestGamesReplays.reset();
+    bestGamesReviews.reset();
     // The puzzle on the screen shows its day's table first.
     const std::optional<std::int64_t> day =
         Box && Box->Page() == TPage::Game ? Box->Session().PuzzleDay() : std::nullopt;
@@ -732,7 +790,9 @@ void TMainWindow::WatchReplay(const TReplay &replay)
 {
     try {
         replayViewer = std::make_unique<TReplayViewer>(this, replay, Box->View());
-        replayViewer->OnPlayFromHere = [this](std::unique_ptr<TCore> position) { PlayFromReplay(std::move(position)); };
+        replayViewer->OnPlayFromHere = [this](std::unique_ptr<TCore> position) {
+            PlayFromReplay(std::move(position), {replayViewer->Player().Replay().Start, replayViewer->Player().Turn()});
+        };
     } catch (const std::exception &error) {
         // A loaded start the reader took that no longer loads: nothing is shown.
         Message(tr("Replays"), tr("This replay cannot be shown: %1.").arg(LowerWords(error.what())));
@@ -755,7 +815,15 @@ void TMainWindow::ShowReview(const TReplay &replay)
     if (!reviewWindow || ReplayKey(reviewWindow->Replay()) != ReplayKey(replay)) {
         try {
             reviewWindow = TReviewWindow::Open(this, replay, Box->View(), ReviewsFileName, ReplaysFileName);
-            reviewWindow->OnPlayFromHere = [this](std::unique_ptr<TCore> position) { PlayFromReplay(std::move(position)); };
+            reviewWindow->OnPlayFromHere = [this](std::unique_ptr<TCore> position) {
+                PlayFromReplay(std::move(position), {reviewWindow->Replay().Start, reviewWindow->Turn()});
+            };
+            // A review kept brings its par to the best games' "% of par".
+            reviewWindow->OnReviewed = [this, keep = std::move(reviewWindow->OnReviewed)](const TReview &made) {
+                const QString told = keep(made);
+                bestGamesReviews.reset();
+                return told;
+            };
         } catch (const std::exception &error) {
             Message(tr("Review"), tr("This game cannot be reviewed: %1.").arg(LowerWords(error.what())));
             return;
@@ -766,15 +834,16 @@ void TMainWindow::ShowReview(const TReplay &replay)
     reviewWindow->activateWindow();
 }
 
-void TMainWindow::PlayFromReplay(std::unique_ptr<TCore> position)
+void TMainWindow::PlayFromReplay(std::unique_ptr<TCore> position, const TReplayOrigin &from)
 {
     if (!LeaveGameInPlay())
         return;
     // Adopted as a loaded game is: it starts from this position with the
     // replay's chance, counts in the best games as a game of its own, and
-    // its own replay starts here. The viewer and the list stay for another
-    // look, behind the game.
+    // its own replay starts here and says where it came from. The viewer and
+    // the list stay for another look, behind the game.
     Box->LoadGame(std::move(position));
+    Box->Session().ContinuedFrom(from);
     RedrawAndRepaint();
     if (replayViewer)
         replayViewer->hide();
@@ -798,6 +867,15 @@ std::unique_ptr<TBestGamesWindow> TMainWindow::MakeBestGamesWindow()
     };
     window->OnWatch = [this](const TReplay &replay) { WatchReplay(replay); };
     window->OnReview = [this](const TReplay &replay) { ShowReview(replay); };
+    window->FindPar = [this](const TReplay &replay) -> std::optional<int> {
+        if (!bestGamesReviews)
+            bestGamesReviews = LoadReviews(ReviewsFileName).Reviews;
+        const auto found = bestGamesReviews->find(ReplayKey(replay));
+        if (found == bestGamesReviews->end())
+            return std::nullopt;
+        const TKeptReview &kept = found->second;
+        return kept.Par ? kept.Par : kept.Review ? kept.Review->Par : std::nullopt;
+    };
     return window;
 }
 
@@ -905,11 +983,13 @@ QString TMainWindow::ResultLine() const
     const QString game = session.PuzzleDay()
                              ? tr("Puzzle of %1").arg(QString::fromStdString(DayText(*session.PuzzleDay())))
                              : tr("game %1").arg(QString::fromStdString(GameCodeText(*session.Code())));
-    return tr("Plenko %1: %2 points, %3 rows, %4 four-row removals")
-        .arg(game)
-        .arg(counters.Score)
-        .arg(counters.Rows)
-        .arg(session.FourRowRemovals());
+    const QString line = tr("Plenko %1: %2 points, %3 rows, %4 four-row removals")
+                             .arg(game)
+                             .arg(counters.Score)
+                             .arg(counters.Rows)
+                             .arg(session.FourRowRemovals());
+    const std::optional<int> known = par.Of(*session.Code());
+    return known ? line + tr(", par %1").arg(*known) : line;
 }
 
 void TMainWindow::CopyResult()
@@ -1086,7 +1166,46 @@ void TMainWindow::SetZoom(int zoom)
     choices.Zoom = zoom;
     Box->SetView(choices);
     TPreferences::Save(choices);
+    coachStrip.SetZoom(zoom);
     adjustSize();
+}
+
+void TMainWindow::SetCoach(bool on)
+{
+    if (!Box)
+        return;
+    coachAction->setChecked(on);
+    TViewOptions choices = Box->View();
+    if (choices.Coach != on) {
+        choices.Coach = on;
+        Box->SetView(choices);
+        TPreferences::Save(choices);
+    }
+    // The game's view moves into the column and back; the window keeps it.
+    if (on && centralWidget() == &view) {
+        takeCentralWidget();
+        static_cast<QVBoxLayout *>(coachColumn.layout())->insertWidget(0, &view);
+        setCentralWidget(&coachColumn);
+    } else if (!on && centralWidget() == &coachColumn) {
+        takeCentralWidget();
+        coachColumn.layout()->removeWidget(&view);
+        setCentralWidget(&view);
+    }
+    // Shown now rather than by the layout's next pass, so that the size
+    // below is the new one.
+    centralWidget()->show();
+    view.show();
+    view.setFocus();
+    coachStrip.SetZoom(view.Zoom());
+    coach.SetOn(on);
+    coach.Follow(Box->Page() == TPage::Game ? &Box->Session() : nullptr);
+    ShowCoachNote();
+    adjustSize();
+}
+
+void TMainWindow::ShowCoachNote()
+{
+    coachStrip.Show(coach.Note(), undoAction->shortcut().toString(QKeySequence::NativeText));
 }
 
 void TMainWindow::closeEvent(QCloseEvent *event)

@@ -2,10 +2,13 @@
 #pragma once
 
 #include "UBestGames.h"
+#include "UCoach.h"
+#include "UGamePar.h"
 #include "UDrawBox.h"
 #include "UGameEnd.h"
 #include "UPuzzleGames.h"
 #include "UReplayFile.h"
+#include "UReviewFile.h"
 #include "UScreenAccessible.h"
 #include "UScreenView.h"
 
@@ -24,6 +27,7 @@ class TAboutWindow;
 class TBestGamesWindow;
 class TMenuOptions;
 struct TReplay;
+struct TReplayOrigin;
 class TReplaysWindow;
 class TReplayViewer;
 class TReviewWindow;
@@ -108,7 +112,7 @@ public:
     void ShowReview(const TReplay &replay);
     // Plays a replay's position on as a game of its own (the viewer's "Play
     // from Here"), once a game in play may be left.
-    void PlayFromReplay(std::unique_ptr<TCore> position);
+    void PlayFromReplay(std::unique_ptr<TCore> position, const TReplayOrigin &from);
     // The best games window, with a "Watch" for the games whose replay is kept.
     std::unique_ptr<TBestGamesWindow> MakeBestGamesWindow();
     void ShowRules();
@@ -119,6 +123,8 @@ public:
     // the player's preferences.
     void SetSafeBoard(bool on);
     void SetZoom(int zoom);
+    // View > "Coach": a note below the game after a costly landing.
+    void SetCoach(bool on);
     void Redraw();
     // A second start in the same folder asks for the window: it comes
     // forward, and so does a dialog it shows.
@@ -211,6 +217,15 @@ private:
     std::unique_ptr<TAboutWindow> ownAboutWindow;
     TScreenView view;
     TScreenAccessibility accessibility{view};
+    // With the coach on, the game and the coach's strip below it in one
+    // column; off, the game alone is the window's client, as it always was.
+    QWidget coachColumn;
+    TCoachStrip coachStrip{&coachColumn, [this] { Undo(); }};
+    TCoach coach;
+    void ShowCoachNote();
+    // The par of the limited game on the screen, and of those whose replay
+    // waits for it.
+    TGamePar par;
     QMenu GameMenu{MenuBarWords::tr("Game")};
     QMenu ViewMenu{MenuBarWords::tr("View")};
     QMenu HelpMenu{MenuBarWords::tr("Help")};
@@ -250,6 +265,10 @@ private:
     // The replays the best games window matches its rows with, read when it
     // first asks after the window is shown or a game's replay is added.
     std::optional<std::vector<TReplayRecord>> bestGamesReplays;
+    // The pars kept with the replays, read with them.
+    std::optional<TKeptReviews> bestGamesReviews;
+    // Keeps a game's par with its replay, once the par is known.
+    void KeepPar(const TReplay &replay);
     // Enabled where there is a turn to take back or play again, in a game.
     void EnableHistoryActions();
     // Enabled while a game with a code is on the screen.
@@ -265,4 +284,5 @@ private:
     QAction *safeBoardAction = nullptr;
     QAction *zoomInAction = nullptr;
     QAction *zoomOutAction = nullptr;
+    QAction *coachAction = nullptr;
 };

@@ -13,6 +13,7 @@ constexpr const char *Organisation = "plenko";
 constexpr const char *Application = "plenko";
 constexpr const char *SafeBoardKey = "View/SafeBoard";
 constexpr const char *ZoomKey = "View/Zoom";
+constexpr const char *CoachKey = "View/Coach";
 
 void Warn(const QString &text)
 {
@@ -25,7 +26,7 @@ void Warn(const QString &text)
 bool unreadableAtStart = false;
 
 // Whether the file on disk holds `view`, as QSettings writes it: the [View]
-// group with both keys.
+// group with its keys.
 bool HoldsView(const QString &path, const TViewOptions &view)
 {
     QFile file(path);
@@ -34,7 +35,8 @@ bool HoldsView(const QString &path, const TViewOptions &view)
     const QList<QByteArray> lines = file.readAll().split('\n');
     const QByteArray safe = QByteArray("SafeBoard=") + (view.SafeBoard ? "true" : "false");
     const QByteArray zoom = "Zoom=" + QByteArray::number(view.Zoom);
-    bool inView = false, safeFound = false, zoomFound = false;
+    const QByteArray coach = QByteArray("Coach=") + (view.Coach ? "true" : "false");
+    bool inView = false, safeFound = false, zoomFound = false, coachFound = false;
     for (QByteArray line : lines) {
         line = line.trimmed();
         if (line.startsWith('['))
@@ -42,9 +44,10 @@ bool HoldsView(const QString &path, const TViewOptions &view)
         else if (inView) {
             safeFound = safeFound || line == safe;
             zoomFound = zoomFound || line == zoom;
+            coachFound = coachFound || line == coach;
         }
     }
-    return safeFound && zoomFound;
+    return safeFound && zoomFound && coachFound;
 }
 
 } // namespace
@@ -72,6 +75,12 @@ TViewOptions TPreferences::Load()
     else
         Warn(QString("the preferences file \"%1\" holds \"%2\" for the colour-blind-safe board; it stays off.")
                  .arg(file.fileName(), safe.toString()));
+    const QString coachText = file.value(CoachKey, defaults.Coach).toString().toLower();
+    if (coachText == "true" || coachText == "false")
+        view.Coach = coachText == "true";
+    else
+        Warn(QString("the preferences file \"%1\" holds \"%2\" for the coach; it stays off.")
+                 .arg(file.fileName(), coachText));
     bool isNumber = false;
     const QVariant zoomValue = file.value(ZoomKey, defaults.Zoom);
     const int zoom = zoomValue.toString().toInt(&isNumber);
@@ -88,6 +97,7 @@ void TPreferences::Save(const TViewOptions &view)
     QSettings file(QSettings::IniFormat, QSettings::UserScope, Organisation, Application);
     file.setValue(SafeBoardKey, view.SafeBoard);
     file.setValue(ZoomKey, view.Zoom);
+    file.setValue(CoachKey, view.Coach);
     file.sync();
     // Neither the status nor another QSettings tells whether the write worked:
     // a file that did not read keeps its FormatError though sync() rewrote it,

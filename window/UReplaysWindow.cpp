@@ -20,42 +20,12 @@ constexpr const char *ColumnCaptions[] = {QT_TRANSLATE_NOOP("TReplaysWindow", "D
 
 } // namespace
 
-namespace {
-
-// The kind of game a replay counts in, as the session counts the game: a
-// code's settings, or what a loaded position tells of its start.
-std::optional<TCategory> ReplayCategory(const TReplay &replay)
-{
-    if (const auto *code = std::get_if<TGameCode>(&replay.Start))
-        return CategoryOf(code->Settings);
-    try {
-        const std::unique_ptr<TCore> start = ReplayStart(replay);
-        TCategory category = CategoryOf(start->Settings());
-        if (category.Limited)
-            category.FigureLimit = StartingFigureLimit(start->Settings(), start->Counters());
-        return category;
-    } catch (const std::exception &) {
-        return std::nullopt;
-    }
-}
-
-} // namespace
-
-const TReplayRecord *ReplayOfBestGame(const std::vector<TReplayRecord> &replays, const TCategory &category,
-                                      const TBestGame &game)
-{
-    // Newest first: of two alike, the later one is the game that was entered.
-    for (auto record = replays.rbegin(); record != replays.rend(); ++record)
-        if (record->Date == game.Date && record->Score == game.Score && record->Rows == game.Rows &&
-            record->Figures == game.Figures && ReplayCategory(record->Replay) == category)
-            return &*record;
-    return nullptr;
-}
-
 QString ReplayKindCaption(const TReplayRecord &record)
 {
     if (const auto *code = std::get_if<TGameCode>(&record.Replay.Start))
         return CategoryCaption(CategoryOf(code->Settings));
+    if (record.Replay.From)
+        return TReplaysWindow::tr("continued from a replay");
     return TReplaysWindow::tr("a loaded game");
 }
 

@@ -52,8 +52,3 @@ private:
 // or that it continued a loaded game.
 QString ReplayKindCaption(const TReplayRecord &record);
 
-// The replay of a best game among `replays`: the one that ended at its date
-// with its score, rows and figures, of its kind of game; nullptr if none was
-// kept.
-const TReplayRecord *ReplayOfBestGame(const std::vector<TReplayRecord> &replays, const TCategory &category,
-                                      const TBestGame &game);

@@ -129,6 +129,8 @@ public:
     bool Analysing() const { return run != nullptr; }
     // The figure shown, from 0.
     std::size_t Figure() const { return figure; }
+    // The replay's turns before the position shown.
+    std::size_t Turn() const { return player.Turn(); }
     // The game as the board shows it, and the board's item there, which
     // knows where the cells are.
     const TCore &Shown() const { return *box.Core(); }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Replays in the real window: Game > Replays... lists a kept replay, Enter
 # watches it, End and Home step it, and Play from Here goes on from the shown
-# position as a game of its own, whose replay is kept when it is left.
+# position as a game of its own, whose replay is kept when it is left and
+# names the replay it came from.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/look.sh"
 
@@ -43,5 +44,8 @@ for _ in $(seq 100); do
 done
 grep -q "$(printf '\tloaded ')" "$WORK/play/replays.txt" ||
   fail "the game played from the replay kept no replay of its own: $(cat "$WORK/play/replays.txt")"
+# It says where it came from: the start of the replay watched, at its turn 0.
+[ "$(tail -n 1 "$WORK/play/replays.txt" | awk -F'\t' '{print $5}')" = "from 0 code 1KM2-G2T0-0BFW-3R90-A9X5-MF2" ] ||
+  fail "the game played from the replay does not say where it came from: $(tail -n 1 "$WORK/play/replays.txt" | cut -c1-80)"
 exit_game
 echo "PASS"

@@ -5,7 +5,7 @@
 # of the last landing. Leaving to the menu removes it, and a damaged kept game
 # is set aside with a message while the start goes on to the menu; a link there
 # that leads to anything but a saved game is itself set aside, never what it
-# leads to.
+# leads to. The game's replay runs from its start over every run it was played in.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/look.sh"
 source "$(dirname "$0")/play.sh"
@@ -87,6 +87,16 @@ menu 0 3
 decline_name "$left_with"
 grab_menu left
 [ ! -e "$KEPT" ] || fail "the kept game stays after Leave to menu"
+# Its replay runs from the game's start over the three runs it was played in:
+# the code it started with and every drop that landed (the killed run's turn
+# since its last landing is gone with it). Regression: the replay began where
+# the last run continued the game.
+for _ in $(seq 100); do [ -s "$WORK/play/replays.txt" ] && break; sleep 0.1; done
+replay=$(tail -n 1 "$WORK/play/replays.txt")
+[ "$(printf '%s' "$replay" | awk -F'\t' '{print substr($3, 1, 5)}')" = "code " ] ||
+  fail "the replay of the resumed game does not start from its code: $(printf '%s' "$replay" | cut -c1-80)"
+[ "$(printf '%s' "$replay" | awk -F'\t' '{print $4}' | tr -cd D | wc -c)" -ge 3 ] ||
+  fail "the replay of the resumed game lost the turns before its closes: $(printf '%s' "$replay" | cut -f4)"
 exit_game
 [ ! -e "$KEPT" ] || fail "Exit on the menu kept a game"
 open_game after-leave

@@ -1,0 +1,46 @@
+// A game of real play for the benchmarks that step through a session's history.
+#pragma once
+
+#include "UCore.h"
+#include "UGameSession.h"
+#include "UOption.h"
+#include "USolver.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+// A limited game on a 10 by 20 board with a figure limit of 1000, played
+// through `session` by the greedy hint (depth 1, beam 1) from `seed` until it
+// ends; that hint loses most of them after a few hundred figures. `started`
+// is called once the game is adopted, before its first turn.
+template <typename TStarted> void PlayGreedyGame(TGameSession &session, std::uint64_t seed, TStarted started)
+{
+    TMenuOptions options;
+    options.SetWidth(12);
+    options.SetHeight(22);
+    options.SetSpeed(8);
+    options.SetLimited(true);
+    options.SetFigureLimit(1000);
+    TSolver greedy(ShippedWeights, {1, 1});
+    session.AdoptGame(TCore::Create(options.Settings(), TChance(seed)));
+    started();
+    while (!session.Core()->IsGameOver()) {
+        const auto hint = greedy.Hint(*session.Core());
+        for (const TTurn &turn : hint->Way)
+            session.PlayTurn(turn);
+    }
+}
+
+// The games of seeds 1 to 5, each made by `play(seed)` once, a run taking
+// the next each time it asks.
+template <typename TGame, typename TPlay> TGame &NextOfFiveGames(TPlay play)
+{
+    static std::vector<std::unique_ptr<TGame>> games;
+    static std::size_t next = 0;
+    if (games.empty())
+        for (std::uint64_t seed = 1; seed <= 5; ++seed)
+            games.push_back(play(seed));
+    return *games[next++ % games.size()];
+}
