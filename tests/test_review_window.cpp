@@ -377,6 +377,11 @@ TEST_F(ReviewWindow, ReviewGameAndPlayFromHere)
     ASSERT_EQ(window->Box->Page(), TPage::Game);
     EXPECT_TRUE(SavedGameWords(*window->Box->Core()) == PositionAt(*played, 3));
     EXPECT_EQ(window->Box->Core()->Chance(), TChance(code.Seed));
+    // Marked as continued from the reviewed game at the figure shown.
+    const std::optional<TReplay> continued = window->Box->Session().Replay();
+    ASSERT_TRUE(continued.has_value() && continued->From.has_value());
+    EXPECT_EQ(continued->From->Turn, 3u);
+    EXPECT_EQ(ReplayStartText(continued->From->Start), ReplayStartText(played->Start));
 }
 
 // The Replays window and the best games window review the chosen replay.
