@@ -1099,21 +1099,22 @@ std::uint64_t SoakSeed() { return EnvNumber("PLENKO_SOAK_SEED", std::random_devi
 
 // One soak run: the seed of PLENKO_SOAK_SEED and the count of games that
 // `gamesVariable` sets (`fallback` if it is unset), told at the start so that
-// any run can be played again.
+// any run can be played again, and the bot that plays them.
 struct TSoakRun {
-    TSoakRun(const char *who, const char *gamesVariable, long fallback)
-        : Seed(SoakSeed()), Games(static_cast<long>(EnvNumber(gamesVariable, fallback))), Variable(gamesVariable)
+    TSoakRun(const char *who, const char *gamesVariable, long fallback, TPlayer player)
+        : Seed(SoakSeed()), Games(static_cast<long>(EnvNumber(gamesVariable, fallback))), Variable(gamesVariable),
+          Bot(Seed, player)
     {
         std::cout << who << "seed " << Seed << ", " << Games << " games (PLENKO_SOAK_SEED, " << Variable << ")"
                   << std::endl;
     }
 
-    // Plays the games with the bot, made with this run's seed, and times them;
-    // false when a game broke a rule, told as a failure.
-    bool Play(TSoakBot &bot)
+    // Plays the games and times them; false when a game broke a rule, told as
+    // a failure.
+    bool Play()
     {
         const auto started = std::chrono::steady_clock::now();
-        if (!PlayGames(bot, Seed, Games, Variable))
+        if (!PlayGames(Bot, Seed, Games, Variable))
             return false;
         Seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
         return true;
@@ -1122,17 +1123,16 @@ struct TSoakRun {
     const std::uint64_t Seed;
     const long Games;
     const char *const Variable;
+    TSoakBot Bot;
     double Seconds = 0;
 };
 
 TEST(Soak, BotPlaysWholeGamesThroughClicksKeepingEveryInvariant)
 {
-    TSoakRun run("soak: ", "PLENKO_SOAK_GAMES", PLENKO_SOAK_DEFAULT_GAMES);
-    TSoakBot bot(run.Seed, TPlayer::Random);
-    if (!run.Play(bot))
+    TSoakRun run("soak: ", "PLENKO_SOAK_GAMES", PLENKO_SOAK_DEFAULT_GAMES, TPlayer::Random);
+    if (!run.Play())
         return;
-
-    const TTotals &totals = bot.Totals();
+    const TTotals &totals = run.Bot.Totals();
     std::cout << "soak: " << totals.Games << " games (" << totals.LimitedGames << " limited), " << totals.Clicks
               << " clicks, " << totals.MidGameExits << " left mid-game, " << totals.Saves << " saved and loaded ("
               << totals.FileSaves << " through a file), " << totals.Turns << " turns of the figure, "
@@ -1152,12 +1152,10 @@ TEST(Soak, BotPlaysWholeGamesThroughClicksKeepingEveryInvariant)
 
 TEST(Soak, HintBotPlaysLongGamesWithRowsSpeedChangesAndClearedBoards)
 {
-    TSoakRun run("soak: hint bot, ", "PLENKO_SOAK_HINT_GAMES", PLENKO_SOAK_HINT_DEFAULT_GAMES);
-    TSoakBot bot(run.Seed, TPlayer::Hint);
-    if (!run.Play(bot))
+    TSoakRun run("soak: hint bot, ", "PLENKO_SOAK_HINT_GAMES", PLENKO_SOAK_HINT_DEFAULT_GAMES, TPlayer::Hint);
+    if (!run.Play())
         return;
-
-    const TTotals &totals = bot.Totals();
+    const TTotals &totals = run.Bot.Totals();
     std::cout << "soak: hint bot " << totals.Games << " games, " << totals.Figures << " figures, "
               << totals.HintTurns << " turns on the hint's mark, " << totals.Clicks << " clicks, " << totals.Saves
               << " saved and loaded, " << totals.Lines << " rows removed, " << totals.ClearedBoards
