@@ -90,10 +90,7 @@ load_scored 500
 drop_to_end closed
 menu 2 0
 ask_name "a finished game closed with Exit"
-for _ in $(seq 600); do kill -0 "$GAME_PID" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$GAME_PID" 2>/dev/null && fail "Exit did not close the game after the name"
-wait "$GAME_PID" || fail "the game did not end cleanly"
-GAME_PID=
+game_closes "Exit after the name"
 [ "$(games | cut -d' ' -f1,2 | tr '\n' '/')" = "500 0/300 1/" ] || fail "after the close the best games hold '$(games | tr '\n' '/')'"
 [ "$(stats)" = "3 2 0 800 500" ] || fail "after the close the statistics are '$(stats)'"
 set -- $(words "$WORK/play/config.ini")
