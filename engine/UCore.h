@@ -87,6 +87,11 @@ public:
     // fall alone.
     TTurnResult Play(TTurn turn);
 
+    // Where `turn` would take the falling figure, by the one set of moves
+    // Play plays it by: quarter 0 of To is the figure as it stands, 1 its
+    // turned twin. None for a fall of step 1 or less, which moves nothing.
+    std::optional<TTurnMove> MoveOf(TTurn turn) const;
+
     // A game is over when a figure cannot enter, and a limited one also
     // once its last figure has landed.
     bool IsGameOver() const;
@@ -159,9 +164,6 @@ private:
     // The next figure enters, or the game ends.
     void NextFigure();
 
-    // Where `turn` takes the falling figure, by the one set of moves; none
-    // for a fall of step 1 or less, which moves nothing.
-    std::optional<TTurnMove> MoveOf(TTurn turn) const;
     // The figure becomes blocks where it stands: rows, score, the next figure.
     TTurnResult Land();
     bool SpawnFigure();

@@ -27,6 +27,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
+#include <utility>
 #include <vector>
 
 
@@ -196,11 +198,12 @@ void SaveBestGames(const std::string &path, TBestGamesFile &file,
 void AppendLines(const std::string &path, const std::vector<std::string> &lines);
 // `text` cut at every `separator`: n separators give n + 1 parts.
 std::vector<std::string_view> SplitText(std::string_view text, char separator);
-// A decimal of type T that takes the whole of `text`, or none.
-template <typename T> std::optional<T> WholeNumber(std::string_view text)
+// A whole number of type T, in `base` (decimal unless given), that takes the
+// whole of `text`, or none.
+template <typename T> std::optional<T> WholeNumber(std::string_view text, int base = 10)
 {
     T value{};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, base);
     if (error != std::errc() || end != text.data() + text.size() || text.empty())
         return std::nullopt;
     return value;
@@ -218,6 +221,25 @@ struct TRecordLines {
     bool LastCutOff = false;
 };
 TRecordLines SplitRecordLines(std::string_view text, std::string_view versionWord);
+// The records of such a text, one a line: `record(line)` gives a line's
+// record or nothing, `keep(record)` keeps it and says whether it did (a
+// second line of one key is not kept). A line that gives no record, one not
+// kept and a last line cut off go to `damaged`. Gives the version line's
+// version.
+template <class TRecord, class TKeep>
+int ReadRecordLines(std::string_view text, std::string_view versionWord, TRecord record, TKeep keep,
+                    std::vector<std::string> &damaged)
+{
+    const TRecordLines split = SplitRecordLines(text, versionWord);
+    for (std::size_t index = 0; index < split.Lines.size(); ++index) {
+        const std::string_view line = split.Lines[index];
+        const bool complete = !(split.LastCutOff && index + 1 == split.Lines.size());
+        auto read = complete ? record(line) : decltype(record(line)){};
+        if (!read || !keep(std::move(*read)))
+            damaged.emplace_back(line);
+    }
+    return split.Version;
+}
 // The whole text of the ordinary file at `path`, none when there is no file
 // (nor a link's file yet). One that cannot be opened or read raises
 // EInOutError with the reason for the player, one larger than `maxBytes`

@@ -74,3 +74,58 @@ template <class TFile, class TRead, class TSave> TFile LoadTableFile(const std::
     }
     return file;
 }
+
+// The same for a file of one record a line that is changed rather than
+// merged (the replays, the reviews): under the data folder's lock the file
+// is read again (`read(path)`, which gives Damaged and Newer and raises
+// EInOutError when it cannot be read), its damaged lines appended to
+// `damagedPath`, `change(now)` applied and the file replaced by `text(now)`.
+// A later version raises EInOutError("<notSaved>: ...") and is left as it
+// was. Gives what the file holds now; its Damaged were kept aside.
+template <class TRead, class TChange, class TText>
+auto RewriteLineFile(const std::string &path, const std::string &damagedPath, const std::string &notSaved,
+                     TRead read, TChange change, TText text)
+{
+    const TFileLock lock(path);
+    auto now = read(path);
+    if (now.Newer)
+        throw EInOutError(notSaved + ": " + NewerVersionOf(path));
+    if (!now.Damaged.empty())
+        AppendLines(damagedPath, now.Damaged);
+    change(now);
+    ReplaceFileBytes(path, text(now));
+    return now;
+}
+
+// Loads such a file: `read(path)` as above, `take(found)` keeps what was
+// read, `setAside(path)` rewrites the file without its damaged lines (by
+// RewriteLineFile) and gives what it then holds. Gives why the file is
+// read-only, or nothing; `keptAside` counts the lines set aside.
+template <class TRead, class TSetAside, class TTake>
+std::string LoadLineFile(const std::string &path, TRead read, TSetAside setAside, TTake take, int &keptAside)
+{
+    decltype(read(path)) found;
+    try {
+        found = read(path);
+    } catch (const EInOutError &error) {
+        return error.what();
+    }
+    if (found.Newer) {
+        take(found);
+        return NewerVersionOf(path);
+    }
+    if (found.Damaged.empty()) {
+        take(found);
+        return {};
+    }
+    try {
+        auto now = setAside(path);
+        keptAside += static_cast<int>(now.Damaged.size());
+        take(now);
+    } catch (const EInOutError &error) {
+        // Not rewritten: the damaged lines stay where they are.
+        take(found);
+        return error.what();
+    }
+    return {};
+}

@@ -6,7 +6,7 @@
 //
 // Saved games go to <corpus folder>/saved_game, settings files to
 // <corpus folder>/settings, game codes to <corpus folder>/game_code, replays'
-// files to <corpus folder>/replays. The names carry no ".sav" or "config.ini", which the
+// files to <corpus folder>/replays, reviews' files to <corpus folder>/reviews. The names carry no ".sav" or "config.ini", which the
 // repository ignores. The figures are drawn by the engine's own generator, so
 // every run writes other bytes; the sizes and kinds stay the same.
 
@@ -20,6 +20,7 @@
 #include "UKeptGame.h"
 #include "UOption.h"
 #include "UReplayFile.h"
+#include "UReviewFile.h"
 #include "USettings.h"
 
 #include <algorithm>
@@ -433,6 +434,36 @@ void WriteReplays(const fs::path &folder)
     WriteFile(folder / "later-version", later);
 }
 
+// Reviews' files as the game writes them: the reviews of two short games
+// made by the review itself (a limited one with its par line, an unlimited
+// one), a par kept alone, an empty file and one of a later version.
+void WriteReviews(const fs::path &folder)
+{
+    TKeptReviews reviews;
+    for (const bool limited : {true, false}) {
+        TGameCode code;
+        code.Settings.SetLimited(limited);
+        code.Settings.SetNextCount(2);
+        code.Settings.SetFigureLimit(6);
+        code.Seed = limited ? 5 : 6;
+        TReplay replay{code, {}};
+        std::unique_ptr<TCore> game = ReplayStart(replay);
+        for (int k = 0; k < 6 && !game->IsGameOver(); ++k) {
+            replay.Turns.push_back(k % 2 == 0 ? TTurn{TTurnKind::Drop, 0} : TTurn{TTurnKind::Left, 3});
+            game->Play(replay.Turns.back());
+        }
+        const TReview review = ReviewReplay(replay);
+        reviews[ReplayKey(replay)] = {review.Par, review};
+    }
+    reviews[0x00c0ffee00c0ffeeULL] = {2400, std::nullopt};
+    WriteFile(folder / "reviews", ReviewsText(reviews));
+    WriteFile(folder / "one-par", ReviewsText({{0x00c0ffee00c0ffeeULL, reviews.at(0x00c0ffee00c0ffeeULL)}}));
+    WriteFile(folder / "empty", ReviewsText({}));
+    std::string later = ReviewsText(reviews);
+    later[later.find('1')] = '2';
+    WriteFile(folder / "later-version", later);
+}
+
 int main(int argc, char **argv)
 {
     if (argc != 2) {
@@ -453,6 +484,8 @@ int main(int argc, char **argv)
         WriteGameCodes(corpus / "game_code");
         fs::create_directories(corpus / "replays");
         WriteReplays(corpus / "replays");
+        fs::create_directories(corpus / "reviews");
+        WriteReviews(corpus / "reviews");
     } catch (const std::exception &error) {
         std::fprintf(stderr, "%s\n", error.what());
         return 1;

@@ -4,6 +4,7 @@
 #include "UCore.h"
 #include "UFileLock.h"
 #include "UIntFile.h"
+#include "UTableFile.h"
 
 #include <exception>
 #include <optional>
@@ -141,33 +142,31 @@ TReplaysRead ReadReplaysFile(const std::string &path)
     return text ? ReadReplays(*text) : TReplaysRead{};
 }
 
-std::string NewerVersion(const std::string &path) { return "\"" + path + "\" was written by a later version of Plenko"; }
-
 // Under the lock: the file read again, its damaged lines kept aside, `change`
-// applied and the file replaced. Gives how many lines were kept aside.
-template <typename TChange> int Rewrite(const std::string &path, TChange &&change, std::vector<TReplayRecord> *now)
+// applied and the replays trimmed, and the file replaced.
+template <typename TChange> TReplaysRead Rewrite(const std::string &path, TChange &&change)
 {
-    const TFileLock lock(path);
-    TReplaysRead read = ReadReplaysFile(path);
-    if (read.Newer)
-        throw EInOutError("the replays are not saved: " + NewerVersion(path));
-    if (!read.Damaged.empty())
-        AppendLines(DamagedReplaysPath(path), read.Damaged);
-    change(read.Replays);
-    TrimReplays(read.Replays);
-    ReplaceFileBytes(path, ReplaysText(read.Replays));
-    if (now != nullptr)
-        *now = std::move(read.Replays);
-    return static_cast<int>(read.Damaged.size());
+    return RewriteLineFile(
+        path, DamagedReplaysPath(path), "the replays are not saved", ReadReplaysFile,
+        [&change](TReplaysRead &now) {
+            change(now.Replays);
+            TrimReplays(now.Replays);
+        },
+        [](const TReplaysRead &now) { return ReplaysText(now.Replays); });
 }
 
 } // namespace
+
+std::string ReplayText(const TReplay &replay)
+{
+    return StartText(replay) + '\t' + TurnsText(replay.Turns);
+}
 
 std::string ReplayLine(const TReplayRecord &record)
 {
     return "replay\t" + DateText(record.Date) + ' ' + std::to_string(record.Score) + ' ' +
            std::to_string(record.Rows) + ' ' + std::to_string(record.Figures) + ' ' + (record.Best ? "1" : "0") +
-           '\t' + StartText(record.Replay) + '\t' + TurnsText(record.Replay.Turns) + '\n';
+           '\t' + ReplayText(record.Replay) + '\n';
 }
 
 std::string ReplaysText(const std::vector<TReplayRecord> &replays)
@@ -181,17 +180,11 @@ std::string ReplaysText(const std::vector<TReplayRecord> &replays)
 TReplaysRead ReadReplays(std::string_view text)
 {
     TReplaysRead read;
-    const TRecordLines split = SplitRecordLines(text, VersionWord);
-    read.Newer = split.Version > ReplaysVersion;
-    for (std::size_t index = 0; index < split.Lines.size(); ++index) {
-        const std::string_view line = split.Lines[index];
-        const bool complete = !(split.LastCutOff && index + 1 == split.Lines.size());
-        std::optional<TReplayRecord> record = complete ? ReadRecord(line) : std::nullopt;
-        if (record)
-            read.Replays.push_back(std::move(*record));
-        else
-            read.Damaged.emplace_back(line);
-    }
+    const auto keep = [&read](TReplayRecord &&record) {
+        read.Replays.push_back(std::move(record));
+        return true;
+    };
+    read.Newer = ReadRecordLines(text, VersionWord, ReadRecord, keep, read.Damaged) > ReplaysVersion;
     return read;
 }
 
@@ -211,31 +204,14 @@ std::string DamagedReplaysPath(const std::string &path) { return path + ".damage
 TReplaysFile LoadReplays(const std::string &path)
 {
     TReplaysFile file;
-    TReplaysRead read;
-    try {
-        read = ReadReplaysFile(path);
-    } catch (const EInOutError &error) {
-        file.ReadOnlyBecause = error.what();
-        return file;
-    }
-    if (read.Newer) {
-        file.Replays = std::move(read.Replays);
-        file.ReadOnlyBecause = NewerVersion(path);
-        return file;
-    }
-    file.Replays = std::move(read.Replays);
-    if (read.Damaged.empty())
-        return file;
-    try {
-        file.KeptAside = Rewrite(path, [](std::vector<TReplayRecord> &) {}, &file.Replays);
-    } catch (const EInOutError &error) {
-        // Not rewritten: the damaged lines stay where they are.
-        file.ReadOnlyBecause = error.what();
-    }
+    file.ReadOnlyBecause = LoadLineFile(
+        path, ReadReplaysFile, [](const std::string &at) { return Rewrite(at, [](std::vector<TReplayRecord> &) {}); },
+        [&file](TReplaysRead &read) { file.Replays = std::move(read.Replays); }, file.KeptAside);
     return file;
 }
 
 int AddReplay(const std::string &path, const TReplayRecord &record)
 {
-    return Rewrite(path, [&record](std::vector<TReplayRecord> &replays) { replays.push_back(record); }, nullptr);
+    return static_cast<int>(
+        Rewrite(path, [&record](std::vector<TReplayRecord> &replays) { replays.push_back(record); }).Damaged.size());
 }

@@ -47,6 +47,8 @@ struct TReplayRecord {
     TReplay Replay;
 };
 
+// The replay as a line of the file holds it: <start><TAB><turns>.
+std::string ReplayText(const TReplay &replay);
 // The record's line, line feed included.
 std::string ReplayLine(const TReplayRecord &record);
 // The whole file: the version line, then the records in order, oldest first.

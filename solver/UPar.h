@@ -3,7 +3,9 @@
 
 #include "USolver.h"
 
+#include <functional>
 #include <optional>
+#include <vector>
 
 class TCore;
 
@@ -15,3 +17,10 @@ class TCore;
 // is the caller's, so that its buffers serve many games.
 std::optional<int> Par(const TCore &start, TSolver &solver);
 std::optional<int> Par(const TCore &start);
+
+// The par's line of play: the score after each of its figures, in order, so
+// that a player's game can be drawn against it figure by figure; its last
+// score is the par (the start's own score when no figure lands). Empty for
+// an unlimited game. `goOn`, when given, is asked after each figure and ends
+// the line early (for a review that is cancelled) when it answers false.
+std::vector<int> ParLine(const TCore &start, TSolver &solver, const std::function<bool()> &goOn = {});

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <limits>
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -421,12 +422,15 @@ public:
     {
     }
 
-    // The current figure's places start the lines.
-    void StartLines()
+    // The current figure's places start the lines: every one, or the place
+    // at `only` alone.
+    void StartLines(std::optional<std::size_t> only)
     {
         const auto roots = b.RootSearch.Places();
         b.Candidates.clear();
         for (std::size_t i = 0; i < roots.size(); ++i) {
+            if (only && i != *only)
+                continue;
             const TTurnResult &played = b.RootLandings[i];
             const TLanding landing{.Rows = played.Rows, .Points = played.Points, .Cleared = played.Cleared};
             TCandidate root = Valued(b.RootBoards[i], landing, roots[i], 0, static_cast<int>(i), -1, 0, 0, 0);
@@ -470,6 +474,18 @@ public:
             b.Nodes[n].Value = -std::numeric_limits<double>::infinity();
         for (std::size_t n = 0; n < followed; ++n)
             b.Nodes[n].Value = MeanOverShown(n, shown, count);
+    }
+
+    // The most that the lines still in the beam starting with place `root`
+    // are worth; nothing when the beam has dropped them all.
+    std::optional<double> LineValue(std::size_t root) const
+    {
+        std::optional<double> best;
+        for (const TNode &node : b.Nodes)
+            if (static_cast<std::size_t>(node.Root) == root && node.Value > -std::numeric_limits<double>::infinity() &&
+                (!best || node.Value > *best))
+                best = node.Value;
+        return best;
     }
 
     // The plan whose line is worth the most, valued as its line.
@@ -728,16 +744,60 @@ private:
 
 std::optional<TPlan> TSolver::Hint(const TGameView &game)
 {
+    std::optional<double> unused;
+    return Search(game, Places(game), std::nullopt, std::nullopt, unused);
+}
+
+std::optional<TSolver::TWeighedPlace> TSolver::HintAndPlace(const TGameView &game, std::span<const TCell> cells)
+{
     std::vector<TPlan> plans = Places(game);
     if (plans.empty())
         return std::nullopt;
+    // The place search lists each set of covered cells once.
+    const auto key = [](std::span<const TCell> of) {
+        std::vector<std::pair<int, int>> sorted;
+        for (const TCell &cell : of)
+            sorted.emplace_back(cell.Col, cell.Row);
+        std::sort(sorted.begin(), sorted.end());
+        return sorted;
+    };
+    const auto found =
+        std::find_if(plans.begin(), plans.end(), [&](const TPlan &plan) { return key(plan.Cells) == key(cells); });
+    const std::optional<std::size_t> root =
+        found == plans.end() ? std::nullopt : std::optional<std::size_t>(found - plans.begin());
+    std::vector<TPlan> again = plans;
+    std::optional<double> value;
+    TPlan hint = *Search(game, std::move(plans), std::nullopt, root, value);
+    if (root && !value) {
+        // The beam dropped the place's lines on the way: the same look-ahead
+        // again with its lines alone. The boards its places left are still
+        // in the buffers, so the places are not played again.
+        std::optional<double> unused;
+        value = Search(game, std::move(again), root, std::nullopt, unused)->Value;
+    }
+    return TWeighedPlace{std::move(hint), value};
+}
+
+std::optional<double> TSolver::PlaceValue(const TGameView &game, std::span<const TCell> cells)
+{
+    const std::optional<TWeighedPlace> weighed = HintAndPlace(game, cells);
+    return weighed ? weighed->Value : std::nullopt;
+}
+
+std::optional<TPlan> TSolver::Search(const TGameView &game, std::vector<TPlan> plans, std::optional<std::size_t> only,
+                                     std::optional<std::size_t> weigh, std::optional<double> &weighed)
+{
+    if (plans.empty())
+        return std::nullopt;
     THintSearch search(*this, game, plans);
-    search.StartLines();
+    search.StartLines(only);
     const std::span<const int> known = game.KnownSequence();
     const std::span<const int> shown = game.ShownCandidates();
     if (!known.empty())
         search.FollowKnownSequence(known);
     else if (!shown.empty() && lookahead.Depth > 1)
         search.WeighShownCandidates(shown);
+    if (weigh)
+        weighed = search.LineValue(*weigh);
     return search.Chosen();
 }

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
+#include <utility>
 #include <vector>
 
 // The hint plays for the game's score. A plan (a line of landings) is worth
@@ -153,6 +155,22 @@ public:
     std::vector<TPlan> Places(const TGameView &game);
     // The best resting place, or nothing when the game is over.
     std::optional<TPlan> Hint(const TGameView &game);
+    // What Hint's look-ahead makes of landing on `cells` (board cells, in
+    // any order), beside the hint it gives: the best of that place's lines
+    // in the hint's own search, so that the hint's place is worth exactly
+    // the hint's value and a place is weighed by the same measure as the
+    // hint. Where the beam dropped every line of the place on the way (the
+    // search found better ones), the same look-ahead with its lines starting
+    // from that place alone. Two places on the same cells are one place.
+    // The value is nothing when no place of the falling figure covers those
+    // cells; the whole answer nothing when the game is over.
+    struct TWeighedPlace {
+        TPlan Hint;
+        std::optional<double> Value;
+    };
+    std::optional<TWeighedPlace> HintAndPlace(const TGameView &game, std::span<const TCell> cells);
+    // HintAndPlace's value alone.
+    std::optional<double> PlaceValue(const TGameView &game, std::span<const TCell> cells);
 
     // How much of the board's value still counts when `figuresLeft` figures
     // are to come: 1 in an unlimited game (figuresLeft < 0), next to nothing
@@ -172,6 +190,12 @@ public:
 private:
     struct TBuffers;
     class THintSearch;
+    // The hint's look-ahead over `plans` (Places' answer, its boards still
+    // in the buffers), its lines starting from every place or from the place
+    // at `only` alone; with `weigh`, the best value left of that place's
+    // lines in `weighed`.
+    std::optional<TPlan> Search(const TGameView &game, std::vector<TPlan> plans, std::optional<std::size_t> only,
+                                std::optional<std::size_t> weigh, std::optional<double> &weighed);
     // BoardValue, and in `hash` a hash of the board's cells, by which the
     // look-ahead merges lines that reach the same board.
     double ValueAndHash(const TField &board, std::uint64_t &hash) const;
