@@ -22,6 +22,12 @@ namespace fs = std::filesystem;
     std::abort();
 }
 
+// The same for a text format: the fault, then the text that shows it, quoted.
+[[noreturn]] inline void FailOnText(const char *format, const char *what, const std::string &text)
+{
+    Fail(format, std::string(what) + ": \"" + text + "\"");
+}
+
 // One folder per fuzzing process. Memory-backed when possible: every write of
 // a replaced file is flushed to disk, which would otherwise set the pace.
 inline fs::path &Folder()

@@ -34,6 +34,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -56,6 +57,28 @@ void WriteFile(const fs::path &path, const std::string &bytes)
     if (!out.flush())
         throw std::runtime_error("cannot write " + path.string());
 }
+
+// A folder of seeds being written, each counted for the closing line that
+// says how many of what went where.
+class TSeedFolder {
+public:
+    explicit TSeedFolder(fs::path folder) : Folder(std::move(folder)) {}
+
+    // The path of the next seed, counted.
+    fs::path Next(const std::string &name)
+    {
+        ++Written;
+        return Folder / name;
+    }
+
+    void Write(const std::string &name, const std::string &bytes) { WriteFile(Next(name), bytes); }
+
+    void Tell(const char *what) const { std::printf("%d %s in %s\n", Written, what, Folder.c_str()); }
+
+private:
+    fs::path Folder;
+    int Written = 0;
+};
 
 // One turn as a click plays it: some sideways steps or a quarter turn, then
 // the figure drops. A turn that ends the game is taken back, since an ended
@@ -116,7 +139,7 @@ std::string Pad(int value) { return (value < 10 ? "0" : "") + std::to_string(val
 void WriteSavedGames(const fs::path &folder)
 {
     std::mt19937 choice(20240601);
-    int written = 0;
+    TSeedFolder seeds(folder);
     // Every height once, the widths in turn, so every width and every height
     // appears; the two kinds, every candidate count, both turning directions,
     // debris and a few turns already played.
@@ -142,8 +165,7 @@ void WriteSavedGames(const fs::path &folder)
                            Pad(height) + "-next" + std::to_string(window.NextCount());
         if (window.Level() > 0)
             name += "-debris";
-        WriteFile(folder / name, SaveToMemory(*core));
-        ++written;
+        seeds.Write(name, SaveToMemory(*core));
     }
 
     // Removed rows: the skill bonus raises FigureLimit above 10 (a limited game
@@ -179,8 +201,7 @@ void WriteSavedGames(const fs::path &folder)
         const std::string name = std::string(growth.Limited ? "limited" : "unlimited") + "-" + Pad(growth.Width) +
                                  "x" + Pad(growth.Height) + "-skill" + std::to_string(growth.Skill) + "-limit" +
                                  std::to_string(core->Settings().FigureLimit);
-        WriteFile(folder / name, SaveToMemory(*core));
-        ++written;
+        seeds.Write(name, SaveToMemory(*core));
     }
 
     // Counters at the top of the 32-bit range, with a row ready under the next
@@ -210,19 +231,15 @@ void WriteSavedGames(const fs::path &folder)
         TGameParts::Counters(*core).Rows = top.Lines;
         if (top.FiguresUsed != 0)
             TGameParts::Counters(*core).FiguresUsed = top.FiguresUsed;
-        WriteFile(folder / top.Name, SaveToMemory(*core));
-        ++written;
+        seeds.Write(top.Name, SaveToMemory(*core));
     }
-    std::printf("%d saved games in %s\n", written, folder.c_str());
+    seeds.Tell("saved games");
 }
 
 void WriteSettings(const fs::path &folder)
 {
-    int written = 0;
-    auto save = [&](const std::string &name, TMenuOptions &options) {
-        SaveSettings((folder / name).string(), options);
-        ++written;
-    };
+    TSeedFolder seeds(folder);
+    auto save = [&](const std::string &name, TMenuOptions &options) { SaveSettings(seeds.Next(name).string(), options); };
     TMenuOptions firstStart;
     save("first-start", firstStart);
 
@@ -261,17 +278,13 @@ void WriteSettings(const fs::path &folder)
     largest.SetRecordLines(2147483647);
     largest.SetRecordScore(2147483647);
     save("largest-level-and-records", largest);
-    std::printf("%d settings files in %s\n", written, folder.c_str());
+    seeds.Tell("settings files");
 }
 
 void WriteBestGames(const fs::path &folder)
 {
-    int written = 0;
-    auto save = [&](const std::string &name, const TBestGames &table) {
-        WriteFile(folder / name, table.Text());
-        ++written;
-    };
-    save("empty", TBestGames());
+    TSeedFolder seeds(folder);
+    seeds.Write("empty", TBestGames().Text());
 
     // One kind full, with equal scores told apart by rows and dates, a marked
     // game and names in several scripts; a second kind with statistics only.
@@ -299,7 +312,7 @@ void WriteBestGames(const fs::path &folder)
     other.SetLevelChange(true);
     other.SetInvisible(true);
     full.Count(CategoryOf(other), 0, 0, false);
-    save("one-kind-full-and-statistics-of-another", full);
+    seeds.Write("one-kind-full-and-statistics-of-another", full.Text());
 
     // Many kinds, a game each, with counts at the top of their ranges.
     TBestGames many;
@@ -314,47 +327,43 @@ void WriteBestGames(const fs::path &folder)
         game.Date = 253402300799; // the last second of 9999
         many.Enter(CategoryOf(options), game);
     }
-    save("fifty-kinds", many);
-    std::printf("%d best-games files in %s\n", written, folder.c_str());
+    seeds.Write("fifty-kinds", many.Text());
+    seeds.Tell("best-games files");
 }
 
 void WriteKeptNotes(const fs::path &folder)
 {
-    int written = 0;
-    auto save = [&](const std::string &name, const TKeptNotes &notes) {
-        WriteFile(folder / name, notes.Text());
-        ++written;
-    };
-    save("empty", TKeptNotes());
+    TSeedFolder seeds(folder);
+    seeds.Write("empty", TKeptNotes().Text());
     TKeptNotes marked;
     marked.Game = 0x0123456789abcdefULL;
     marked.Previous = 0xfedcba9876543210ULL;
     marked.TurnTakenBack = true;
-    save("marked", marked);
+    seeds.Write("marked", marked.Text());
     TKeptNotes ended;
     ended.Game = 0x0123456789abcdefULL;
     ended.EndedGame = 0x0123456789abcdefULL;
     ended.End = TPendingEnd{TGameEnd{CategoryOf(TOption()), 1200, 9, 40, true, true, 1797438605},
                             TGameStats{3, 2, 20, 1500, 1200}};
-    save("ended-and-counted", ended);
+    seeds.Write("ended-and-counted", ended.Text());
     TKeptNotes puzzle;
     puzzle.Game = 0x0123456789abcdefULL;
     puzzle.Code = GameCodeText(PuzzleOfTheDay(20820));
     puzzle.PuzzleDay = 20820;
-    save("puzzle-with-its-code", puzzle);
+    seeds.Write("puzzle-with-its-code", puzzle.Text());
     TKeptNotes puzzleEnded = ended;
     puzzleEnded.End->End.PuzzleDay = 20820;
-    save("puzzle-ended", puzzleEnded);
+    seeds.Write("puzzle-ended", puzzleEnded.Text());
     TKeptNotes withReplay = puzzle;
     withReplay.Replay = TReplay{PuzzleOfTheDay(20820), {{TTurnKind::Right, 2}, {TTurnKind::Drop, 0}}, std::nullopt};
-    save("puzzle-with-its-replay", withReplay);
+    seeds.Write("puzzle-with-its-replay", withReplay.Text());
     TKeptNotes continued;
     continued.Game = 0x0123456789abcdefULL;
     continued.Replay = TReplay{TLoadedStart{SavedGameWords(*TCore::Create(FirstStartSettings(), TChance(9))), 9},
                                {{TTurnKind::Fall, 3}, {TTurnKind::Drop, 0}},
                                TReplayOrigin{PuzzleOfTheDay(20820), 12}};
-    save("continued-from-a-replay", continued);
-    std::printf("%d kept game's notes in %s\n", written, folder.c_str());
+    seeds.Write("continued-from-a-replay", continued.Text());
+    seeds.Tell("kept game's notes");
 }
 
 } // namespace

@@ -14,10 +14,7 @@
 #include <string_view>
 
 namespace {
-[[noreturn]] void Fail(const char *what, const std::string &text)
-{
-    FuzzFolder::Fail("game code", std::string(what) + ": \"" + text + "\"");
-}
+[[noreturn]] void Fail(const char *what, const std::string &text) { FuzzFolder::FailOnText("game code", what, text); }
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)

@@ -15,10 +15,7 @@
 #include <string_view>
 
 namespace {
-[[noreturn]] void Fail(const char *what, const std::string &text)
-{
-    FuzzFolder::Fail("replays", std::string(what) + ": \"" + text + "\"");
-}
+[[noreturn]] void Fail(const char *what, const std::string &text) { FuzzFolder::FailOnText("replays", what, text); }
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)

@@ -2,6 +2,8 @@
 
 #include "UBoardPainter.h"
 
+#include <initializer_list>
+
 static_assert(TBoardPainter::TileCount == 11, "one safe tile slot per board view tile");
 
 namespace {
@@ -28,6 +30,18 @@ void DrawArrows(TCanvas &canvas, int x, int y, TReachCell cell, TTurnKind sidewa
             DrawArrow(canvas, x, y, arrow);
 }
 
+// A split tile: its fall half and its side half, the triangles given, then
+// the arrows of its cell.
+void DrawSplit(TCanvas &canvas, std::initializer_list<TPoint> fallHalf, std::initializer_list<TPoint> sideHalf,
+               TReachCell cell, TTurnKind sideways)
+{
+    canvas.SetBrushColor(SafeReachPalette.FallHalf);
+    canvas.Polygon(fallHalf);
+    canvas.SetBrushColor(SafeReachPalette.SideHalf);
+    canvas.Polygon(sideHalf);
+    DrawArrows(canvas, 0, 0, cell, sideways);
+}
+
 } // namespace
 
 void TSafeReach::Prepare()
@@ -49,19 +63,10 @@ void TSafeReach::Prepare()
 
     // The split tiles' triangles exactly as the board view draws them, since
     // its click rule follows their diagonals.
-    TCanvas &leftOrFall = make(TBoardPainter::LeftOrFallTile);
-    leftOrFall.SetBrushColor(p.FallHalf);
-    leftOrFall.Polygon({{0, 20}, {20, 20}, {20, 0}});
-    leftOrFall.SetBrushColor(p.SideHalf);
-    leftOrFall.Polygon({{0, 21}, {0, 0}, {21, 0}});
-    DrawArrows(leftOrFall, 0, 0, TReachCell::LeftOrFall, TTurnKind::Left);
-
-    TCanvas &rightOrFall = make(TBoardPainter::RightOrFallTile);
-    rightOrFall.SetBrushColor(p.FallHalf);
-    rightOrFall.Polygon({{20, 20}, {1, 20}, {1, 1}});
-    rightOrFall.SetBrushColor(p.SideHalf);
-    rightOrFall.Polygon({{21, 20}, {20, 0}, {1, 0}});
-    DrawArrows(rightOrFall, 0, 0, TReachCell::RightOrFall, TTurnKind::Right);
+    DrawSplit(make(TBoardPainter::LeftOrFallTile), {{0, 20}, {20, 20}, {20, 0}}, {{0, 21}, {0, 0}, {21, 0}},
+              TReachCell::LeftOrFall, TTurnKind::Left);
+    DrawSplit(make(TBoardPainter::RightOrFallTile), {{20, 20}, {1, 20}, {1, 1}}, {{21, 20}, {20, 0}, {1, 0}},
+              TReachCell::RightOrFall, TTurnKind::Right);
 
     for (int tile : {TBoardPainter::FallEvenTile, TBoardPainter::FallOddTile})
         DrawArrows(tiles[static_cast<std::size_t>(tile)]->Canvas(), 0, 0, TReachCell::Fall, TTurnKind::Fall);

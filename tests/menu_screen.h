@@ -285,11 +285,14 @@ struct TPaintCase {
 
 inline void Unchanged(TOption &) {}
 
-// Each unit's table of painted items runs in a suite of this fixture.
-class ItemPaint : public ::testing::TestWithParam<TPaintCase> {
+// A table's test on a menu screen of its own.
+template <class TCase> class TMenuScreenTest : public ::testing::TestWithParam<TCase> {
 protected:
     TMenuScreen screen;
 };
+
+// Each unit's table of painted items runs in a suite of this fixture.
+using ItemPaint = TMenuScreenTest<TPaintCase>;
 
 // The whole buffer: the picture at its place, the number or the two-pixel
 // frame over it, and nothing anywhere else.

@@ -7,8 +7,7 @@ namespace {
 // ---------------------------------------------------------------------------
 // Clicks on the board
 
-struct TClickCase {
-    const char *Name;
+struct TClickCase : TNamedCase {
     int Column;
     int Row;
     int Dx;
@@ -16,8 +15,6 @@ struct TClickCase {
     TFigureState Expected;
     std::function<void(TCore &)> Arrange;
 };
-
-std::ostream &operator<<(std::ostream &out, const TClickCase &c) { return out << c.Name; }
 
 // The figure with three cells in a row and one below the right end, box at (4, 3):
 // it covers (4, 5), (5, 5), (6, 5) and (6, 6) and turns about (6, 5). With speed 2

@@ -1,5 +1,6 @@
 #include "UCanvas.h"
 
+#include "CaseName.h"
 #include "PixelText.h"
 
 #include <QColor>
@@ -351,7 +352,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "........",
                      "........",
                      "........"}}),
-    [](const testing::TestParamInfo<TRasterCase> &info) { return std::string(info.param.Name); });
+    CaseName);
 
 TEST(Draw, PictureOntoItselfCopiesThePixelsAsTheyWereBefore)
 {

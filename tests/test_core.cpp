@@ -1,3 +1,4 @@
+#include "CaseName.h"
 #include "EngineFixtures.h"
 #include "GameParts.h"
 
@@ -149,8 +150,7 @@ TEST(CoreMoves, DropOnAnEmptyBoardLandsOnTheLowestRowAndBringsTheNextFigure)
 const TRows BoardA{"########", "#......#", "#......#", "#......#", "#......#",
                    "#......#", "#..#...#", "#......#", "#......#", "########"};
 
-struct TFormCase {
-    const char *Name;
+struct TFormCase : TNamedCase {
     TMove Move;
     int N;
     bool RotateLeft;
@@ -160,8 +160,6 @@ struct TFormCase {
     int ExpectedFiguresUsed;
     TRows ExpectedBoard;
 };
-
-void PrintTo(const TFormCase &c, std::ostream *os) { *os << c.Name; }
 
 class CoreTurnForms : public testing::TestWithParam<TFormCase> {};
 
@@ -212,7 +210,7 @@ INSTANTIATE_TEST_SUITE_P(
         TFormCase{"DropLandsOnTheObstacle", TMove::Drop, 0, false, 2, 0, KindShape(4), 2,
                   {"########", "#......#", "#......#", "#......#", "#...#..#", "#.###..#", "#..#...#", "#......#",
                    "#......#", "########"}}),
-    [](const testing::TestParamInfo<TFormCase> &info) { return std::string(info.param.Name); });
+    CaseName);
 
 TEST(CoreMoves, MoveLeftAgainstTheFrameChangesNothing)
 {
@@ -291,8 +289,7 @@ TEST(CoreRotate, StraightFigureCannotTurnRightAfterEntering)
 
 // ---------------------------------------------------------------- reach
 
-struct TReachCase {
-    const char *Name;
+struct TReachCase : TNamedCase {
     int Speed;
     TRows Board;
     int Kind;
@@ -302,8 +299,6 @@ struct TReachCase {
     TRows Left;
     TRows Down;
 };
-
-void PrintTo(const TReachCase &c, std::ostream *os) { *os << c.Name; }
 
 class CoreComputeReach : public testing::TestWithParam<TReachCase> {};
 
@@ -339,7 +334,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "........", "........"},
                    {"........", "..11....", "..11....", "..22....", "..33....", "..44....", "..55....", "..66....",
                     "..77....", "........"}}),
-    [](const testing::TestParamInfo<TReachCase> &info) { return std::string(info.param.Name); });
+    CaseName);
 
 // ---------------------------------------------------------------- landing and scoring
 
@@ -403,8 +398,7 @@ TEST(CoreScoring, LandingWithoutRemovalKeepsTheSpeedInForce)
 // landing that adds to them overflowed a plain int (undefined behaviour, and an
 // abort under the sanitizers). The sum wraps to 32 bits; a wrapped negative
 // becomes 0 through the setter.
-struct TExtremeCounterCase {
-    const char *Name;
+struct TExtremeCounterCase : TNamedCase {
     bool Limited;
     std::size_t Offset; // of the counter in the engine's bytes (behind the magic number)
     std::int32_t Stored;
@@ -418,8 +412,6 @@ constexpr std::size_t LinesWord = 24;
 constexpr std::size_t FiguresUsedWord = 68;
 constexpr std::int32_t Max32 = 2147483647;
 constexpr std::int32_t Min32 = -2147483647 - 1;
-
-void PrintTo(const TExtremeCounterCase &c, std::ostream *os) { *os << c.Name; }
 
 class CoreExtremeCounters : public testing::TestWithParam<TExtremeCounterCase> {};
 
@@ -479,7 +471,7 @@ INSTANTIATE_TEST_SUITE_P(
         TExtremeCounterCase{"UnlimitedNegativeFiguresUsedLoadAsZero", false, FiguresUsedWord, -1, 1, false, 1},
         TExtremeCounterCase{"LimitedFiguresUsedAtTheTopStay", true, FiguresUsedWord, Max32, 1, false, Max32},
         TExtremeCounterCase{"LimitedLowestFiguresUsedLoadAsZero", true, FiguresUsedWord, Min32, 1, false, 1}),
-    [](const testing::TestParamInfo<TExtremeCounterCase> &info) { return std::string(info.param.Name); });
+    CaseName);
 
 struct TSkillCase {
     const char *Name;

@@ -1,3 +1,4 @@
+#include "CaseName.h"
 #include "EngineFixtures.h"
 
 #include <gtest/gtest.h>
@@ -129,14 +130,11 @@ TEST(FieldDebris, ThreeRowsOnTheFullSizeBoard)
     EXPECT_TRUE(field.HasFrame());
 }
 
-struct TRemoveCase {
-    const char *Name;
+struct TRemoveCase : TNamedCase {
     TRows Before;
     int Removed;
     TRows After;
 };
-
-void PrintTo(const TRemoveCase &c, std::ostream *os) { *os << c.Name; }
 
 class FieldRemoveFullRows : public testing::TestWithParam<TRemoveCase> {};
 
@@ -175,7 +173,7 @@ INSTANTIATE_TEST_SUITE_P(
                     0,
                     {"######", "#.#..#", "###.##", "#.####", "######"}},
         TRemoveCase{"NoPlayableRows", {"####", "####"}, 0, {"####", "####"}}),
-    [](const testing::TestParamInfo<TRemoveCase> &info) { return std::string(info.param.Name); });
+    CaseName);
 
 struct TClearedCase {
     const char *Name;

@@ -2,6 +2,7 @@
 // their names: things that are not files, links, permissions and owners, and
 // names as long as a folder takes.
 
+#include "CaseName.h"
 #include "TempFolder.h"
 #include "UCore.h"
 #include "UIntFile.h"
@@ -40,8 +41,7 @@ namespace {
 // A saved game or the settings file, saved and loaded the way the game does.
 // Each save carries a number, its mark, so that a test can tell which save a
 // file holds.
-struct TFileKind {
-    const char *Name;
+struct TFileKind : TNamedCase {
     const char *FileName;
     int Marks[2];
     void (*Save)(const std::string &path, int mark);
@@ -85,8 +85,6 @@ constexpr TFileKind SavedGame{"SavedGame", "my.sav", {8, 11}, SaveGame, LoadGame
 constexpr TFileKind Settings{"Settings", "config.ini", {1200, 3400}, SaveOptions, LoadOptions};
 constexpr TFileKind FileKinds[] = {SavedGame, Settings};
 
-void PrintTo(const TFileKind &kind, std::ostream *os) { *os << kind.Name; }
-
 std::vector<std::string> NamesIn(const fs::path &folder) { return TTempFolder::NamesIn(folder); }
 
 // "SavedGame_NamedPipe": the kind of file, then the case, for the tables that
@@ -106,8 +104,7 @@ mode_t ModeOf(const std::string &path)
 
 // ---------------------------------------------------------------- not a file
 
-struct TNotAFile {
-    const char *Name;
+struct TNotAFile : TNamedCase {
     // What the refusal says was found.
     const char *Found;
     // Makes it at `path`; false if it cannot be made here.
@@ -137,8 +134,6 @@ constexpr TNotAFile NotAFileCases[] = {
     {"Socket", "a socket, not a file", MakeSocket},
     {"Folder", "a folder, not a file", [](const std::string &path) { return ::mkdir(path.c_str(), 0777) == 0; }},
 };
-
-void PrintTo(const TNotAFile &thing, std::ostream *os) { *os << thing.Name; }
 
 using NotAFile = testing::TestWithParam<std::tuple<TFileKind, TNotAFile>>;
 
@@ -199,8 +194,7 @@ INSTANTIATE_TEST_SUITE_P(FileKinds, NotAFile, testing::Combine(testing::ValuesIn
 
 // ---------------------------------------------------------------- links
 
-struct TLinkCase {
-    const char *Name;
+struct TLinkCase : TNamedCase {
     // Makes the links in play/ that lead from `name` to dotfiles/`name`.
     void (*Make)(const fs::path &play, const fs::path &dotfiles, const std::string &name);
     bool FileThereBefore;
@@ -230,8 +224,6 @@ constexpr TLinkCase LinkCases[] = {
      },
      false},
 };
-
-void PrintTo(const TLinkCase &links, std::ostream *os) { *os << links.Name; }
 
 using ThroughALink = testing::TestWithParam<std::tuple<TFileKind, TLinkCase>>;
 
@@ -343,8 +335,7 @@ int SaveAs(const TPlayer &player, const std::function<void()> &save, std::option
     return WEXITSTATUS(status);
 }
 
-struct TOwnerCase {
-    const char *Name;
+struct TOwnerCase : TNamedCase {
     mode_t Mode;
     // Who owns the file before the save: the player, or the superuser (in the
     // player's group), which needs the tests to run as the superuser.
@@ -362,8 +353,6 @@ constexpr TOwnerCase OwnerCases[] = {
     // player may not give a file to another user, so it becomes theirs.
     {"OthersGroupWritable0664", 0664, false, true},
 };
-
-void PrintTo(const TOwnerCase &owner, std::ostream *os) { *os << owner.Name; }
 
 using OwnerAndMode = testing::TestWithParam<std::tuple<TFileKind, TOwnerCase>>;
 
@@ -431,8 +420,7 @@ TEST(OwnerAndModeOfTheSuperuser, FileOfAnotherUserKeepsItsOwner)
 // A group the player shares with others, not their own: the file's group is
 // a number of its own, so a save that gave the file the owner's number as its
 // group, or the player's own group, shows.
-struct TSharedGroupCase {
-    const char *Name;
+struct TSharedGroupCase : TNamedCase {
     // Who owns the file before the save: the player, or the superuser.
     bool PlayersOwn;
     // Who saves: the player, or the superuser.
@@ -444,8 +432,6 @@ constexpr TSharedGroupCase SharedGroupCases[] = {
     {"PlayerSavesTheSuperusersGroupWritableFile", false, true},
     {"SuperuserSavesThePlayersFile", true, false},
 };
-
-void PrintTo(const TSharedGroupCase &shared, std::ostream *os) { *os << shared.Name; }
 
 using SharedGroup = testing::TestWithParam<std::tuple<TFileKind, TSharedGroupCase>>;
 
@@ -492,8 +478,7 @@ INSTANTIATE_TEST_SUITE_P(FileKinds, SharedGroup,
 
 // ---------------------------------------------------------------- long names
 
-struct TNameCase {
-    const char *Name;
+struct TNameCase : TNamedCase {
     std::string (*Make)();
 };
 
@@ -531,8 +516,6 @@ const TNameCase NameCases[] = {
          return name + "ggg";
      }},
 };
-
-void PrintTo(const TNameCase &name, std::ostream *os) { *os << name.Name; }
 
 using LongName = testing::TestWithParam<TNameCase>;
 
@@ -583,6 +566,6 @@ TEST_P(LongName, SavesLoadsAndItsKilledSavesLeftoverIsRemoved)
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, LongName, testing::ValuesIn(NameCases),
-                         [](const auto &info) { return std::string(info.param.Name); });
+                         CaseName);
 
 } // namespace

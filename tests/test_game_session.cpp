@@ -30,6 +30,14 @@ std::unique_ptr<TCore> LastFigureClearingTwoRows()
     return core;
 }
 
+// A session, with options of its own, in the game of LastFigureClearingTwoRows.
+struct TLastFigureSession {
+    TMenuOptions Options;
+    TGameSession Session{Options};
+
+    TLastFigureSession() { Session.AdoptGame(LastFigureClearingTwoRows()); }
+};
+
 constexpr TTurn Drop{TTurnKind::Drop, 0};
 constexpr TTurn Fall{TTurnKind::Fall, 2};
 
@@ -68,9 +76,8 @@ TEST(GameSession, TheEndOfAGameIsMarkedWhenATurnOfItWasTakenBack)
          }, false},
     };
     for (const TCase &c : cases) {
-        TMenuOptions options;
-        TGameSession session(options);
-        session.AdoptGame(LastFigureClearingTwoRows());
+        TLastFigureSession game;
+        TGameSession &session = game.Session;
         c.BeforeTheEnd(session);
         ASSERT_TRUE(session.PlayTurn(Drop).GameOver) << c.What;
         const std::vector<TGameEnd> ended = session.TakeNews().Ended;
@@ -131,36 +138,32 @@ TEST(GameSession, TheKeptGameIsRemovedBeforeTheEndIsTold)
 // record; once, however often the close asks and whatever follows.
 TEST(GameSession, AGameEndedAndClosedSetsTheRecordOnce)
 {
-    TMenuOptions options;
-    TGameSession session(options);
-    session.AdoptGame(LastFigureClearingTwoRows());
-    session.PlayTurn(Drop);
-    ASSERT_TRUE(session.EndedAndNotLeft());
-    EXPECT_EQ(options.RecordScore(), 0) << "the record waits for the leave or the close";
-    session.CountEndBeforeClose();
-    EXPECT_EQ(options.RecordScore(), 400);
-    EXPECT_EQ(options.RecordLines(), 2);
-    EXPECT_FALSE(session.EndedAndNotLeft());
+    TLastFigureSession game;
+    game.Session.PlayTurn(Drop);
+    ASSERT_TRUE(game.Session.EndedAndNotLeft());
+    EXPECT_EQ(game.Options.RecordScore(), 0) << "the record waits for the leave or the close";
+    game.Session.CountEndBeforeClose();
+    EXPECT_EQ(game.Options.RecordScore(), 400);
+    EXPECT_EQ(game.Options.RecordLines(), 2);
+    EXPECT_FALSE(game.Session.EndedAndNotLeft());
 
-    options.SetRecordScore(0);
-    session.CountEndBeforeClose();
-    session.LeaveGame();
-    EXPECT_EQ(options.RecordScore(), 0) << "counted a second time";
-    EXPECT_EQ(session.TakeNews().Ended.size(), 1U) << "the end is told once";
+    game.Options.SetRecordScore(0);
+    game.Session.CountEndBeforeClose();
+    game.Session.LeaveGame();
+    EXPECT_EQ(game.Options.RecordScore(), 0) << "counted a second time";
+    EXPECT_EQ(game.Session.TakeNews().Ended.size(), 1U) << "the end is told once";
 }
 
 // A game still in play is not ended by the close: it is kept, and neither the
 // record nor the best games hear of it.
 TEST(GameSession, AGameInPlayIsNotCountedAtTheClose)
 {
-    TMenuOptions options;
-    TGameSession session(options);
-    session.AdoptGame(LastFigureClearingTwoRows());
-    session.PlayTurn(Fall);
-    EXPECT_FALSE(session.EndedAndNotLeft());
-    session.CountEndBeforeClose();
-    EXPECT_EQ(options.RecordScore(), 0);
-    EXPECT_TRUE(session.TakeNews().Ended.empty());
+    TLastFigureSession game;
+    game.Session.PlayTurn(Fall);
+    EXPECT_FALSE(game.Session.EndedAndNotLeft());
+    game.Session.CountEndBeforeClose();
+    EXPECT_EQ(game.Options.RecordScore(), 0);
+    EXPECT_TRUE(game.Session.TakeNews().Ended.empty());
 }
 
 std::vector<std::pair<int, int>> CellsOf(const TPlan &plan)

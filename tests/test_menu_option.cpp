@@ -36,10 +36,7 @@ const TPageCase PageCases[] = {
     {"InGameFromAdvancedPage", true, false, false, {}, {}},
 };
 
-class MenuPage : public ::testing::TestWithParam<TPageCase> {
-protected:
-    TMenuScreen screen;
-};
+using MenuPage = TMenuScreenTest<TPageCase>;
 
 TEST_P(MenuPage, ShowsAndTakesClicksOnlyForItsItems)
 {
@@ -81,10 +78,7 @@ const TFocusCase FocusCases[] = {
     {"AdvancedLimited", false, true, {"GameMode", "Height", "Width", "Invisible", "LevelChange"}},
 };
 
-class MenuFocus : public ::testing::TestWithParam<TFocusCase> {
-protected:
-    TMenuScreen screen;
-};
+using MenuFocus = TMenuScreenTest<TFocusCase>;
 
 // Tab from no focus walks the page's options in reading order and comes round
 // again; Shift+Tab walks them backwards, starting at the last.

@@ -1,3 +1,4 @@
+#include "CaseName.h"
 #include "EngineFixtures.h"
 
 #include <gtest/gtest.h>
@@ -41,8 +42,7 @@ TSavedOptions LoadBlock(const std::vector<std::int32_t> &words)
 // A valid block in file order: first-start options with a few counters running.
 const std::vector<std::int32_t> BaseBlock{12, 22, 8, 0, 500, 3, 0, 0, 0, 1, 0, 1, 10, 7, 5, 5, 4, 8, 4, 0, 8};
 
-struct TClampCase {
-    const char *Name;
+struct TClampCase : TNamedCase {
     int Width;
     int Height;
     void (*Set)(TMenuOptions &, int);
@@ -50,8 +50,6 @@ struct TClampCase {
     int Written;
     int Expected;
 };
-
-void PrintTo(const TClampCase &c, std::ostream *os) { *os << c.Name; }
 
 class OptionSetterClamps : public testing::TestWithParam<TClampCase> {};
 
@@ -99,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
         TClampCase{"RecordLinesNegative", 12, 22, SETTER(RecordLines), -1, 0},
         TClampCase{"RecordScoreNegative", 12, 22, SETTER(RecordScore), -1, 0},
         TClampCase{"RecordScoreLarge", 12, 22, SETTER(RecordScore), 99999, 99999}),
-    [](const testing::TestParamInfo<TClampCase> &info) { return std::string(info.param.Name); });
+    CaseName);
 
 #undef SETTER
 
@@ -210,15 +208,12 @@ TEST(OptionReclamp, KeepsValuesTheBoardAllows)
     EXPECT_EQ(options.Level(), 5);
 }
 
-struct TBlockCase {
-    const char *Name;
+struct TBlockCase : TNamedCase {
     void (*Configure)(TOption &);
     TCounters Counters;
     TBoxCorner Corner; // the falling figure's box, which the block carries
     std::vector<std::int32_t> Words;
 };
-
-void PrintTo(const TBlockCase &c, std::ostream *os) { *os << c.Name; }
 
 class OptionBlock : public testing::TestWithParam<TBlockCase> {};
 
@@ -271,7 +266,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {.Score = 12300, .Rows = 42, .FiguresUsed = 123, .SpeedInForce = 2},
                    {3, 5},
                    {8, 9, 2, 1, 12300, 42, 0, 1, 0, 0, 7, 4, 9990, 7, 5, 5, 123, 2, 3, 5, 2}}),
-    [](const testing::TestParamInfo<TBlockCase> &info) { return std::string(info.param.Name); });
+    CaseName);
 
 struct TSwitchWordCase {
     int Word; // 0-based position in the block

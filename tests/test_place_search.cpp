@@ -6,6 +6,7 @@
 // That every way lands where it promises, played through the game, is
 // checked in test_solver.cpp.
 
+#include "CaseName.h"
 #include "EngineFixtures.h"
 #include "UPlaceSearch.h"
 
@@ -54,13 +55,10 @@ std::optional<std::vector<TTurn>> WayToCells(const TPlaceSearch &search, const T
 const TRows Empty8x10 = FramedRows(8, 10);
 
 // The square enters with its cells in columns 3 and 4 (box column 2, row 0).
-struct TSpeedCase {
-    const char *Name;
+struct TSpeedCase : TNamedCase {
     int Speed;
     std::size_t Turns; // of the shortest way to the square against the right wall
 };
-
-void PrintTo(const TSpeedCase &c, std::ostream *os) { *os << c.Name; }
 
 class PlaceSearchSpeed : public testing::TestWithParam<TSpeedCase> {};
 
@@ -79,7 +77,7 @@ TEST_P(PlaceSearchSpeed, BoundsHowFarOneSidewaysTurnGoes)
 INSTANTIATE_TEST_SUITE_P(Speeds, PlaceSearchSpeed,
                          testing::Values(TSpeedCase{"OneColumnATurnAtSpeed0", 0, 3},
                                          TSpeedCase{"TwoColumnsATurnAtSpeed1", 1, 2}),
-                         [](const testing::TestParamInfo<TSpeedCase> &info) { return std::string(info.param.Name); });
+                         CaseName);
 
 TEST(PlaceSearch, APlaceUnderAShelfIsReachedByASidewaysStepOnTheFloor)
 {

@@ -76,20 +76,19 @@ TEST(PuzzleGamesFile, DamagedLinesAreSetAsideAndTheRestLoads)
         std::string Text;
         std::string Damaged;
     };
+    // A line added after the good ones, with its line feed unless told.
+    auto added = [&](const char *what, const std::string &line, bool lineFeed = true) {
+        return TCase{what, good + line + (lineFeed ? "\n" : ""), line};
+    };
+    const std::string stats = "stats\t" + kind + "\t1 1 3 5 5";
     const std::vector<TCase> cases{
-        {"no date", good + "stats\t" + kind + "\t1 1 3 5 5\n", "stats\t" + kind + "\t1 1 3 5 5"},
-        {"a date that is no day", good + "2027-02-30\tstats\t" + kind + "\t1 1 3 5 5\n",
-         "2027-02-30\tstats\t" + kind + "\t1 1 3 5 5"},
-        {"a date spelled otherwise", good + "2027-1-3\tstats\t" + kind + "\t1 1 3 5 5\n",
-         "2027-1-3\tstats\t" + kind + "\t1 1 3 5 5"},
-        {"a date with its time", good + "2027-01-03T00:00:00Z\tstats\t" + kind + "\t1 1 3 5 5\n",
-         "2027-01-03T00:00:00Z\tstats\t" + kind + "\t1 1 3 5 5"},
-        {"a game line that does not read", good + "2027-01-02\tgame\t" + kind + "\t-5 3 100 2027-01-02T12:00:00Z 0\tX\n",
-         "2027-01-02\tgame\t" + kind + "\t-5 3 100 2027-01-02T12:00:00Z 0\tX"},
-        {"a second statistics line of a date", good + "2027-01-02\tstats\t" + kind + "\t1 1 3 5 5\n",
-         "2027-01-02\tstats\t" + kind + "\t1 1 3 5 5"},
-        {"a last line without its line feed", good + "2027-01-03\tstats\t" + kind + "\t1 1 3 5 5",
-         "2027-01-03\tstats\t" + kind + "\t1 1 3 5 5"},
+        added("no date", stats),
+        added("a date that is no day", "2027-02-30\t" + stats),
+        added("a date spelled otherwise", "2027-1-3\t" + stats),
+        added("a date with its time", "2027-01-03T00:00:00Z\t" + stats),
+        added("a game line that does not read", "2027-01-02\tgame\t" + kind + "\t-5 3 100 2027-01-02T12:00:00Z 0\tX"),
+        added("a second statistics line of a date", "2027-01-02\t" + stats),
+        added("a last line without its line feed", "2027-01-03\t" + stats, false),
         {"the best games' first line", "plenko-best-games 1\n" + good.substr(head.size()), "plenko-best-games 1"},
     };
     const TPuzzleGames expected = OneDay(Jan2, "Ann", 420);

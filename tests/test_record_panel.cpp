@@ -10,10 +10,7 @@ struct TRecordCase {
     int Lines;
 };
 
-class RecordPaint : public ::testing::TestWithParam<TRecordCase> {
-protected:
-    TMenuScreen screen;
-};
+using RecordPaint = TMenuScreenTest<TRecordCase>;
 
 TEST_P(RecordPaint, DrawsScoreAndLinesBesideTheirLabels)
 {

@@ -1,3 +1,4 @@
+#include "CaseName.h"
 #include "EngineFixtures.h"
 #include "GameParts.h"
 #include "TempFolder.h"
@@ -5,9 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <initializer_list>
 #include <iterator>
 #include <memory>
 #include <random>
@@ -39,31 +42,47 @@ void ExpectSameBytes(const std::string &actual, const std::string &expected)
     }
 }
 
+// What SaveGameFile writes for the game, read back from the file it wrote.
+std::string SavedFileBytes(const TCore &core)
+{
+    TTempFolder folder;
+    const std::string path = folder.File("my.sav");
+    SaveGameFile(path, core);
+    return ReadWholeFile(path);
+}
+
+// The head of a saved 12 by 22 game, word by word: the two marks, the option
+// and counter words, the empty framed board, the falling figure's box as it
+// is and turned once.
+TBytes SavedHead(std::int32_t secondMark, std::initializer_list<std::int32_t> words, int kind)
+{
+    TBytes head;
+    head.Put(111111111).Put(secondMark);
+    head.Put(words);
+    head.PutGrid(FramedRows(12, 22));
+    head.PutGrid(KindShape(kind));
+    head.PutGrid(TurnRows(KindShape(kind), false));
+    return head;
+}
+
 
 // ---------------------------------------------------------------- layout
 
 TEST(SavedGameLayout, LimitedFirstStartGameWordByWord)
 {
-    TTempFolder folder;
     const auto core = TCore::Create(FirstStartSettings());
     const int kind = KindOf(core->Figure());
     ASSERT_GE(kind, 0);
     ASSERT_LT(kind, 7);
 
-    TBytes expected;
-    expected.Put(111111111).Put(22222);
-    expected.Put({12, 22, 8, 0, 0, 0, 0, 0, 0, 1, 0, 1, 10, 7, 5, 5, 1, 8, 4, EntryFigureY(kind), 8});
-    expected.PutGrid(FramedRows(12, 22));
-    expected.PutGrid(KindShape(kind));
-    expected.PutGrid(TurnRows(KindShape(kind), false));
+    TBytes expected =
+        SavedHead(22222, {12, 22, 8, 0, 0, 0, 0, 0, 0, 1, 0, 1, 10, 7, 5, 5, 1, 8, 4, EntryFigureY(kind), 8}, kind);
     const auto &sequence = LimitedSupply(*core).Sequence;
     ASSERT_EQ(sequence.size(), 10u);
     for (int k : sequence)
         expected.Put(k);
 
-    const std::string path = folder.File("my.sav");
-    SaveGameFile(path, *core);
-    const std::string bytes = ReadWholeFile(path);
+    const std::string bytes = SavedFileBytes(*core);
     EXPECT_EQ(bytes.size(), 1412u);
     EXPECT_EQ(bytes.substr(0, 16),
               std::string("\xC7\x6B\x9F\x06\xCE\x56\x00\x00\x0C\x00\x00\x00\x16\x00\x00\x00", 16));
@@ -72,7 +91,6 @@ TEST(SavedGameLayout, LimitedFirstStartGameWordByWord)
 
 TEST(SavedGameLayout, UnlimitedGameWithOneCandidate)
 {
-    TTempFolder folder;
     TOption window;
     window.SetLimited(false);
     const auto core = TCore::Create(window.Settings());
@@ -86,17 +104,11 @@ TEST(SavedGameLayout, UnlimitedGameWithOneCandidate)
     supply.Chosen = 0;
     supply.Candidates[0] = candidate;
 
-    TBytes expected;
-    expected.Put(111111111).Put(11111);
-    expected.Put({12, 22, 8, 0, 0, 0, 0, 0, 0, 0, 0, 1, 10, 7, 5, 5, 1, 8, 4, EntryFigureY(kind), 8});
-    expected.PutGrid(FramedRows(12, 22));
-    expected.PutGrid(KindShape(kind));
-    expected.PutGrid(TurnRows(KindShape(kind), false));
+    TBytes expected =
+        SavedHead(11111, {12, 22, 8, 0, 0, 0, 0, 0, 0, 0, 0, 1, 10, 7, 5, 5, 1, 8, 4, EntryFigureY(kind), 8}, kind);
     expected.Put({kind, 0, candidate});
 
-    const std::string path = folder.File("my.sav");
-    SaveGameFile(path, *core);
-    const std::string bytes = ReadWholeFile(path);
+    const std::string bytes = SavedFileBytes(*core);
     EXPECT_EQ(bytes.size(), 1384u);
     EXPECT_EQ(bytes.substr(4, 4), std::string("\x67\x2B\x00\x00", 4));
     ExpectSameBytes(bytes, expected.bytes);
@@ -150,8 +162,7 @@ TEST(SavedGameLayout, GrownSequenceIsSavedAndLoadedWhole)
 
 // ---------------------------------------------------------------- round trip
 
-struct TRoundTripCase {
-    const char *Name;
+struct TRoundTripCase : TNamedCase {
     bool Limited;
     bool RotateLeft;
     int NextCount;
@@ -160,8 +171,6 @@ struct TRoundTripCase {
     int Speed;
     unsigned Seed;
 };
-
-void PrintTo(const TRoundTripCase &c, std::ostream *os) { *os << c.Name; }
 
 class SavedGameRoundTrip : public testing::TestWithParam<TRoundTripCase> {};
 
@@ -222,19 +231,16 @@ INSTANTIATE_TEST_SUITE_P(
                     TRoundTripCase{"LimitedTurningLeft", true, true, 1, 8, 12, 1, 12},
                     TRoundTripCase{"UnlimitedThreeCandidates", false, false, 3, 12, 22, 8, 13},
                     TRoundTripCase{"UnlimitedFourCandidatesTurningLeft", false, true, 4, 9, 14, 2, 14}),
-    [](const testing::TestParamInfo<TRoundTripCase> &info) { return std::string(info.param.Name); });
+    CaseName);
 
 // Every kind in every turned position, moved as far as it goes towards one side
 // of the frame, saves and loads as it stood. Regression: a load check that took
 // the last playable column for the frame refused a game saved with an upright
 // straight figure against the right wall.
-struct TWallCase {
-    const char *Name;
+struct TWallCase : TNamedCase {
     int Dx;
     int Dy;
 };
-
-void PrintTo(const TWallCase &c, std::ostream *os) { *os << c.Name; }
 
 class SavedGameFigureAtTheFrame : public testing::TestWithParam<TWallCase> {};
 
@@ -266,7 +272,7 @@ TEST_P(SavedGameFigureAtTheFrame, LoadsWhereItStood)
 INSTANTIATE_TEST_SUITE_P(Sides, SavedGameFigureAtTheFrame,
                          testing::Values(TWallCase{"LeftWall", -1, 0}, TWallCase{"RightWall", 1, 0},
                                          TWallCase{"Floor", 0, 1}, TWallCase{"TopRow", 0, -1}),
-                         [](const testing::TestParamInfo<TWallCase> &info) { return std::string(info.param.Name); });
+                         CaseName);
 
 // The word at `index` of a little-endian file of 32-bit words.
 std::int32_t WordAt(const std::string &bytes, std::size_t index)
@@ -387,13 +393,10 @@ std::string BaseGame(bool limited)
     return SavedGameBytes(*core);
 }
 
-struct TDamageCase {
-    const char *Name;
+struct TDamageCase : TNamedCase {
     bool Limited;
     TPatches Patches;
 };
-
-void PrintTo(const TDamageCase &c, std::ostream *os) { *os << c.Name; }
 
 const TRows Hook = KindShape(2);
 const TRows HookOneRowLower{".....", ".....", "..#..", "###..", "....."};
@@ -459,7 +462,7 @@ INSTANTIATE_TEST_SUITE_P(
         TDamageCase{"TurnedFigureNotTurned", true, ShapePatches(TurnedCells, Hook)},
         TDamageCase{"TurnedFigureTurnedTheOtherWay", true, ShapePatches(TurnedCells, TurnRows(Hook, true))},
         TDamageCase{"DirectionSwitchDisagreesWithTurnedFigure", true, {{32, 1}}}),
-    [](const testing::TestParamInfo<TDamageCase> &info) { return std::string(info.param.Name); });
+    CaseName);
 
 TEST(SavedGameDamage, ValuesThatTheSettersOrRulesAcceptStillLoad)
 {

@@ -1097,28 +1097,50 @@ bool PlayGames(TSoakBot &bot, std::uint64_t seed, long games, const char *gamesV
 
 std::uint64_t SoakSeed() { return EnvNumber("PLENKO_SOAK_SEED", std::random_device{}() * 0x100000001ULL); }
 
+// One soak run: the seed of PLENKO_SOAK_SEED and the count of games that
+// `gamesVariable` sets (`fallback` if it is unset), told at the start so that
+// any run can be played again, and the bot that plays them.
+struct TSoakRun {
+    TSoakRun(const char *who, const char *gamesVariable, long fallback, TPlayer player)
+        : Seed(SoakSeed()), Games(static_cast<long>(EnvNumber(gamesVariable, fallback))), Variable(gamesVariable),
+          Bot(Seed, player)
+    {
+        std::cout << who << "seed " << Seed << ", " << Games << " games (PLENKO_SOAK_SEED, " << Variable << ")"
+                  << std::endl;
+    }
+
+    // Plays the games and times them; false when a game broke a rule, told as
+    // a failure.
+    bool Play()
+    {
+        const auto started = std::chrono::steady_clock::now();
+        if (!PlayGames(Bot, Seed, Games, Variable))
+            return false;
+        Seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        return true;
+    }
+
+    const std::uint64_t Seed;
+    const long Games;
+    const char *const Variable;
+    TSoakBot Bot;
+    double Seconds = 0;
+};
+
 TEST(Soak, BotPlaysWholeGamesThroughClicksKeepingEveryInvariant)
 {
-    const std::uint64_t seed = SoakSeed();
-    const long games = static_cast<long>(EnvNumber("PLENKO_SOAK_GAMES", PLENKO_SOAK_DEFAULT_GAMES));
-    std::cout << "soak: seed " << seed << ", " << games << " games (PLENKO_SOAK_SEED, PLENKO_SOAK_GAMES)"
-              << std::endl;
-
-    const auto started = std::chrono::steady_clock::now();
-    TSoakBot bot(seed, TPlayer::Random);
-    if (!PlayGames(bot, seed, games, "PLENKO_SOAK_GAMES"))
+    TSoakRun run("soak: ", "PLENKO_SOAK_GAMES", PLENKO_SOAK_DEFAULT_GAMES, TPlayer::Random);
+    if (!run.Play())
         return;
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-
-    const TTotals &totals = bot.Totals();
+    const TTotals &totals = run.Bot.Totals();
     std::cout << "soak: " << totals.Games << " games (" << totals.LimitedGames << " limited), " << totals.Clicks
               << " clicks, " << totals.MidGameExits << " left mid-game, " << totals.Saves << " saved and loaded ("
               << totals.FileSaves << " through a file), " << totals.Turns << " turns of the figure, "
               << totals.Lines << " rows removed, " << totals.LevelUps << " cleared-board bonuses, "
-              << totals.GrownLimits << " limited games whose limit grew; " << seconds << " s" << std::endl;
+              << totals.GrownLimits << " limited games whose limit grew; " << run.Seconds << " s" << std::endl;
     // Every board size must have been played when the run is long enough to
     // make that all but certain.
-    if (games >= 2000) {
+    if (run.Games >= 2000) {
         for (int width = 8; width <= 12; ++width) {
             for (int height = 8; height <= 22; ++height) {
                 EXPECT_GT(totals.BySize[static_cast<std::size_t>(width)][static_cast<std::size_t>(height)], 0)
@@ -1130,27 +1152,19 @@ TEST(Soak, BotPlaysWholeGamesThroughClicksKeepingEveryInvariant)
 
 TEST(Soak, HintBotPlaysLongGamesWithRowsSpeedChangesAndClearedBoards)
 {
-    const std::uint64_t seed = SoakSeed();
-    const long games = static_cast<long>(EnvNumber("PLENKO_SOAK_HINT_GAMES", PLENKO_SOAK_HINT_DEFAULT_GAMES));
-    std::cout << "soak: hint bot, seed " << seed << ", " << games
-              << " games (PLENKO_SOAK_SEED, PLENKO_SOAK_HINT_GAMES)" << std::endl;
-
-    const auto started = std::chrono::steady_clock::now();
-    TSoakBot bot(seed, TPlayer::Hint);
-    if (!PlayGames(bot, seed, games, "PLENKO_SOAK_HINT_GAMES"))
+    TSoakRun run("soak: hint bot, ", "PLENKO_SOAK_HINT_GAMES", PLENKO_SOAK_HINT_DEFAULT_GAMES, TPlayer::Hint);
+    if (!run.Play())
         return;
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-
-    const TTotals &totals = bot.Totals();
+    const TTotals &totals = run.Bot.Totals();
     std::cout << "soak: hint bot " << totals.Games << " games, " << totals.Figures << " figures, "
               << totals.HintTurns << " turns on the hint's mark, " << totals.Clicks << " clicks, " << totals.Saves
               << " saved and loaded, " << totals.Lines << " rows removed, " << totals.ClearedBoards
               << " cleared-board bonuses (" << totals.LevelUps << " levels up), " << totals.SpeedChanges
-              << " games whose speed changed; " << seconds << " s" << std::endl;
+              << " games whose speed changed; " << run.Seconds << " s" << std::endl;
     // What the hint bot is here for: the paths that random clicks rarely reach.
     // With the default count each is all but certain; a short run set by hand
     // may miss them.
-    if (games >= PLENKO_SOAK_HINT_DEFAULT_GAMES) {
+    if (run.Games >= PLENKO_SOAK_HINT_DEFAULT_GAMES) {
         EXPECT_GT(totals.Lines, 0) << "the hint bot removed no row";
         EXPECT_GT(totals.SpeedChanges, 0) << "no hint bot's game changed speed";
         EXPECT_GT(totals.ClearedBoards, 0) << "the hint bot never cleared the board";

@@ -72,16 +72,13 @@ std::vector<TStripBox> ReadStrip(const TBitmap &image, const TDigitPictures &dig
 
 std::string Kind(int kind) { return KindPatterns[static_cast<std::size_t>(kind)]; }
 
-struct TLimitedCase {
-    const char *Name;
+struct TLimitedCase : TNamedCase {
     int FiguresUsed;
     int FutureOffset;
     std::vector<std::string> Preview;
     std::vector<TStripBox> Strip;
     int OffsetAfterPaint;
 };
-
-std::ostream &operator<<(std::ostream &out, const TLimitedCase &c) { return out << c.Name; }
 
 // The cells' pictures pixel for pixel, which the places above read only at
 // their centres: a black line along the top and left edges keeps neighbouring

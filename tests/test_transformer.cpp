@@ -1,3 +1,4 @@
+#include "CaseName.h"
 #include "EngineFixtures.h"
 
 #include <gtest/gtest.h>
@@ -13,15 +14,12 @@ namespace {
 const TRows Square = KindShape(4);
 const TRows NineFilled{"99999", "99999", "99999", "99999", "99999"};
 
-struct TTurnCase {
-    const char *Name;
+struct TTurnCase : TNamedCase {
     TRows Source;
     bool Left;
     int Turns;
     TRows Expected;
 };
-
-void PrintTo(const TTurnCase &c, std::ostream *os) { *os << c.Name; }
 
 class TransformerTurn : public testing::TestWithParam<TTurnCase> {};
 
@@ -56,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
         TTurnCase{"HookAboveLeft", KindShape(2), true, 1, {".....", ".....", ".##..", "..#..", "..#.."}},
         TTurnCase{"ValuesTravelWithTheirCells", {"23456", ".....", ".....", ".....", "....."}, false, 1,
                   {"....2", "....3", "....4", "....5", "....6"}}),
-    [](const testing::TestParamInfo<TTurnCase> &info) { return std::string(info.param.Name); });
+    CaseName);
 
 TEST(TransformerTurn, FourTurnsInOneDirectionRestoreEveryKind)
 {
@@ -280,8 +278,7 @@ TEST(TransformerShift, MovesOnlyWhereTheFigureFits)
 const TRows Board10x5{"##########", "#........#", "#........#", "#........#", "##########"};
 const TRows Board6x8{"######", "#....#", "#....#", "#....#", "#....#", "#....#", "#....#", "######"};
 
-struct TReachCase {
-    const char *Name;
+struct TReachCase : TNamedCase {
     TRows Board;
     TRows Shape;
     int X;
@@ -293,8 +290,6 @@ struct TReachCase {
     TRows Initial; // empty: a cleared grid
     TRows Expected;
 };
-
-void PrintTo(const TReachCase &c, std::ostream *os) { *os << c.Name; }
 
 class TransformerMarkReach : public testing::TestWithParam<TReachCase> {};
 
@@ -344,6 +339,6 @@ INSTANTIATE_TEST_SUITE_P(
                    {"######", "#....#", "#....#", "#....#", "#....#", "#..#.#", "#....#", "######"}, KindShape(1),
                    1, -1, 1, 0, 1, true, {},
                    {"......", ".111..", ".221..", ".332..", "...3..", "......", "......", "......"}}),
-    [](const testing::TestParamInfo<TReachCase> &info) { return std::string(info.param.Name); });
+    CaseName);
 
 } // namespace

@@ -62,9 +62,7 @@ clipboard_is "Plenko Puzzle of 2027-01-02: 0 points, 0 rows, 0 four-row removals
 # Closed and started again, the kept puzzle comes back as that puzzle: its
 # code and its result line are copied as before the close.
 python3 "$SOURCE/tests/window/xclient.py" close "$WIN"
-for _ in $(seq 600); do kill -0 "$GAME_PID" 2>/dev/null || break; sleep 0.1; done
-wait "$GAME_PID" || fail "the game did not end cleanly at the close"
-GAME_PID=
+game_closes "the close"
 start_game
 client_origin
 menu 0 6

@@ -28,6 +28,14 @@ with_score() {
     dd of="$WORK/play/score$1.sav" bs=1 seek=24 conv=notrunc status=none
 }
 
+# load_scored N: loads a copy of the saved game raised to N points and waits
+# for it on the screen.
+load_scored() {
+  with_score "$1"
+  load_game "$WORK/play/score$1.sav"
+  grab_changed "loaded-$1" "$LAST"; LAST=loaded-$1
+}
+
 # drop_to_end PREFIX: drops figures until the game-over banner hides the falling one.
 drop_to_end() {
   local n
@@ -58,9 +66,7 @@ close_table() {
 }
 
 # A turn taken back, then played to the end and left: the entry is marked.
-with_score 300
-load_game "$WORK/play/score300.sav"
-grab_changed loaded-300 "$LAST"; LAST=loaded-300
+load_scored 300
 drop first
 focus_game
 xdotool key ctrl+z
@@ -79,17 +85,12 @@ close_table
 
 # A game played to its end and closed with Exit instead of left: the name is
 # asked before the window goes, and the record and the table keep the game.
-with_score 500
 grab_changed menu-again "$LAST"; LAST=menu-again
-load_game "$WORK/play/score500.sav"
-grab_changed loaded-500 "$LAST"; LAST=loaded-500
+load_scored 500
 drop_to_end closed
 menu 2 0
 ask_name "a finished game closed with Exit"
-for _ in $(seq 600); do kill -0 "$GAME_PID" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$GAME_PID" 2>/dev/null && fail "Exit did not close the game after the name"
-wait "$GAME_PID" || fail "the game did not end cleanly"
-GAME_PID=
+game_closes "Exit after the name"
 [ "$(games | cut -d' ' -f1,2 | tr '\n' '/')" = "500 0/300 1/" ] || fail "after the close the best games hold '$(games | tr '\n' '/')'"
 [ "$(stats)" = "3 2 0 800 500" ] || fail "after the close the statistics are '$(stats)'"
 set -- $(words "$WORK/play/config.ini")
@@ -107,9 +108,7 @@ exit_game
 # Regression guard: the mark was lost with the close, since the kept game's
 # layout has no room for it.
 open_game resumed-menu
-with_score 200
-load_game "$WORK/play/score200.sav"
-grab_changed loaded-200 "$LAST"; LAST=loaded-200
+load_scored 200
 drop kept-first
 focus_game
 xdotool key ctrl+z
@@ -127,10 +126,8 @@ TABLE=$(wait_window "^Best games$" "$GAME_PID") || fail "no table after the cont
 close_table
 [ "$(games | cut -d' ' -f1,2 | tr '\n' '/')" = "500 0/300 1/200 1/" ] ||
   fail "the continued game is not marked: '$(games | tr '\n' '/')'"
-with_score 150
 grab_changed menu-fresh "$LAST"; LAST=menu-fresh
-load_game "$WORK/play/score150.sav"
-grab_changed loaded-150 "$LAST"; LAST=loaded-150
+load_scored 150
 drop_to_end fresh
 menu 0 3
 ask_name "a fresh game after the marked one"

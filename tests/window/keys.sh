@@ -191,10 +191,7 @@ echo "  $turn turns by keys and by clicks, saved games equal, score $score"
 # Ctrl+Q ends the game as Exit does: the settings file keeps the record.
 focus_game
 xdotool key ctrl+q
-for _ in $(seq 600); do kill -0 "$GAME_PID" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$GAME_PID" 2>/dev/null && fail "Ctrl+Q did not close the game"
-wait "$GAME_PID" || fail "the game did not end cleanly"
-GAME_PID=
+game_closes Ctrl+Q
 set -- $(words "$WORK/play/config.ini")
 [ "$3" = "$score" ] || fail "config.ini keeps the record score $3, not $score"
 echo "window keys test passed"

@@ -67,6 +67,16 @@ start_xvfb() {
 }
 
 # start_game: runs the game in $WORK/play and waits for its main window.
+# game_closes HOW: waits up to a minute for the game to end once HOW has asked
+# it to close; fails if it is still running or did not end cleanly.
+game_closes() {
+  local _
+  for _ in $(seq 600); do kill -0 "$GAME_PID" 2>/dev/null || break; sleep 0.1; done
+  kill -0 "$GAME_PID" 2>/dev/null && fail "$1 did not close the game"
+  wait "$GAME_PID" || fail "the game did not end cleanly"
+  GAME_PID=
+}
+
 # A game that ends before its window shows (seen once as "could not connect
 # to display" right after another test's server went away) is started again.
 start_game() {

@@ -212,8 +212,5 @@ grab_menu() { grab_when "$1" "the menu screen" menu_shown; }
 # exit_game: Exit from the menu bar; waits for the program to end cleanly.
 exit_game() {
   menu 2 0
-  for _ in $(seq 600); do kill -0 "$GAME_PID" 2>/dev/null || break; sleep 0.1; done
-  kill -0 "$GAME_PID" 2>/dev/null && fail "Exit did not close the game"
-  wait "$GAME_PID" || fail "the game did not end cleanly"
-  GAME_PID=
+  game_closes Exit
 }

@@ -23,12 +23,7 @@ game_shown() {
 grab_game() { grab_when "$1" "the game screen (shot $1)" game_shown; }
 
 # ended: waits for the program to end by itself, cleanly.
-ended() {
-  for _ in $(seq 600); do kill -0 "$GAME_PID" 2>/dev/null || break; sleep 0.1; done
-  kill -0 "$GAME_PID" 2>/dev/null && fail "the game did not close"
-  wait "$GAME_PID" || fail "the game did not end cleanly"
-  GAME_PID=
-}
+ended() { game_closes "the close"; }
 
 # a_turn NAME: one turn that does not land the figure: a step sideways, or a
 # row of fall.

@@ -67,10 +67,7 @@ shot start-home
 
 # Exit writes the settings file with the first-start options but one row less.
 menu 2 0
-for _ in $(seq 100); do kill -0 "$GAME_PID" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$GAME_PID" 2>/dev/null && fail "Exit did not close the game"
-wait "$GAME_PID" || fail "the game did not end cleanly"
-GAME_PID=
+game_closes Exit
 [ -f "$WORK/play/config.ini" ] || fail "no config.ini written"
 [ "$(stat -c %s "$WORK/play/config.ini")" -eq 56 ] || fail "config.ini is not 56 bytes"
 [ "$(words "$WORK/play/config.ini")" = "123456789 0 0 12 21 8 0 0 0 0 1 0 1 10" ] ||
