@@ -14,6 +14,7 @@
 // once), so the timings are the event loop's alone. Ten runs give the median
 // and spread.
 
+#include "BenchMain.h"
 #include "GreedyGame.h"
 #include "UCoach.h"
 #include "UCore.h"
@@ -105,8 +106,5 @@ int main(int argc, char **argv)
 {
     // The coach posts its grades to the event loop.
     QCoreApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarks(argc, argv);
 }
