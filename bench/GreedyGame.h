@@ -2,6 +2,7 @@
 #pragma once
 
 #include "UCore.h"
+#include "UGameCode.h"
 #include "UGameSession.h"
 #include "UOption.h"
 #include "USolver.h"
@@ -10,6 +11,20 @@
 #include <cstdint>
 #include <memory>
 #include <vector>
+
+// The code of a limited game on a 10 by 20 board at speed 8, `figures` long,
+// from `seed`: the long game the review and replay benchmarks play.
+inline TGameCode LongGameCode(int figures, std::uint64_t seed)
+{
+    TGameCode code;
+    code.Settings.SetWidth(12);
+    code.Settings.SetHeight(22);
+    code.Settings.SetSpeed(8);
+    code.Settings.SetLimited(true);
+    code.Settings.SetFigureLimit(figures);
+    code.Seed = seed;
+    return code;
+}
 
 // A limited game on a 10 by 20 board with a figure limit of 1000, played
 // through `session` by the greedy hint (depth 1, beam 1) from `seed` until it

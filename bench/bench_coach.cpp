@@ -14,6 +14,7 @@
 // once), so the timings are the event loop's alone. Ten runs give the median
 // and spread.
 
+#include "BenchMain.h"
 #include "GreedyGame.h"
 #include "UCoach.h"
 #include "UCore.h"
@@ -46,13 +47,29 @@ TPlayedGame &NextGame() { return NextOfFiveGames<TPlayedGame>(Play); }
 
 TFigureReview AtOnce(const TCore &, const std::vector<TCell> &, TSolver &) { return {}; }
 
+// The next game back at its start with a coach that follows it; at the end
+// of a run the game is played on to its end again for the next.
+struct TCoachedGame {
+    TGameSession &Session = NextGame().Session;
+    TCoach Coach{AtOnce};
+    TCoachedGame()
+    {
+        Coach.SetOn(true);
+        Session.Restart(0);
+        Coach.Follow(&Session);
+    }
+    ~TCoachedGame()
+    {
+        while (Session.CanRedo())
+            Session.Redo(0);
+    }
+};
+
 void BM_CoachFollowsATurnPlayedOn(benchmark::State &state)
 {
-    TGameSession &session = NextGame().Session;
-    TCoach coach(AtOnce);
-    coach.SetOn(true);
-    session.Restart(0);
-    coach.Follow(&session);
+    TCoachedGame game;
+    TGameSession &session = game.Session;
+    TCoach &coach = game.Coach;
     for (auto _ : state) {
         state.PauseTiming();
         if (!session.CanRedo()) {
@@ -64,18 +81,14 @@ void BM_CoachFollowsATurnPlayedOn(benchmark::State &state)
         state.ResumeTiming();
         coach.Follow(&session);
     }
-    while (session.CanRedo())
-        session.Redo(0);
 }
 BENCHMARK(BM_CoachFollowsATurnPlayedOn)->Unit(benchmark::kMicrosecond)->Repetitions(10)->ReportAggregatesOnly(true);
 
 void BM_CoachFollowsATurnTakenBack(benchmark::State &state)
 {
-    TGameSession &session = NextGame().Session;
-    TCoach coach(AtOnce);
-    coach.SetOn(true);
-    session.Restart(0);
-    coach.Follow(&session);
+    TCoachedGame game;
+    TGameSession &session = game.Session;
+    TCoach &coach = game.Coach;
     while (session.CanRedo()) {
         session.Redo(0);
         coach.Follow(&session);
@@ -94,8 +107,6 @@ void BM_CoachFollowsATurnTakenBack(benchmark::State &state)
         state.ResumeTiming();
         coach.Follow(&session);
     }
-    while (session.CanRedo())
-        session.Redo(0);
 }
 BENCHMARK(BM_CoachFollowsATurnTakenBack)->Unit(benchmark::kMicrosecond)->Repetitions(10)->ReportAggregatesOnly(true);
 
@@ -105,8 +116,5 @@ int main(int argc, char **argv)
 {
     // The coach posts its grades to the event loop.
     QCoreApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarks(argc, argv);
 }

@@ -17,6 +17,7 @@
 //   replays_bench --benchmark_repetitions=10 --benchmark_report_aggregates_only
 // reports the median and the spread (standard deviation) of each.
 
+#include "GreedyGame.h"
 #include "UCore.h"
 #include "UGameSession.h"
 #include "UKeptGame.h"
@@ -51,13 +52,7 @@ const TLongGame &LongGame()
         TLongGame longest;
         for (std::uint64_t seed = 1; seed <= 6 && longest.Figures < 1000; ++seed) {
             TMenuOptions options;
-            TGameCode code;
-            code.Settings.SetWidth(12);
-            code.Settings.SetHeight(22);
-            code.Settings.SetSpeed(8);
-            code.Settings.SetLimited(true);
-            code.Settings.SetFigureLimit(1000);
-            code.Seed = seed;
+            const TGameCode code = LongGameCode(1000, seed);
             TGameSession session(options);
             session.NewGame(code);
             TSolver solver(ShippedWeights, {4, 8});

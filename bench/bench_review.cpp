@@ -34,6 +34,9 @@
 #include "UReview.h"
 #include "USolver.h"
 
+#include "BenchMain.h"
+#include "GreedyGame.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -48,18 +51,6 @@
 #include <vector>
 
 namespace {
-
-TGameCode Code(int figures, std::uint64_t seed)
-{
-    TGameCode code;
-    code.Settings.SetWidth(12);
-    code.Settings.SetHeight(22);
-    code.Settings.SetSpeed(8);
-    code.Settings.SetLimited(true);
-    code.Settings.SetFigureLimit(figures);
-    code.Seed = seed;
-    return code;
-}
 
 // A game played by always taking `solver`'s hint.
 TReplay Played(const TGameCode &code, TSolver &solver)
@@ -93,7 +84,7 @@ const TReplay &GreedyGame()
         TReplay longest;
         std::size_t most = 0;
         for (std::uint64_t seed = 9001; seed <= 9030 && most < 1000; ++seed) {
-            TReplay replay = Played(Code(1000, seed), Greedy());
+            TReplay replay = Played(LongGameCode(1000, seed), Greedy());
             auto core = ReplayStart(replay);
             std::size_t figures = 0;
             for (const TTurn &turn : replay.Turns)
@@ -175,7 +166,8 @@ int Grades(int games, int figures)
     std::array<TBot, 2> bots{{{"hint", hint, {}, {}}, {"greedy", Greedy(), {}, {}}}};
     for (int g = 0; g < games; ++g)
         for (TBot &bot : bots) {
-            const TReview review = ReviewReplay(Played(Code(figures, 7000 + static_cast<std::uint64_t>(g)), bot.Solver), 2);
+            const TGameCode code = LongGameCode(figures, 7000 + static_cast<std::uint64_t>(g));
+            const TReview review = ReviewReplay(Played(code, bot.Solver), 2);
             for (const TFigureReview &figure : review.Figures) {
                 ++bot.Count[static_cast<std::size_t>(figure.Grade)];
                 bot.Lost.push_back(figure.Lost());
@@ -202,10 +194,5 @@ int main(int argc, char **argv)
 {
     if (argc == 4 && std::strcmp(argv[1], "--grades") == 0)
         return Grades(std::atoi(argv[2]), std::atoi(argv[3]));
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarks(argc, argv);
 }

@@ -16,6 +16,7 @@
 // and in processor time, from the medians (or the single runs without
 // repetitions).
 
+#include "BenchMain.h"
 #include "UCore.h"
 #include "../tests/GameParts.h"
 #include "UBoardView.h"
@@ -339,11 +340,6 @@ private:
 
 int main(int argc, char **argv)
 {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
     TRatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarks(argc, argv, &reporter);
 }

@@ -47,6 +47,8 @@
 #include "USolver.h"
 #include "../tests/SupplyParts.h"
 
+#include "BenchMain.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -1110,10 +1112,5 @@ int main(int argc, char **argv)
                          {argc > 4 ? std::atoi(argv[4]) : ShippedLookahead.Depth,
                           argc > 5 ? std::atoi(argv[5]) : ShippedLookahead.Beam},
                          argc > 6 ? std::max(1, std::atoi(argv[6])) : 1);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarks(argc, argv);
 }

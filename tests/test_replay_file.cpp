@@ -1,6 +1,7 @@
 // The replays' file: records read back as written, damaged lines set aside
 // and the rest kept, the limit on what is kept, a later version left alone.
 
+#include "LineFileChecks.h"
 #include "TempFolder.h"
 #include "UCore.h"
 #include "UIntFile.h"
@@ -192,6 +193,18 @@ class ReplaysOnDisk : public testing::Test {
 protected:
     TTempFolder folder;
     const std::string path = folder.File(ReplaysFileName);
+    TLineFile<TReplaysFile> File() const
+    {
+        return {path,
+                DamagedReplaysPath(path),
+                "plenko-replays",
+                ReplaysVersion,
+                ReplayLine(CodeRecord(1798000000, 100)),
+                1,
+                [this] { return LoadReplays(path); },
+                [](const TReplaysFile &file) { return file.Replays.size(); },
+                [this] { return AddReplay(path, CodeRecord(1798000001, 200)); }};
+    }
 };
 
 // Regression guard for best games' replays kept for ever: a replay marked as
@@ -233,36 +246,8 @@ TEST_F(ReplaysOnDisk, AddingKeepsTheLimitAndWritesTheFileWhole)
     EXPECT_EQ(folder.Names(), std::vector<std::string>{ReplaysFileName}) << "no temporary file left";
 }
 
-TEST_F(ReplaysOnDisk, DamagedLinesMoveToTheSideFileAndAreCounted)
-{
-    const std::string good = ReplayLine(CodeRecord(1798000000, 100));
-    WriteFileText(DamagedReplaysPath(path), "older\n");
-    WriteFileText(path, "plenko-replays 1\nbad one\n" + good + "bad two\n");
-    const TReplaysFile file = LoadReplays(path);
-    EXPECT_EQ(file.KeptAside, 2);
-    EXPECT_EQ(file.Replays.size(), 1U);
-    EXPECT_EQ(FileText(path), "plenko-replays 1\n" + good);
-    EXPECT_EQ(FileText(DamagedReplaysPath(path)), "older\nbad one\nbad two\n");
-    EXPECT_EQ(LoadReplays(path).KeptAside, 0);
+TEST_F(ReplaysOnDisk, DamagedLinesMoveToTheSideFileAndAreCounted) { ExpectDamagedLinesMoveToTheSideFile(File()); }
 
-    // A damaged line that came in since is set aside by the next addition.
-    WriteFileText(path, FileText(path) + "bad three\n");
-    EXPECT_EQ(AddReplay(path, CodeRecord(1798000001, 200)), 1);
-    EXPECT_EQ(FileText(DamagedReplaysPath(path)), "older\nbad one\nbad two\nbad three\n");
-    EXPECT_EQ(LoadReplays(path).Replays.size(), 2U);
-}
-
-TEST_F(ReplaysOnDisk, AFileOfALaterVersionIsReadAndNeverWritten)
-{
-    const std::string text = "plenko-replays " + std::to_string(ReplaysVersion + 1) + "\n" +
-                             ReplayLine(CodeRecord(1798000000, 100)) + "what a later version adds\n";
-    WriteFileText(path, text);
-    const TReplaysFile file = LoadReplays(path);
-    EXPECT_NE(file.ReadOnlyBecause, "");
-    EXPECT_EQ(file.Replays.size(), 1U);
-    EXPECT_THROW(AddReplay(path, CodeRecord(1798000001, 200)), EInOutError);
-    EXPECT_EQ(FileText(path), text);
-    EXPECT_FALSE(std::filesystem::exists(DamagedReplaysPath(path)));
-}
+TEST_F(ReplaysOnDisk, AFileOfALaterVersionIsReadAndNeverWritten) { ExpectALaterVersionIsReadAndNeverWritten(File()); }
 
 } // namespace

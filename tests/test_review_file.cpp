@@ -2,6 +2,7 @@
 // lines set aside and the rest kept, the reviews of replays no longer kept
 // dropped, a later version and an oversized file left alone.
 
+#include "LineFileChecks.h"
 #include "TempFolder.h"
 #include "UIntFile.h"
 #include "UReplayFile.h"
@@ -172,6 +173,18 @@ class ReviewsOnDisk : public testing::Test {
 protected:
     TTempFolder folder;
     const std::string path = folder.File(ReviewsFileName);
+    TLineFile<TReviewsFile> File() const
+    {
+        return {path,
+                DamagedReviewsPath(path),
+                "plenko-reviews",
+                ReviewsVersion,
+                ReviewLine(5, SomeReview()),
+                ReviewsVersion,
+                [this] { return LoadReviews(path); },
+                [](const TReviewsFile &file) { return file.Reviews.size(); },
+                [this] { return KeepReview(path, 6, {100, std::nullopt}, {5}); }};
+    }
 };
 
 // The par comes first (when the game starts), the review later; the reviews
@@ -200,36 +213,9 @@ TEST_F(ReviewsOnDisk, KeepingAddsToWhatIsKeptAndDropsWhatNoReplayHolds)
     EXPECT_EQ(folder.Names(), std::vector<std::string>{ReviewsFileName}) << "no temporary file left";
 }
 
-TEST_F(ReviewsOnDisk, DamagedLinesMoveToTheSideFileAndAreCounted)
-{
-    const std::string good = ReviewLine(5, SomeReview());
-    WriteFileText(DamagedReviewsPath(path), "older\n");
-    WriteFileText(path, "plenko-reviews 1\nbad one\n" + good + "bad two\n");
-    const TReviewsFile file = LoadReviews(path);
-    EXPECT_EQ(file.KeptAside, 2);
-    EXPECT_EQ(file.Reviews.size(), 1U);
-    EXPECT_EQ(FileText(path), "plenko-reviews 1\n" + good);
-    EXPECT_EQ(FileText(DamagedReviewsPath(path)), "older\nbad one\nbad two\n");
-    EXPECT_EQ(LoadReviews(path).KeptAside, 0);
+TEST_F(ReviewsOnDisk, DamagedLinesMoveToTheSideFileAndAreCounted) { ExpectDamagedLinesMoveToTheSideFile(File()); }
 
-    // A damaged line that came in since is set aside by the next save.
-    WriteFileText(path, FileText(path) + "bad three\n");
-    EXPECT_EQ(KeepReview(path, 6, {100, std::nullopt}, {5}), 1);
-    EXPECT_EQ(FileText(DamagedReviewsPath(path)), "older\nbad one\nbad two\nbad three\n");
-    EXPECT_EQ(LoadReviews(path).Reviews.size(), 2U);
-}
-
-TEST_F(ReviewsOnDisk, AFileOfALaterVersionIsReadAndNeverWritten)
-{
-    const std::string text = "plenko-reviews 2\n" + ReviewLine(5, SomeReview()) + "what 2 adds\n";
-    WriteFileText(path, text);
-    const TReviewsFile file = LoadReviews(path);
-    EXPECT_NE(file.ReadOnlyBecause, "");
-    EXPECT_EQ(file.Reviews.size(), 1U);
-    EXPECT_THROW(KeepReview(path, 6, {100, std::nullopt}, {5}), EInOutError);
-    EXPECT_EQ(FileText(path), text);
-    EXPECT_FALSE(std::filesystem::exists(DamagedReviewsPath(path)));
-}
+TEST_F(ReviewsOnDisk, AFileOfALaterVersionIsReadAndNeverWritten) { ExpectALaterVersionIsReadAndNeverWritten(File()); }
 
 TEST_F(ReviewsOnDisk, AFileLargerThanAnyReviewsIsLeftAlone)
 {
