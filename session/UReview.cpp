@@ -39,6 +39,8 @@ double TFigureReview::Lost() const
     return std::max(0.0, HintValue - PlayedValue);
 }
 
+bool TFigureReview::EndsSooner() const { return Lost() >= GameEndingLoss; }
+
 TFigureReview ReviewLanding(const TCore &beforeFigure, const std::vector<TCell> &played, TSolver &solver)
 {
     TFigureReview review;

@@ -41,6 +41,9 @@ inline constexpr std::array<TGradeBound, 5> GradeBounds{{
     {TGrade::Blunder, std::numeric_limits<double>::infinity()},
 }};
 TGrade GradeOf(double lost);
+// A loss of at least this many points is a game ended sooner (far beyond any
+// landing's points, far below the search's penalty for a game's end).
+inline constexpr double GameEndingLoss = 1'000'000;
 // The English name of a grade ("Best", "Good", "Inaccuracy", "Mistake",
 // "Blunder"); the window translates.
 const char *GradeName(TGrade grade);
@@ -53,6 +56,10 @@ struct TFigureReview {
     double PlayedValue = 0;      // both by the hint's objective, in points
     double HintValue = 0;
     double Lost() const; // HintValue - PlayedValue, never below 0
+    // The hint's look-ahead sees the game end on the line from the player's
+    // place and not on the line from its own: the loss is the search's
+    // penalty of millions, no points a player could count.
+    bool EndsSooner() const;
     TGrade Grade = TGrade::Best;
     int ScoreAfter = 0; // the player's score after this landing
 };

@@ -217,6 +217,34 @@ TEST_F(ReviewWindow, AClickOnTheGraphShowsTheFigureUnderIt)
     }
 }
 
+// Regression: a place from which the hint's look-ahead sees the game end
+// loses the search's penalty of millions. The window said "Lost: 10001281
+// points" and scaled the graph to it, so every other bar shrank to a pixel.
+TEST_F(ReviewWindow, AGameEndedSoonerIsSaidInWordsAndLeavesTheOtherBarsTheirHeight)
+{
+    TReview review = MadeUpReview();
+    review.Figures[3].PlayedValue = review.Figures[3].HintValue - 1e7;
+    ASSERT_TRUE(review.Figures[3].EndsSooner());
+    ASSERT_FALSE(review.Figures[1].EndsSooner());
+    const std::unique_ptr<TReviewWindow> window = Made(Drops(), review);
+    window->ShowFigure(3);
+    const QString points = Description(window->PointsLine);
+    EXPECT_TRUE(points.contains("ends sooner")) << points.toStdString();
+    EXPECT_FALSE(points.contains("0000")) << points.toStdString();
+    EXPECT_FALSE(Description(window->Graph).contains("0000")) << Description(window->Graph).toStdString();
+    // Figure 1 is a Mistake of 100 points: its red bar, in its sixth of the
+    // graph, stands at least a tenth of the bars' half as tall as the
+    // capped 1500 of figure 3.
+    window->ShowFigure(5);
+    const QImage graph = window->Graph.grab().toImage();
+    const int x = graph.width() * 3 / 12;
+    int red = 0;
+    for (int y = 0; y < graph.height(); ++y)
+        red += graph.pixelColor(x, y) == QColor(230, 60, 60) ? 1 : 0;
+    EXPECT_GE(red, graph.height() / 2 * 100 / 1500 - 1) << "bar of figure 1";
+    EXPECT_GT(red, 2) << "bar of figure 1";
+}
+
 // What a screen reader hears: every control named, and the figure's grade,
 // points and counters in the descriptions.
 TEST_F(ReviewWindow, AScreenReaderHearsTheGradeAndThePoints)

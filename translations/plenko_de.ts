@@ -1294,6 +1294,18 @@ Verloren: %3 Punkte</translation>
         <source>The game has not been analysed.</source>
         <translation>Die Partie wurde nicht analysiert.</translation>
     </message>
+    <message>
+        <source>The game ends sooner from your place than from the hint&apos;s place</source>
+        <translation>Von Ihrem Platz aus endet das Spiel früher als vom Platz des Tipps aus</translation>
+    </message>
+    <message>
+        <source>Figure %1: %2. The game ends sooner from your place than from the hint&apos;s place.</source>
+        <translation>Figur %1: %2. Von Ihrem Platz aus endet das Spiel früher als vom Platz des Tipps aus.</translation>
+    </message>
+    <message>
+        <source>Figure %1 of %2: the game ends sooner, score %3.</source>
+        <translation>Figur %1 von %2: das Spiel endet früher, Punkte %3.</translation>
+    </message>
 </context>
 <context>
     <name>ViewMenuWords</name>

@@ -1294,6 +1294,18 @@ Perdido: %3 puntos</translation>
         <source>The game has not been analysed.</source>
         <translation>La partida no se ha analizado.</translation>
     </message>
+    <message>
+        <source>The game ends sooner from your place than from the hint&apos;s place</source>
+        <translation>Desde su lugar la partida termina antes que desde el lugar de la pista</translation>
+    </message>
+    <message>
+        <source>Figure %1: %2. The game ends sooner from your place than from the hint&apos;s place.</source>
+        <translation>Pieza %1: %2. Desde su lugar la partida termina antes que desde el lugar de la pista.</translation>
+    </message>
+    <message>
+        <source>Figure %1 of %2: the game ends sooner, score %3.</source>
+        <translation>Pieza %1 de %2: la partida termina antes, puntuación %3.</translation>
+    </message>
 </context>
 <context>
     <name>ViewMenuWords</name>

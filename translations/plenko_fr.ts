@@ -1294,6 +1294,18 @@ Perdu : %3 points</translation>
         <source>The game has not been analysed.</source>
         <translation>La partie n&apos;a pas été analysée.</translation>
     </message>
+    <message>
+        <source>The game ends sooner from your place than from the hint&apos;s place</source>
+        <translation>Depuis votre place, la partie finit plus tôt que depuis la place de l&apos;indice</translation>
+    </message>
+    <message>
+        <source>Figure %1: %2. The game ends sooner from your place than from the hint&apos;s place.</source>
+        <translation>Pièce %1 : %2. Depuis votre place, la partie finit plus tôt que depuis la place de l&apos;indice.</translation>
+    </message>
+    <message>
+        <source>Figure %1 of %2: the game ends sooner, score %3.</source>
+        <translation>Pièce %1 sur %2 : la partie finit plus tôt, score %3.</translation>
+    </message>
 </context>
 <context>
     <name>ViewMenuWords</name>

@@ -1294,6 +1294,18 @@ Persi: %3 punti</translation>
         <source>The game has not been analysed.</source>
         <translation>La partita non è stata analizzata.</translation>
     </message>
+    <message>
+        <source>The game ends sooner from your place than from the hint&apos;s place</source>
+        <translation>Dal tuo posto la partita finisce prima che dal posto del suggerimento</translation>
+    </message>
+    <message>
+        <source>Figure %1: %2. The game ends sooner from your place than from the hint&apos;s place.</source>
+        <translation>Pezzo %1: %2. Dal tuo posto la partita finisce prima che dal posto del suggerimento.</translation>
+    </message>
+    <message>
+        <source>Figure %1 of %2: the game ends sooner, score %3.</source>
+        <translation>Pezzo %1 di %2: la partita finisce prima, punteggio %3.</translation>
+    </message>
 </context>
 <context>
     <name>ViewMenuWords</name>

@@ -39,10 +39,6 @@ inline constexpr std::array<const char *, 5> CoachGradeWords{
 
 // The coach speaks only when a landing lost at least this grade's bound.
 inline constexpr TGrade CoachSpeaksFrom = TGrade::Mistake;
-// A loss this large counts no points: the hint's look-ahead sees the game end
-// on the line from the player's place (a penalty of millions) and not on the
-// line from its own, and the note says so in words.
-inline constexpr int GameEndingLoss = 1'000'000;
 
 // Follows the game in play turn by turn. After a landing it grades the figure
 // on a worker thread from the game as it stood before the figure's first

@@ -178,12 +178,17 @@ void TReviewGraph::paintEvent(QPaintEvent *)
     const double w = width();
     const double h = height();
     const auto left = [&](std::size_t k) { return static_cast<double>(k) * w / count; };
-    // The bars take the lower half, scaled to the largest loss.
+    // The bars take the lower half, scaled to the largest loss. A game ended
+    // sooner stands as tall as the least Blunder, so that its millions do not
+    // flatten every other bar.
+    const auto barLoss = [](const TFigureReview &figure) {
+        return figure.EndsSooner() ? GradeBounds[static_cast<std::size_t>(TGrade::Mistake)].LostBelow : figure.Lost();
+    };
     double mostLost = 1;
     for (const TFigureReview &figure : figures)
-        mostLost = std::max(mostLost, figure.Lost());
+        mostLost = std::max(mostLost, barLoss(figure));
     for (std::size_t k = 0; k < figures.size(); ++k) {
-        const double lost = figures[k].Lost();
+        const double lost = barLoss(figures[k]);
         if (lost <= 0)
             continue;
         const double bar = std::max(1.0, lost / mostLost * h * 0.5);
@@ -531,10 +536,12 @@ void TReviewWindow::ShowState()
         Graph.SetCurrent(figure);
         figureText = tr("Figure %1 of %2").arg(figure + 1).arg(review->Figures.size());
         gradeText = GradeText(at.Grade);
-        pointsText = tr("Your place: %1 points\nThe hint's place: %2 points\nLost: %3 points")
-                         .arg(Points(at.PlayedValue))
-                         .arg(Points(at.HintValue))
-                         .arg(Points(at.Lost()));
+        pointsText = at.EndsSooner()
+                         ? tr("The game ends sooner from your place than from the hint's place")
+                         : tr("Your place: %1 points\nThe hint's place: %2 points\nLost: %3 points")
+                               .arg(Points(at.PlayedValue))
+                               .arg(Points(at.HintValue))
+                               .arg(Points(at.Lost()));
         scoreText = tr("Score: %1").arg(at.ScoreAfter);
         if (review->Par) {
             scoreText += "\n" + tr("Par: %1").arg(*review->Par);
@@ -545,16 +552,26 @@ void TReviewWindow::ShowState()
         for (const TFigureReview &each : review->Figures)
             mistakes += IsMistake(each) ? 1 : 0;
         scoreText += "\n" + tr("Mistakes or worse: %1").arg(mistakes);
-        Board.setAccessibleDescription(tr("Figure %1: %2. Your place %3 points, the hint's place %4 points.")
-                                           .arg(figure + 1)
-                                           .arg(gradeText)
-                                           .arg(Points(at.PlayedValue))
-                                           .arg(Points(at.HintValue)));
-        Graph.setAccessibleDescription(tr("Figure %1 of %2: %3 points lost, score %4.")
-                                           .arg(figure + 1)
-                                           .arg(review->Figures.size())
-                                           .arg(Points(at.Lost()))
-                                           .arg(at.ScoreAfter));
+        if (at.EndsSooner()) {
+            Board.setAccessibleDescription(tr("Figure %1: %2. The game ends sooner from your place than from the hint's place.")
+                                               .arg(figure + 1)
+                                               .arg(gradeText));
+            Graph.setAccessibleDescription(tr("Figure %1 of %2: the game ends sooner, score %3.")
+                                               .arg(figure + 1)
+                                               .arg(review->Figures.size())
+                                               .arg(at.ScoreAfter));
+        } else {
+            Board.setAccessibleDescription(tr("Figure %1: %2. Your place %3 points, the hint's place %4 points.")
+                                               .arg(figure + 1)
+                                               .arg(gradeText)
+                                               .arg(Points(at.PlayedValue))
+                                               .arg(Points(at.HintValue)));
+            Graph.setAccessibleDescription(tr("Figure %1 of %2: %3 points lost, score %4.")
+                                               .arg(figure + 1)
+                                               .arg(review->Figures.size())
+                                               .arg(Points(at.Lost()))
+                                               .arg(at.ScoreAfter));
+        }
     } else {
         Board.SetPlaces(nullptr, {}, {});
         figureText = analysing ? tr("The game is being analysed.")
