@@ -235,31 +235,8 @@ void TBestGamesWindow::ShowCategory(int index)
     const TKind &kind = categories[static_cast<std::size_t>(index)];
     const TCategoryTable &entry = EntryOf(kind);
     Table.setRowCount(static_cast<int>(entry.Games.size()));
-    for (int row = 0; row < static_cast<int>(entry.Games.size()); ++row) {
-        const TBestGame &game = entry.Games[static_cast<std::size_t>(row)];
-        // A game in which a turn was taken back is marked, not hidden; so is
-        // one continued from a replay, which its kept replay tells.
-        const TReplay *replay = FindReplay ? FindReplay(kind.Category, game) : nullptr;
-        const bool continued = replay && replay->From;
-        const QString name = QString::fromStdString(game.Name) + (game.TurnTakenBack ? tr(" (turn taken back)") : QString()) +
-                             (continued ? tr(" (continued from a replay)") : QString());
-        const QString date =
-            QDateTime::fromSecsSinceEpoch(game.Date).toLocalTime().toString("yyyy-MM-dd hh:mm");
-        Table.setItem(row, 0, TableCell(QString::number(row + 1), true));
-        QTableWidgetItem *nameCell = TableCell(name, false);
-        if (continued) {
-            const QString why = tr("Played on from a position of a replay with \"Play from Here\": "
-                                   "it counts as a game of its own.");
-            nameCell->setToolTip(why);
-            nameCell->setData(Qt::AccessibleDescriptionRole, why);
-        }
-        Table.setItem(row, 1, nameCell);
-        Table.setItem(row, 2, TableCell(QString::number(game.Score), true));
-        Table.setItem(row, 3, TableCell(QString::number(game.Rows), true));
-        Table.setItem(row, 4, TableCell(QString::number(game.Figures), true));
-        Table.setItem(row, 5, TableCell(date, false));
-        Table.setItem(row, 6, TableCell(ParShareOf(categories[static_cast<std::size_t>(index)], game), true));
-    }
+    for (int row = 0; row < static_cast<int>(entry.Games.size()); ++row)
+        ShowGame(row, kind, entry.Games[static_cast<std::size_t>(row)]);
     Table.resizeColumnsToContents();
     Table.horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     if (index == 0 && highlight >= 0 && highlight < Table.rowCount()) {
@@ -270,7 +247,36 @@ void TBestGamesWindow::ShowCategory(int index)
     }
     Watch.setEnabled(ChosenReplay() != nullptr);
     Review.setEnabled(Watch.isEnabled());
-    const TGameStats &stats = entry.Stats;
+    ShowStatistics(entry.Stats);
+}
+
+void TBestGamesWindow::ShowGame(int row, const TKind &kind, const TBestGame &game)
+{
+    // A game in which a turn was taken back is marked, not hidden; so is
+    // one continued from a replay, which its kept replay tells.
+    const TReplay *replay = FindReplay ? FindReplay(kind.Category, game) : nullptr;
+    const bool continued = replay && replay->From;
+    const QString name = QString::fromStdString(game.Name) + (game.TurnTakenBack ? tr(" (turn taken back)") : QString()) +
+                         (continued ? tr(" (continued from a replay)") : QString());
+    const QString date = QDateTime::fromSecsSinceEpoch(game.Date).toLocalTime().toString("yyyy-MM-dd hh:mm");
+    Table.setItem(row, 0, TableCell(QString::number(row + 1), true));
+    QTableWidgetItem *nameCell = TableCell(name, false);
+    if (continued) {
+        const QString why = tr("Played on from a position of a replay with \"Play from Here\": "
+                               "it counts as a game of its own.");
+        nameCell->setToolTip(why);
+        nameCell->setData(Qt::AccessibleDescriptionRole, why);
+    }
+    Table.setItem(row, 1, nameCell);
+    Table.setItem(row, 2, TableCell(QString::number(game.Score), true));
+    Table.setItem(row, 3, TableCell(QString::number(game.Rows), true));
+    Table.setItem(row, 4, TableCell(QString::number(game.Figures), true));
+    Table.setItem(row, 5, TableCell(date, false));
+    Table.setItem(row, 6, TableCell(ParShareOf(kind, game), true));
+}
+
+void TBestGamesWindow::ShowStatistics(const TGameStats &stats)
+{
     Statistics.setText(tr("Games played: %1    finished: %2    rows: %3    best score: %4    mean score: %5")
                            .arg(stats.Played)
                            .arg(stats.Finished)

@@ -75,6 +75,10 @@ private:
         TCategory Category;
         std::optional<std::int64_t> Day;
     };
+    // ShowCategory's steps: one game's row of the table, and the kind's
+    // statistics under it.
+    void ShowGame(int row, const TKind &kind, const TBestGame &game);
+    void ShowStatistics(const TGameStats &stats);
     const TCategoryTable &EntryOf(const TKind &kind) const;
     // The "% of par" cell of a row: empty where its replay has no par.
     QString ParShareOf(const TKind &kind, const TBestGame &game) const;

@@ -74,30 +74,43 @@ void TCoach::Follow(const TGameSession *session)
     if (last && done == lastDone && SamePosition(*last, *core))
         return;
     const std::vector<TTurn> turns = session->History().Played();
+    if (FollowOneTurn(done, turns, *core))
+        return;
+    // Anything else (an undo, a restart, another game): the note goes.
+    Silence();
+    FindFigureStart(done, turns, *core);
+    last = core->Clone();
+    lastDone = done;
+}
+
+bool TCoach::FollowOneTurn(std::size_t done, const std::vector<TTurn> &turns, const TCore &core)
+{
     // One turn on from the position last followed: the turn the player (or
     // a redo) just played.
-    if (last && done == lastDone + 1 && done == turns.size()) {
-        const TTurn turn = turns.back();
-        std::unique_ptr<TCore> played = last->Clone();
-        const TTurnResult result = played->Play(turn);
-        if (SamePosition(*played, *core)) {
-            Silence();
-            if (result.Landed && !entered.empty())
-                Grade(*entered.back().Game, LandingCells(*last, turn), entered.back().Game->Board());
-            if (result.Landed && !result.GameOver) {
-                entered.push_back({done, core->Clone()});
-                if (entered.size() > EnteredKept)
-                    entered.erase(entered.begin());
-            }
-            last = std::move(played);
-            lastDone = done;
-            return;
-        }
-    }
-    // Anything else (an undo, a restart, another game): the note goes, and
-    // the figure's start is the newest one kept that the turns since lead
-    // from to this position, else this position itself.
+    if (!last || done != lastDone + 1 || done != turns.size())
+        return false;
+    const TTurn turn = turns.back();
+    std::unique_ptr<TCore> played = last->Clone();
+    const TTurnResult result = played->Play(turn);
+    if (!SamePosition(*played, core))
+        return false;
     Silence();
+    if (result.Landed && !entered.empty())
+        Grade(*entered.back().Game, LandingCells(*last, turn), entered.back().Game->Board());
+    if (result.Landed && !result.GameOver) {
+        entered.push_back({done, core.Clone()});
+        if (entered.size() > EnteredKept)
+            entered.erase(entered.begin());
+    }
+    last = std::move(played);
+    lastDone = done;
+    return true;
+}
+
+void TCoach::FindFigureStart(std::size_t done, const std::vector<TTurn> &turns, const TCore &core)
+{
+    // The figure's start is the newest one kept that the turns since lead
+    // from to this position, else this position itself.
     std::erase_if(entered, [done](const TEntered &start) { return start.Done > done; });
     bool found = false;
     if (!entered.empty() && turns.size() == done) {
@@ -105,14 +118,12 @@ void TCoach::Follow(const TGameSession *session)
         bool landed = false;
         for (std::size_t k = entered.back().Done; k < done && !landed; ++k)
             landed = replayed->Play(turns[k]).Landed;
-        found = !landed && SamePosition(*replayed, *core);
+        found = !landed && SamePosition(*replayed, core);
     }
     if (!found) {
         entered.clear();
-        entered.push_back({done, core->Clone()});
+        entered.push_back({done, core.Clone()});
     }
-    last = core->Clone();
-    lastDone = done;
 }
 
 void TCoach::Grade(const TCore &beforeFigure, std::vector<TCell> played, const TField &board)

@@ -72,6 +72,11 @@ public:
 private:
     void Forget();
     void Silence();
+    // Follow's steps. The turn played since the position last followed, when
+    // that is what happened (false otherwise); then, for anything else, the
+    // start of the figure in play.
+    bool FollowOneTurn(std::size_t done, const std::vector<TTurn> &turns, const TCore &core);
+    void FindFigureStart(std::size_t done, const std::vector<TTurn> &turns, const TCore &core);
     void Grade(const TCore &beforeFigure, std::vector<TCell> played, const TField &board);
     void Arrived(unsigned serial, std::optional<TCoachNote> said);
 

@@ -167,17 +167,31 @@ void TReviewGraph::mousePressEvent(QMouseEvent *event)
     event->accept();
 }
 
+double TReviewGraph::Left(std::size_t figure) const
+{
+    return static_cast<double>(figure) * width() / static_cast<double>(review->Figures.size());
+}
+
 void TReviewGraph::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.fillRect(rect(), QColor(16, 16, 24));
     if (!review || review->Figures.empty())
         return;
+    PaintLosses(painter);
+    PaintScores(painter);
+    PaintLegend(painter);
+    // The figure shown.
+    const double x = (Left(current) + Left(current + 1)) / 2;
+    painter.setPen(QPen(Qt::white, 1));
+    painter.drawLine(QPointF(x, 0), QPointF(x, height()));
+}
+
+void TReviewGraph::PaintLosses(QPainter &painter) const
+{
     const std::vector<TFigureReview> &figures = review->Figures;
     const double count = static_cast<double>(figures.size());
-    const double w = width();
     const double h = height();
-    const auto left = [&](std::size_t k) { return static_cast<double>(k) * w / count; };
     // The bars take the lower half, scaled to the largest loss. A game ended
     // sooner stands as tall as the least Blunder, so that its millions do not
     // flatten every other bar.
@@ -195,9 +209,15 @@ void TReviewGraph::paintEvent(QPaintEvent *)
         const QColor colour = IsMistake(figures[k]) ? QColor(230, 60, 60)
                               : figures[k].Grade == TGrade::Inaccuracy ? QColor(230, 190, 60)
                                                                        : QColor(150, 150, 150);
-        painter.fillRect(QRectF(left(k), h - bar, std::max(1.0, left(k + 1) - left(k) - (count < w / 3 ? 1 : 0)), bar),
+        painter.fillRect(QRectF(Left(k), h - bar, std::max(1.0, Left(k + 1) - Left(k) - (count < width() / 3.0 ? 1 : 0)), bar),
                          colour);
     }
+}
+
+void TReviewGraph::PaintScores(QPainter &painter) const
+{
+    const std::vector<TFigureReview> &figures = review->Figures;
+    const double h = height();
     // The score lines take the whole height, scaled to the larger end.
     double most = 1;
     for (const TFigureReview &figure : figures)
@@ -207,7 +227,7 @@ void TReviewGraph::paintEvent(QPaintEvent *)
     const auto line = [&](auto scoreOf, std::size_t n, const TOutlineLook &look) {
         QPolygonF points;
         for (std::size_t k = 0; k < n; ++k)
-            points << QPointF((left(k) + left(k + 1)) / 2, h - 2 - scoreOf(k) / most * (h - 6));
+            points << QPointF((Left(k) + Left(k + 1)) / 2, h - 2 - scoreOf(k) / most * (h - 6));
         QPen pen = OutlinePen(look);
         if (look.Dashed)
             pen.setDashPattern({4, 3});
@@ -220,6 +240,10 @@ void TReviewGraph::paintEvent(QPaintEvent *)
              std::min(review->ParScoreAfter.size(), figures.size()), HintedOutline);
     line([&](std::size_t k) { return static_cast<double>(figures[k].ScoreAfter); }, figures.size(), PlayedOutline);
     painter.setRenderHint(QPainter::Antialiasing, false);
+}
+
+void TReviewGraph::PaintLegend(QPainter &painter) const
+{
     // What the lines and bars are, in their colours, in the upper left.
     const QFontMetrics metrics(font());
     int textX = 4;
@@ -232,10 +256,6 @@ void TReviewGraph::paintEvent(QPaintEvent *)
     if (!review->ParScoreAfter.empty())
         word(tr("Par"), QColor::fromRgb(HintedOutline.Color));
     word(tr("Points lost"), QColor(150, 150, 150));
-    // The figure shown.
-    const double x = (left(current) + left(current + 1)) / 2;
-    painter.setPen(QPen(Qt::white, 1));
-    painter.drawLine(QPointF(x, 0), QPointF(x, h));
 }
 
 unsigned TReviewWindow::Threads()
@@ -257,6 +277,33 @@ TReviewWindow::TReviewWindow(QWidget *parent, TReplay replay, const TViewOptions
     // reads its cells and counters as in the game; the description says
     // which figure it is and what it is worth.
 
+    SetUpLines();
+    QHBoxLayout *row = MakeStepRow();
+    AddActionButton(Buttons, PlayFromHere, tr("Play from &Here"), tr("Play from Here"));
+    connect(&PlayFromHere, &QPushButton::clicked, this, [this] {
+        if (OnPlayFromHere && review && !player.Core().IsGameOver())
+            OnPlayFromHere(player.Core().Clone());
+    });
+    connect(&Buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    LayOut(row);
+
+    installEventFilter(this);
+    for (QWidget *child : findChildren<QWidget *>())
+        child->installEventFilter(this);
+    poll.setInterval(PollMilliseconds);
+    connect(&poll, &QTimer::timeout, this, &TReviewWindow::Poll);
+
+    if (kept)
+        Reviewed(std::move(*kept));
+    else
+        StartAnalysis();
+}
+
+TReviewWindow::~TReviewWindow() = default;
+
+void TReviewWindow::SetUpLines()
+{
     const struct {
         QLabel &Label;
         const char *Name;
@@ -282,7 +329,10 @@ TReviewWindow::TReviewWindow(QWidget *parent, TReplay replay, const TViewOptions
     Analysis.setAutoDefault(false);
     connect(&Analysis, &QPushButton::clicked, this, &TReviewWindow::CancelOrRestart);
     Graph.OnPick = [this](std::size_t k) { ShowFigure(k); };
+}
 
+QHBoxLayout *TReviewWindow::MakeStepRow()
+{
     struct TStep {
         QPushButton &Button;
         const char *Text;
@@ -310,13 +360,11 @@ TReviewWindow::TReviewWindow(QWidget *parent, TReplay replay, const TViewOptions
         connect(&step.Button, &QPushButton::clicked, this, step.Do);
         keys.Add(step.Key[0], [this, doStep = step.Do] { (this->*doStep)(); });
     }
-    AddActionButton(Buttons, PlayFromHere, tr("Play from &Here"), tr("Play from Here"));
-    connect(&PlayFromHere, &QPushButton::clicked, this, [this] {
-        if (OnPlayFromHere && review && !player.Core().IsGameOver())
-            OnPlayFromHere(player.Core().Clone());
-    });
-    connect(&Buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    return row;
+}
 
+void TReviewWindow::LayOut(QHBoxLayout *row)
+{
     auto *top = new QHBoxLayout;
     top->addWidget(&Board, 0, Qt::AlignTop);
     auto *side = new QVBoxLayout;
@@ -337,20 +385,7 @@ TReviewWindow::TReviewWindow(QWidget *parent, TReplay replay, const TViewOptions
     layout->addWidget(&Buttons);
     for (QLabel *label : {&FigureLine, &GradeLine, &PointsLine, &ScoreLine})
         label->setMinimumWidth(300);
-
-    installEventFilter(this);
-    for (QWidget *child : findChildren<QWidget *>())
-        child->installEventFilter(this);
-    poll.setInterval(PollMilliseconds);
-    connect(&poll, &QTimer::timeout, this, &TReviewWindow::Poll);
-
-    if (kept)
-        Reviewed(std::move(*kept));
-    else
-        StartAnalysis();
 }
-
-TReviewWindow::~TReviewWindow() = default;
 
 std::unique_ptr<TReviewWindow> TReviewWindow::Open(QWidget *parent, const TReplay &replay, const TViewOptions &view,
                                                    const std::string &reviewsPath, const std::string &replaysPath)
@@ -514,6 +549,53 @@ bool TReviewWindow::eventFilter(QObject *watched, QEvent *event)
     return keys.Take(event) || QDialog::eventFilter(watched, event);
 }
 
+TReviewWindow::TFigureTexts TReviewWindow::FigureTexts(const TFigureReview &at) const
+{
+    TFigureTexts texts;
+    texts.Figure = tr("Figure %1 of %2").arg(figure + 1).arg(review->Figures.size());
+    texts.Grade = GradeText(at.Grade);
+    texts.Points = at.EndsSooner() ? tr("The game ends sooner from your place than from the hint's place")
+                                   : tr("Your place: %1 points\nThe hint's place: %2 points\nLost: %3 points")
+                                         .arg(Points(at.PlayedValue))
+                                         .arg(Points(at.HintValue))
+                                         .arg(Points(at.Lost()));
+    texts.Score = tr("Score: %1").arg(at.ScoreAfter);
+    if (review->Par) {
+        texts.Score += "\n" + tr("Par: %1").arg(*review->Par);
+        if (figure < review->ParScoreAfter.size())
+            texts.Score += "\n" + tr("Par's score at this figure: %1").arg(review->ParScoreAfter[figure]);
+    }
+    int mistakes = 0;
+    for (const TFigureReview &each : review->Figures)
+        mistakes += IsMistake(each) ? 1 : 0;
+    texts.Score += "\n" + tr("Mistakes or worse: %1").arg(mistakes);
+    return texts;
+}
+
+void TReviewWindow::DescribeFigure(const TFigureReview &at, const QString &grade)
+{
+    if (at.EndsSooner()) {
+        Board.setAccessibleDescription(tr("Figure %1: %2. The game ends sooner from your place than from the hint's place.")
+                                           .arg(figure + 1)
+                                           .arg(grade));
+        Graph.setAccessibleDescription(tr("Figure %1 of %2: the game ends sooner, score %3.")
+                                           .arg(figure + 1)
+                                           .arg(review->Figures.size())
+                                           .arg(at.ScoreAfter));
+    } else {
+        Board.setAccessibleDescription(tr("Figure %1: %2. Your place %3 points, the hint's place %4 points.")
+                                           .arg(figure + 1)
+                                           .arg(grade)
+                                           .arg(Points(at.PlayedValue))
+                                           .arg(Points(at.HintValue)));
+        Graph.setAccessibleDescription(tr("Figure %1 of %2: %3 points lost, score %4.")
+                                           .arg(figure + 1)
+                                           .arg(review->Figures.size())
+                                           .arg(Points(at.Lost()))
+                                           .arg(at.ScoreAfter));
+    }
+}
+
 void TReviewWindow::ShowState()
 {
     box.LoadGame(player.Core().Clone());
@@ -529,61 +611,25 @@ void TReviewWindow::ShowState()
     for (QPushButton *button : {&First, &PreviousMistakeButton, &Previous, &Next, &NextMistakeButton, &Last})
         button->setEnabled(shown);
     PlayFromHere.setEnabled(shown && !player.Core().IsGameOver());
-    QString figureText, gradeText, pointsText, scoreText;
+    TFigureTexts texts;
     if (shown) {
         const TFigureReview &at = review->Figures[figure];
         Board.SetPlaces(BoardView(), at.Played, at.Hinted);
         Graph.SetCurrent(figure);
-        figureText = tr("Figure %1 of %2").arg(figure + 1).arg(review->Figures.size());
-        gradeText = GradeText(at.Grade);
-        pointsText = at.EndsSooner()
-                         ? tr("The game ends sooner from your place than from the hint's place")
-                         : tr("Your place: %1 points\nThe hint's place: %2 points\nLost: %3 points")
-                               .arg(Points(at.PlayedValue))
-                               .arg(Points(at.HintValue))
-                               .arg(Points(at.Lost()));
-        scoreText = tr("Score: %1").arg(at.ScoreAfter);
-        if (review->Par) {
-            scoreText += "\n" + tr("Par: %1").arg(*review->Par);
-            if (figure < review->ParScoreAfter.size())
-                scoreText += "\n" + tr("Par's score at this figure: %1").arg(review->ParScoreAfter[figure]);
-        }
-        int mistakes = 0;
-        for (const TFigureReview &each : review->Figures)
-            mistakes += IsMistake(each) ? 1 : 0;
-        scoreText += "\n" + tr("Mistakes or worse: %1").arg(mistakes);
-        if (at.EndsSooner()) {
-            Board.setAccessibleDescription(tr("Figure %1: %2. The game ends sooner from your place than from the hint's place.")
-                                               .arg(figure + 1)
-                                               .arg(gradeText));
-            Graph.setAccessibleDescription(tr("Figure %1 of %2: the game ends sooner, score %3.")
-                                               .arg(figure + 1)
-                                               .arg(review->Figures.size())
-                                               .arg(at.ScoreAfter));
-        } else {
-            Board.setAccessibleDescription(tr("Figure %1: %2. Your place %3 points, the hint's place %4 points.")
-                                               .arg(figure + 1)
-                                               .arg(gradeText)
-                                               .arg(Points(at.PlayedValue))
-                                               .arg(Points(at.HintValue)));
-            Graph.setAccessibleDescription(tr("Figure %1 of %2: %3 points lost, score %4.")
-                                               .arg(figure + 1)
-                                               .arg(review->Figures.size())
-                                               .arg(Points(at.Lost()))
-                                               .arg(at.ScoreAfter));
-        }
+        texts = FigureTexts(at);
+        DescribeFigure(at, texts.Grade);
     } else {
         Board.SetPlaces(nullptr, {}, {});
-        figureText = analysing ? tr("The game is being analysed.")
-                     : review  ? tr("No figure landed in this game.")
-                               : tr("The game has not been analysed.");
-        Board.setAccessibleDescription(figureText);
+        texts.Figure = analysing ? tr("The game is being analysed.")
+                       : review  ? tr("No figure landed in this game.")
+                                 : tr("The game has not been analysed.");
+        Board.setAccessibleDescription(texts.Figure);
         Graph.setAccessibleDescription({});
     }
     const struct {
         QLabel &Label;
         const QString &Text;
-    } lines[] = {{FigureLine, figureText}, {GradeLine, gradeText}, {PointsLine, pointsText}, {ScoreLine, scoreText}};
+    } lines[] = {{FigureLine, texts.Figure}, {GradeLine, texts.Grade}, {PointsLine, texts.Points}, {ScoreLine, texts.Score}};
     for (const auto &line : lines) {
         line.Label.setText(line.Text);
         // A label with a name of its own gives a screen reader that name only:

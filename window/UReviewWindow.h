@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -91,6 +92,14 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
 
 private:
+    // Where a figure's strip of the graph begins.
+    double Left(std::size_t figure) const;
+    // paintEvent's steps: the bars of the points lost, the lines of the
+    // score and the par, the words that say which is which.
+    void PaintLosses(QPainter &painter) const;
+    void PaintScores(QPainter &painter) const;
+    void PaintLegend(QPainter &painter) const;
+
     const TReview *review = nullptr;
     std::size_t current = 0;
 };
@@ -175,6 +184,12 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The constructor's steps: the labels of the figure shown and the
+    // analysis, the row of buttons that step through the figures (with
+    // their keys), the layout around the board, the graph and the rows.
+    void SetUpLines();
+    QHBoxLayout *MakeStepRow();
+    void LayOut(QHBoxLayout *row);
     void StartAnalysis();
     // Asked by the poll: the bar, and the review once the run has it.
     void Poll();
@@ -182,6 +197,13 @@ private:
     void Tell(const QString &note);
     // The labels and buttons for the figure shown, or for the analysis.
     void ShowState();
+    // ShowState's steps for a figure: the lines' texts, and what a screen
+    // reader hears of the board and the graph.
+    struct TFigureTexts {
+        QString Figure, Grade, Points, Score;
+    };
+    TFigureTexts FigureTexts(const TFigureReview &at) const;
+    void DescribeFigure(const TFigureReview &at, const QString &grade);
 
     TStepKeys keys;
     TReplayPlayer player;
