@@ -2,7 +2,7 @@
 # Game codes in the real window: the puzzle of a day the test's clock names,
 # its code copied from the Game menu, and the same code given to a fresh start
 # with --game brings the same board, figures and strip; Copy Result puts the
-# puzzle's line on the clipboard, also once it is closed and continued; a
+# puzzle's line and its par on the clipboard, also once it is closed and continued; a
 # mistyped code given as a link starts nothing and says why.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/look.sh"
@@ -22,6 +22,24 @@ clipboard_is() {
     sleep 0.1
   done
   fail "$2: the clipboard holds '$held', not '$1'"
+}
+
+# result_is LINE WHAT: Game > Copy Result, again until the par, worked out
+# beside the game, has come: the clipboard then holds LINE and ", par N".
+result_is() {
+  local held=
+  for _ in $(seq 60); do
+    menu 0 9
+    for _ in $(seq 100); do
+      held=$(xclip -o -selection clipboard 2>/dev/null || true)
+      [[ "$held" =~ ^"$1, par "[0-9]+$ ]] && return 0
+      [ "$held" = "$1" ] && break
+      sleep 0.1
+    done
+    [ "$held" = "$1" ] || fail "$2: the clipboard holds '$held', not '$1' with or without its par"
+    sleep 0.5
+  done
+  fail "$2: the clipboard holds '$held', its par never came"
 }
 
 # start_with ARGUMENTS...: the game started fresh (no kept game) with a
@@ -56,8 +74,7 @@ LAST=puzzle
 # In the puzzle, with nothing to take back: Copy Game Code is the sixth.
 menu 0 6
 clipboard_is "$PUZZLE" "Game > Copy Game Code in the puzzle of 2027-01-02"
-menu 0 9
-clipboard_is "Plenko Puzzle of 2027-01-02: 0 points, 0 rows, 0 four-row removals" "Game > Copy Result"
+result_is "Plenko Puzzle of 2027-01-02: 0 points, 0 rows, 0 four-row removals" "Game > Copy Result"
 
 # Closed and started again, the kept puzzle comes back as that puzzle: its
 # code and its result line are copied as before the close.
@@ -67,8 +84,7 @@ start_game
 client_origin
 menu 0 6
 clipboard_is "$PUZZLE" "Game > Copy Game Code in the puzzle continued after the close"
-menu 0 9
-clipboard_is "Plenko Puzzle of 2027-01-02: 0 points, 0 rows, 0 four-row removals" \
+result_is "Plenko Puzzle of 2027-01-02: 0 points, 0 rows, 0 four-row removals" \
   "Game > Copy Result in the puzzle continued after the close"
 
 # The copied code on the command line of a fresh start: the same screen.
