@@ -5,11 +5,13 @@
 #include "UGameCode.h"
 #include "UGameSession.h"
 #include "UOption.h"
+#include "UReplay.h"
 #include "USolver.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 // The code of a limited game on a 10 by 20 board at speed 8, `figures` long,
@@ -24,6 +26,31 @@ inline TGameCode LongGameCode(int figures, std::uint64_t seed)
     code.Settings.SetFigureLimit(figures);
     code.Seed = seed;
     return code;
+}
+
+// The game of `code` played by always taking `solver`'s hint, as a replay,
+// and how many figures it landed.
+struct THintPlayed {
+    TReplay Replay;
+    int Landed = 0;
+};
+inline THintPlayed HintPlayedGame(const TGameCode &code, TSolver &solver)
+{
+    THintPlayed played{TReplay{code, {}}, 0};
+    const std::unique_ptr<TCore> game = ReplayStart(played.Replay);
+    while (!game->IsGameOver()) {
+        const std::optional<TPlan> hint = solver.Hint(*game);
+        if (!hint)
+            break;
+        for (const TTurn &turn : hint->Way) {
+            played.Replay.Turns.push_back(turn);
+            if (game->Play(turn).Landed) {
+                ++played.Landed;
+                break;
+            }
+        }
+    }
+    return played;
 }
 
 // A limited game on a 10 by 20 board with a figure limit of 1000, played

@@ -52,24 +52,6 @@
 
 namespace {
 
-// A game played by always taking `solver`'s hint.
-TReplay Played(const TGameCode &code, TSolver &solver)
-{
-    TReplay replay{code, {}};
-    const auto game = ReplayStart(replay);
-    while (!game->IsGameOver()) {
-        const std::optional<TPlan> hint = solver.Hint(*game);
-        if (!hint)
-            break;
-        for (const TTurn &turn : hint->Way) {
-            replay.Turns.push_back(turn);
-            if (game->Play(turn).Landed)
-                break;
-        }
-    }
-    return replay;
-}
-
 TSolver &Greedy()
 {
     static TSolver greedy(ShippedSafeWeights, {1, 1});
@@ -84,7 +66,7 @@ const TReplay &GreedyGame()
         TReplay longest;
         std::size_t most = 0;
         for (std::uint64_t seed = 9001; seed <= 9030 && most < 1000; ++seed) {
-            TReplay replay = Played(LongGameCode(1000, seed), Greedy());
+            TReplay replay = HintPlayedGame(LongGameCode(1000, seed), Greedy()).Replay;
             auto core = ReplayStart(replay);
             std::size_t figures = 0;
             for (const TTurn &turn : replay.Turns)
@@ -167,7 +149,7 @@ int Grades(int games, int figures)
     for (int g = 0; g < games; ++g)
         for (TBot &bot : bots) {
             const TGameCode code = LongGameCode(figures, 7000 + static_cast<std::uint64_t>(g));
-            const TReview review = ReviewReplay(Played(code, bot.Solver), 2);
+            const TReview review = ReviewReplay(HintPlayedGame(code, bot.Solver).Replay, 2);
             for (const TFigureReview &figure : review.Figures) {
                 ++bot.Count[static_cast<std::size_t>(figure.Grade)];
                 bot.Lost.push_back(figure.Lost());

@@ -24,6 +24,8 @@
 #include "UReviewWindow.h"
 #include "USolver.h"
 
+#include "GreedyGame.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
@@ -47,22 +49,8 @@ std::pair<TReplay, int> GreedyGame(std::uint64_t seed)
     code.Settings.SetLimited(true);
     code.Settings.SetFigureLimit(1000);
     code.Seed = seed;
-    TReplay replay{code, {}};
-    const std::unique_ptr<TCore> game = ReplayStart(replay);
-    int landed = 0;
-    while (!game->IsGameOver()) {
-        const std::optional<TPlan> plan = greedy.Hint(*game);
-        if (!plan)
-            break;
-        for (const TTurn &turn : plan->Way) {
-            replay.Turns.push_back(turn);
-            if (game->Play(turn).Landed) {
-                ++landed;
-                break;
-            }
-        }
-    }
-    return {std::move(replay), landed};
+    THintPlayed played = HintPlayedGame(code, greedy);
+    return {std::move(played.Replay), played.Landed};
 }
 
 // The gaps of one run, counted by the microsecond (a list of millions of
